@@ -1,0 +1,3 @@
+#include "Core/Shell/RegistrySettings.h"
+
+CRegistrySettings::CRegistrySettings() = default;

@@ -1,0 +1,30 @@
+#pragma once
+// The one door through which Core code reaches the operator: notices,
+// yes/no questions, balloons and file choices. The window layer implements
+// it; tests put a recording double in its place.
+
+#include <QString>
+
+class UserInterface
+{
+public:
+    enum class Icon { Information, Warning, Error, Question };
+    enum class Answer { Yes, No, Ok, Cancel };
+
+    virtual ~UserInterface() = default;
+
+    // A notice that counts its seconds down in its caption and closes itself
+    // at zero. It must not run a nested event loop while a report or a
+    // database operation is being handled.
+    virtual void ShowTimedNotice(const QString& text, int seconds, Icon icon) = 0;
+    // A plain notice that stays until the operator closes it.
+    virtual void ShowNotice(const QString& text, Icon icon) = 0;
+    // A question answered Yes or No (or Ok / Cancel when asked so).
+    virtual Answer Ask(const QString& text, Icon icon, bool okCancel = false) = 0;
+    // A balloon of the tray icon: kind 1 information, 2 warning, 3 error.
+    virtual void ShowBalloon(const QString& title, const QString& text, int kind, int milliseconds) = 0;
+    // File and folder choices; an empty text means the operator cancelled.
+    virtual QString ChooseFileToOpen(const QString& caption, const QString& folder, const QString& filter) = 0;
+    virtual QString ChooseFileToSave(const QString& caption, const QString& path, const QString& filter) = 0;
+    virtual QString ChooseFolder(const QString& caption, const QString& folder) = 0;
+};

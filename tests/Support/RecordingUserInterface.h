@@ -1,0 +1,45 @@
+#pragma once
+// A UserInterface for tests: records every notice, question, balloon and
+// file choice, and answers from queues the test fills.
+
+#include "Core/Shell/UserInterface.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+class RecordingUserInterface : public UserInterface
+{
+public:
+    struct Notice
+    {
+        QString text;
+        int seconds = 0; // 0 for a plain notice
+        Icon icon = Icon::Information;
+    };
+    struct Balloon
+    {
+        QString title;
+        QString text;
+        int kind = 0;
+        int milliseconds = 0;
+    };
+
+    void ShowTimedNotice(const QString& text, int seconds, Icon icon) override;
+    void ShowNotice(const QString& text, Icon icon) override;
+    Answer Ask(const QString& text, Icon icon, bool okCancel = false) override;
+    void ShowBalloon(const QString& title, const QString& text, int kind, int milliseconds) override;
+    QString ChooseFileToOpen(const QString& caption, const QString& folder, const QString& filter) override;
+    QString ChooseFileToSave(const QString& caption, const QString& path, const QString& filter) override;
+    QString ChooseFolder(const QString& caption, const QString& folder) override;
+
+    QList<Notice> notices;
+    QStringList questions;
+    QList<Balloon> balloons;
+    QStringList fileCaptions;
+
+    // Answers given in order; when empty, questions get No (or Cancel) and
+    // file choices an empty text.
+    QQueue<Answer> answers;
+    QQueue<QString> chosenPaths;
+};
