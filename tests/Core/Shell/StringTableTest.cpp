@@ -1,5 +1,7 @@
 #include "Core/Shell/StringTable.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 TEST(StringTableTest, GivesTheApplicationName)
@@ -11,4 +13,49 @@ TEST(StringTableTest, UnknownIdGivesEmptyText)
 {
     EXPECT_FALSE(StringTable::Contains(1));
     EXPECT_TRUE(StringTable::Text(1).isEmpty());
+}
+
+struct StringCase
+{
+    int id;
+    const char16_t* text;
+};
+
+// Texts whose bytes are easy to get wrong: line breaks, accents, trailing
+// blanks, literal backslashes and quotes, a text made only of blanks.
+TEST(StringTableTest, KeepsTextsByteForByte)
+{
+    const StringCase cases[] = {
+        {61595, u"Debe seleccionar una Base Datos para ejecutar\nla aplicacion Tavrin."},
+        {61753, u"¡Ya esta activa una ventana de Tavrin!"},
+        {61621, u"Fallo al añadir mensaje a la cola."},
+        {61517, u"Esto cerrara la aplicacion Tavrin.\n\n¿Esta seguro?"},
+        {61942, u"Entrada historico %s pedida añadida correctamente. "},
+        {61951, u"\r\n%d. Actualizacion Automatica Base Datos se ha completado correctamente. "},
+        {61597, u"Fallo al crear enlace modem entrante,"},
+        {61495, u"Failed to get the sim number associated with the location \\\"%s\\\".\n\nReason: %s"},
+        {61891, u"Fallo al borrar Tel SNet del registro de SMS \"GET CONFIG\" enviados auto "},
+        {61972, u"¡Fallo actualizacion automatica Base de Datos!\n¡El directorio de instalacion no se pudo "
+                u"encontrar!\nPor favor, realice la actualizacion usando la opcion manual de Tavrin una vez que la "
+                u"aplicacion haya arrancado.\n\nEl directorio de instalacion por defecto deberia ser:\n\nC:\\Archivos "
+                u"de programa\\Velmor Vuzavuvizav\\Tavrin\\"},
+        {103, u"                "},
+        {109, u"Error parametro interno Base Datos"},
+        {61622, u"Error no encontrado"},
+    };
+    for (const StringCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_TRUE(StringTable::Contains(c.id));
+        EXPECT_EQ(StringTable::Text(c.id), QString::fromUtf16(c.text));
+    }
+}
+
+// The report-day list reads seven consecutive ids, Monday first.
+TEST(StringTableTest, HoldsEveryDayName)
+{
+    const QStringList days = {QStringLiteral("Lunes"), QStringLiteral("Martes"), QStringLiteral("Miercoles"),
+                              QStringLiteral("Jueves"), QStringLiteral("Viernes"), QStringLiteral("Sabado"),
+                              QStringLiteral("Domingo")};
+    for (int i = 0; i < days.size(); ++i)
+        EXPECT_EQ(StringTable::Text(61459 + i), days[i]);
 }
