@@ -1,5 +1,6 @@
 #include "Core/Shell/ApplicationState.h"
 
+#include "Core/DataExchange/ModemExchange.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/UserInterface.h"
 
@@ -28,6 +29,8 @@ public:
 struct ApplicationState::Private
 {
     CRegistrySettings settings;
+    CModemExchange incomingExchange{0};
+    CModemExchange outgoingExchange{1};
     SilentUserInterface silent;
     UserInterface* userInterface = &silent;
     ApplicationState* previous = nullptr;
@@ -60,6 +63,16 @@ ApplicationState& TheApp()
 CRegistrySettings& ApplicationState::GetSettings()
 {
     return d->settings;
+}
+
+CModemExchange& ApplicationState::GetIncomingExchange()
+{
+    return d->incomingExchange;
+}
+
+CModemExchange& ApplicationState::GetOutgoingExchange()
+{
+    return d->outgoingExchange;
 }
 
 UserInterface& ApplicationState::GetUserInterface()

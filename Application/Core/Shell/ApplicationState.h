@@ -8,6 +8,7 @@
 #include <atomic>
 #include <memory>
 
+class CModemExchange;
 class CRegistrySettings;
 class UserInterface;
 
@@ -23,6 +24,10 @@ public:
     static ApplicationState* Current();
 
     CRegistrySettings& GetSettings();
+
+    // Exchange 0, served by the modem worker; exchange 1, served by no thread.
+    CModemExchange& GetIncomingExchange();
+    CModemExchange& GetOutgoingExchange();
 
     // The operator's door; a silent one until the window layer sets its own.
     UserInterface& GetUserInterface();
