@@ -1,6 +1,8 @@
 #pragma once
-// One received repeater message as the main window stores it among the
-// incoming messages: reception time, sender and text.
+// One received repeater message as the incoming-messages table keeps it:
+// reception time, sender number and text.
+
+#include "Core/DataExchange/ZeroDateTime.h"
 
 #include <QDateTime>
 #include <QString>
@@ -8,18 +10,9 @@
 class CReceivedSmsRecord
 {
 public:
-    CReceivedSmsRecord() = default;
-    CReceivedSmsRecord(const QDateTime& time, const QString& number, const QString& text)
-        : m_Time(time)
-        , m_Number(number)
-        , m_Text(text)
-    {
-    }
-    virtual ~CReceivedSmsRecord() = default;
-    CReceivedSmsRecord(const CReceivedSmsRecord&) = default;
-    CReceivedSmsRecord& operator=(const CReceivedSmsRecord&) = default;
+    QDateTime Time = ZeroDateTime(); // local time of handling, to the second
+    QString Number;
+    QString Text;
 
-    QDateTime m_Time; // null when unset
-    QString m_Number;
-    QString m_Text;
+    bool operator==(const CReceivedSmsRecord&) const = default;
 };

@@ -1,6 +1,8 @@
 #pragma once
-// One SMS that the modem worker sent or failed to send, handed to the main
-// thread through the exchange's sent or failed list.
+// One SMS the modem worker sent, or failed to send: when the attempt ended,
+// the number and the text.
+
+#include "Core/DataExchange/ZeroDateTime.h"
 
 #include <QDateTime>
 #include <QString>
@@ -8,18 +10,9 @@
 class CSentSmsRecord
 {
 public:
-    CSentSmsRecord() = default;
-    CSentSmsRecord(const QDateTime& time, const QString& number, const QString& text)
-        : m_Time(time)
-        , m_Number(number)
-        , m_Text(text)
-    {
-    }
-    virtual ~CSentSmsRecord() = default;
-    CSentSmsRecord(const CSentSmsRecord&) = default;
-    CSentSmsRecord& operator=(const CSentSmsRecord&) = default;
+    QDateTime Time = ZeroDateTime(); // local time, to the second
+    QString Number;
+    QString Text;
 
-    QDateTime m_Time; // local time, to the second, at which the attempt ended; null when unset
-    QString m_Number;
-    QString m_Text;
+    bool operator==(const CSentSmsRecord&) const = default;
 };

@@ -51,10 +51,10 @@ TEST(ModemExchangeTest, EmptyQueuesAndNullPointersChangeNothing)
     EXPECT_FALSE(exchange.AddThreadMessage(nullptr));
     EXPECT_FALSE(exchange.GetThreadMessage(nullptr));
 
-    CSentSmsRecord record(QDateTime(), QStringLiteral("kept"), QString());
+    CSentSmsRecord record{QDateTime(), QStringLiteral("kept"), QString()};
     EXPECT_FALSE(exchange.GetSentMessage(&record));
     EXPECT_FALSE(exchange.GetFailedMessage(&record));
-    EXPECT_EQ(record.m_Number, QStringLiteral("kept"));
+    EXPECT_EQ(record.Number, QStringLiteral("kept"));
     EXPECT_FALSE(exchange.AddSentMessage(nullptr));
     EXPECT_FALSE(exchange.AddFailedMessage(nullptr));
     EXPECT_EQ(exchange.GetExchangeNumber(), 1);
@@ -82,9 +82,9 @@ TEST(ModemExchangeTest, SentAndFailedRecordsKeepTheirOwnOrder)
     const QDateTime time(QDate(2024, 5, 6), QTime(7, 8, 9));
     std::thread worker([&] {
         for (int i = 0; i < 100; ++i) {
-            CSentSmsRecord record(time.addSecs(i), QStringLiteral("+34%1").arg(i), QStringLiteral("sent %1").arg(i));
+            CSentSmsRecord record{time.addSecs(i), QStringLiteral("+34%1").arg(i), QStringLiteral("sent %1").arg(i)};
             ASSERT_TRUE(exchange.AddSentMessage(&record));
-            record.m_Text = QStringLiteral("failed %1").arg(i);
+            record.Text = QStringLiteral("failed %1").arg(i);
             ASSERT_TRUE(exchange.AddFailedMessage(&record));
         }
     });
@@ -97,10 +97,10 @@ TEST(ModemExchangeTest, SentAndFailedRecordsKeepTheirOwnOrder)
         CSentSmsRecord failed;
         ASSERT_TRUE(exchange.GetSentMessage(&sent));
         ASSERT_TRUE(exchange.GetFailedMessage(&failed));
-        EXPECT_EQ(sent.m_Time, time.addSecs(i));
-        EXPECT_EQ(sent.m_Number, QStringLiteral("+34%1").arg(i));
-        EXPECT_EQ(sent.m_Text, QStringLiteral("sent %1").arg(i));
-        EXPECT_EQ(failed.m_Text, QStringLiteral("failed %1").arg(i));
+        EXPECT_EQ(sent.Time, time.addSecs(i));
+        EXPECT_EQ(sent.Number, QStringLiteral("+34%1").arg(i));
+        EXPECT_EQ(sent.Text, QStringLiteral("sent %1").arg(i));
+        EXPECT_EQ(failed.Text, QStringLiteral("failed %1").arg(i));
     }
     CSentSmsRecord none;
     EXPECT_FALSE(exchange.GetSentMessage(&none));
@@ -114,7 +114,7 @@ TEST(ModemExchangeTest, DestroyingAnExchangeFreesWhatItStillHolds)
     auto exchange = std::make_unique<CModemExchange>(0);
     CThreadMessage request(TM_SEND_ACK, QStringLiteral("+341"), QString(), 7);
     exchange->AddThreadMessage(&request);
-    CSentSmsRecord record(QDateTime::currentDateTime(), QStringLiteral("+341"), QStringLiteral("x"));
+    CSentSmsRecord record{QDateTime::currentDateTime(), QStringLiteral("+341"), QStringLiteral("x")};
     exchange->AddSentMessage(&record);
     exchange->AddFailedMessage(&record);
     EXPECT_EQ(exchange->GetThreadMessageCount(), 1);

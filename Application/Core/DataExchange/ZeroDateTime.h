@@ -1,0 +1,10 @@
+#pragma once
+// The zero of the date-time values that records carry: 30 December 1899,
+// midnight, local time (day 0 of the date-time type the stored data comes from).
+
+#include <QDateTime>
+
+inline QDateTime ZeroDateTime()
+{
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+}
