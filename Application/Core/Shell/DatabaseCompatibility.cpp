@@ -1,0 +1,69 @@
+#include "Core/Shell/DatabaseCompatibility.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr quint32 kMagicNumber = 3202005694u; // 0xBEDABABE
+
+// "%d.%d" read back as a decimal fraction in single precision, the way the
+// version has always been compared.
+float VersionAsFraction(int major, int minor)
+{
+    const QByteArray text = QByteArray::number(major) + '.' + QByteArray::number(minor);
+    return std::strtof(text.constData(), nullptr);
+}
+
+bool ReadCompatibility(QSqlDatabase& database)
+{
+    QSqlQuery query(database);
+    if (!query.prepare(QStringLiteral(
+            "SELECT MagicNumber, VersionMajor, VersionMinor FROM tVersion WHERE MagicNumber = :magic")))
+        return false;
+    query.bindValue(QStringLiteral(":magic"), QStringLiteral("3202005694"));
+    if (!query.exec() || !query.next())
+        return false;
+    const QVariant magicValue = query.value(0);
+    const quint32 magic = magicValue.isNull()
+        ? 0u
+        : static_cast<quint32>(magicValue.toString().trimmed().toULongLong() & 0xFFFFFFFFu);
+    if (magic != kMagicNumber)
+        return false;
+    const auto major = static_cast<qint16>(query.value(1).toInt());
+    const auto minor = static_cast<qint16>(query.value(2).toInt());
+    return IsDatabaseVersionCompatible(major, minor);
+}
+
+} // namespace
+
+bool IsDatabaseVersionCompatible(int major, int minor)
+{
+    return VersionAsFraction(major, minor) >= VersionAsFraction(4, 20);
+}
+
+bool IsDatabaseCompatible(const QString& path)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isFile() || !file.isReadable())
+        return false;
+
+    static QAtomicInt counter;
+    const QString connectionName = QStringLiteral("tavrin-compatibility-%1").arg(counter.fetchAndAddRelaxed(1));
+    bool compatible = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        database.setDatabaseName(file.absoluteFilePath());
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (database.open())
+            compatible = ReadCompatibility(database);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    return compatible;
+}
