@@ -11,8 +11,8 @@ static void InitCoreResources()
 
 namespace {
 
-// One line per text: the id, a tab, then the text with \n, \r, \t and \\
-// written as escapes so that a text keeps its line breaks and trailing blanks.
+// One line per text: the id, a tab, then the text, in which the escapes \n,
+// \r, \t and \\ keep line breaks, tabs and backslashes on one line.
 QString Unescape(QStringView raw)
 {
     QString text;
@@ -75,6 +75,58 @@ QString Text(int id)
 bool Contains(int id)
 {
     return Table().contains(id);
+}
+
+QString Format(const QString& format, const QStringList& args)
+{
+    QString result;
+    result.reserve(format.size() + 16 * args.size());
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c != u'%' || i + 1 == format.size()) {
+            result += c;
+            continue;
+        }
+        qsizetype j = i + 1;
+        if (format[j] == u'%') {
+            result += u'%';
+            i = j;
+            continue;
+        }
+        bool leftAlign = false;
+        QChar pad = u' ';
+        for (; j < format.size() && (format[j] == u'-' || format[j] == u'0'); ++j) {
+            if (format[j] == u'-')
+                leftAlign = true;
+            else
+                pad = u'0';
+        }
+        int width = 0;
+        for (; j < format.size() && format[j].isDigit(); ++j)
+            width = width * 10 + format[j].digitValue();
+        while (j < format.size() && (format[j] == u'l' || format[j] == u'h'))
+            ++j;
+        if (j == format.size() || !QStringLiteral("sdiuxX").contains(format[j])) {
+            // Not a conversion this program uses: keep it as written.
+            result += c;
+            continue;
+        }
+        QString value = next < args.size() ? args[next] : QString();
+        ++next;
+        if (value.size() < width) {
+            const QString fill(width - value.size(), leftAlign ? QChar(u' ') : pad);
+            value = leftAlign ? value + fill : fill + value;
+        }
+        result += value;
+        i = j;
+    }
+    return result;
+}
+
+QString Format(int id, const QStringList& args)
+{
+    return Format(Text(id), args);
 }
 
 } // namespace StringTable

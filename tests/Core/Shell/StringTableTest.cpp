@@ -59,3 +59,28 @@ TEST(StringTableTest, HoldsEveryDayName)
     for (int i = 0; i < days.size(); ++i)
         EXPECT_EQ(StringTable::Text(61459 + i), days[i]);
 }
+
+TEST(StringTableTest, FormatFillsConversionsInOrder)
+{
+    struct Case
+    {
+        const char16_t* format;
+        QStringList args;
+        const char16_t* result;
+    };
+    const Case cases[] = {
+        {u"%s cambiado a %s.", {QStringLiteral("a"), QStringLiteral("b")}, u"a cambiado a b."},
+        {u"Pagina: %d", {QStringLiteral("3")}, u"Pagina: 3"},
+        {u"%ld|%u|%i", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, u"1|2|3"},
+        {u"%02d:%02d", {QStringLiteral("7"), QStringLiteral("45")}, u"07:45"},
+        {u"[%-4s]", {QStringLiteral("ab")}, u"[ab  ]"},
+        {u"100%% y %s", {QStringLiteral("x")}, u"100% y x"},
+        {u"%s y %s", {QStringLiteral("solo")}, u"solo y "},
+        {u"Uptime: %D:%H", {}, u"Uptime: %D:%H"},
+        {u"fin %", {}, u"fin %"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StringTable::Format(QString::fromUtf16(c.format), c.args), QString::fromUtf16(c.result));
+    EXPECT_EQ(StringTable::Format(61757, {QStringLiteral("/a.log"), QStringLiteral("/b.log")}),
+              QStringLiteral("/a.log cambiado a /b.log."));
+}
