@@ -3,19 +3,28 @@
 // logs, the list filters, the closing flag and the door to the operator.
 // CTavrinApp owns the one instance; tests make their own.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
 
+class CActivityLog;
+class CAppLog;
+class CErrorLog;
+class CIncomingSmsLog;
 class CModemExchange;
 class CRegistrySettings;
+class CSentSmsLog;
+class LogFileCommands;
 class UserInterface;
 
 class ApplicationState
 {
 public:
-    ApplicationState();
+    // The settings of this user, or those of one settings file (tests).
+    explicit ApplicationState(const QString& settingsFile = QString());
     ~ApplicationState();
     ApplicationState(const ApplicationState&) = delete;
     ApplicationState& operator=(const ApplicationState&) = delete;
@@ -38,6 +47,37 @@ public:
     void WriteActivityLog(const QString& routine, const QString& event, const QString& detail);
     void WriteIncomingSmsLog(const QString& sender, const QString& text);
     void WriteSentSmsLog(const QString& number, const QString& text);
+
+    CErrorLog& GetErrorLog();
+    CAppLog& GetAppLog();
+    CSentSmsLog& GetSentSmsLog();
+    CIncomingSmsLog& GetIncomingSmsLog();
+    CActivityLog& GetActivityLog();
+    // The log-file commands: new file, clear, move all logs.
+    LogFileCommands& GetLogFileCommands();
+    // Run when the application log cannot open its file: moves all logs into
+    // the database's folder. Only the main thread does so (it opens a
+    // database and shows notices); another thread's line is dropped.
+    bool LogFallback();
+
+    // Dates travel inside the program as "MM/DD/YYYY" (with " hh:mm:ss" for a
+    // date and time) and are turned into the operator's chosen form just
+    // before they are shown or written: 0 "DD/MM/YY", 1 "MM/DD/YY",
+    // 2 "YYYY/MM/DD". A two-digit year ("MM/DD/YY") is accepted too and is
+    // taken as 20YY in the year-first form. Text of another shape is left as it is.
+    static QString DateText(const QDate& date);
+    static QString DateTimeText(const QDateTime& dateTime);
+    QString FormatDate(const QString& source) const;
+    QString FormatDateTime(const QString& source) const;
+    void FormatDate(const QString& source, QString& result) const { result = FormatDate(source); }
+    void FormatDateTime(const QString& source, QString& result) const { result = FormatDateTime(source); }
+
+    // The local time the logs stamp their lines with; tests set their own.
+    QDateTime CurrentDateTime() const;
+    void SetClock(std::function<QDateTime()> clock);
+
+    // The thread that made this object: the one that shows windows.
+    bool IsMainThread() const;
 
     // Closing flag: 0 until Exit is confirmed; read by the worker threads.
     std::atomic<int> m_bClosing{0};
@@ -63,6 +103,8 @@ public:
     int m_bAutoSendGetConfig = 0;
     int m_bAutoImportXml = 0;
     QString m_NewAreaName;
+    // The chosen date form, the date-format command minus 32955; any other
+    // value shows them month first, as they are kept.
     std::atomic<int> m_DateFormatIndex{0};
 
     // Shared by the summary pages and the database's logger split.

@@ -1,0 +1,18 @@
+#pragma once
+// The error log: every failure the program notices.
+
+#include "Core/Shell/LogFile.h"
+
+class CErrorLog
+{
+public:
+    explicit CErrorLog(ApplicationState& state);
+    virtual ~CErrorLog();
+
+    bool Write(const QString& module, const QString& routine, const QString& error, const QString& notes);
+    bool DeleteFile() const;
+    QString Path() const;
+
+private:
+    LogFile m_file;
+};

@@ -1,0 +1,25 @@
+#include "Core/Shell/IncomingSmsLog.h"
+
+#include "Core/Shell/RegistrySettings.h"
+
+CIncomingSmsLog::CIncomingSmsLog(ApplicationState& state)
+    : m_file(state, &CRegistrySettings::GetIncomingSMSLogFileLoc)
+{
+}
+
+CIncomingSmsLog::~CIncomingSmsLog() = default;
+
+bool CIncomingSmsLog::Write(const QString& sender, const QString& text)
+{
+    return m_file.Write({sender, text});
+}
+
+bool CIncomingSmsLog::DeleteFile() const
+{
+    return m_file.DeleteFile();
+}
+
+QString CIncomingSmsLog::Path() const
+{
+    return m_file.Path();
+}

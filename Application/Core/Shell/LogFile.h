@@ -1,0 +1,41 @@
+#pragma once
+// One text log of Tavrin. The path is read from its setting at every write,
+// and each line is appended with the file opened and closed again, so the
+// file can be read, moved or deleted while the program runs. A line is the
+// date, the time and the fields joined by "|", in Windows-1252 with CR LF.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <mutex>
+
+class ApplicationState;
+class CRegistrySettings;
+
+class LogFile
+{
+public:
+    using PathSetting = QString (CRegistrySettings::*)() const;
+
+    LogFile(ApplicationState& state, PathSetting pathSetting);
+
+    QString Path() const;
+
+    // Appends one line; false when the path is empty or the file cannot be
+    // opened. When opening fails and a fallback is given, it runs under this
+    // log's lock; when it reports true, the path is read again and tried once more.
+    bool Write(const QStringList& fields, const std::function<bool()>& fallback = {});
+
+    // Removes the file; false when there was none or it could not be removed.
+    bool DeleteFile() const;
+
+    // The bytes of one line: date (in the operator's date form), time, fields.
+    static QByteArray FormatLine(const QString& date, int hour, int minute, int second, const QStringList& fields);
+
+private:
+    static bool Append(const QString& path, const QByteArray& line);
+
+    ApplicationState& m_state;
+    const PathSetting m_pathSetting;
+    std::mutex m_lock;
+};

@@ -1,0 +1,234 @@
+#include "Core/Shell/LogFileCommands.h"
+
+#include "Core/Shell/ActivityLog.h"
+#include "Core/Shell/AppLog.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/ErrorLog.h"
+#include "Core/Shell/IncomingSmsLog.h"
+#include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/SentSmsLog.h"
+#include "Core/Shell/StringTable.h"
+#include "Core/Shell/UserInterface.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace {
+
+constexpr int kNoticeSeconds = 5;
+constexpr int kCannotCreate = 61755; // "¡Aplicacion incapaz de crear %s!"
+constexpr int kChanged = 61757; // "%s cambiado a %s."
+constexpr int kFirstLogNotice = 61758; // 61758-61762: "%s es ahora el Fichero de ..."
+constexpr int kNotValid = 61764;
+constexpr int kOverwrite = 61720;
+constexpr int kConfirmDelete = 61727;
+constexpr int kDeleted = 61728;
+constexpr int kNotDeleted = 61729;
+
+const char* const kDefaultNames[] = {"TavrinAppLog.log", "ErrorLog.log", "OutgoingSMSLog.log", "IncomingSMSLog.log",
+                                     "ActivityLog.log"};
+const char* const kNewFileRoutines[] = {
+    "OnSettingsLogfilesNewtavrinapplicationlogfile", "OnSettingsLogfilesNewtavrinerrorlogfile",
+    "OnSettingsLogfilesNewoutgoingsmslogfile", "OnSettingsLogfilesNewincomingsmslogfile",
+    "OnSettingsLogfilesNewactivitylogfile"};
+const char* const kClearRoutines[] = {
+    "OnSettingsLogfilesClearlogfilesCleartavrinapplicationlogfile",
+    "OnSettingsLogfilesClearlogfilesCleartavrinerrorlogfile",
+    "OnSettingsLogfilesClearlogfilesClearoutgoingsmslogfile",
+    "OnSettingsLogfilesClearlogfilesClearincomingsmslogfile", "OnSettingsLogfilesClearactivitylogfile"};
+const char* const kClearEvents[] = {"DeleteTavrinAppLog", "DeleteTavrinErrorLog", "DeleteOutgoingMessageLog",
+                                    "DeleteIncomingMessageLog", "DeleteActivityLog"};
+
+bool ValidLogNumber(int logNumber)
+{
+    return logNumber >= 0 && logNumber < LogFileCommands::kLogCount;
+}
+
+} // namespace
+
+LogFileCommands::LogFileCommands(ApplicationState& state)
+    : m_state(state)
+{
+}
+
+QString LogFileCommands::DefaultFileName(int logNumber)
+{
+    return ValidLogNumber(logNumber) ? QLatin1String(kDefaultNames[logNumber]) : QString();
+}
+
+QString LogFileCommands::LogPath(int logNumber) const
+{
+    const CRegistrySettings& settings = m_state.GetSettings();
+    switch (logNumber) {
+    case AppLogNumber:
+        return settings.GetAppLogFileLoc();
+    case ErrorLogNumber:
+        return settings.GetErrLogFileLoc();
+    case SentSmsLogNumber:
+        return settings.GetSentSMSLogFileLoc();
+    case IncomingSmsLogNumber:
+        return settings.GetIncomingSMSLogFileLoc();
+    case ActivityLogNumber:
+        return settings.GetActivityLogFileLoc();
+    default:
+        return {};
+    }
+}
+
+bool LogFileCommands::SetLogPath(int logNumber, const QString& path)
+{
+    CRegistrySettings& settings = m_state.GetSettings();
+    switch (logNumber) {
+    case AppLogNumber:
+        return settings.SetAppLogFileLoc(path);
+    case ErrorLogNumber:
+        return settings.SetErrLogFileLoc(path);
+    case SentSmsLogNumber:
+        return settings.SetSentSMSLogFileLoc(path);
+    case IncomingSmsLogNumber:
+        return settings.SetIncomingSMSLogFileLoc(path);
+    case ActivityLogNumber:
+        return settings.SetActivityLogFileLoc(path);
+    default:
+        return false;
+    }
+}
+
+LogFileCommands::DatabaseCheck LogFileCommands::CheckDatabase() const
+{
+    const QString path = m_state.GetSettings().GetDatabaseName();
+    // SQLite would make an empty database of a missing file.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return DatabaseCheck::NotOpen;
+    const QString connection = QStringLiteral("logcheck-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    DatabaseCheck result = DatabaseCheck::NotOpen;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(path);
+        if (database.open()) {
+            QSqlQuery query(database);
+            result = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) ? DatabaseCheck::Usable
+                                                                                       : DatabaseCheck::NoQuery;
+            query.finish();
+            database.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return result;
+}
+
+bool LogFileCommands::ChooseLogFile(QString& path)
+{
+    UserInterface& ui = m_state.GetUserInterface();
+    QString chosen = ui.ChooseFileToSave(QString(), QString(), QStringLiteral("Tavrin Log Files (*.log)"));
+    if (chosen.isEmpty())
+        return false;
+    if (QFileInfo(chosen).suffix().isEmpty())
+        chosen += QStringLiteral(".log");
+    if (QFileInfo::exists(chosen)
+        && ui.Ask(StringTable::Text(kOverwrite), UserInterface::Icon::Question) != UserInterface::Answer::Yes)
+        return false;
+    path = chosen;
+    return true;
+}
+
+void LogFileCommands::NewLogFile(int logNumber)
+{
+    QString path;
+    if (ValidLogNumber(logNumber) && ChooseLogFile(path))
+        UpdateLogFilesName(path, logNumber);
+}
+
+void LogFileCommands::ChangeLogPath(int logNumber, const QString& newPath, const QString& routine,
+                                    const QString& event)
+{
+    UserInterface& ui = m_state.GetUserInterface();
+    const QString oldPath = LogPath(logNumber);
+    if (!SetLogPath(logNumber, newPath)) {
+        ui.ShowTimedNotice(StringTable::Format(kNotValid, {newPath}), kNoticeSeconds, UserInterface::Icon::Warning);
+        return;
+    }
+    // A log object of its own, which already writes to the new path when the
+    // activity log itself was moved.
+    CActivityLog(m_state).Write(routine, event, StringTable::Format(kChanged, {oldPath, newPath}));
+    ui.ShowTimedNotice(StringTable::Format(kFirstLogNotice + logNumber, {newPath}), kNoticeSeconds,
+                       UserInterface::Icon::Information);
+}
+
+void LogFileCommands::UpdateLogFilesName(const QString& path, int logNumber)
+{
+    if (!ValidLogNumber(logNumber))
+        return;
+    const DatabaseCheck check = CheckDatabase();
+    if (check == DatabaseCheck::NotOpen) {
+        m_state.GetUserInterface().ShowTimedNotice(StringTable::Format(kCannotCreate, {path}), kNoticeSeconds,
+                                                   UserInterface::Icon::Warning);
+        return;
+    }
+    if (check == DatabaseCheck::NoQuery)
+        return;
+    ChangeLogPath(logNumber, path, QLatin1String(kNewFileRoutines[logNumber]), QStringLiteral("UpdateLogFilesName"));
+}
+
+void LogFileCommands::ClearLogFile(int logNumber)
+{
+    if (!ValidLogNumber(logNumber))
+        return;
+    UserInterface& ui = m_state.GetUserInterface();
+    const QString path = LogPath(logNumber);
+    if (ui.Ask(StringTable::Format(kConfirmDelete, {path}), UserInterface::Icon::Question) != UserInterface::Answer::Yes)
+        return;
+
+    bool deleted = false;
+    switch (logNumber) {
+    case AppLogNumber:
+        deleted = CAppLog(m_state).DeleteFile();
+        break;
+    case ErrorLogNumber:
+        deleted = CErrorLog(m_state).DeleteFile();
+        break;
+    case SentSmsLogNumber:
+        deleted = CSentSmsLog(m_state).DeleteFile();
+        break;
+    case IncomingSmsLogNumber:
+        deleted = CIncomingSmsLog(m_state).DeleteFile();
+        break;
+    case ActivityLogNumber:
+        deleted = CActivityLog(m_state).DeleteFile();
+        break;
+    }
+    if (deleted) {
+        CActivityLog(m_state).Write(QLatin1String(kClearRoutines[logNumber]), QLatin1String(kClearEvents[logNumber]),
+                                    QString());
+    }
+    ui.ShowTimedNotice(StringTable::Format(deleted ? kDeleted : kNotDeleted, {path}), kNoticeSeconds,
+                       UserInterface::Icon::Information);
+}
+
+bool LogFileCommands::ResetLogFilesToDatabaseFolder()
+{
+    const QString database = m_state.GetSettings().GetDatabaseName();
+    const qsizetype slash = database.lastIndexOf(u'/');
+    UpdateAllLogFilesName(slash < 0 ? QString() : database.left(slash + 1));
+    return true;
+}
+
+void LogFileCommands::UpdateAllLogFilesName(const QString& folder)
+{
+    const DatabaseCheck check = CheckDatabase();
+    if (check == DatabaseCheck::NotOpen) {
+        m_state.GetUserInterface().ShowTimedNotice(
+            StringTable::Format(kCannotCreate, {m_state.GetSettings().GetDatabaseName()}), kNoticeSeconds,
+            UserInterface::Icon::Warning);
+        return;
+    }
+    if (check == DatabaseCheck::NoQuery)
+        return;
+    for (int logNumber = ActivityLogNumber; logNumber >= AppLogNumber; --logNumber) {
+        ChangeLogPath(logNumber, folder + DefaultFileName(logNumber),
+                      QStringLiteral("OverwriteDefaultLogFilePathtoDatabaseLoc"),
+                      QStringLiteral("UpdateAllLogFilesName"));
+    }
+}
