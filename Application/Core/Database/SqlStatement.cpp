@@ -1,0 +1,197 @@
+#include "Core/Database/SqlStatement.h"
+
+#include <QSqlError>
+
+namespace {
+
+const QDate kTimeOnlyDate(1899, 12, 30);
+
+bool IsNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// Replaces each ":name" outside quotes and brackets by '?' and lists the
+// names in order, so that one name may appear more than once.
+QString ToPositional(const QString& sql, QStringList& names)
+{
+    QString out;
+    out.reserve(sql.size());
+    QChar closing;
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!closing.isNull()) {
+            out += c;
+            if (c == closing)
+                closing = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            closing = c;
+        } else if (c == QLatin1Char('[')) {
+            closing = QLatin1Char(']');
+        } else if (c == QLatin1Char(':') && i + 1 < sql.size() && IsNameChar(sql.at(i + 1))) {
+            int end = i + 1;
+            while (end < sql.size() && IsNameChar(sql.at(end)))
+                ++end;
+            names << sql.mid(i + 1, end - i - 1);
+            out += QLatin1Char('?');
+            i = end - 1;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+SqlStatement::SqlStatement(const QSqlDatabase& database, const QString& sql)
+    : m_Query(database)
+{
+    const QString positional = ToPositional(sql, m_Names);
+    m_Query.setForwardOnly(true);
+    m_Prepared = database.isOpen() && m_Query.prepare(positional);
+    if (!m_Prepared)
+        m_Error = database.isOpen() ? m_Query.lastError().text() : QStringLiteral("connection not open");
+}
+
+SqlStatement& SqlStatement::Bind(const QString& name, const QVariant& value)
+{
+    if (!m_Names.contains(name))
+        m_BindError = QStringLiteral("unknown placeholder :%1").arg(name);
+    m_Bound.insert(name, ToStored(value));
+    return *this;
+}
+
+bool SqlStatement::Exec()
+{
+    if (!m_Prepared)
+        return false;
+    if (!m_BindError.isEmpty()) {
+        m_Error = m_BindError;
+        return false;
+    }
+    m_Error.clear();
+    for (const QString& name : std::as_const(m_Names)) {
+        if (!m_Bound.contains(name)) {
+            m_Error = QStringLiteral("placeholder :%1 not bound").arg(name);
+            return false;
+        }
+    }
+    for (int i = 0; i < m_Names.size(); ++i)
+        m_Query.bindValue(i, m_Bound.value(m_Names.at(i)));
+    if (!m_Query.exec()) {
+        m_Error = m_Query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool SqlStatement::Next()
+{
+    return m_Query.isActive() && m_Query.next();
+}
+
+QVariant SqlStatement::Value(int column) const
+{
+    return m_Query.value(column);
+}
+
+bool SqlStatement::IsNull(int column) const
+{
+    return m_Query.isNull(column);
+}
+
+QString SqlStatement::Text(int column) const
+{
+    const QVariant value = m_Query.value(column);
+    return value.isNull() ? QString() : value.toString();
+}
+
+int SqlStatement::Int(int column) const
+{
+    const QVariant value = m_Query.value(column);
+    return value.isNull() ? 0 : value.toInt();
+}
+
+double SqlStatement::Real(int column) const
+{
+    const QVariant value = m_Query.value(column);
+    return value.isNull() ? 0.0 : value.toDouble();
+}
+
+QDateTime SqlStatement::DateTime(int column) const
+{
+    return ParseDateTime(m_Query.value(column));
+}
+
+int SqlStatement::RowsAffected() const
+{
+    return m_Query.numRowsAffected();
+}
+
+QString SqlStatement::DateTimeText(const QDateTime& dateTime)
+{
+    return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QVariant SqlStatement::ToStored(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDateTime: {
+        const QDateTime dateTime = value.toDateTime();
+        return dateTime.isValid() ? QVariant(DateTimeText(dateTime)) : QVariant();
+    }
+    case QMetaType::QDate: {
+        const QDate date = value.toDate();
+        return date.isValid() ? QVariant(DateTimeText(QDateTime(date, QTime(0, 0)))) : QVariant();
+    }
+    case QMetaType::QTime: {
+        const QTime time = value.toTime();
+        return time.isValid() ? QVariant(DateTimeText(QDateTime(kTimeOnlyDate, time))) : QVariant();
+    }
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    case QMetaType::QString:
+        // An empty text, never NULL: the driver binds some empty QStrings as NULL.
+        return value.toString().isEmpty() ? QVariant(QString::fromLatin1("", 0)) : value;
+    default:
+        return value;
+    }
+}
+
+QDateTime SqlStatement::ParseDateTime(const QVariant& stored)
+{
+    if (stored.isNull())
+        return {};
+    const QString text = stored.toString().trimmed();
+    if (text.isEmpty())
+        return {};
+    QDateTime dateTime = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!dateTime.isValid())
+        dateTime = QDateTime::fromString(text, Qt::ISODate);
+    if (!dateTime.isValid()) {
+        const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        if (date.isValid())
+            dateTime = QDateTime(date, QTime(0, 0));
+    }
+    return dateTime;
+}
+
+QString SqlStatement::LikePattern(const QString& accessPattern)
+{
+    QString out;
+    out.reserve(accessPattern.size() + 4);
+    for (const QChar c : accessPattern) {
+        if (c == QLatin1Char('*'))
+            out += QLatin1Char('%');
+        else if (c == QLatin1Char('?'))
+            out += QLatin1Char('_');
+        else if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\') + QString(c);
+        else
+            out += c;
+    }
+    return out;
+}

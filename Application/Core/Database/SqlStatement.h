@@ -1,0 +1,62 @@
+#pragma once
+// One SQL statement on one connection, with named placeholders (":pName")
+// that must all be bound before it runs, and the conversions between the
+// program's values and the stored forms (dates as 'YYYY-MM-DD HH:MM:SS').
+//
+// Qt SQL quietly stores NULL for a placeholder left unbound and ignores a
+// name it does not know, so every statement of the database layer goes
+// through this class, which refuses to run in either case.
+
+#include <QDateTime>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class SqlStatement
+{
+public:
+    SqlStatement(const QSqlDatabase& database, const QString& sql);
+
+    // Binds a placeholder by its name without the colon. A value of an
+    // invalid QVariant stores NULL; a null QString stores an empty text.
+    SqlStatement& Bind(const QString& name, const QVariant& value);
+    bool Exec();
+
+    // Rows of a SELECT, after Exec.
+    bool Next();
+    QVariant Value(int column) const;
+    bool IsNull(int column) const;
+    QString Text(int column) const;
+    int Int(int column) const;
+    double Real(int column) const;
+    QDateTime DateTime(int column) const;
+
+    int RowsAffected() const;
+    QString ErrorText() const { return m_Error; }
+    QSqlQuery& Query() { return m_Query; }
+
+    // The stored form of a value: dates and times as ISO text, a time alone
+    // on 1899-12-30, a date alone at midnight, truth values as 0 or 1.
+    static QVariant ToStored(const QVariant& value);
+    static QString DateTimeText(const QDateTime& dateTime);
+    // Reads the stored date forms back; an empty or unreadable value gives
+    // an invalid QDateTime.
+    static QDateTime ParseDateTime(const QVariant& stored);
+    // An Access LIKE pattern ('*' any run, '?' one character) as an SQLite
+    // LIKE pattern with '\' as escape: use it with "LIKE :p ESCAPE '\'".
+    static QString LikePattern(const QString& accessPattern);
+
+    // The placeholder names of the statement in order of appearance.
+    const QStringList& PlaceholderNames() const { return m_Names; }
+
+private:
+    QSqlQuery m_Query;
+    QStringList m_Names;
+    QHash<QString, QVariant> m_Bound;
+    QString m_Error;
+    QString m_BindError;
+    bool m_Prepared = false;
+};

@@ -1,0 +1,338 @@
+#include "Core/Database/TavrinDatabase.h"
+
+#include "Core/Database/DatabaseText.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringTable.h"
+#include "Core/Shell/UserInterface.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+const char* const kVersionSql =
+    "SELECT MagicNumber, VersionMajor, VersionMinor FROM tVersion WHERE MagicNumber = '3202005694'";
+
+// The stored text is a decimal number above the signed 32-bit range; it is
+// compared as the unsigned 32-bit value it wraps to.
+quint32 MagicValue(const QVariant& stored)
+{
+    if (stored.isNull())
+        return 0;
+    return static_cast<quint32>(stored.toString().trimmed().toLongLong() & 0xFFFFFFFF);
+}
+
+} // namespace
+
+CTavrinDatabase::CTavrinDatabase() = default;
+
+CTavrinDatabase::~CTavrinDatabase()
+{
+    CloseDatabase();
+}
+
+// ---------------------------------------------------------------------------
+// Connection and identity
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::IsOpen() const
+{
+    return m_Connection.IsOpen();
+}
+
+bool CTavrinDatabase::OpenDatabase(const QString& path)
+{
+    if (m_Connection.IsOpen())
+        m_Connection.Close();
+
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || !info.isFile())
+        return Fail(DbError::FileMissing);
+
+    // A database copied from a read-only medium must still be writable.
+    const QFile::Permissions permissions = QFile::permissions(path);
+    if (!(permissions & QFile::WriteOwner))
+        QFile::setPermissions(path, permissions | QFile::WriteOwner | QFile::WriteUser);
+
+    switch (m_Connection.Open(path)) {
+    case SqlConnection::OpenResult::Missing:
+        return Fail(DbError::FileMissing);
+    case SqlConnection::OpenResult::Refused:
+        if (ApplicationState::Current())
+            TheApp().GetUserInterface().ShowNotice(m_Connection.ErrorText(), UserInterface::Icon::Error);
+        return Fail(DbError::OpenFailed);
+    case SqlConnection::OpenResult::Opened:
+        break;
+    }
+
+    int errorId = DbError::NoError;
+    int major = 0;
+    int minor = 0;
+    {
+        SqlStatement statement = Statement(QString::fromLatin1(kVersionSql));
+        // A file without tVersion is an SQLite file of some other program.
+        if (!statement.Exec())
+            errorId = DbError::NotRecognised;
+        else if (!statement.Next())
+            errorId = DbError::NotRecognised;
+        else if (MagicValue(statement.Value(0)) != kMagicNumber)
+            errorId = DbError::WrongMagicNumber;
+        else {
+            major = static_cast<qint16>(statement.Int(1));
+            minor = static_cast<qint16>(statement.Int(2));
+        }
+    }
+    if (errorId != DbError::NoError) {
+        // Leave no unrecognised file open behind a failed open.
+        CloseDatabase();
+        return Fail(errorId);
+    }
+    m_Path = path;
+    m_VersionMajor = major;
+    m_VersionMinor = minor;
+    return true;
+}
+
+void CTavrinDatabase::CloseDatabase()
+{
+    m_Connection.Close();
+    m_Path.clear();
+    m_VersionMajor = 0;
+    m_VersionMinor = 0;
+    m_LastError = DbError::NoError;
+}
+
+QString CTavrinDatabase::GetVersionText() const
+{
+    return QStringLiteral("v%1.%2").arg(m_VersionMajor).arg(m_VersionMinor);
+}
+
+QString CTavrinDatabase::GetLastErrorText() const
+{
+    return StringTable::Text(m_LastError);
+}
+
+bool CTavrinDatabase::ReadDatabaseVersion(const QString& path, QString& versionText)
+{
+    SqlConnection connection;
+    if (connection.Open(path) != SqlConnection::OpenResult::Opened)
+        return false;
+    SqlStatement statement(connection.Database(), QString::fromLatin1(kVersionSql));
+    if (!statement.Exec() || !statement.Next())
+        return false;
+    if (MagicValue(statement.Value(0)) != kMagicNumber)
+        return false;
+    QString minor = QString::number(static_cast<qint16>(statement.Int(2)));
+    if (minor.size() < 2)
+        minor += QLatin1Char('0');
+    versionText = QStringLiteral("v%1.%2").arg(static_cast<qint16>(statement.Int(1))).arg(minor);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Counts and the host PC's SIM number
+// ---------------------------------------------------------------------------
+
+int CTavrinDatabase::GetRecordCount(Recordset* recordset)
+{
+    if (!recordset) {
+        WriteDatabaseErrorLog(QStringLiteral("TVDB"), QStringLiteral("GetRecordCount"),
+                              StringTable::Text(DbError::ParameterError), QStringLiteral("pRecordset == NULL"));
+        return 0;
+    }
+    if (recordset->RowCount() == 0)
+        return 0;
+    recordset->MoveFirst();
+    return recordset->RowCount();
+}
+
+bool CTavrinDatabase::GetTableRecordCount(const QString& tableName, int& count)
+{
+    count = 0;
+    if (!RequireOpen())
+        return false;
+    if (!IsSchemaTable(tableName))
+        return Fail(DbError::RecordsetFailed);
+    SqlStatement statement = Statement(QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(tableName));
+    if (!RunLookup(statement))
+        return false;
+    if (statement.Next())
+        count = statement.Int(0);
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetNoctalHistoryCount(int& count)
+{
+    return GetTableRecordCount(QStringLiteral("tNoctalHistory"), count);
+}
+
+bool CTavrinDatabase::GetHostPCSIMNumber(QString& number)
+{
+    number.clear();
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral("SELECT [Host PC SIM Number] FROM tHostPCSIMNumber LIMIT 1"));
+    if (!RunLookup(statement))
+        return false;
+    // A database without the row cannot say the number.
+    if (!statement.Next())
+        return Fail(DbError::RecordsetFailed);
+    number = statement.Text(0);
+    return Succeed();
+}
+
+bool CTavrinDatabase::SetHostPCSIMNumber(const QString& newNumber, const QString& path)
+{
+    const QString target = path.isEmpty() ? CurrentDatabasePath() : path;
+    SqlConnection connection;
+    if (connection.Open(target) != SqlConnection::OpenResult::Opened) {
+        if (ApplicationState::Current())
+            TheApp().GetUserInterface().ShowTimedNotice(
+                DatabaseText::Format(DbError::HostSimOpenFailed, {newNumber}), 5, UserInterface::Icon::Warning);
+        return false;
+    }
+    int rows = 0;
+    {
+        SqlStatement statement(connection.Database(),
+                               QStringLiteral("UPDATE tHostPCSIMNumber SET [Host PC SIM Number] = :pNewHostSIM"));
+        statement.Bind(QStringLiteral("pNewHostSIM"), newNumber);
+        if (!statement.Exec())
+            return Fail(DbError::QueryFailed);
+        rows = statement.RowsAffected();
+    }
+    if (rows != 1 && ApplicationState::Current())
+        TheApp().GetUserInterface().ShowTimedNotice(DatabaseText::Format(DbError::HostSimNotUpdated, {newNumber}), 5,
+                                                    UserInterface::Icon::Warning);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Shared helpers
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::IsSchemaTable(const QString& tableName)
+{
+    static const QSet<QString> tables = {
+        QStringLiteral("tVersion"),
+        QStringLiteral("tHostPCSIMNumber"),
+        QStringLiteral("tKalvo"),
+        QStringLiteral("tHistory"),
+        QStringLiteral("tHistogram"),
+        QStringLiteral("tOutgoingMessages"),
+        QStringLiteral("tSentMessages"),
+        QStringLiteral("tFailedMessages"),
+        QStringLiteral("tIncomingMessage"),
+        QStringLiteral("tUnrecognisedMessages"),
+        QStringLiteral("tNoctal"),
+        QStringLiteral("tNoctalHistory"),
+        QStringLiteral("tAreaRegionAvailable"),
+        QStringLiteral("tSMSRepeaterConfiguration"),
+        QStringLiteral("tSMSRepeaterConfigurationPending"),
+        QStringLiteral("tSMSRepeaterLinkedNoctalLoggerUniqueDetails"),
+        QStringLiteral("tKSRAutoConfigMsgSentMonitor"),
+        QStringLiteral("tSMSRepeaterInfoForTrainedEngineer"),
+        QStringLiteral("tSMSRepeaterAlarmConfig"),
+        QStringLiteral("tAlarmHistory"),
+        QStringLiteral("tNoctalLeakStateMonitor"),
+    };
+    return tables.contains(tableName);
+}
+
+bool CTavrinDatabase::Succeed()
+{
+    m_LastError = DbError::NoError;
+    return true;
+}
+
+bool CTavrinDatabase::Fail(int errorId)
+{
+    m_LastError = errorId;
+    return false;
+}
+
+bool CTavrinDatabase::RequireOpen()
+{
+    if (IsOpen())
+        return true;
+    return Fail(DbError::NotOpen);
+}
+
+bool CTavrinDatabase::RunLookup(SqlStatement& statement)
+{
+    if (!statement.Exec()) {
+        qWarning("Tavrin database: %s", qPrintable(statement.ErrorText()));
+        return Fail(DbError::RecordsetFailed);
+    }
+    return true;
+}
+
+bool CTavrinDatabase::RunAction(SqlStatement& statement, int* rowsAffected)
+{
+    if (!statement.Exec()) {
+        qWarning("Tavrin database: %s", qPrintable(statement.ErrorText()));
+        return Fail(DbError::QueryFailed);
+    }
+    if (rowsAffected)
+        *rowsAffected = statement.RowsAffected();
+    return true;
+}
+
+bool CTavrinDatabase::RunSingleRowAction(SqlStatement& statement, int errorId)
+{
+    int rows = 0;
+    if (!RunAction(statement, &rows))
+        return false;
+    if (rows != 1)
+        return Fail(errorId);
+    return Succeed();
+}
+
+bool CTavrinDatabase::InsertRow(const QString& tableName, const ColumnValues& values)
+{
+    if (!IsSchemaTable(tableName))
+        return Fail(DbError::TableFailed);
+    QStringList columns;
+    QStringList placeholders;
+    for (int i = 0; i < values.size(); ++i) {
+        columns << QLatin1Char('[') + values.at(i).first + QLatin1Char(']');
+        placeholders << QStringLiteral(":v%1").arg(i);
+    }
+    SqlStatement statement = Statement(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                                           .arg(tableName, columns.join(QLatin1Char(',')),
+                                                placeholders.join(QLatin1Char(','))));
+    for (int i = 0; i < values.size(); ++i)
+        statement.Bind(QStringLiteral("v%1").arg(i), values.at(i).second);
+    if (!statement.Exec()) {
+        qWarning("Tavrin database: %s", qPrintable(statement.ErrorText()));
+        return Fail(DbError::RecordsetFailed);
+    }
+    return true;
+}
+
+bool CTavrinDatabase::OpenList(SqlStatement& statement, std::unique_ptr<Recordset>& recordset)
+{
+    if (recordset)
+        return Fail(DbError::BadParameter);
+    if (!RunLookup(statement))
+        return false;
+    recordset = Recordset::FromStatement(statement);
+    return Succeed();
+}
+
+QDateTime CTavrinDatabase::CurrentDateTime() const
+{
+    return QDateTime::currentDateTime();
+}
+
+QString CTavrinDatabase::CurrentDatabasePath() const
+{
+    return m_Path;
+}
+
+void CTavrinDatabase::WriteDatabaseErrorLog(const QString& module, const QString& routine, const QString& error,
+                                            const QString& notes)
+{
+    if (ApplicationState::Current())
+        TheApp().WriteErrorLog(module, routine, error, notes);
+}

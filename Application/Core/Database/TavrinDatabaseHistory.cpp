@@ -1,0 +1,242 @@
+// Unit leak history (tHistory: one row per leak entry of a data report) and
+// noise histograms (tHistogram), and the location pane's unit filters.
+
+#include "Core/Database/TavrinDatabase.h"
+
+#include "Core/Database/HistogramData.h"
+#include "Core/Shell/StringTable.h"
+
+namespace {
+
+// The location filters of the unit branch.
+enum LocationFilter {
+    kAllLocations = 0,
+    kLowBattery = 1,
+    kInLeak = 2,
+    kSilent = 3,
+    kClockWrong = 4,
+    kChangedToday = 5,
+    kAllLocationsToo = 6,
+};
+
+// Calendar-day and hour boundaries passed between two stored times, as the
+// first versions' DateDiff("d") and DateDiff("h") counted them.
+QString DayDifference(const QString& from, const QString& to)
+{
+    return QStringLiteral("(julianday(date(%2)) - julianday(date(%1)))").arg(from, to);
+}
+
+QString HourDifference(const QString& from, const QString& to)
+{
+    return QStringLiteral("round((julianday(strftime('%Y-%m-%d %H:00:00', %2))"
+                          " - julianday(strftime('%Y-%m-%d %H:00:00', %1))) * 24)")
+        .arg(from, to);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Leak entries
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::GetLocationHistory(const QString& location, std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (location.isEmpty() || recordset)
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT EventID, Status, DateTime, Level, Spread, Repaired, Notes FROM tHistory"
+        " WHERE LocationRef = :pLocation ORDER BY DateTime DESC"));
+    statement.Bind(QStringLiteral("pLocation"), location);
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::GetHistoryCountInDMA(const QString& dma, int& count)
+{
+    count = 0;
+    if (!RequireOpen())
+        return false;
+    const bool noDma = dma.isEmpty();
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT COUNT(*) AS [Number] FROM tHistory WHERE LocationRef IN (SELECT LocationRef FROM tKalvo WHERE %1)")
+            .arg(noDma ? QStringLiteral("DMA IS NULL") : QStringLiteral("DMA = :pDMA")));
+    if (!noDma)
+        statement.Bind(QStringLiteral("pDMA"), dma);
+    if (!RunLookup(statement))
+        return false;
+    if (statement.Next())
+        count = statement.Int(0);
+    return Succeed();
+}
+
+bool CTavrinDatabase::MarkLeakRepaired(int eventId)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral("UPDATE tHistory SET Repaired = 1 WHERE EventID = :pEventID"));
+    statement.Bind(QStringLiteral("pEventID"), eventId);
+    return RunSingleRowAction(statement, DbError::RepairedNotSet);
+}
+
+bool CTavrinDatabase::MarkAsLeak(int eventId)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral("UPDATE tHistory SET Repaired = 0 WHERE EventID = :pEventID"));
+    statement.Bind(QStringLiteral("pEventID"), eventId);
+    return RunSingleRowAction(statement, DbError::LeakNotSet);
+}
+
+bool CTavrinDatabase::GetEventNotes(int eventId, QString& notes)
+{
+    notes.clear();
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral("SELECT Notes FROM tHistory WHERE EventID = :pEventID LIMIT 2"));
+    statement.Bind(QStringLiteral("pEventID"), eventId);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return Fail(DbError::EventNotFound);
+    const QString found = statement.Text(0);
+    if (statement.Next())
+        return Fail(DbError::EventNotUnique);
+    notes = found;
+    return Succeed();
+}
+
+bool CTavrinDatabase::UpdateEventNotes(int eventId, const QString& notes)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral("UPDATE tHistory SET Notes = :pNotes WHERE EventID = :pEventID"));
+    // An empty text removes the notes.
+    statement.Bind(QStringLiteral("pNotes"), notes.isEmpty() ? QVariant() : QVariant(notes));
+    statement.Bind(QStringLiteral("pEventID"), eventId);
+    return RunSingleRowAction(statement, DbError::NotesNotUpdated);
+}
+
+bool CTavrinDatabase::ClearEventNotes(int eventId)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral("UPDATE tHistory SET Notes = '' WHERE EventID = :pEventID"));
+    statement.Bind(QStringLiteral("pEventID"), eventId);
+    return RunSingleRowAction(statement, DbError::EventNotFound);
+}
+
+bool CTavrinDatabase::DeleteEvent(int eventId)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral("DELETE FROM tHistory WHERE EventID = :pEventID"));
+    statement.Bind(QStringLiteral("pEventID"), eventId);
+    return RunSingleRowAction(statement, DbError::EventNotDeleted);
+}
+
+// ---------------------------------------------------------------------------
+// Location filters
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::GetFilteredLocations(const QString& dma, int filter, std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (filter < kAllLocations || filter > kAllLocationsToo || dma.isEmpty() || recordset)
+        return Fail(DbError::BadParameter);
+
+    // The tree's "General" item holds the locations without DMA.
+    const bool noDma = dma == StringTable::Text(DbError::GeneralDma);
+    const QString dmaCondition = noDma ? QStringLiteral("tKalvo.DMA IS NULL") : QStringLiteral("tKalvo.DMA = :pDMA");
+    bool usesNow = false;
+    QString sql;
+    switch (filter) {
+    case kLowBattery:
+        sql = QStringLiteral("SELECT LocationRef, Dormant FROM tKalvo WHERE tKalvo.KalvoBattery < 4.5 AND %1").arg(dmaCondition);
+        break;
+    case kInLeak:
+        // The latest entry of each location, found through the saved query.
+        sql = QStringLiteral(
+                  "SELECT tHistory.LocationRef, tKalvo.Dormant FROM qGetLastHistoryEntry"
+                  " INNER JOIN tHistory ON qGetLastHistoryEntry.MaxOfDateTime = tHistory.DateTime"
+                  " AND qGetLastHistoryEntry.LocationRef = tHistory.LocationRef"
+                  " INNER JOIN tKalvo ON tKalvo.LocationRef = tHistory.LocationRef"
+                  " GROUP BY tHistory.LocationRef, tKalvo.Dormant, tHistory.Status, qGetLastHistoryEntry.DMA"
+                  " HAVING tHistory.Status = 'Leak' AND %1")
+                  .arg(noDma ? QStringLiteral("qGetLastHistoryEntry.DMA IS NULL")
+                             : QStringLiteral("qGetLastHistoryEntry.DMA = :pDMA"));
+        break;
+    case kSilent:
+        usesNow = true;
+        sql = QStringLiteral("SELECT LocationRef, Dormant FROM tKalvo WHERE %1 > 10 AND %2")
+                  .arg(DayDifference(QStringLiteral("tKalvo.LastReportDateTavrin"), QStringLiteral(":pNow")), dmaCondition);
+        break;
+    case kClockWrong:
+        sql = QStringLiteral("SELECT LocationRef, Dormant FROM tKalvo WHERE abs(%1) > 12 AND %2")
+                  .arg(HourDifference(QStringLiteral("tKalvo.LastReportNetworkTimestamp"),
+                                      QStringLiteral("(date(tKalvo.LastReportDateKalvo) || ' ' || time(tKalvo.LastReportTimeKalvo))")),
+                       dmaCondition);
+        break;
+    case kChangedToday:
+        usesNow = true;
+        sql = QStringLiteral("SELECT LocationRef, Dormant FROM tKalvo WHERE tKalvo.ChangedState <> 0 AND abs(%1) < 1 AND %2")
+                  .arg(DayDifference(QStringLiteral(":pNow"), QStringLiteral("tKalvo.LastReportDateTavrin")), dmaCondition);
+        break;
+    default:
+        sql = noDma ? QStringLiteral("SELECT LocationRef, Dormant FROM tKalvo WHERE tKalvo.DMA IS NULL")
+                    : QStringLiteral("SELECT LocationRef, Dormant FROM tKalvo WHERE tKalvo.DMA = :pDMA ORDER BY LocationRef");
+        break;
+    }
+    SqlStatement statement = Statement(sql);
+    if (!noDma)
+        statement.Bind(QStringLiteral("pDMA"), dma);
+    if (usesNow)
+        statement.Bind(QStringLiteral("pNow"), CurrentDateTime());
+    return OpenList(statement, recordset);
+}
+
+// ---------------------------------------------------------------------------
+// Histograms
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::GetLocationHistograms(const QString& location, int& count, std::unique_ptr<Recordset>& recordset)
+{
+    count = 0;
+    if (!RequireOpen())
+        return false;
+    if (location.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT ID, LocationRef, DateTime, Data, Type FROM tHistogram WHERE LocationRef = :pLocation"
+        " ORDER BY DateTime DESC"));
+    statement.Bind(QStringLiteral("pLocation"), location);
+    if (!OpenList(statement, recordset))
+        return false;
+    count = GetRecordCount(recordset.get());
+    return true;
+}
+
+bool CTavrinDatabase::GetHistogram(int id, CHistogramData* data)
+{
+    if (!RequireOpen())
+        return false;
+    if (id == 0 || !data)
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT ID, LocationRef, DateTime, Data, Type, Scale FROM tHistogram WHERE ID = :pID"));
+    statement.Bind(QStringLiteral("pID"), id);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return Fail(DbError::HistogramNotFound);
+    data->SetID(id);
+    data->SetLocation(statement.Text(1));
+    // Stored as local time; the system settles daylight saving.
+    const QDateTime when = statement.DateTime(2);
+    data->SetDateTime(when.isValid() ? when.toSecsSinceEpoch() : 0);
+    data->SetData(statement.Text(3));
+    data->SetType(statement.Text(4) == QLatin1String("LH") ? 0 : 1);
+    data->SetScale(static_cast<qint16>(statement.Int(5)));
+    return Succeed();
+}

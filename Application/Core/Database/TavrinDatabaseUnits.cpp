@@ -1,0 +1,402 @@
+// Units: one tKalvo row per location. A unit is active while Dormant is 0;
+// a serial number or SIM number may stand in several dormant rows but in at
+// most one active row.
+
+#include "Core/Database/TavrinDatabase.h"
+
+#include "Core/Database/KalvoInfo.h"
+#include "Core/Shell/StringTable.h"
+
+namespace {
+
+// The columns of tKalvo in table order, as GetUnitDetails reads them.
+const char* const kUnitColumns =
+    "LocationRef, DMA, SerialNumber, SIMNumber, NoctalSerial, GSMSignal, KalvoBattery, NoctalBattery, "
+    "ReportingLocked, LoggerConnected, ReportDay, ReportTime, RetryCount, RetryHours, AckMode, Tavr1, Tavr2, "
+    "LastReportDateTavrin, LastReportDateKalvo, LastReportTimeKalvo, LastReportNetworkTimestamp, Dormant, "
+    "ChangedState, Notes, UserField1, UserField2, UserField3, UserField4, UserField5";
+
+// The display forms of the unit's dates ("%x" and "%X" of the first
+// versions): month/day/two-digit year, which the date-format setting turns
+// into the operator's choice, and the time of day.
+QString DateText(const QDateTime& dateTime)
+{
+    return dateTime.isValid() ? dateTime.toString(QStringLiteral("MM/dd/yy")) : QString();
+}
+
+QString TimeText(const QDateTime& dateTime)
+{
+    return dateTime.isValid() ? dateTime.toString(QStringLiteral("HH:mm:ss")) : QString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Identity and look-ups
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::IsLocationKnown(const QString& location, bool& known)
+{
+    known = false;
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT LocationRef FROM qIsLocationKnown WHERE LocationRef = :pLocation"));
+    statement.Bind(QStringLiteral("pLocation"), location);
+    if (!RunLookup(statement))
+        return false;
+    known = statement.Next();
+    return true;
+}
+
+bool CTavrinDatabase::LookupActiveUnit(const QString& column, const QString& value, int notFoundId, int notUniqueId,
+                                       QString& location, QString* dma)
+{
+    location.clear();
+    if (dma)
+        dma->clear();
+    if (!RequireOpen())
+        return false;
+    // column is SerialNumber or SIMNumber, never outside text.
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT LocationRef, DMA FROM tKalvo WHERE %1 = :pValue AND Dormant = 0 LIMIT 2").arg(column));
+    statement.Bind(QStringLiteral("pValue"), value);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return Fail(notFoundId);
+    const QString foundLocation = statement.Text(0);
+    const QString foundDma = statement.Text(1);
+    if (statement.Next())
+        return Fail(notUniqueId);
+    location = foundLocation;
+    if (dma)
+        *dma = foundDma;
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetLocationFromSerial(const QString& serial, QString& location)
+{
+    return LookupActiveUnit(QStringLiteral("SerialNumber"), serial, DbError::SerialNotFound, DbError::SerialNotUnique,
+                            location, nullptr);
+}
+
+bool CTavrinDatabase::GetLocationFromSIM(const QString& sim, QString& location)
+{
+    return LookupActiveUnit(QStringLiteral("SIMNumber"), sim, DbError::SimNotActive, DbError::SimNotUnique, location,
+                            nullptr);
+}
+
+bool CTavrinDatabase::FindActiveUnitBySerial(const QString& serial, QString& location, QString& dma)
+{
+    return LookupActiveUnit(QStringLiteral("SerialNumber"), serial, DbError::SerialNotFound, DbError::SerialNotUnique,
+                            location, &dma);
+}
+
+bool CTavrinDatabase::FindActiveUnitBySIM(const QString& sim, QString& location, QString& dma)
+{
+    return LookupActiveUnit(QStringLiteral("SIMNumber"), sim, DbError::SimNotActive, DbError::SimNotUnique, location,
+                            &dma);
+}
+
+bool CTavrinDatabase::GetLocationBySerial(const QString& serial, bool& found, QString& location)
+{
+    found = false;
+    location.clear();
+    if (!RequireOpen())
+        return false;
+    if (serial.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT LocationRef FROM tKalvo WHERE SerialNumber = :pSerialNumber AND Dormant = 0"));
+    statement.Bind(QStringLiteral("pSerialNumber"), serial);
+    if (!RunLookup(statement))
+        return false;
+    if (statement.Next()) {
+        found = true;
+        location = statement.Text(0);
+    }
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetLocationBySIM(const QString& sim, bool& found, QString& location)
+{
+    found = false;
+    location.clear();
+    if (!RequireOpen())
+        return false;
+    if (sim.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT LocationRef AS Expr1 FROM tKalvo WHERE SIMNumber = :pSIM AND Dormant = 0"));
+    statement.Bind(QStringLiteral("pSIM"), sim);
+    if (!RunLookup(statement))
+        return false;
+    if (statement.Next()) {
+        found = true;
+        location = statement.Text(0);
+    }
+    return Succeed();
+}
+
+bool CTavrinDatabase::IsSerialFree(const QString& serial)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT SerialNumber, Dormant, DMA FROM tKalvo WHERE SerialNumber = :pSerial AND Dormant = 0"));
+    statement.Bind(QStringLiteral("pSerial"), serial);
+    if (!RunLookup(statement))
+        return false;
+    if (statement.Next())
+        return Fail(DbError::SerialInUse);
+    return Succeed();
+}
+
+bool CTavrinDatabase::IsSIMFree(const QString& sim)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT SIMNumber FROM tKalvo WHERE SIMNumber = :pSIM AND Dormant = 0"));
+    statement.Bind(QStringLiteral("pSIM"), sim);
+    if (!RunLookup(statement))
+        return false;
+    if (statement.Next())
+        return Fail(DbError::SimInUse);
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetLocationSIM(const QString& location, QString& sim)
+{
+    sim.clear();
+    if (!RequireOpen())
+        return false;
+    if (location.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT SIMNumber FROM tKalvo WHERE LocationRef = :pLocation AND Dormant = 0"));
+    statement.Bind(QStringLiteral("pLocation"), location);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return Fail(DbError::LocationNotActive);
+    if (statement.IsNull(0))
+        return Fail(DbError::LocationSimNull);
+    sim = statement.Text(0);
+    return Succeed();
+}
+
+bool CTavrinDatabase::IsReportingLocked(const QString& location, bool& locked)
+{
+    locked = false;
+    if (!RequireOpen())
+        return false;
+    if (location.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT ReportingLocked FROM tKalvo WHERE LocationRef = :pLocation AND Dormant = 0"));
+    statement.Bind(QStringLiteral("pLocation"), location);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return Fail(DbError::LocationNotActive);
+    locked = statement.Int(0) != 0;
+    return Succeed();
+}
+
+bool CTavrinDatabase::HasReportedRecently(const QString& location, bool& recent)
+{
+    recent = false;
+    if (!RequireOpen())
+        return false;
+    if (location.isEmpty())
+        return Fail(DbError::BadParameter);
+    // Stored less than five minutes ago by the host's clock, and not in the
+    // future (a clock set back would otherwise count as recent for ever).
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT julianday(:pNow) - julianday(LastReportDateTavrin) AS Expr1 FROM tKalvo"
+        " WHERE julianday(:pNow) - julianday(LastReportDateTavrin) < 5.0 / 1440.0"
+        " AND LocationRef = :pLocation AND julianday(LastReportDateTavrin) < julianday(:pNow)"));
+    statement.Bind(QStringLiteral("pNow"), CurrentDateTime());
+    statement.Bind(QStringLiteral("pLocation"), location);
+    if (!RunLookup(statement))
+        return false;
+    recent = statement.Next();
+    return Succeed();
+}
+
+// ---------------------------------------------------------------------------
+// Whole records, notes and user fields
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::GetUnitDetails(CKalvoInfo& record)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT %1 FROM tKalvo WHERE LocationRef = :pLocation").arg(QLatin1String(kUnitColumns)));
+    statement.Bind(QStringLiteral("pLocation"), record.m_LocationRef);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return Fail(DbError::LocationNotActive);
+
+    record.m_LocationRef = statement.Text(0);
+    record.m_DMA = statement.Text(1);
+    record.m_SerialNumber = statement.Text(2);
+    record.m_SIMNumber = statement.Text(3);
+    record.m_NoctalSerial = statement.Text(4);
+    record.m_GSMSignal = statement.Int(5);
+    record.m_KalvoBattery = static_cast<float>(statement.Real(6));
+    record.m_NoctalBattery = static_cast<float>(statement.Real(7));
+    record.m_ReportingLocked = statement.Int(8) != 0;
+    record.m_LoggerConnected = statement.Int(9) != 0;
+    record.m_ReportDay = statement.Text(10);
+    record.m_ReportTime = TimeText(statement.DateTime(11));
+    record.m_RetryCount = statement.Int(12);
+    record.m_RetryHours = statement.Int(13);
+    record.m_AckMode = statement.Text(14) == StringTable::Text(DbError::AckModeMessage) ? 1 : 0;
+    record.m_Tavr1 = statement.Text(15);
+    record.m_Tavr2 = statement.Text(16);
+    const QDateTime hostReport = statement.DateTime(17);
+    record.m_HostReportDate = DateText(hostReport);
+    record.m_HostReportTime = TimeText(hostReport);
+    record.m_UnitReportDate = DateText(statement.DateTime(18));
+    record.m_UnitReportTime = TimeText(statement.DateTime(19));
+    record.m_Dormant = statement.Int(21) != 0;
+    record.m_ChangedState = statement.Int(22) != 0;
+    record.m_Notes = statement.Text(23);
+    for (int i = 0; i < 5; ++i)
+        record.m_UserField[i] = statement.Text(24 + i);
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetLocationNotes(const QString& location, QString& notes)
+{
+    notes.clear();
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral("SELECT LocationRef, Notes FROM tKalvo WHERE LocationRef = :pLocation"));
+    statement.Bind(QStringLiteral("pLocation"), location);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return Fail(DbError::LocationNotActive);
+    notes = statement.Text(1);
+    return Succeed();
+}
+
+bool CTavrinDatabase::UpdateLocationNotes(const QString& location, const QString& notes)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral("UPDATE tKalvo SET Notes = :pNotes WHERE LocationRef = :pLocation"));
+    statement.Bind(QStringLiteral("pNotes"), notes);
+    statement.Bind(QStringLiteral("pLocation"), location);
+    return RunSingleRowAction(statement, DbError::NotesNotUpdated);
+}
+
+bool CTavrinDatabase::GetUserFields(const QString& location, std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (recordset)
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT UserField1, UserField2, UserField3, UserField4, UserField5 FROM tKalvo WHERE LocationRef = :pLocation"));
+    statement.Bind(QStringLiteral("pLocation"), location);
+    if (!OpenList(statement, recordset))
+        return Fail(DbError::UserFieldsFailed);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// State changes
+// ---------------------------------------------------------------------------
+
+namespace {
+
+const char* const kSetDormantSql = "UPDATE tKalvo SET Dormant = 1 WHERE LocationRef = :pLocation";
+const char* const kSetActiveSql = "UPDATE tKalvo SET Dormant = 0 WHERE LocationRef = :pLocation";
+const char* const kLockSql = "UPDATE tKalvo SET ReportingLocked = 1 WHERE LocationRef = :pLocation";
+const char* const kFreeSql = "UPDATE tKalvo SET ReportingLocked = 0 WHERE LocationRef = :pLocation";
+
+} // namespace
+
+bool CTavrinDatabase::SetUnitDormant(const QString& location)
+{
+    if (!RequireOpen())
+        return false;
+    if (location.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QString::fromLatin1(kSetDormantSql));
+    statement.Bind(QStringLiteral("pLocation"), location);
+    return RunSingleRowAction(statement, DbError::NoRowChanged);
+}
+
+bool CTavrinDatabase::SetUnitActive(const QString& location)
+{
+    if (!RequireOpen())
+        return false;
+    if (location.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QString::fromLatin1(kSetActiveSql));
+    statement.Bind(QStringLiteral("pLocation"), location);
+    return RunSingleRowAction(statement, DbError::ActiveNotSet);
+}
+
+bool CTavrinDatabase::LockUnitReporting(const QString& location)
+{
+    if (!RequireOpen())
+        return false;
+    if (location.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QString::fromLatin1(kLockSql));
+    statement.Bind(QStringLiteral("pLocation"), location);
+    return RunSingleRowAction(statement, DbError::LockNotSet);
+}
+
+bool CTavrinDatabase::FreeUnitReporting(const QString& location)
+{
+    if (!RequireOpen())
+        return false;
+    if (location.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QString::fromLatin1(kFreeSql));
+    statement.Bind(QStringLiteral("pLocation"), location);
+    return RunSingleRowAction(statement, DbError::FreeNotSet);
+}
+
+bool CTavrinDatabase::DeleteUnit(const QString& location)
+{
+    if (!RequireOpen())
+        return false;
+    if (location.isEmpty())
+        return Fail(DbError::BadParameter);
+    // The location's history and histograms stay.
+    SqlStatement statement = Statement(QStringLiteral("DELETE FROM tKalvo WHERE LocationRef = :pLocation"));
+    statement.Bind(QStringLiteral("pLocation"), location);
+    return RunAction(statement);
+}
+
+// ---------------------------------------------------------------------------
+// DMA count
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::GetUnitCountInDMA(const QString& dma, int& count)
+{
+    count = 0;
+    if (!RequireOpen())
+        return false;
+    const bool noDma = dma.isEmpty();
+    SqlStatement statement = Statement(noDma ? QStringLiteral("SELECT COUNT(*) AS [Number] FROM tKalvo WHERE DMA IS NULL")
+                                             : QStringLiteral("SELECT COUNT(*) AS [Number] FROM tKalvo WHERE DMA = :pDMA"));
+    if (!noDma)
+        statement.Bind(QStringLiteral("pDMA"), dma);
+    if (!RunLookup(statement))
+        return false;
+    if (statement.Next())
+        count = statement.Int(0);
+    return Succeed();
+}

@@ -1,0 +1,105 @@
+#include "Core/Database/SqlConnection.h"
+#include "Core/Database/SqlStatement.h"
+
+#include "Support/TemplateDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SqlStatementTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(copy.IsValid());
+        ASSERT_EQ(connection.Open(copy.Path()), SqlConnection::OpenResult::Opened);
+    }
+
+    TemplateDatabase copy;
+    SqlConnection connection;
+};
+
+TEST_F(SqlStatementTest, RefusesToRunWithAPlaceholderLeftUnbound)
+{
+    SqlStatement statement(connection.Database(),
+                           QStringLiteral("INSERT INTO tOutgoingMessages (LocationRef, SIM) VALUES (:pLocation, :pSIM)"));
+    statement.Bind(QStringLiteral("pLocation"), QStringLiteral("LOC1"));
+    EXPECT_FALSE(statement.Exec());
+    EXPECT_TRUE(statement.ErrorText().contains(QStringLiteral("pSIM")));
+
+    SqlStatement count(connection.Database(), QStringLiteral("SELECT COUNT(*) FROM tOutgoingMessages"));
+    ASSERT_TRUE(count.Exec());
+    ASSERT_TRUE(count.Next());
+    EXPECT_EQ(count.Int(0), 0);
+}
+
+TEST_F(SqlStatementTest, RefusesANameTheStatementDoesNotHave)
+{
+    SqlStatement statement(connection.Database(),
+                           QStringLiteral("SELECT LocationRef FROM tKalvo WHERE LocationRef = :pLocation"));
+    statement.Bind(QStringLiteral("pLocation"), QStringLiteral("A"));
+    statement.Bind(QStringLiteral("pLocaton"), QStringLiteral("A"));
+    EXPECT_FALSE(statement.Exec());
+}
+
+TEST_F(SqlStatementTest, BindsARepeatedNameEverywhereAndIgnoresColonsInQuotes)
+{
+    SqlStatement statement(connection.Database(),
+                           QStringLiteral("SELECT :pValue || ':x' || [Host PC SIM Number] || :pValue FROM tHostPCSIMNumber"));
+    statement.Bind(QStringLiteral("pValue"), QStringLiteral("ab"));
+    ASSERT_TRUE(statement.Exec()) << qPrintable(statement.ErrorText());
+    ASSERT_TRUE(statement.Next());
+    EXPECT_EQ(statement.Text(0), QStringLiteral("ab:xab"));
+}
+
+TEST_F(SqlStatementTest, StoresDatesAndTimesAsIsoTextAndReadsThemBack)
+{
+    const QDateTime when(QDate(2007, 3, 5), QTime(18, 4, 9));
+    SqlStatement insert(connection.Database(),
+                        QStringLiteral("INSERT INTO tSentMessages (DateTime, Message) VALUES (:pWhen, :pText)"));
+    insert.Bind(QStringLiteral("pWhen"), when).Bind(QStringLiteral("pText"), QString());
+    ASSERT_TRUE(insert.Exec());
+
+    SqlStatement read(connection.Database(), QStringLiteral("SELECT DateTime, Message FROM tSentMessages"));
+    ASSERT_TRUE(read.Exec());
+    ASSERT_TRUE(read.Next());
+    EXPECT_EQ(read.Value(0).toString(), QStringLiteral("2007-03-05 18:04:09"));
+    EXPECT_EQ(read.DateTime(0), when);
+    // A null QString is stored as an empty text, not as NULL.
+    EXPECT_FALSE(read.IsNull(1));
+
+    EXPECT_EQ(SqlStatement::ToStored(QTime(10, 30)).toString(), QStringLiteral("1899-12-30 10:30:00"));
+    EXPECT_EQ(SqlStatement::ToStored(QDate(2010, 1, 2)).toString(), QStringLiteral("2010-01-02 00:00:00"));
+    EXPECT_TRUE(SqlStatement::ToStored(QVariant()).isNull());
+    EXPECT_EQ(SqlStatement::ToStored(true).toInt(), 1);
+}
+
+TEST(SqlStatementLikePattern, TurnsAccessWildcardsIntoEscapedSqlitePatterns)
+{
+    const struct
+    {
+        const char* access;
+        const char* sqlite;
+    } cases[] = {
+        {"*lock*", "%lock%"},
+        {"kcmd:config*", "kcmd:config%"},
+        {"50%_off", "50\\%\\_off"},
+        {"a?c", "a_c"},
+        {"back\\slash", "back\\\\slash"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SqlStatement::LikePattern(QString::fromLatin1(c.access)), QString::fromLatin1(c.sqlite)) << c.access;
+}
+
+TEST(SqlConnectionTest, NeverCreatesAMissingFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing.mdb"));
+    SqlConnection connection;
+    EXPECT_EQ(connection.Open(path), SqlConnection::OpenResult::Missing);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(connection.IsOpen());
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#include "Support/DatabaseFixture.h"
+
+#include "Core/Database/SqlConnection.h"
+#include "Core/Database/SqlStatement.h"
+
+#include <QStandardPaths>
+
+DatabaseFixture::DatabaseFixture()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    app.SetUserInterface(&ui);
+}
+
+DatabaseFixture::~DatabaseFixture()
+{
+    db.CloseDatabase();
+    app.SetUserInterface(nullptr);
+}
+
+void DatabaseFixture::SetUp()
+{
+    ASSERT_TRUE(copy.IsValid()) << "no template at " << qPrintable(TemplateDatabase::TemplatePath());
+    ASSERT_TRUE(db.OpenDatabase(copy.Path())) << db.GetLastErrorId();
+}
+
+QVariant DatabaseFixture::Sql(const QString& sql, const QVariantList& values)
+{
+    SqlConnection connection;
+    if (connection.Open(copy.Path()) != SqlConnection::OpenResult::Opened) {
+        ADD_FAILURE() << "cannot open " << qPrintable(copy.Path());
+        return {};
+    }
+    QSqlQuery query(connection.Database());
+    query.prepare(sql);
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, SqlStatement::ToStored(values.at(i)));
+    if (!query.exec()) {
+        ADD_FAILURE() << qPrintable(sql);
+        return {};
+    }
+    QVariant result;
+    if (query.next())
+        result = query.value(0);
+    return result;
+}
+
+int DatabaseFixture::Count(const QString& table, const QString& where, const QVariantList& values)
+{
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(table);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return Sql(sql, values).toInt();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Test fixture for database operations: program state with a recording
+// operator door, a fresh copy of the template and a CTavrinDatabase opened on
+// it whose clock the test sets.
+
+#include "Core/Database/TavrinDatabase.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Support/RecordingUserInterface.h"
+#include "Support/TemplateDatabase.h"
+
+#include <QDateTime>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+// A database whose "now" is whatever the test says.
+class ClockedDatabase : public CTavrinDatabase
+{
+public:
+    QDateTime now = QDateTime(QDate(2024, 5, 14), QTime(12, 0, 0));
+
+protected:
+    QDateTime CurrentDateTime() const override { return now; }
+};
+
+class DatabaseFixture : public ::testing::Test
+{
+protected:
+    DatabaseFixture();
+    ~DatabaseFixture() override;
+
+    void SetUp() override;
+
+    // Runs SQL on a connection of the test's own (to arrange rows or to
+    // check what an operation wrote) and gives the first column of the
+    // first row; fails the test when the statement fails.
+    QVariant Sql(const QString& sql, const QVariantList& values = {});
+    int Count(const QString& table, const QString& where = QString(), const QVariantList& values = {});
+
+    ApplicationState app;
+    RecordingUserInterface ui;
+    TemplateDatabase copy;
+    ClockedDatabase db;
+};
