@@ -31,6 +31,8 @@ class CTavrinDoc;
 class CKalvoInfo;
 class COutgoingMessage;
 class CHistogramData;
+class CSentSmsRecord;
+class CReceivedSmsRecord;
 
 class CTavrinDatabase
 {
@@ -136,12 +138,18 @@ public:
     // pattern uses '*' as wildcard, as in "*lock*".
     bool DeleteLocationOutgoingMessagesLike(const QString& location, const QString& pattern);
 
+    bool AddSentMessage(const CSentSmsRecord* record);
+    bool AddFailedMessage(const CSentSmsRecord* record);
+    bool AddIncomingMessage(const CReceivedSmsRecord* record);
+
     // The Message_Type stored with a sent or failed SMS.
     static QString SentMessageType(const QString& text);
     static QString FailedMessageType(const QString& text);
 
     // Logs, newest first: under the application's date and repeater filters,
-    // or every row when allRows is set.
+    // or every row when allRows is set. Columns: sent and failed ID,
+    // DateTime, Message_Type, SIM, Message, Sent_Status; incoming and
+    // unrecognised ID, DateTime, SIM, Message.
     bool GetSentMessages(std::unique_ptr<Recordset>& recordset, bool allRows);
     bool GetFailedMessages(std::unique_ptr<Recordset>& recordset, bool allRows);
     bool GetIncomingMessages(std::unique_ptr<Recordset>& recordset, bool allRows);

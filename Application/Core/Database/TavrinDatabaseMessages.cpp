@@ -4,6 +4,8 @@
 #include "Core/Database/TavrinDatabase.h"
 
 #include "Core/Database/OutgoingMessage.h"
+#include "Core/DataExchange/ReceivedSmsRecord.h"
+#include "Core/DataExchange/SentSmsRecord.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
@@ -209,6 +211,37 @@ bool CTavrinDatabase::AddSentOrFailed(const QString& table, const QDateTime& tim
                            {QStringLiteral("SIM"), number},
                            {QStringLiteral("Message"), text},
                            {QStringLiteral("Sent_Status"), sent ? QStringLiteral("YES") : QStringLiteral("NO")}}))
+        return false;
+    return Succeed();
+}
+
+bool CTavrinDatabase::AddSentMessage(const CSentSmsRecord* record)
+{
+    if (!record)
+        return false;
+    return AddSentOrFailed(QStringLiteral("tSentMessages"), record->Time, record->Number, record->Text, true);
+}
+
+bool CTavrinDatabase::AddFailedMessage(const CSentSmsRecord* record)
+{
+    if (!record)
+        return false;
+    return AddSentOrFailed(QStringLiteral("tFailedMessages"), record->Time, record->Number, record->Text, false);
+}
+
+// ---------------------------------------------------------------------------
+// Received messages
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::AddIncomingMessage(const CReceivedSmsRecord* record)
+{
+    if (!record)
+        return false;
+    if (!RequireOpen())
+        return false;
+    if (!InsertRow(QStringLiteral("tIncomingMessage"), {{QStringLiteral("DateTime"), record->Time},
+                                                        {QStringLiteral("SIM"), record->Number},
+                                                        {QStringLiteral("Message"), record->Text}}))
         return false;
     return Succeed();
 }
