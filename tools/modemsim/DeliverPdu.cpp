@@ -1,0 +1,106 @@
+#include "DeliverPdu.h"
+
+namespace {
+
+// The service centre a Spanish network would name; decoders skip it.
+constexpr char kServiceCentre[] = "07914306000000F0";
+
+// ASCII to the GSM 7-bit default alphabet; characters of the extension table
+// come back as two septets (escape 0x1B first).
+QByteArray ToSeptets(const QByteArray& text)
+{
+    QByteArray septets;
+    for (char c : text) {
+        switch (c) {
+        case '@': septets += char(0x00); break;
+        case '$': septets += char(0x02); break;
+        case '_': septets += char(0x11); break;
+        case '^': septets += "\x1b\x14"; break;
+        case '{': septets += "\x1b\x28"; break;
+        case '}': septets += "\x1b\x29"; break;
+        case '\\': septets += "\x1b\x2f"; break;
+        case '[': septets += "\x1b\x3c"; break;
+        case '~': septets += "\x1b\x3d"; break;
+        case ']': septets += "\x1b\x3e"; break;
+        case '|': septets += "\x1b\x40"; break;
+        case '`': septets += '?'; break;
+        default:
+            septets += (c == '\n' || c == '\r' || (c >= 0x20 && c < 0x7f)) ? c : '?';
+        }
+    }
+    return septets;
+}
+
+QByteArray SwappedDigits(QByteArray digits)
+{
+    if (digits.size() % 2)
+        digits += 'F';
+    QByteArray swapped;
+    for (int i = 0; i + 1 < digits.size(); i += 2) {
+        swapped += digits[i + 1];
+        swapped += digits[i];
+    }
+    return swapped;
+}
+
+QByteArray HexByte(int value)
+{
+    return QByteArray::number(value & 0xff, 16).rightJustified(2, '0').toUpper();
+}
+
+} // namespace
+
+QByteArray PackSeptets(const QByteArray& septets)
+{
+    // Septets are laid out least significant bit first, so eight of them fill
+    // seven octets.
+    QByteArray octets;
+    unsigned bits = 0;
+    int count = 0;
+    for (char c : septets) {
+        bits |= unsigned(c & 0x7f) << count;
+        count += 7;
+        while (count >= 8) {
+            octets += char(bits & 0xff);
+            bits >>= 8;
+            count -= 8;
+        }
+    }
+    if (count > 0)
+        octets += char(bits & 0xff);
+    return octets;
+}
+
+QByteArray BuildDeliverPdu(const QByteArray& sender, const QByteArray& timestamp, const QByteArray& text)
+{
+    const bool international = sender.startsWith('+');
+    const QByteArray digits = international ? sender.mid(1) : sender;
+
+    QByteArray pdu = kServiceCentre;
+    pdu += "04"; // SMS-DELIVER, no more messages waiting
+    pdu += HexByte(digits.size());
+    pdu += international ? "91" : "81";
+    pdu += SwappedDigits(digits);
+    pdu += "00"; // protocol identifier
+    pdu += "00"; // default alphabet
+
+    // "yy/MM/dd,hh:mm:ss+zz": each pair goes out as swapped semi-octets.
+    QByteArray stamp;
+    for (char c : timestamp)
+        if (c >= '0' && c <= '9')
+            stamp += c;
+    stamp = stamp.leftJustified(14, '0', true);
+    QByteArray zone = SwappedDigits(stamp.mid(12, 2));
+    if (timestamp.contains('-')) {
+        // The sign is bit 3 of the zone octet.
+        bool ok = false;
+        const int octet = zone.toInt(&ok, 16) | 0x08;
+        zone = HexByte(octet);
+    }
+    pdu += SwappedDigits(stamp.left(12)) + zone;
+
+    const QByteArray septets = ToSeptets(text);
+    pdu += HexByte(septets.size());
+    pdu += PackSeptets(septets).toHex().toUpper();
+    return pdu;
+}

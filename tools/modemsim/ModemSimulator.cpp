@@ -1,0 +1,577 @@
+#include "ModemSimulator.h"
+
+#include "DeliverPdu.h"
+#include "PtySpeed.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray Ok()
+{
+    return "\r\nOK\r\n";
+}
+
+QByteArray Error()
+{
+    return "\r\nERROR\r\n";
+}
+
+QByteArray Line(const QByteArray& text)
+{
+    return "\r\n" + text + "\r\n";
+}
+
+// The number between the quotes of AT+CMGS="...", or the bare argument.
+QByteArray Unquoted(QByteArray argument)
+{
+    argument = argument.trimmed();
+    if (argument.startsWith('"'))
+        argument = argument.mid(1);
+    if (argument.endsWith('"'))
+        argument.chop(1);
+    return argument;
+}
+
+} // namespace
+
+ModemSimulator::ModemSimulator(const QString& linkPath)
+    : m_LinkPath(linkPath)
+{
+}
+
+ModemSimulator::~ModemSimulator()
+{
+    Stop();
+}
+
+bool ModemSimulator::Start()
+{
+    if (m_Thread.joinable())
+        return true;
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0)
+        return false;
+    m_WakeRead = pipeFds[0];
+    m_WakeWrite = pipeFds[1];
+    {
+        std::lock_guard guard(m_Lock);
+        if (!OpenTerminal())
+            return false;
+        m_Stop = false;
+    }
+    m_Thread = std::thread([this] { Run(); });
+    return true;
+}
+
+void ModemSimulator::Stop()
+{
+    if (m_Thread.joinable()) {
+        {
+            std::lock_guard guard(m_Lock);
+            m_Stop = true;
+        }
+        Wake();
+        m_Thread.join();
+    }
+    std::lock_guard guard(m_Lock);
+    CloseTerminal();
+    if (m_WakeRead >= 0) {
+        close(m_WakeRead);
+        close(m_WakeWrite);
+        m_WakeRead = m_WakeWrite = -1;
+    }
+    if (!m_LinkPath.isEmpty())
+        QFile::remove(m_LinkPath);
+}
+
+QString ModemSimulator::DevicePath() const
+{
+    std::lock_guard guard(m_Lock);
+    return m_LinkPath.isEmpty() ? m_TerminalName : m_LinkPath;
+}
+
+bool ModemSimulator::OpenTerminal()
+{
+    char name[256] = {};
+    struct termios raw{};
+    cfmakeraw(&raw);
+    cfsetispeed(&raw, B19200);
+    cfsetospeed(&raw, B19200);
+    if (openpty(&m_Master, &m_Terminal, name, &raw, nullptr) != 0)
+        return false;
+    fcntl(m_Master, F_SETFD, FD_CLOEXEC);
+    fcntl(m_Terminal, F_SETFD, FD_CLOEXEC);
+    fcntl(m_Master, F_SETFL, fcntl(m_Master, F_GETFL) | O_NONBLOCK);
+    m_TerminalName = QString::fromLocal8Bit(name);
+    if (!m_LinkPath.isEmpty()) {
+        // Replace the link in one step, so that an opener never finds it missing.
+        const QByteArray link = QFile::encodeName(m_LinkPath);
+        const QByteArray temporary = link + ".new";
+        unlink(temporary.constData());
+        if (symlink(name, temporary.constData()) != 0 || rename(temporary.constData(), link.constData()) != 0)
+            return false;
+    }
+    m_Echo = true;
+    m_Mode = 0;
+    m_Line.clear();
+    m_InSmsText = false;
+    return true;
+}
+
+void ModemSimulator::CloseTerminal()
+{
+    if (m_Master >= 0)
+        close(m_Master);
+    if (m_Terminal >= 0)
+        close(m_Terminal);
+    m_Master = m_Terminal = -1;
+    m_Output.clear();
+}
+
+void ModemSimulator::Wake()
+{
+    if (m_WakeWrite >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] auto written = write(m_WakeWrite, &byte, 1);
+    }
+}
+
+void ModemSimulator::Run()
+{
+    std::unique_lock guard(m_Lock);
+    while (!m_Stop) {
+        if (m_DropRequested) {
+            m_DropRequested = false;
+            DoDrop();
+        }
+        FlushDue();
+        int timeout = -1;
+        if (!m_Output.empty()) {
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(m_Output.front().due - Clock::now());
+            timeout = std::max<int>(0, int(wait.count()) + 1);
+        }
+        pollfd fds[2] = {{m_Master, POLLIN, 0}, {m_WakeRead, POLLIN, 0}};
+        guard.unlock();
+        const int ready = poll(fds, 2, timeout);
+        guard.lock();
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (fds[1].revents & POLLIN) {
+            char drain[64];
+            while (read(m_WakeRead, drain, sizeof drain) > 0) {
+            }
+        }
+        if (fds[0].revents & POLLIN) {
+            char buffer[4096];
+            const ssize_t size = read(m_Master, buffer, sizeof buffer);
+            if (size > 0)
+                HandleBytes(buffer, int(size));
+        }
+    }
+}
+
+void ModemSimulator::HandleBytes(const char* data, int size)
+{
+    // A modem at another speed sees only noise and answers nothing.
+    if (m_AnswerRate != 0 && PtyLineSpeed(m_Terminal) != m_AnswerRate)
+        return;
+    m_Received.append(data, size);
+    for (int i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (m_InSmsText) {
+            if (c == 0x1a) {
+                m_InSmsText = false;
+                m_Sent.push_back({m_SmsNumber, m_SmsText});
+                const QByteArray answer = Line("+CMGS: " + QByteArray::number(++m_Reference)) + Ok();
+                Schedule({answer}, false);
+            } else if (c == 0x1b) {
+                m_InSmsText = false;
+                Schedule({Ok()}, false);
+            } else {
+                m_SmsText += c;
+                if (m_Echo)
+                    ScheduleNow(QByteArray(1, c));
+            }
+            continue;
+        }
+        if (m_Echo && !m_Silent)
+            ScheduleNow(QByteArray(1, c));
+        if (c == '\r') {
+            const QByteArray line = m_Line;
+            m_Line.clear();
+            HandleCommand(line);
+        } else if (c != '\n') {
+            m_Line += c;
+        }
+    }
+    m_Changed.notify_all();
+}
+
+void ModemSimulator::HandleCommand(const QByteArray& rawLine)
+{
+    const QByteArray line = rawLine.trimmed();
+    if (line.isEmpty())
+        return;
+    m_Commands.push_back(line);
+    if (m_Silent)
+        return;
+    const QByteArray upper = line.toUpper();
+    Fault fault = Fault::None;
+    for (const auto& [prefix, kind] : m_Faults)
+        if (upper.startsWith(prefix))
+            fault = kind;
+    if (fault == Fault::Silent)
+        return;
+    if (fault == Fault::Error) {
+        Schedule({Error()}, false);
+        return;
+    }
+    Schedule(Answer(line), fault == Fault::Drop);
+}
+
+std::vector<QByteArray> ModemSimulator::Answer(const QByteArray& line)
+{
+    const QByteArray upper = line.toUpper();
+    if (!upper.startsWith("AT"))
+        return {Error()};
+    const QByteArray command = upper.mid(2);
+    const QByteArray argument = line.mid(line.indexOf('=') + 1);
+
+    if (command.isEmpty())
+        return {Ok()};
+    if (command == "Z") {
+        m_Echo = true;
+        m_Mode = 0;
+        return {Ok()};
+    }
+    if (command.startsWith("+IPR=")) {
+        const int rate = argument.toInt();
+        if (rate <= 0)
+            return {Error()};
+        // The answer still goes out at the old speed; the next command must
+        // come at the new one.
+        if (m_AnswerRate != 0)
+            m_AnswerRate = rate;
+        return {Ok()};
+    }
+    if (command.startsWith("+CMGF=")) {
+        const int mode = argument.toInt();
+        if (argument.trimmed() != "0" && argument.trimmed() != "1")
+            return {Error()};
+        m_Mode = mode;
+        return {Ok()};
+    }
+    if (command == "+CMGF?")
+        return {Line("+CMGF: " + QByteArray::number(m_Mode)) + Ok()};
+    if (command.startsWith("+CSMP=") || command.startsWith("^SSMSS=") || command.startsWith("+CNMI="))
+        return {Ok()};
+    if (command.startsWith("+CPMS=")) {
+        const QByteArray used = QByteArray::number(int(m_Slots.size()));
+        return {Line("+CPMS: " + used + ",30," + used + ",30," + used + ",30") + Ok()};
+    }
+    if (command == "+CSQ")
+        return {Line("+CSQ: " + QByteArray::number(m_Rssi) + "," + QByteArray::number(m_Ber)), Ok()};
+    if (command.startsWith("+CMGS=")) {
+        m_InSmsText = true;
+        m_SmsNumber = Unquoted(argument);
+        m_SmsText.clear();
+        return {"\r\n> "};
+    }
+    if (command.startsWith("+CMGR="))
+        return ReadSlot(argument.toInt());
+    if (command.startsWith("+CMGD=")) {
+        const QList<QByteArray> parts = argument.split(',');
+        if (parts.size() > 1 && parts[1].trimmed().toInt() == 4)
+            m_Slots.clear();
+        else
+            m_Slots.erase(parts[0].toInt());
+        return {Ok()};
+    }
+    if (command.startsWith("+CMGL"))
+        return ListSlots(command.contains('=') ? Unquoted(argument) : QByteArray());
+    // The basic commands of the initialisation string: only echo matters here.
+    if (!command.startsWith('+') && !command.startsWith('^')) {
+        const int echo = command.indexOf('E');
+        if (echo >= 0 && echo + 1 < command.size())
+            m_Echo = command[echo + 1] != '0';
+        return {Ok()};
+    }
+    return {Error()};
+}
+
+std::vector<QByteArray> ModemSimulator::ReadSlot(int index)
+{
+    const auto found = m_Slots.find(index);
+    if (found == m_Slots.end())
+        return {Line("+CMS ERROR: 321")};
+    StoredMessage& message = found->second;
+    const QByteArray status = message.status;
+    if (message.status == "REC UNREAD")
+        message.status = "REC READ";
+    if (m_Mode == 1) {
+        const QByteArray header = "+CMGR: \"" + status + "\",\"" + message.sender + "\",,\"" + message.timestamp + "\"";
+        return {Line(header), message.text + "\r\n", Ok()};
+    }
+    const QByteArray pdu = PduOf(message);
+    const int serviceCentre = pdu.left(2).toInt(nullptr, 16) + 1;
+    const int length = pdu.size() / 2 - serviceCentre;
+    const QByteArray header = "+CMGR: " + QByteArray(status == "REC UNREAD" ? "0" : "1") + ",," + QByteArray::number(length);
+    return {Line(header), pdu + "\r\n", Ok()};
+}
+
+std::vector<QByteArray> ModemSimulator::ListSlots(const QByteArray& argument)
+{
+    const bool text = m_Mode == 1;
+    if (text ? argument.toUpper() != "ALL" : argument != "4")
+        return {Error()};
+    std::vector<QByteArray> chunks;
+    for (const auto& [index, message] : m_Slots) {
+        QByteArray entry;
+        if (text) {
+            entry = Line("+CMGL: " + QByteArray::number(index) + ",\"" + message.status + "\",\"" + message.sender +
+                         "\",,\"" + message.timestamp + "\"") + message.text + "\r\n";
+        } else {
+            const QByteArray pdu = PduOf(message);
+            const int length = pdu.size() / 2 - (pdu.left(2).toInt(nullptr, 16) + 1);
+            entry = Line("+CMGL: " + QByteArray::number(index) + ",0,," + QByteArray::number(length)) + pdu + "\r\n";
+        }
+        chunks.push_back(entry);
+    }
+    chunks.push_back(Ok());
+    return chunks;
+}
+
+QByteArray ModemSimulator::PduOf(const StoredMessage& message) const
+{
+    return message.pdu.isEmpty() ? BuildDeliverPdu(message.sender, message.timestamp, message.text) : message.pdu;
+}
+
+void ModemSimulator::Schedule(std::vector<QByteArray> chunks, bool dropAfterFirst)
+{
+    auto due = std::max(Clock::now() + std::chrono::milliseconds(m_ReplyDelay), m_LastDue);
+    if (dropAfterFirst) {
+        if (chunks.size() > 1)
+            m_Output.push_back({due, chunks.front(), false});
+        m_Output.push_back({due, {}, true});
+        m_LastDue = due;
+        return;
+    }
+    for (QByteArray& chunk : chunks)
+        m_Output.push_back({due, std::move(chunk), false});
+    m_LastDue = due;
+}
+
+void ModemSimulator::ScheduleNow(const QByteArray& bytes)
+{
+    // Echo and unsolicited lines keep their place behind pending answers.
+    const auto due = std::max(Clock::now(), m_LastDue);
+    m_Output.push_back({due, bytes, false});
+    m_LastDue = due;
+}
+
+void ModemSimulator::FlushDue()
+{
+    const auto now = Clock::now();
+    while (!m_Output.empty() && m_Output.front().due <= now) {
+        Output output = std::move(m_Output.front());
+        m_Output.pop_front();
+        if (output.drop) {
+            DoDrop();
+            return;
+        }
+        const char* data = output.bytes.constData();
+        qsizetype left = output.bytes.size();
+        while (left > 0) {
+            const ssize_t written = write(m_Master, data, size_t(left));
+            if (written <= 0) {
+                if (errno == EAGAIN) {
+                    pollfd out{m_Master, POLLOUT, 0};
+                    poll(&out, 1, 100);
+                    continue;
+                }
+                break;
+            }
+            data += written;
+            left -= written;
+        }
+    }
+}
+
+void ModemSimulator::DoDrop()
+{
+    CloseTerminal();
+    ++m_Drops;
+    OpenTerminal();
+    m_Changed.notify_all();
+}
+
+void ModemSimulator::SetAnswerRate(int baud)
+{
+    std::lock_guard guard(m_Lock);
+    m_AnswerRate = baud;
+}
+
+void ModemSimulator::SetReplyDelay(int milliseconds)
+{
+    std::lock_guard guard(m_Lock);
+    m_ReplyDelay = milliseconds;
+}
+
+void ModemSimulator::SetSilent(bool silent)
+{
+    std::lock_guard guard(m_Lock);
+    m_Silent = silent;
+}
+
+void ModemSimulator::SetFault(const QByteArray& prefix, Fault fault)
+{
+    std::lock_guard guard(m_Lock);
+    const QByteArray key = prefix.toUpper();
+    std::erase_if(m_Faults, [&](const auto& entry) { return entry.first == key; });
+    if (fault != Fault::None)
+        m_Faults.emplace_back(key, fault);
+}
+
+void ModemSimulator::ClearFaults()
+{
+    std::lock_guard guard(m_Lock);
+    m_Faults.clear();
+}
+
+void ModemSimulator::SetSignal(int rssi, int bitErrorRate)
+{
+    std::lock_guard guard(m_Lock);
+    m_Rssi = rssi;
+    m_Ber = bitErrorRate;
+}
+
+void ModemSimulator::DropLine()
+{
+    {
+        std::lock_guard guard(m_Lock);
+        m_DropRequested = true;
+    }
+    Wake();
+    // Return once the line is down, so that the caller's next step sees it.
+    std::unique_lock guard(m_Lock);
+    m_Changed.wait_for(guard, std::chrono::seconds(5), [this] { return !m_DropRequested || !m_Thread.joinable(); });
+}
+
+int ModemSimulator::StoreMessage(const StoredMessage& message, bool announce)
+{
+    int index = 1;
+    {
+        std::lock_guard guard(m_Lock);
+        while (m_Slots.count(index))
+            ++index;
+    }
+    StoreMessageAt(index, message, announce);
+    return index;
+}
+
+void ModemSimulator::StoreMessageAt(int index, const StoredMessage& message, bool announce)
+{
+    {
+        std::lock_guard guard(m_Lock);
+        m_Slots[index] = message;
+    }
+    if (announce)
+        Announce(index);
+}
+
+void ModemSimulator::Announce(int index)
+{
+    SendUnsolicited(Line("+CMTI: \"SM\"," + QByteArray::number(index)));
+}
+
+void ModemSimulator::SendUnsolicited(const QByteArray& bytes)
+{
+    {
+        std::lock_guard guard(m_Lock);
+        if (m_Silent)
+            return;
+        ScheduleNow(bytes);
+    }
+    Wake();
+}
+
+QList<int> ModemSimulator::StoredIndexes() const
+{
+    std::lock_guard guard(m_Lock);
+    QList<int> indexes;
+    for (const auto& entry : m_Slots)
+        indexes << entry.first;
+    return indexes;
+}
+
+QList<QByteArray> ModemSimulator::Commands() const
+{
+    std::lock_guard guard(m_Lock);
+    return QList<QByteArray>(m_Commands.begin(), m_Commands.end());
+}
+
+QList<ModemSimulator::SentSms> ModemSimulator::Sent() const
+{
+    std::lock_guard guard(m_Lock);
+    return QList<SentSms>(m_Sent.begin(), m_Sent.end());
+}
+
+QByteArray ModemSimulator::Received() const
+{
+    std::lock_guard guard(m_Lock);
+    return m_Received;
+}
+
+int ModemSimulator::DropCount() const
+{
+    std::lock_guard guard(m_Lock);
+    return m_Drops;
+}
+
+int ModemSimulator::CurrentMessageMode() const
+{
+    std::lock_guard guard(m_Lock);
+    return m_Mode;
+}
+
+void ModemSimulator::ClearRecords()
+{
+    std::lock_guard guard(m_Lock);
+    m_Commands.clear();
+    m_Sent.clear();
+    m_Received.clear();
+}
+
+int ModemSimulator::CountCommandsUnlocked(const QByteArray& prefix) const
+{
+    int count = 0;
+    for (const QByteArray& command : m_Commands)
+        if (command.startsWith(prefix))
+            ++count;
+    return count;
+}
+
+bool ModemSimulator::WaitUntil(const std::function<bool(const ModemSimulator&)>& condition, int timeoutMs) const
+{
+    std::unique_lock guard(m_Lock);
+    return m_Changed.wait_for(guard, std::chrono::milliseconds(timeoutMs), [&] { return condition(*this); });
+}
+
+bool ModemSimulator::WaitForCommand(const QByteArray& prefix, int count, int timeoutMs) const
+{
+    return WaitUntil([&](const ModemSimulator& modem) { return modem.CountCommandsUnlocked(prefix) >= count; },
+                     timeoutMs);
+}
+
+bool ModemSimulator::WaitForSent(int count, int timeoutMs) const
+{
+    return WaitUntil([&](const ModemSimulator& modem) { return int(modem.m_Sent.size()) >= count; }, timeoutMs);
+}

@@ -1,0 +1,171 @@
+#pragma once
+// A GSM modem played on a pseudo-terminal, for tests and for whole runs of
+// the program.
+//
+// It answers the AT dialogue of a Falcom modem: the reset and initialisation
+// string (echo follows E0/E1), AT+IPR, AT+CMGF (text and PDU mode), AT+CSMP,
+// AT+CPMS, AT^SSMSS, AT+CNMI, AT+CSQ, AT+CMGR, AT+CMGD, AT+CMGL and AT+CMGS
+// with its "> " prompt (the text ends with Ctrl-Z, Ctrl-[ aborts). The SIM
+// holds numbered slots that a test fills, announcing each with
+// +CMTI: "SM",<n> or silently for the program's sweep. Every command line and
+// every SMS the modem is asked to send is recorded, and every byte that
+// reached it.
+//
+// Faults: SetAnswerRate makes it deaf at other line speeds (the baud probe);
+// SetReplyDelay makes it slow; SetSilent makes it answer nothing; SetFault
+// gives one command ERROR, silence, or a dropped line after the first line of
+// its reply; DropLine drops the line at once. A dropped line is a closed
+// pseudo-terminal: the program's reads fail. The simulator then opens a new
+// one behind the same link path, so that opening the port again works.
+//
+// Use in-process: make one with a link path in a temporary folder, Start() it,
+// point the program's SerialDeviceTemplate at the link path, drive it with
+// the methods below and wait for what the program does with WaitUntil and
+// friends. The modemsim program wraps it for a whole run (see main.cpp).
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class ModemSimulator
+{
+public:
+    enum class Fault { None, Error, Silent, Drop };
+
+    struct StoredMessage
+    {
+        QByteArray sender;
+        QByteArray text;                           // the text-mode body
+        QByteArray pdu;                            // PDU-mode body as hex; built from the text when empty
+        QByteArray timestamp = "24/05/06,07:08:09+04";
+        QByteArray status = "REC UNREAD";
+    };
+    struct SentSms
+    {
+        QByteArray number; // as the AT+CMGS command named it
+        QByteArray text;   // the bytes before Ctrl-Z
+    };
+
+    // linkPath: a path that the simulator keeps pointing at its current
+    // pseudo-terminal; empty to use the terminal's own name.
+    explicit ModemSimulator(const QString& linkPath = {});
+    ~ModemSimulator();
+    ModemSimulator(const ModemSimulator&) = delete;
+    ModemSimulator& operator=(const ModemSimulator&) = delete;
+
+    bool Start();
+    void Stop();
+    // The path to open: the link path, or the terminal's name.
+    QString DevicePath() const;
+
+    // 0 (the default) answers at any speed.
+    void SetAnswerRate(int baud);
+    void SetReplyDelay(int milliseconds);
+    void SetSilent(bool silent);
+    // Applies to every command line that starts with prefix (compared in
+    // upper case, "AT" included: "AT+CMGR"). An empty prefix matches all.
+    void SetFault(const QByteArray& prefix, Fault fault);
+    void ClearFaults();
+    void SetSignal(int rssi, int bitErrorRate);
+    void DropLine();
+
+    // Puts a message in the lowest free slot (from 1) and returns the slot.
+    int StoreMessage(const StoredMessage& message, bool announce);
+    // Puts a message in a given slot (replacing what it held).
+    void StoreMessageAt(int index, const StoredMessage& message, bool announce);
+    void Announce(int index);
+    // Sends raw bytes to the program as if the modem wrote them.
+    void SendUnsolicited(const QByteArray& bytes);
+    QList<int> StoredIndexes() const;
+
+    QList<QByteArray> Commands() const;
+    QList<SentSms> Sent() const;
+    QByteArray Received() const;
+    int DropCount() const;
+    int CurrentMessageMode() const; // 0 PDU, 1 text
+    void ClearRecords();
+
+    // Waits (without polling) until condition holds; the condition runs with
+    // the simulator's state locked and must only call the const accessors'
+    // unlocked forms below.
+    bool WaitUntil(const std::function<bool(const ModemSimulator&)>& condition, int timeoutMs) const;
+    // Waits until at least count command lines starting with prefix arrived.
+    bool WaitForCommand(const QByteArray& prefix, int count, int timeoutMs) const;
+    bool WaitForSent(int count, int timeoutMs) const;
+
+    // Unlocked forms for WaitUntil conditions.
+    const std::vector<QByteArray>& CommandsUnlocked() const { return m_Commands; }
+    const std::vector<SentSms>& SentUnlocked() const { return m_Sent; }
+    const std::map<int, StoredMessage>& SlotsUnlocked() const { return m_Slots; }
+    int CountCommandsUnlocked(const QByteArray& prefix) const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Output
+    {
+        Clock::time_point due;
+        QByteArray bytes;
+        bool drop = false;
+    };
+
+    bool OpenTerminal();
+    void CloseTerminal();
+    void Run();
+    void Wake();
+    void HandleBytes(const char* data, int size);
+    void HandleCommand(const QByteArray& line);
+    std::vector<QByteArray> Answer(const QByteArray& command);
+    std::vector<QByteArray> ReadSlot(int index);
+    std::vector<QByteArray> ListSlots(const QByteArray& argument);
+    void Schedule(std::vector<QByteArray> chunks, bool dropAfterFirst);
+    void ScheduleNow(const QByteArray& bytes);
+    void FlushDue();
+    void DoDrop();
+    QByteArray PduOf(const StoredMessage& message) const;
+
+    QString m_LinkPath;
+    QString m_TerminalName;
+    int m_Master = -1;
+    int m_Terminal = -1;
+    int m_WakeRead = -1;
+    int m_WakeWrite = -1;
+    std::thread m_Thread;
+    bool m_Stop = false;
+
+    mutable std::mutex m_Lock;
+    mutable std::condition_variable m_Changed;
+
+    // Modem state.
+    bool m_Echo = true;
+    int m_Mode = 0;
+    int m_AnswerRate = 0;
+    int m_ReplyDelay = 0;
+    bool m_Silent = false;
+    int m_Rssi = 21;
+    int m_Ber = 99;
+    int m_Reference = 0;
+    bool m_DropRequested = false;
+    std::vector<std::pair<QByteArray, Fault>> m_Faults;
+    QByteArray m_Line;
+    bool m_InSmsText = false;
+    QByteArray m_SmsNumber;
+    QByteArray m_SmsText;
+    std::deque<Output> m_Output;
+    Clock::time_point m_LastDue{};
+    std::map<int, StoredMessage> m_Slots;
+
+    // Records.
+    std::vector<QByteArray> m_Commands;
+    std::vector<SentSms> m_Sent;
+    QByteArray m_Received;
+    int m_Drops = 0;
+};

@@ -1,0 +1,190 @@
+// modemsim: plays a GSM modem on a pseudo-terminal for a whole Tavrin run.
+//
+//   modemsim [--link PATH]
+//
+// Prints "PTY <path>" (the link path when given, else the terminal's name),
+// then reads one command per line from standard input and answers each with
+// lines on standard output, the last of which is "OK" or "ERROR <reason>".
+// Texts in commands and answers use the escapes \n \r \t \\ and \xHH.
+//
+//   store SENDER TEXT          put a message on the SIM silently -> "STORED <slot>"
+//   receive SENDER TEXT        the same, announced with +CMTI      -> "STORED <slot>"
+//   storepdu SENDER HEX [TEXT] a message whose PDU form is HEX (and text form TEXT)
+//   announce SLOT              send +CMTI for a slot
+//   rate BAUD                  answer only at this line speed (0: any)
+//   delay MS                   answer every command MS milliseconds late
+//   silent on|off              answer nothing at all
+//   fault PREFIX error|silent|drop|none
+//                              how to treat commands starting with PREFIX (e.g. AT+CMGS)
+//   signal RSSI BER            the +CSQ answer
+//   drop                       drop the line now (a new terminal appears at the same link)
+//   commands                   "COMMAND <line>" for every command received so far
+//   sent                       "SENT <number> <text>" for every SMS the program sent
+//   slots                      "SLOT <slot>" for every message on the SIM
+//   wait-sent N MS             wait until N SMS were sent
+//   wait-command PREFIX N MS   wait until N commands starting with PREFIX arrived
+//   clear                      forget the recorded commands, SMS and bytes
+//   quit
+
+#include "ModemSimulator.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+QByteArray Unescape(const QByteArray& text)
+{
+    QByteArray out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char next = text[++i];
+        if (next == 'n')
+            out += '\n';
+        else if (next == 'r')
+            out += '\r';
+        else if (next == 't')
+            out += '\t';
+        else if (next == 'x' && i + 2 < text.size()) {
+            out += char(text.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        } else
+            out += next;
+    }
+    return out;
+}
+
+QByteArray Escape(const QByteArray& text)
+{
+    QByteArray out;
+    for (char c : text) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            out += "\\x" + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The first word of text, and the rest after one blank.
+QByteArray TakeWord(QByteArray& text)
+{
+    const int blank = text.indexOf(' ');
+    const QByteArray word = blank < 0 ? text : text.left(blank);
+    text = blank < 0 ? QByteArray() : text.mid(blank + 1);
+    return word;
+}
+
+void Say(const QByteArray& line)
+{
+    std::cout << line.constData() << '\n' << std::flush;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QString link;
+    const QStringList arguments = app.arguments();
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--link") && i + 1 < arguments.size())
+            link = arguments[++i];
+    }
+
+    ModemSimulator modem(link);
+    if (!modem.Start()) {
+        Say("ERROR cannot open a pseudo-terminal");
+        return 1;
+    }
+    Say("PTY " + modem.DevicePath().toLocal8Bit());
+
+    std::string input;
+    while (std::getline(std::cin, input)) {
+        QByteArray rest = QByteArray::fromStdString(input).trimmed();
+        const QByteArray verb = TakeWord(rest);
+        if (verb.isEmpty())
+            continue;
+        if (verb == "quit") {
+            Say("OK");
+            break;
+        }
+        if (verb == "store" || verb == "receive") {
+            ModemSimulator::StoredMessage message;
+            message.sender = TakeWord(rest);
+            message.text = Unescape(rest);
+            Say("STORED " + QByteArray::number(modem.StoreMessage(message, verb == "receive")));
+        } else if (verb == "storepdu") {
+            ModemSimulator::StoredMessage message;
+            message.sender = TakeWord(rest);
+            message.pdu = TakeWord(rest).toUpper();
+            message.text = Unescape(rest);
+            Say("STORED " + QByteArray::number(modem.StoreMessage(message, false)));
+        } else if (verb == "announce") {
+            modem.Announce(rest.toInt());
+        } else if (verb == "rate") {
+            modem.SetAnswerRate(rest.toInt());
+        } else if (verb == "delay") {
+            modem.SetReplyDelay(rest.toInt());
+        } else if (verb == "silent") {
+            modem.SetSilent(rest == "on");
+        } else if (verb == "fault") {
+            const QByteArray prefix = TakeWord(rest);
+            const ModemSimulator::Fault fault = rest == "error"    ? ModemSimulator::Fault::Error
+                                                : rest == "silent" ? ModemSimulator::Fault::Silent
+                                                : rest == "drop"   ? ModemSimulator::Fault::Drop
+                                                                   : ModemSimulator::Fault::None;
+            modem.SetFault(prefix, fault);
+        } else if (verb == "signal") {
+            const int rssi = TakeWord(rest).toInt();
+            modem.SetSignal(rssi, rest.toInt());
+        } else if (verb == "drop") {
+            modem.DropLine();
+        } else if (verb == "commands") {
+            for (const QByteArray& command : modem.Commands())
+                Say("COMMAND " + Escape(command));
+        } else if (verb == "sent") {
+            for (const ModemSimulator::SentSms& sms : modem.Sent())
+                Say("SENT " + Escape(sms.number) + ' ' + Escape(sms.text));
+        } else if (verb == "slots") {
+            for (int slot : modem.StoredIndexes())
+                Say("SLOT " + QByteArray::number(slot));
+        } else if (verb == "wait-sent") {
+            const int count = TakeWord(rest).toInt();
+            if (!modem.WaitForSent(count, rest.toInt())) {
+                Say("ERROR timeout");
+                continue;
+            }
+        } else if (verb == "wait-command") {
+            const QByteArray prefix = TakeWord(rest);
+            const int count = TakeWord(rest).toInt();
+            if (!modem.WaitForCommand(prefix, count, rest.toInt())) {
+                Say("ERROR timeout");
+                continue;
+            }
+        } else if (verb == "clear") {
+            modem.ClearRecords();
+        } else {
+            Say("ERROR unknown command " + verb);
+            continue;
+        }
+        Say("OK");
+    }
+    modem.Stop();
+    return 0;
+}
