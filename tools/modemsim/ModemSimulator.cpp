@@ -180,9 +180,14 @@ void ModemSimulator::Run()
 
 void ModemSimulator::HandleBytes(const char* data, int size)
 {
+    const int speed = PtyLineSpeed(m_Terminal);
+    if (m_Speeds.empty() || m_Speeds.back() != speed)
+        m_Speeds.push_back(speed);
     // A modem at another speed sees only noise and answers nothing.
-    if (m_AnswerRate != 0 && PtyLineSpeed(m_Terminal) != m_AnswerRate)
+    if (m_AnswerRate != 0 && speed != m_AnswerRate) {
+        m_Changed.notify_all();
         return;
+    }
     m_Received.append(data, size);
     for (int i = 0; i < size; ++i) {
         const char c = data[i];
@@ -530,6 +535,12 @@ QByteArray ModemSimulator::Received() const
     return m_Received;
 }
 
+QList<int> ModemSimulator::LineSpeeds() const
+{
+    std::lock_guard guard(m_Lock);
+    return QList<int>(m_Speeds.begin(), m_Speeds.end());
+}
+
 int ModemSimulator::DropCount() const
 {
     std::lock_guard guard(m_Lock);
@@ -548,6 +559,7 @@ void ModemSimulator::ClearRecords()
     m_Commands.clear();
     m_Sent.clear();
     m_Received.clear();
+    m_Speeds.clear();
 }
 
 int ModemSimulator::CountCommandsUnlocked(const QByteArray& prefix) const

@@ -90,6 +90,8 @@ public:
     QList<QByteArray> Commands() const;
     QList<SentSms> Sent() const;
     QByteArray Received() const;
+    // The line speeds at which bytes arrived, in order, each change once.
+    QList<int> LineSpeeds() const;
     int DropCount() const;
     int CurrentMessageMode() const; // 0 PDU, 1 text
     void ClearRecords();
@@ -167,5 +169,6 @@ private:
     std::vector<QByteArray> m_Commands;
     std::vector<SentSms> m_Sent;
     QByteArray m_Received;
+    std::vector<int> m_Speeds;
     int m_Drops = 0;
 };

@@ -1,0 +1,491 @@
+#include "Core/DataExchange/ModemHandler.h"
+
+#include "Core/Platform/HayesModem.h"
+#include "Core/Platform/Timeout.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringTable.h"
+#include "Core/Shell/UserInterface.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// Rows 0 and 2 of the command table (the two Falcom families) hold the same
+// commands; the other modem types have none.
+const char* const kCommands[CModemHandler::MC_COMMAND_COUNT] = {
+    "+IPR=%1",          "+IPR?",  "+CPIN=%1", "+CPIN?", "+CMGF=0",         "+CMGF=1",
+    "+CMGF?",           "+CMGS=\"%1\"", "+CMTI", "+CMGR=%1", "+CMGR", "+CMGD=%1",
+    "+CMGD=1,4",        "+CSQ",   "+CSQ",     "+CMGL=\"ALL\"", "+CMGL", "+CSMP=17,180,0,0",
+};
+
+// The extra set-up of the Falcom Samba, written as it stands.
+const char* const kSambaSetUp[] = {"AT+CPMS=\"SM\"", "AT^SSMSS=1", "AT+CNMI=2,1,0,0,1"};
+
+constexpr int kProbeFirstRate = 115200;
+constexpr int kLineRate = 19200;
+
+QByteArray Filled(const char* format, const QByteArray& argument)
+{
+    QByteArray command(format);
+    command.replace("%1", argument);
+    return command;
+}
+
+} // namespace
+
+CModemHandler::CModemHandler(const ModemTimings& timings)
+    : m_Timings(timings)
+{
+}
+
+CModemHandler::~CModemHandler()
+{
+    ReleaseObjects();
+}
+
+void CModemHandler::SetDeviceTemplate(const QString& deviceTemplate)
+{
+    m_DeviceTemplate = deviceTemplate;
+}
+
+QString CModemHandler::GetDevicePath(int port) const
+{
+    return QString(m_DeviceTemplate).replace(QLatin1String("%1"), QString::number(port));
+}
+
+void CModemHandler::SetStopCheck(std::function<bool()> check)
+{
+    m_StopCheck = std::move(check);
+    if (m_Port)
+        m_Port->SetStopCheck(m_StopCheck);
+}
+
+void CModemHandler::SetModemType(int type)
+{
+    m_ModemType = type;
+}
+
+int CModemHandler::GetModemType() const
+{
+    return m_ModemType;
+}
+
+bool CModemHandler::IsInitialised() const
+{
+    return m_bInitialised;
+}
+
+int CModemHandler::GetMessageMode() const
+{
+    return m_MessageMode;
+}
+
+int CModemHandler::GetLastError() const
+{
+    return m_LastError;
+}
+
+QString CModemHandler::GetLastErrorText() const
+{
+    return StringTable::Text(m_LastError);
+}
+
+bool CModemHandler::IsDialableNumber(const QString& number)
+{
+    static const QRegularExpression dialable(QStringLiteral("^\\+?[0-9]+$"));
+    return dialable.match(number).hasMatch();
+}
+
+void CModemHandler::LogApp(const QString& routine, const QString& event, const QString& detail) const
+{
+    if (ApplicationState* app = ApplicationState::Current())
+        app->WriteAppLog(QStringLiteral("MODEM"), routine, event, detail);
+}
+
+QByteArray CModemHandler::Command(int id) const
+{
+    if ((m_ModemType != 0 && m_ModemType != 2) || id < 0 || id >= MC_COMMAND_COUNT)
+        return {};
+    return kCommands[id];
+}
+
+int CModemHandler::WriteCommand(int id, const QByteArray& argument, bool wait)
+{
+    const QByteArray format = Command(id);
+    if (format.isEmpty() || !m_Modem)
+        return HayesModem::NoAnswer;
+    const QByteArray command = Filled(format.constData(), argument);
+    return wait ? m_Modem->Write(command, true) : m_Modem->WriteNoWait(command, true);
+}
+
+bool CModemHandler::OpenPort(int port)
+{
+    if (port < 0 || port > 34) {
+        m_LastError = 61448;
+        return false;
+    }
+    m_PortIndex = port;
+    ReleaseObjects();
+    // Like a COM port object, the port object exists even when the device
+    // cannot be opened; setting up the link then reports it.
+    m_Port = std::make_unique<SerialLine>();
+    m_Port->SetStopCheck(m_StopCheck);
+    m_PortOpenFailed = !m_Port->Open(GetDevicePath(port));
+    m_LastError = 61447;
+    LogApp(QStringLiteral("Modem COM Port Initialisation"), QStringLiteral("Initialised Successfully"), QString());
+    return true;
+}
+
+bool CModemHandler::InitSerialLink()
+{
+    m_LinkMade = false;
+    const QString routine = QStringLiteral("Modem Serial Link Initialisation");
+    const QString failed = QStringLiteral("Failed to Initialise");
+    if (!m_Port) {
+        m_LastError = 61450;
+        LogApp(routine, failed, QStringLiteral("Serial Link Initialisation Link Error"));
+        ReleaseObjects();
+        return false;
+    }
+    m_LinkMade = true;
+    if (m_PortOpenFailed) {
+        m_LastError = 61458;
+        LogApp(routine, failed, QStringLiteral("Serial Link Initialisation General System Error"));
+        ReleaseObjects();
+        return false;
+    }
+    m_LastError = 61447;
+    m_FormatMade = m_Port->SetUp(kLineRate, 'N', 8, 1);
+    if (!m_FormatMade) {
+        m_LastError = 61451;
+        LogApp(routine, failed, QStringLiteral("Serial Link Initialisation Data Format Error"));
+        ReleaseObjects();
+        return false;
+    }
+    LogApp(routine, QStringLiteral("Initialised Successfully"), QString());
+    return true;
+}
+
+bool CModemHandler::Probe()
+{
+    // Tried at 115200, then 9600, 19200, 38400 and 76800. A rate the port
+    // cannot take fails that step only.
+    int result = m_Port->SetBaudRate(kProbeFirstRate) ? m_Modem->Install() : HayesModem::NoAnswer;
+    int candidate = 9600;
+    for (;;) {
+        if (!m_Port->Pause(m_Timings.probePause))
+            return false;
+        if (result == HayesModem::Done)
+            return true;
+        if (candidate > kProbeFirstRate)
+            return false;
+        result = m_Port->SetBaudRate(candidate) ? m_Modem->Install() : HayesModem::NoAnswer;
+        candidate *= 2;
+    }
+}
+
+bool CModemHandler::InitModem()
+{
+    if (!m_LinkMade || !m_Port) {
+        m_LastError = 61452;
+        return false;
+    }
+    const QString routine = QStringLiteral("Modem Main Initialisation");
+    m_Modem = std::make_unique<HayesModem>(*m_Port, HayesModem::Description(),
+                                           HayesModem::Pauses{m_Timings.afterOkPause, m_Timings.afterResetPause});
+    m_Modem->WaitForOk(m_Timings.probeReplyWait);
+
+    if (!Probe()) {
+        m_LastError = 61454;
+        LogApp(routine, QStringLiteral("Failed to Initialise"),
+               QStringLiteral("Modem Initialisation Error -> Modem Handler Install Error"));
+        return false;
+    }
+
+    WriteCommand(MC_SET_BAUD_RATE, QByteArray::number(kLineRate), true);
+    m_Port->Pause(m_Timings.baudSwitchPause);
+    m_Port->SetBaudRate(kLineRate);
+    m_Port->Pause(m_Timings.baudSwitchPause);
+
+    m_bInitialised = true;
+    LogApp(routine, QStringLiteral("Initialised Successfully"), QString());
+    m_Modem->WaitForOk(m_Timings.replyWait);
+
+    if (m_ModemType == 2) {
+        for (const char* command : kSambaSetUp)
+            m_Modem->Write(command, false);
+    }
+    // The reset of the probe put the modem back in its default message
+    // mode, whatever this handler set before a re-initialisation.
+    m_MessageMode = MODE_UNSET;
+    return SetMessageMode(TEXT_MODE);
+}
+
+bool CModemHandler::SetMessageMode(int mode)
+{
+    if (mode != PDU_MODE && mode != TEXT_MODE) {
+        m_LastError = 61455;
+        return false;
+    }
+    if (!m_bInitialised) {
+        m_LastError = 61456;
+        return false;
+    }
+    if (m_MessageMode == mode)
+        return true;
+    if (WriteCommand(mode == TEXT_MODE ? MC_SET_TEXT_MODE : MC_SET_PDU_MODE, {}, true) != HayesModem::Done) {
+        m_LastError = 61457;
+        m_MessageMode = MODE_UNSET;
+        return false;
+    }
+    m_MessageMode = mode;
+    if (mode == TEXT_MODE && WriteCommand(MC_SET_TEXTMODE_MSG_VALIDITY_PERIOD, {}, true) != HayesModem::Done) {
+        if (ApplicationState* app = ApplicationState::Current())
+            app->GetUserInterface().ShowTimedNotice(StringTable::Text(61912), 5, UserInterface::Icon::Information);
+    }
+    return true;
+}
+
+bool CModemHandler::SendOnce(const QByteArray& command, const QByteArray& text)
+{
+    if (m_Modem->WriteNoWait(command, true) != HayesModem::Done)
+        return false;
+    const CTimeout prompt(m_Timings.promptTimeout);
+    QByteArray reply;
+    while (reply != "> ") {
+        // The prompt comes without a line end, so the read that holds it
+        // ends when its time is up.
+        if (m_Modem->GetModemInput(reply, m_Timings.promptLineRead) < 0)
+            return false;
+        if (prompt.IsExpired() && reply != "> ")
+            return false;
+    }
+    return m_Modem->Write(text + '\x1a', false) == HayesModem::Done;
+}
+
+bool CModemHandler::SendTextMessage(const QString& number, const QString& text)
+{
+    if (number.isEmpty() || text.isEmpty() || !IsDialableNumber(number)) {
+        m_LastError = 61487;
+        if (ApplicationState* app = ApplicationState::Current())
+            app->WriteErrorLog(QStringLiteral("MH"), QStringLiteral("SendTextMessage"), StringTable::Text(61685),
+                               GetLastErrorText());
+        return false;
+    }
+    if (!m_bInitialised) {
+        m_LastError = 61456;
+        return false;
+    }
+    const bool switched = m_MessageMode != TEXT_MODE;
+    if (switched)
+        SetMessageMode(TEXT_MODE);
+
+    const QByteArray command = Filled(Command(MC_SEND_TEXT_MESSAGE).constData(), number.toLatin1());
+    // Ctrl-Z ends the text and Esc aborts it: neither may come from the text.
+    QByteArray body = text.toLatin1();
+    body.replace('\x1a', QByteArray()).replace('\x1b', QByteArray());
+
+    bool sent = false;
+    if (!Command(MC_SEND_TEXT_MESSAGE).isEmpty()) {
+        for (int attempt = 0; attempt < 3 && !sent; ++attempt) {
+            sent = SendOnce(command, body);
+            if (!sent && (m_Port->IsLost() || m_Port->IsStopping()))
+                break;
+        }
+    }
+    if (sent)
+        m_LastError = 61447;
+    else
+        m_LastError = 61488;
+    if (switched)
+        SetMessageMode(PDU_MODE);
+    return sent;
+}
+
+bool CModemHandler::PollNewMessage(int* index)
+{
+    if (!index)
+        return false;
+    if (!m_bInitialised) {
+        *index = -1;
+        return false;
+    }
+    QByteArray line;
+    if (!m_Modem->TakeIndication(line)) {
+        const int result = m_Modem->ReadIndicationLine(line, m_Timings.pollLine);
+        if (result < 0) {
+            *index = result;
+            return false;
+        }
+        if (line.isEmpty()) {
+            *index = 0;
+            return false;
+        }
+    }
+    line = line.toUpper();
+    if (!line.contains(Command(MC_MESSAGE_RECEIVED).isEmpty() ? QByteArray("+CMTI") : Command(MC_MESSAGE_RECEIVED)))
+        return false;
+    const int comma = line.indexOf(',');
+    if (comma < 0)
+        return false;
+    bool ok = false;
+    const int slot = line.mid(comma + 1).trimmed().toInt(&ok);
+    if (!ok)
+        return false;
+    *index = slot;
+    return true;
+}
+
+bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteArray& body)
+{
+    header.clear();
+    body.clear();
+    if (index <= 0 || !m_bInitialised || (mode != PDU_MODE && mode != TEXT_MODE))
+        return false;
+    const bool switched = m_MessageMode != mode;
+    if (switched)
+        SetMessageMode(mode);
+
+    bool found = false;
+    bool timedOut = false;
+    if (WriteCommand(MC_READ_MESSAGE, QByteArray::number(index), false) == HayesModem::Done) {
+        const CTimeout timeout(m_Timings.readTimeout);
+        QByteArray line;
+        while (line != "OK") {
+            if (m_Modem->GetModemInput(line, m_Timings.readLine) < 0) {
+                timedOut = true;
+                break;
+            }
+            if (!found && line.contains("+CMGR")) {
+                header = line;
+                // The body runs to the "OK" that closes the answer; the blank
+                // line before that "OK" belongs to the answer, not the text.
+                QList<QByteArray> lines;
+                while (!timeout.IsExpired()) {
+                    if (m_Modem->GetModemInput(line, m_Timings.readBodyLine) < 0) {
+                        timedOut = true;
+                        break;
+                    }
+                    if (line == "OK")
+                        break;
+                    lines.append(line);
+                }
+                if (!lines.isEmpty() && lines.last().isEmpty())
+                    lines.removeLast();
+                body = lines.join('\n');
+                found = true;
+                if (timedOut)
+                    break;
+            }
+            if (line != "OK" && timeout.IsExpired()) {
+                timedOut = true;
+                break;
+            }
+        }
+    } else {
+        timedOut = true;
+    }
+
+    if (switched)
+        SetMessageMode(mode == TEXT_MODE ? PDU_MODE : TEXT_MODE);
+    if (!found || timedOut) {
+        header.clear();
+        body.clear();
+        return false;
+    }
+    return true;
+}
+
+bool CModemHandler::DeleteMessage(int index)
+{
+    if (index <= 0 || !m_bInitialised)
+        return false;
+    m_Modem->WaitForOk(m_Timings.deleteReplyWait);
+    const int result = WriteCommand(MC_DELETE_MESSAGE, QByteArray::number(index), true);
+    m_Modem->WaitForOk(m_Timings.replyWait);
+    return result == HayesModem::Done;
+}
+
+bool CModemHandler::GetSignalQuality(int* value)
+{
+    if (!value || !m_bInitialised)
+        return false;
+    QByteArray reply;
+    bool timedOut = false;
+    if (WriteCommand(MC_SIGNAL_STRENGTH, {}, false) == HayesModem::Done) {
+        const CTimeout timeout(m_Timings.signalTimeout);
+        QByteArray line;
+        while (line != "OK") {
+            if (m_Modem->GetModemInput(line, m_Timings.signalLine) < 0 || (line != "OK" && timeout.IsExpired())) {
+                timedOut = true;
+                break;
+            }
+            if (line.contains("+CSQ"))
+                reply = line;
+        }
+    } else {
+        timedOut = true;
+    }
+    if (reply.isEmpty() || timedOut) {
+        *value = 0;
+        return false;
+    }
+    // "+CSQ: 21,99": the first number after the colon and its blank.
+    const int colon = reply.indexOf(':');
+    if (colon < 0)
+        return false;
+    QByteArray number = reply.mid(colon + 2);
+    const int comma = number.indexOf(',');
+    if (comma >= 0)
+        number.truncate(comma);
+    *value = number.trimmed().toInt();
+    return true;
+}
+
+bool CModemHandler::HasStoredMessages()
+{
+    if (!m_bInitialised)
+        return false;
+    QList<int> ignored;
+    return ListStoredMessages(ignored);
+}
+
+bool CModemHandler::ListStoredMessages(QList<int>& indexes)
+{
+    if (!m_bInitialised)
+        return false;
+    if (WriteCommand(MC_CHECK_SIM_STATUS, {}, false) != HayesModem::Done)
+        return false;
+    const CTimeout timeout(m_Timings.listTimeout);
+    bool listed = false;
+    QByteArray line;
+    while (line != "OK") {
+        if (m_Modem->GetModemInput(line, m_Timings.listLine) < 0)
+            return false;
+        if (line.contains("+CMGL")) {
+            listed = true;
+            // "+CMGL: 3,"REC UNREAD",...": the slot before the first comma.
+            QByteArray slot = line.left(line.indexOf(',')).toUpper();
+            qsizetype start = 0;
+            while (start < slot.size() && QByteArray("+CMGL: ").contains(slot[start]))
+                ++start;
+            indexes.append(slot.mid(start).toInt());
+        }
+        if (line != "OK" && timeout.IsExpired())
+            return false;
+    }
+    return listed;
+}
+
+void CModemHandler::ReleaseObjects()
+{
+    if (m_Modem) {
+        m_Modem->Reset();
+        m_Modem.reset();
+    }
+    m_FormatMade = false;
+    m_LinkMade = false;
+    m_Port.reset();
+    m_PortOpenFailed = false;
+    m_bInitialised = false;
+}

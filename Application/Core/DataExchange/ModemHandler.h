@@ -1,0 +1,113 @@
+#pragma once
+// One GSM modem on one serial port, driven by AT commands: opens the port,
+// sets up the line, finds the modem's baud rate and initialises it, switches
+// between text and PDU message mode, sends a text SMS, notices new-message
+// indications, reads, lists and deletes the messages on the SIM and reads the
+// signal quality. Made and used only by the modem worker thread. Every
+// operation returns true or false and keeps the reason as a string-table id.
+
+#include "Core/DataExchange/ModemTimings.h"
+#include "Core/Platform/SerialLine.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class HayesModem;
+
+class CModemHandler
+{
+public:
+    // Commands of the command table, by id.
+    enum CommandId {
+        MC_SET_BAUD_RATE,
+        MC_GET_BAUD_RATE,
+        MC_SET_PIN,
+        MC_GET_PIN_STATUS,
+        MC_SET_PDU_MODE,
+        MC_SET_TEXT_MODE,
+        MC_GET_MESSAGE_MODE,
+        MC_SEND_TEXT_MESSAGE,
+        MC_MESSAGE_RECEIVED,
+        MC_READ_MESSAGE,
+        MC_READ_MESSAGE_ID,
+        MC_DELETE_MESSAGE,
+        MC_DELETE_ALL_MESSAGES,
+        MC_SIGNAL_STRENGTH,
+        MC_READ_SIGNAL_STRENGTH_ID,
+        MC_CHECK_SIM_STATUS,
+        MC_CHECK_SIM_STATUS_ID,
+        MC_SET_TEXTMODE_MSG_VALIDITY_PERIOD,
+        MC_COMMAND_COUNT
+    };
+
+    static constexpr int PDU_MODE = 0;
+    static constexpr int TEXT_MODE = 1;
+    static constexpr int MODE_UNSET = 3;
+
+    explicit CModemHandler(const ModemTimings& timings = {});
+    virtual ~CModemHandler();
+    CModemHandler(const CModemHandler&) = delete;
+    CModemHandler& operator=(const CModemHandler&) = delete;
+
+    // The device opened for a port index: %1 in the template is the index.
+    void SetDeviceTemplate(const QString& deviceTemplate);
+    QString GetDevicePath(int port) const;
+    // Cuts every wait short when it fires (the program is closing).
+    void SetStopCheck(std::function<bool()> check);
+
+    void SetModemType(int type);
+    int GetModemType() const;
+    bool IsInitialised() const;
+    int GetMessageMode() const;
+
+    bool OpenPort(int port);
+    bool InitSerialLink();
+    bool InitModem();
+    bool SetMessageMode(int mode);
+    bool SendTextMessage(const QString& number, const QString& text);
+    bool PollNewMessage(int* index);
+    // Reads stored message index in the given mode (1 text, 0 PDU): the
+    // header line and the whole body (lines joined by line feeds).
+    bool ReadMessage(int index, int mode, QByteArray& header, QByteArray& body);
+    bool DeleteMessage(int index);
+    bool GetSignalQuality(int* value);
+    bool HasStoredMessages();
+    bool ListStoredMessages(QList<int>& indexes);
+
+    int GetLastError() const;
+    QString GetLastErrorText() const;
+    void ReleaseObjects();
+
+    // A destination number may reach an AT command only as an optional "+"
+    // followed by digits; anything else could end the quoted argument.
+    static bool IsDialableNumber(const QString& number);
+
+private:
+    QByteArray Command(int id) const;
+    // Writes a command of the table (with its argument filled in); NoAnswer
+    // when the modem type has no such command.
+    int WriteCommand(int id, const QByteArray& argument, bool wait);
+    bool Probe();
+    bool SendOnce(const QByteArray& command, const QByteArray& text);
+    void LogApp(const QString& routine, const QString& event, const QString& detail) const;
+
+    ModemTimings m_Timings;
+    QString m_DeviceTemplate = QStringLiteral("/dev/ttyS%1");
+    std::function<bool()> m_StopCheck;
+
+    std::unique_ptr<SerialLine> m_Port;   // the port object
+    bool m_PortOpenFailed = false;        // the port object could not reach the device
+    bool m_LinkMade = false;              // the serial link
+    bool m_FormatMade = false;            // the data format
+    std::unique_ptr<HayesModem> m_Modem;
+
+    int m_PortIndex = 0;
+    bool m_bInitialised = false;
+    int m_ModemType = 4;
+    int m_MessageMode = MODE_UNSET;
+    int m_LastError = 61447;
+};

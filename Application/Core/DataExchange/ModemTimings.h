@@ -1,0 +1,38 @@
+#pragma once
+// Every wait of the modem handler and the modem worker, in milliseconds, with
+// the program's values. Tests shorten them; the program never changes them.
+
+struct ModemTimings
+{
+    // Reply wait of a written command: during the baud probe, afterwards,
+    // and for a delete.
+    int probeReplyWait = 2000;
+    int replyWait = 5000;
+    int deleteReplyWait = 10000;
+    // After each probe attempt, and after the baud-rate command and the
+    // switch of the line to 19200.
+    int probePause = 500;
+    int baudSwitchPause = 500;
+    // After every answered command, and between reset and initialisation.
+    int afterOkPause = 100;
+    int afterResetPause = 250;
+    // The "> " prompt of a send: per attempt, and one line read.
+    int promptTimeout = 5000;
+    int promptLineRead = 2000;
+    // Reading a stored message: overall, one line, the body line.
+    int readTimeout = 2000;
+    int readLine = 500;
+    int readBodyLine = 1000;
+    // Signal quality: overall and one line.
+    int signalTimeout = 2000;
+    int signalLine = 500;
+    // Listing the stored messages: overall and one line.
+    int listTimeout = 30000;
+    int listLine = 500;
+    // One look for a new-message indication.
+    int pollLine = 100;
+
+    // The worker: one pass, and the sweep of messages left on the SIM.
+    int passPeriod = 1000;
+    int sweepPeriod = 60000;
+};

@@ -1,0 +1,99 @@
+#include "Core/Platform/HayesModem.h"
+
+#include "Core/Platform/SerialLine.h"
+#include "Core/Platform/Timeout.h"
+
+HayesModem::HayesModem(SerialLine& line, const Description& description, const Pauses& pauses)
+    : m_Line(line)
+    , m_Description(description)
+    , m_Pauses(pauses)
+{
+}
+
+void HayesModem::WaitForOk(int milliseconds)
+{
+    m_ReplyWait = milliseconds;
+}
+
+int HayesModem::ReplyWait() const
+{
+    return m_ReplyWait;
+}
+
+void HayesModem::KeepIndication(const QByteArray& line)
+{
+    if (line.trimmed().toUpper().startsWith("+CMTI"))
+        m_Indications.append(line);
+}
+
+void HayesModem::DropInput()
+{
+    // Whole lines only: a partial line at the end is dropped with the rest.
+    const QList<QByteArray> lines = m_Line.TakeInput().split('\r');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        KeepIndication(lines[i]);
+    m_Line.ClearInput();
+}
+
+bool HayesModem::TakeIndication(QByteArray& line)
+{
+    if (m_Indications.isEmpty())
+        return false;
+    line = m_Indications.takeFirst();
+    return true;
+}
+
+int HayesModem::WriteNoWait(const QByteArray& text, bool addPrefix)
+{
+    DropInput();
+    const QByteArray command = (addPrefix ? m_Description.prefix : QByteArray()) + text + m_Description.terminator;
+    return m_Line.Write(command) ? Done : LineFailed;
+}
+
+int HayesModem::Write(const QByteArray& text, bool addPrefix)
+{
+    const int sent = WriteNoWait(text, addPrefix);
+    if (sent != Done)
+        return sent;
+    const CTimeout timeout(m_ReplyWait);
+    QByteArray reply;
+    for (;;) {
+        const int result = m_Line.ReadLine(reply, int(timeout.Remaining()));
+        if (result < 0)
+            return LineFailed;
+        if (reply == "OK")
+            break;
+        KeepIndication(reply);
+        if (timeout.IsExpired())
+            return NoAnswer;
+    }
+    return m_Line.Pause(m_Pauses.afterOk) ? Done : LineFailed;
+}
+
+int HayesModem::GetModemInput(QByteArray& line, int timeoutMs)
+{
+    const int result = m_Line.ReadLine(line, timeoutMs);
+    if (result >= 0)
+        KeepIndication(line);
+    return result;
+}
+
+int HayesModem::ReadIndicationLine(QByteArray& line, int timeoutMs)
+{
+    return m_Line.ReadLine(line, timeoutMs);
+}
+
+int HayesModem::Install()
+{
+    if (Reset() != Done)
+        return LineFailed;
+    if (!m_Line.Pause(m_Pauses.afterReset))
+        return LineFailed;
+    DropInput();
+    return Write(m_Description.initialisation, true);
+}
+
+int HayesModem::Reset()
+{
+    return WriteNoWait(m_Description.reset, true);
+}

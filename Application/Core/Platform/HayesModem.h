@@ -1,0 +1,73 @@
+#pragma once
+// An AT-command modem on a serial line: sends commands with the "AT" prefix
+// and a carriage return, waits for the "OK" line within the reply wait, and
+// resets and initialises the modem.
+
+#include <QByteArray>
+#include <QList>
+
+class SerialLine;
+
+class HayesModem
+{
+public:
+    // What of the "Hayes Compatible" description reaches the modem.
+    struct Description
+    {
+        QByteArray prefix = "AT";
+        QByteArray terminator = "\r";
+        QByteArray reset = "Z";
+        QByteArray initialisation = "X0 E0 S0=0 V1";
+    };
+    struct Pauses
+    {
+        int afterOk = 100;       // after every answered command
+        int afterReset = 250;    // between the reset and the initialisation string
+    };
+
+    // Results of Write, WriteNoWait and Install.
+    static constexpr int Done = 0;
+    static constexpr int NoAnswer = 1;
+    static constexpr int LineFailed = -1;
+
+    HayesModem(SerialLine& line, const Description& description, const Pauses& pauses);
+
+    // The reply wait of every later Write.
+    void WaitForOk(int milliseconds);
+    int ReplyWait() const;
+
+    // Sends the command (prefix when asked, text, terminator) and reads reply
+    // lines until one reads exactly "OK", all within the reply wait; other
+    // lines ("ERROR", echoes, indications) are skipped. Input left over from
+    // earlier commands is dropped first, so that a late reply is never taken
+    // for this command's answer.
+    int Write(const QByteArray& text, bool addPrefix);
+    // The same without waiting for a reply.
+    int WriteNoWait(const QByteArray& text, bool addPrefix);
+    // One reply line (see SerialLine::ReadLine); an indication among the
+    // replies is also kept for TakeIndication.
+    int GetModemInput(QByteArray& line, int timeoutMs);
+    // One line, for the caller that looks for indications itself.
+    int ReadIndicationLine(QByteArray& line, int timeoutMs);
+
+    // New-message indications ("+CMTI" lines) that arrived while a command
+    // was under way, oldest first; they would otherwise be lost with the
+    // input dropped before the next command.
+    bool TakeIndication(QByteArray& line);
+
+    // Resets the modem, waits, drops the input, sends the initialisation
+    // string and returns Done when it was answered "OK".
+    int Install();
+    // Sends the reset command without waiting.
+    int Reset();
+
+private:
+    void DropInput();
+    void KeepIndication(const QByteArray& line);
+
+    SerialLine& m_Line;
+    QList<QByteArray> m_Indications;
+    Description m_Description;
+    Pauses m_Pauses;
+    int m_ReplyWait = 2000;
+};

@@ -1,0 +1,259 @@
+#include "Core/DataExchange/ModemHandler.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringTable.h"
+#include "ModemTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QList<QByteArray> kFalcomInit = {"ATZ", "ATX0 E0 S0=0 V1", "AT+IPR=19200", "AT+CMGF=1", "AT+CSMP=17,180,0,0"};
+const QList<QByteArray> kSambaInit = {"ATZ",         "ATX0 E0 S0=0 V1", "AT+IPR=19200", "AT+CPMS=\"SM\"",
+                                      "AT^SSMSS=1",  "AT+CNMI=2,1,0,0,1", "AT+CMGF=1",  "AT+CSMP=17,180,0,0"};
+
+class ModemHandlerTest : public ::testing::Test
+{
+protected:
+    ApplicationState app;
+    SimulatedModem sim;
+    CModemHandler handler{ShortTimings()};
+
+    void SetUp() override { handler.SetDeviceTemplate(sim.DeviceTemplate()); }
+
+    bool Initialise(int type = 0)
+    {
+        handler.SetModemType(type);
+        return handler.OpenPort(0) && handler.InitSerialLink() && handler.InitModem();
+    }
+};
+
+TEST_F(ModemHandlerTest, InitialisesEachModemTypeWithItsCommandsInOrder)
+{
+    struct Case
+    {
+        int type;
+        QList<QByteArray> commands;
+    };
+    for (const Case& c : {Case{0, kFalcomInit}, Case{2, kSambaInit}}) {
+        sim.modem->ClearRecords();
+        CModemHandler fresh(ShortTimings());
+        fresh.SetDeviceTemplate(sim.DeviceTemplate());
+        fresh.SetModemType(c.type);
+        ASSERT_TRUE(fresh.OpenPort(0) && fresh.InitSerialLink() && fresh.InitModem()) << c.type;
+        EXPECT_TRUE(fresh.IsInitialised());
+        EXPECT_EQ(fresh.GetMessageMode(), CModemHandler::TEXT_MODE);
+        EXPECT_EQ(fresh.GetLastError(), 61447);
+        EXPECT_EQ(sim.modem->Commands(), c.commands) << c.type;
+        EXPECT_EQ(sim.modem->CurrentMessageMode(), 1);
+    }
+}
+
+TEST_F(ModemHandlerTest, ProbesTheBaudRatesInOrderAndSwitchesTheModemTo19200)
+{
+    sim.modem->SetAnswerRate(38400);
+    ASSERT_TRUE(Initialise());
+    EXPECT_EQ(sim.modem->LineSpeeds(), (QList<int>{115200, 9600, 19200, 38400, 19200}));
+    EXPECT_EQ(sim.modem->Commands(), kFalcomInit);
+}
+
+TEST_F(ModemHandlerTest, AModemThatNeverAnswersFailsTheProbeAfter76800)
+{
+    sim.modem->SetAnswerRate(57600); // a rate the probe never tries
+    handler.SetModemType(0);
+    ASSERT_TRUE(handler.OpenPort(0));
+    ASSERT_TRUE(handler.InitSerialLink());
+    EXPECT_FALSE(handler.InitModem());
+    EXPECT_EQ(handler.GetLastError(), 61454);
+    EXPECT_FALSE(handler.IsInitialised());
+    EXPECT_EQ(sim.modem->LineSpeeds(), (QList<int>{115200, 9600, 19200, 38400, 76800}));
+    EXPECT_TRUE(sim.modem->Commands().isEmpty());
+}
+
+TEST_F(ModemHandlerTest, PortOutsideTheRangeIsRefusedAndAMissingDeviceFailsTheLink)
+{
+    for (int port : {-1, 35}) {
+        EXPECT_FALSE(handler.OpenPort(port));
+        EXPECT_EQ(handler.GetLastError(), 61448);
+    }
+    // Port 3 names a device that does not exist: the port object is made,
+    // the link reports the failure, as with a COM port that cannot be opened.
+    EXPECT_TRUE(handler.OpenPort(3));
+    EXPECT_FALSE(handler.InitSerialLink());
+    EXPECT_EQ(handler.GetLastError(), 61458);
+    EXPECT_EQ(handler.GetLastErrorText(), StringTable::Text(61458));
+    EXPECT_FALSE(handler.InitModem());
+    EXPECT_EQ(handler.GetLastError(), 61452);
+}
+
+TEST_F(ModemHandlerTest, SendsATextSmsWithTheExactBytes)
+{
+    ASSERT_TRUE(Initialise());
+    sim.modem->ClearRecords();
+    ASSERT_TRUE(handler.SendTextMessage(QStringLiteral("+34600111222"), QStringLiteral("kcmd:config")));
+    EXPECT_EQ(sim.modem->Received(), QByteArray("AT+CMGS=\"+34600111222\"\rkcmd:config\x1a\r"));
+    ASSERT_EQ(sim.modem->Sent().size(), 1);
+    EXPECT_EQ(sim.modem->Sent()[0].number, QByteArray("+34600111222"));
+    EXPECT_EQ(sim.modem->Sent()[0].text, QByteArray("kcmd:config"));
+    EXPECT_EQ(handler.GetLastError(), 61447);
+}
+
+TEST_F(ModemHandlerTest, NumbersThatCouldBreakTheCommandNeverReachTheLine)
+{
+    ASSERT_TRUE(Initialise());
+    sim.modem->ClearRecords();
+    for (const char* number : {"+34600\";ATD112;", "600;111", "+34 600", "", "+", "34600\"", "abc"}) {
+        EXPECT_FALSE(handler.SendTextMessage(QString::fromLatin1(number), QStringLiteral("hola"))) << number;
+        EXPECT_EQ(handler.GetLastError(), 61487) << number;
+    }
+    EXPECT_FALSE(handler.SendTextMessage(QStringLiteral("+34600111222"), QString()));
+    EXPECT_TRUE(sim.modem->Received().isEmpty());
+    EXPECT_TRUE(handler.SendTextMessage(QStringLiteral("600111222"), QStringLiteral("hola")));
+}
+
+TEST_F(ModemHandlerTest, CharactersThatEndOrAbortTheTextAreLeftOut)
+{
+    ASSERT_TRUE(Initialise());
+    sim.modem->ClearRecords();
+    ASSERT_TRUE(handler.SendTextMessage(QStringLiteral("+34600111222"), QStringLiteral("a\x1a" "b\x1b" "c")));
+    ASSERT_EQ(sim.modem->Sent().size(), 1);
+    EXPECT_EQ(sim.modem->Sent()[0].text, QByteArray("abc"));
+}
+
+TEST_F(ModemHandlerTest, ASendWithoutPromptIsTriedThreeTimesThenFails)
+{
+    ASSERT_TRUE(Initialise());
+    sim.modem->ClearRecords();
+    sim.modem->SetFault("AT+CMGS", ModemSimulator::Fault::Silent);
+    EXPECT_FALSE(handler.SendTextMessage(QStringLiteral("+34600111222"), QStringLiteral("hola")));
+    EXPECT_EQ(handler.GetLastError(), 61488);
+    EXPECT_EQ(sim.modem->Commands().count("AT+CMGS=\"+34600111222\""), 3);
+    EXPECT_TRUE(sim.modem->Sent().isEmpty());
+}
+
+TEST_F(ModemHandlerTest, ReadsAWholeMessageInTextAndInPduMode)
+{
+    ASSERT_TRUE(Initialise());
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "first line\nsecond line"), false);
+    QByteArray header;
+    QByteArray body;
+    ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_EQ(header, QByteArray("+CMGR: \"REC UNREAD\",\"+34600111222\",,\"24/05/06,07:08:09+04\""));
+    EXPECT_EQ(body, QByteArray("first line\nsecond line"));
+
+    sim.modem->ClearRecords();
+    ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::PDU_MODE, header, body));
+    EXPECT_TRUE(header.startsWith("+CMGR: 1,,"));
+    EXPECT_TRUE(body.startsWith("07914306000000F0040B914306101122F2"));
+    // The read switched to PDU mode and back.
+    EXPECT_EQ(sim.modem->Commands(), (QList<QByteArray>{"AT+CMGF=0", "AT+CMGR=1", "AT+CMGF=1", "AT+CSMP=17,180,0,0"}));
+    EXPECT_EQ(handler.GetMessageMode(), CModemHandler::TEXT_MODE);
+
+    EXPECT_FALSE(handler.ReadMessage(7, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_FALSE(handler.ReadMessage(0, CModemHandler::TEXT_MODE, header, body));
+}
+
+TEST_F(ModemHandlerTest, ReadsTheSignalQualityAsTheModemGivesIt)
+{
+    ASSERT_TRUE(Initialise());
+    int value = -5;
+    sim.modem->SetSignal(99, 99);
+    ASSERT_TRUE(handler.GetSignalQuality(&value));
+    EXPECT_EQ(value, 99);
+    sim.modem->SetSignal(17, 0);
+    ASSERT_TRUE(handler.GetSignalQuality(&value));
+    EXPECT_EQ(value, 17);
+    sim.modem->SetFault("AT+CSQ", ModemSimulator::Fault::Error);
+    EXPECT_FALSE(handler.GetSignalQuality(&value));
+    EXPECT_EQ(value, 0);
+}
+
+TEST_F(ModemHandlerTest, ListsTheStoredMessagesAndDeletesOne)
+{
+    ASSERT_TRUE(Initialise());
+    QList<int> indexes;
+    EXPECT_FALSE(handler.HasStoredMessages());
+    EXPECT_FALSE(handler.ListStoredMessages(indexes));
+    sim.modem->StoreMessageAt(2, Sms("+34600111222", "uno"), false);
+    sim.modem->StoreMessageAt(15, Sms("+34600111333", "dos"), false);
+    EXPECT_TRUE(handler.HasStoredMessages());
+    ASSERT_TRUE(handler.ListStoredMessages(indexes));
+    EXPECT_EQ(indexes, (QList<int>{2, 15}));
+
+    EXPECT_TRUE(handler.DeleteMessage(2));
+    EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{15});
+    EXPECT_FALSE(handler.DeleteMessage(0));
+}
+
+TEST_F(ModemHandlerTest, NoticesTheNewMessageIndicationInAnyLetterCase)
+{
+    ASSERT_TRUE(Initialise());
+    int index = -7;
+    EXPECT_FALSE(handler.PollNewMessage(&index));
+    EXPECT_EQ(index, 0);
+    sim.modem->SendUnsolicited("\r\n+cmti: \"SM\",12\r\n");
+    bool noticed = false;
+    for (int look = 0; look < 20 && !noticed; ++look)
+        noticed = handler.PollNewMessage(&index);
+    ASSERT_TRUE(noticed);
+    EXPECT_EQ(index, 12);
+}
+
+TEST_F(ModemHandlerTest, AnIndicationThatArrivesDuringACommandIsNotLost)
+{
+    ASSERT_TRUE(Initialise());
+    sim.modem->SetReplyDelay(100);
+    sim.modem->Announce(4); // goes out before the delayed answer
+    int value = 0;
+    ASSERT_TRUE(handler.GetSignalQuality(&value));
+    int index = 0;
+    ASSERT_TRUE(handler.PollNewMessage(&index));
+    EXPECT_EQ(index, 4);
+}
+
+TEST_F(ModemHandlerTest, ADroppedLineFailsTheReadAtOnceAndTheModemCanBeInitialisedAgain)
+{
+    ASSERT_TRUE(Initialise());
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    sim.modem->SetFault("AT+CMGR", ModemSimulator::Fault::Drop);
+    QByteArray header;
+    QByteArray body;
+    EXPECT_FALSE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_EQ(sim.modem->DropCount(), 1);
+    int value = 0;
+    EXPECT_FALSE(handler.GetSignalQuality(&value));
+
+    sim.modem->ClearFaults();
+    sim.modem->ClearRecords();
+    ASSERT_TRUE(Initialise());
+    EXPECT_EQ(sim.modem->Commands(), kFalcomInit);
+    ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_EQ(body, QByteArray("hola"));
+}
+
+TEST_F(ModemHandlerTest, ReinitialisingSwitchesToTextModeAgainAfterTheReset)
+{
+    ASSERT_TRUE(Initialise());
+    sim.modem->ClearRecords();
+    ASSERT_TRUE(Initialise());
+    EXPECT_EQ(sim.modem->Commands(), (QList<QByteArray>{"ATZ"} + kFalcomInit));
+    EXPECT_EQ(sim.modem->CurrentMessageMode(), 1);
+}
+
+TEST_F(ModemHandlerTest, OperationsBeforeInitialisationFail)
+{
+    int index = 5;
+    EXPECT_FALSE(handler.PollNewMessage(&index));
+    EXPECT_EQ(index, -1);
+    EXPECT_FALSE(handler.SendTextMessage(QStringLiteral("+34600111222"), QStringLiteral("hola")));
+    EXPECT_EQ(handler.GetLastError(), 61456);
+    EXPECT_FALSE(handler.SetMessageMode(2));
+    EXPECT_EQ(handler.GetLastError(), 61455);
+    EXPECT_FALSE(handler.SetMessageMode(1));
+    EXPECT_EQ(handler.GetLastError(), 61456);
+    int value = 3;
+    EXPECT_FALSE(handler.GetSignalQuality(&value));
+    EXPECT_FALSE(handler.HasStoredMessages());
+    EXPECT_FALSE(handler.DeleteMessage(1));
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// What the modem tests share: the simulator behind a link in a temporary
+// folder, and waits short enough for tests but long enough for a loaded
+// machine.
+
+#include "Core/DataExchange/ModemTimings.h"
+#include "ModemSimulator.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <ostream>
+
+// Byte texts print as text in test failures.
+inline void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << '"' << bytes.toStdString() << '"';
+}
+
+inline ModemTimings ShortTimings()
+{
+    ModemTimings timings;
+    timings.probeReplyWait = 400;
+    timings.replyWait = 800;
+    timings.deleteReplyWait = 800;
+    timings.probePause = 10;
+    timings.baudSwitchPause = 10;
+    timings.afterOkPause = 1;
+    timings.afterResetPause = 10;
+    timings.promptTimeout = 800;
+    timings.promptLineRead = 100;
+    timings.readTimeout = 800;
+    timings.readLine = 300;
+    timings.readBodyLine = 300;
+    timings.signalTimeout = 800;
+    timings.signalLine = 300;
+    timings.listTimeout = 1500;
+    timings.listLine = 300;
+    timings.pollLine = 30;
+    timings.passPeriod = 20;
+    timings.sweepPeriod = 400;
+    return timings;
+}
+
+struct SimulatedModem
+{
+    QTemporaryDir folder;
+    std::unique_ptr<ModemSimulator> modem;
+
+    SimulatedModem()
+        : modem(std::make_unique<ModemSimulator>(folder.filePath(QStringLiteral("ttySIM0"))))
+    {
+        modem->Start();
+    }
+    // The device template that makes port 0 the simulator.
+    QString DeviceTemplate() const { return folder.filePath(QStringLiteral("ttySIM%1")); }
+};
+
+inline ModemSimulator::StoredMessage Sms(const QByteArray& sender, const QByteArray& text)
+{
+    ModemSimulator::StoredMessage message;
+    message.sender = sender;
+    message.text = text;
+    return message;
+}
