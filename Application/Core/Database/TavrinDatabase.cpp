@@ -1,7 +1,7 @@
 #include "Core/Database/TavrinDatabase.h"
 
-#include "Core/Database/DatabaseText.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
 
@@ -189,7 +189,7 @@ bool CTavrinDatabase::SetHostPCSIMNumber(const QString& newNumber, const QString
     if (connection.Open(target) != SqlConnection::OpenResult::Opened) {
         if (ApplicationState::Current())
             TheApp().GetUserInterface().ShowTimedNotice(
-                DatabaseText::Format(DbError::HostSimOpenFailed, {newNumber}), 5, UserInterface::Icon::Warning);
+                StringTable::Format(DbError::HostSimOpenFailed, {newNumber}), 5, UserInterface::Icon::Warning);
         return false;
     }
     int rows = 0;
@@ -202,7 +202,7 @@ bool CTavrinDatabase::SetHostPCSIMNumber(const QString& newNumber, const QString
         rows = statement.RowsAffected();
     }
     if (rows != 1 && ApplicationState::Current())
-        TheApp().GetUserInterface().ShowTimedNotice(DatabaseText::Format(DbError::HostSimNotUpdated, {newNumber}), 5,
+        TheApp().GetUserInterface().ShowTimedNotice(StringTable::Format(DbError::HostSimNotUpdated, {newNumber}), 5,
                                                     UserInterface::Icon::Warning);
     return true;
 }
@@ -327,7 +327,7 @@ QDateTime CTavrinDatabase::CurrentDateTime() const
 
 QString CTavrinDatabase::CurrentDatabasePath() const
 {
-    return m_Path;
+    return ApplicationState::Current() ? TheApp().GetSettings().GetDatabaseName() : QString();
 }
 
 void CTavrinDatabase::WriteDatabaseErrorLog(const QString& module, const QString& routine, const QString& error,
