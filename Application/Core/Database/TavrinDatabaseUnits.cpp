@@ -214,10 +214,12 @@ bool CTavrinDatabase::HasReportedRecently(const QString& location, bool& recent)
         return Fail(DbError::BadParameter);
     // Stored less than five minutes ago by the host's clock, and not in the
     // future (a clock set back would otherwise count as recent for ever).
+    // Whole seconds: a difference of days as a real number puts the
+    // five-minute mark on either side by rounding.
     SqlStatement statement = Statement(QStringLiteral(
-        "SELECT julianday(:pNow) - julianday(LastReportDateTavrin) AS Expr1 FROM tKalvo"
-        " WHERE julianday(:pNow) - julianday(LastReportDateTavrin) < 5.0 / 1440.0"
-        " AND LocationRef = :pLocation AND julianday(LastReportDateTavrin) < julianday(:pNow)"));
+        "SELECT strftime('%s', :pNow) - strftime('%s', LastReportDateTavrin) AS Expr1 FROM tKalvo"
+        " WHERE strftime('%s', :pNow) - strftime('%s', LastReportDateTavrin) < 300"
+        " AND LocationRef = :pLocation AND strftime('%s', LastReportDateTavrin) - strftime('%s', :pNow) < 0"));
     statement.Bind(QStringLiteral("pNow"), CurrentDateTime());
     statement.Bind(QStringLiteral("pLocation"), location);
     if (!RunLookup(statement))
