@@ -1,0 +1,188 @@
+#include "Ui/Shell/TavrinApp.h"
+
+#include "Core/Shell/CommandIds.h"
+#include "Core/Shell/RegistrySettings.h"
+#include "Support/RecordingUserInterface.h"
+#include "Ui/Shell/LogFilesPath.h"
+#include "Ui/Shell/MainFrame.h"
+#include "Ui/Shell/MainMenu.h"
+
+#include <QAction>
+#include <QFile>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class TavrinAppTest : public ::testing::Test
+{
+protected:
+    TavrinAppTest()
+    {
+        QSettings stored(SettingsFile(), QSettings::NativeFormat);
+        stored.setValue(QStringLiteral("v4.3/InstallationDirectory"), Folder());
+    }
+
+    QString Folder() const { return folder.path() + u'/'; }
+    QString SettingsFile() const { return folder.filePath(QStringLiteral("Tavrin.conf")); }
+
+    // The application started, its questions and notices recorded.
+    std::unique_ptr<CTavrinApp> Start()
+    {
+        auto app = std::make_unique<CTavrinApp>(SettingsFile());
+        EXPECT_TRUE(app->InitInstance());
+        app->GetState().SetUserInterface(&ui);
+        return app;
+    }
+
+    QTemporaryDir folder;
+    RecordingUserInterface ui;
+};
+
+TEST_F(TavrinAppTest, StartsWithTheTitleThreePanesAndTheStartedLine)
+{
+    QFile database(folder.filePath(QStringLiteral("TVDB.mdb")));
+    ASSERT_TRUE(database.open(QIODevice::WriteOnly));
+    database.close();
+    {
+        QSettings stored(SettingsFile(), QSettings::NativeFormat);
+        stored.setValue(QStringLiteral("v4.3/DatabaseName"), database.fileName());
+    }
+    auto app = Start();
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tavrin - ") + database.fileName());
+
+    QSplitter& outer = frame->GetOuterSplitter();
+    ASSERT_EQ(outer.count(), 2);
+    EXPECT_EQ(outer.orientation(), Qt::Horizontal);
+    EXPECT_EQ(outer.widget(0)->objectName(), QStringLiteral("LocationPane"));
+    EXPECT_EQ(outer.widget(1), &frame->GetInnerSplitter());
+    QSplitter& inner = frame->GetInnerSplitter();
+    ASSERT_EQ(inner.count(), 2);
+    EXPECT_EQ(inner.orientation(), Qt::Vertical);
+    EXPECT_EQ(inner.widget(0)->objectName(), QStringLiteral("DataPane"));
+    EXPECT_EQ(inner.widget(1)->objectName(), QStringLiteral("GraphPane"));
+
+    const CRegistrySettings& settings = app->GetState().GetSettings();
+    EXPECT_EQ(settings.GetAppLogFileLoc(), Folder() + QStringLiteral("Logfiles/TavrinAppLog.log"));
+    EXPECT_EQ(settings.GetActivityLogFileLoc(), Folder() + QStringLiteral("Logfiles/ActivityLog.log"));
+    EXPECT_EQ(settings.GetCoronisXmlAutoImportFolder(), Folder() + QStringLiteral("Coronis XML"));
+    const QByteArray log = ReadAll(settings.GetAppLogFileLoc());
+    EXPECT_TRUE(log.endsWith("|APP|Tavrin Application|Started|\r\n")) << log.constData();
+}
+
+TEST_F(TavrinAppTest, ExitAsksAndEndsOnlyOnYes)
+{
+    auto app = Start();
+    int exited = 0;
+    QObject::connect(app.get(), &CTavrinApp::Exited, [&exited] { ++exited; });
+    CMainFrame* frame = app->GetMainFrame();
+    QAction* exitItem = frame->GetMenu().Action(ID_APP_EXIT);
+
+    ui.answers.enqueue(UserInterface::Answer::No);
+    exitItem->trigger();
+    EXPECT_EQ(ui.questions, QStringList{QStringLiteral("Esto cerrara la aplicacion Tavrin.\n\n¿Esta seguro?")});
+    EXPECT_EQ(app->GetState().m_bClosing.load(), 0);
+    EXPECT_TRUE(frame->isVisible());
+
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+    exitItem->trigger();
+    EXPECT_EQ(app->GetState().m_bClosing.load(), 1);
+    EXPECT_EQ(exited, 1);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(ReadAll(app->GetState().GetSettings().GetAppLogFileLoc()).endsWith("|APP|Tavrin Application|Exited|\r\n"));
+}
+
+TEST_F(TavrinAppTest, TheCloseBoxDoesNotEndTheProgram)
+{
+    auto app = Start();
+    app->GetMainFrame()->close();
+    EXPECT_TRUE(app->GetMainFrame()->isVisible());
+    EXPECT_EQ(app->GetState().m_bClosing.load(), 0);
+}
+
+TEST_F(TavrinAppTest, LogCommandsRunFromTheirMenuItems)
+{
+    // Logs change files only while the database of the settings opens.
+    const QString database = folder.filePath(QStringLiteral("TVDB.mdb"));
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
+        connection.setDatabaseName(database);
+        ASSERT_TRUE(connection.open());
+        QSqlQuery(connection).exec(QStringLiteral("CREATE TABLE tVersion (MagicNumber TEXT)"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("make"));
+    QSettings(SettingsFile(), QSettings::NativeFormat).setValue(QStringLiteral("v4.3/DatabaseName"), database);
+
+    auto app = Start();
+    CMainMenu& menu = app->GetMainFrame()->GetMenu();
+    const CRegistrySettings& settings = app->GetState().GetSettings();
+    app->GetState().WriteErrorLog(QStringLiteral("MF"), QStringLiteral("R"), QStringLiteral("E"), QStringLiteral("N"));
+    ASSERT_TRUE(QFile::exists(settings.GetErrLogFileLoc()));
+
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+    menu.Action(ID_LOG_CLEAR_ERROR)->trigger();
+    EXPECT_FALSE(QFile::exists(settings.GetErrLogFileLoc()));
+    ASSERT_EQ(ui.notices.size(), 1);
+    EXPECT_EQ(ui.notices[0].text, settings.GetErrLogFileLoc() + QStringLiteral(" ha sido borrado de sus registros."));
+    EXPECT_TRUE(ReadAll(settings.GetActivityLogFileLoc())
+                    .endsWith("|OnSettingsLogfilesClearlogfilesCleartavrinerrorlogfile|DeleteTavrinErrorLog|\r\n"));
+
+    // Each "Nuevo Fichero" item asks for a file of the log it names.
+    const std::pair<int, QString (CRegistrySettings::*)() const> items[] = {
+        {ID_LOG_NEW_APPLICATION, &CRegistrySettings::GetAppLogFileLoc},
+        {ID_LOG_NEW_ERROR, &CRegistrySettings::GetErrLogFileLoc},
+        {ID_LOG_NEW_SENT_SMS, &CRegistrySettings::GetSentSMSLogFileLoc},
+        {ID_LOG_NEW_INCOMING_SMS, &CRegistrySettings::GetIncomingSMSLogFileLoc},
+        {ID_LOG_NEW_ACTIVITY, &CRegistrySettings::GetActivityLogFileLoc},
+    };
+    for (const auto& [id, path] : items) {
+        SCOPED_TRACE(id);
+        const QString chosen = folder.filePath(QStringLiteral("nuevo%1.log").arg(id));
+        ui.chosenPaths.enqueue(chosen);
+        menu.Action(id)->trigger();
+        EXPECT_EQ((settings.*path)(), chosen);
+    }
+    EXPECT_EQ(ui.fileCaptions.size(), 5);
+}
+
+TEST_F(TavrinAppTest, TheLogPathDialogShowsTheFivePaths)
+{
+    CRegistrySettings settings(SettingsFile());
+    settings.SetAppLogFileLoc(QStringLiteral("/l/app.log"));
+    settings.SetErrLogFileLoc(QStringLiteral("/l/err.log"));
+    settings.SetIncomingSMSLogFileLoc(QStringLiteral("/l/in.log"));
+    settings.SetSentSMSLogFileLoc(QStringLiteral("/l/out.log"));
+    settings.SetActivityLogFileLoc(QStringLiteral("/l/act.log"));
+    CLogFilesPath dialog(settings);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Ruta Archivos Registro Tavrin"));
+    EXPECT_EQ(dialog.ShownPath(QStringLiteral("Fichero Aplicacion:")), QStringLiteral("/l/app.log"));
+    EXPECT_EQ(dialog.ShownPath(QStringLiteral("Fichero Errores:")), QStringLiteral("/l/err.log"));
+    EXPECT_EQ(dialog.ShownPath(QStringLiteral("Fichero SMS Entrantres:")), QStringLiteral("/l/in.log"));
+    EXPECT_EQ(dialog.ShownPath(QStringLiteral("Fichero SMS Salientes:")), QStringLiteral("/l/out.log"));
+    EXPECT_EQ(dialog.ShownPath(QStringLiteral("Fichero Actividad:")), QStringLiteral("/l/act.log"));
+}
+
+TEST_F(TavrinAppTest, SettingsInMemoryAreSavedWhenTheApplicationEnds)
+{
+    {
+        auto app = Start();
+        app->GetState().GetSettings().SetLocPaneWidth(321);
+    }
+    QSettings stored(SettingsFile(), QSettings::NativeFormat);
+    EXPECT_EQ(stored.value(QStringLiteral("v4.3/LocPaneWidth")).toInt(), 321);
+}
+
+} // namespace
