@@ -1,0 +1,8 @@
+#include "Core/DataExchange/NoctalReportEntry.h"
+
+#include "Core/DataExchange/ZeroDateTime.h"
+
+CNoctalReportEntry::CNoctalReportEntry()
+    : ReceivedTime(ZeroDateTime())
+{
+}
