@@ -1,0 +1,44 @@
+#pragma once
+// The program state the decoder and the parsers reach (settings, logs), kept
+// in a temporary folder, with the incoming-SMS and error logs written there.
+
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/RegistrySettings.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class ParsingTest : public ::testing::Test
+{
+protected:
+    ParsingTest()
+    {
+        m_App.SetClock([] { return QDateTime(QDate(2024, 3, 5), QTime(8, 7, 9)); });
+        m_App.GetSettings().SetIncomingSMSLogFileLoc(m_Folder.filePath(QStringLiteral("IncomingSMSLog.log")));
+        m_App.GetSettings().SetErrLogFileLoc(m_Folder.filePath(QStringLiteral("ErrorLog.log")));
+    }
+
+    // The fields of each line after its date and time, joined by "|".
+    QStringList IncomingLog() const { return Fields(QStringLiteral("IncomingSMSLog.log")); }
+    QStringList ErrorLog() const { return Fields(QStringLiteral("ErrorLog.log")); }
+
+    QTemporaryDir m_Folder;
+    ApplicationState m_App{m_Folder.filePath(QStringLiteral("Tavrin.conf"))};
+
+private:
+    QStringList Fields(const QString& name) const
+    {
+        QFile file(m_Folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.isEmpty())
+                continue;
+            lines << QString::fromLatin1(line.trimmed()).section(QLatin1Char('|'), 2);
+        }
+        return lines;
+    }
+};
