@@ -1,0 +1,33 @@
+#pragma once
+// Type 13: a repeater's GNET report: its identification, its status byte, one
+// record of 26 hexadecimal characters per logger heard, and a check value.
+
+#include "Core/DataExchange/HexConverter.h"
+#include "Core/DataExchange/NoctalReportEntry.h"
+#include "Core/DataExchange/SmsMessage.h"
+
+#include <array>
+
+class CGnetReport : public CSmsMessage
+{
+public:
+    static constexpr int MaxEntries = 14;
+    static constexpr int RecordLength = 26;
+
+    // False for a missing SMS, a wrong check value or a record without its
+    // "D2" marker. Records beyond the fourteenth are ignored. The time stamp
+    // afterwards holds the host's clock, not the network's.
+    bool ExtractData(const CIncomingSms* sms) override;
+
+    int GetEntryCount() const { return m_EntryCount; }
+    // False, and `out` untouched, for an index of 14 or more; not compared with the count.
+    bool GetEntry(int index, CNoctalReportEntry& out) const;
+
+private:
+    void DecodeRecord(QStringView record, CNoctalReportEntry& entry) const;
+
+    qint32 m_EntryCount = 0;
+    qint64 m_DecodeTime = 0; // host clock while decoding; read by nothing
+    std::array<CNoctalReportEntry, MaxEntries> m_Entries;
+    CHexConverter m_HexConverter;
+};

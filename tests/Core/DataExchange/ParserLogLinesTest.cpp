@@ -1,0 +1,112 @@
+#include "Core/DataExchange/GnetReport.h"
+#include "Core/DataExchange/HistogramReport.h"
+#include "Core/DataExchange/InstallerCommandReport.h"
+#include "Core/DataExchange/KalvoCommandReport.h"
+#include "Core/DataExchange/KalvoConfigReport.h"
+#include "Core/DataExchange/KalvoReport.h"
+#include "Core/DataExchange/ReportFactory.h"
+#include "Core/DataExchange/SendraReport.h"
+#include "Core/DataExchange/SmsRepeaterConfigPreVer212Report.h"
+#include "Core/DataExchange/SmsRepeaterConfigReport.h"
+#include "Core/DataExchange/SmsRepeaterENGLevelInfoReport.h"
+#include "Core/DataExchange/SmsRepeaterENGVersionInfoReport.h"
+#include "Core/DataExchange/StatusRequestReport.h"
+#include "Core/DataExchange/UnrecognisedReport.h"
+
+#include "ParsingFixture.h"
+#include "ReceivedSmsBuilders.h"
+#include "RepeaterReportsSupport.h"
+
+#include <memory>
+
+namespace {
+
+class ParserLogLinesTest : public ParsingTest
+{
+};
+
+const QString kSender = QStringLiteral("+34611222333");
+
+struct Case
+{
+    const char* name;
+    int type;      // the report class to parse with
+    QString body;  // a text-mode body, or a PDU when pdu is set
+    bool pdu;
+    bool parsed;
+    bool incomingLine;
+    const char* checksumParser; // the error line's module, or none
+};
+
+QString Signed(const QString& text)
+{
+    return text + CheckValue(text);
+}
+
+TEST_F(ParserLogLinesTest, EachParserLogsAsItsFormatSays)
+{
+    const QString gnet = QStringLiteral("GNET0042,4F,D2303927400A000F070A190E1E");
+    const QString levels = QStringLiteral("VBAT=3600MV RSSI=15 SMS TX:00FF ");
+    const QString version = QStringLiteral("SENDRA VER.2.12 B 000042");
+    const QString histogram = QStringLiteral("32") + QString(228, QLatin1Char('0'));
+    const QString unitReport = QStringLiteral("01") + QString(232, QLatin1Char('0'));
+    const Case cases[] = {
+        {"config", 0, QStringLiteral("LOGGER:1 UNIT:2 DAY:MON TIME:6:30 RETRY-CNT:3 RETRY-HRS:2 ACK-MODE:SMS TV1:1 TV2:2"),
+         false, true, true, nullptr},
+        {"config, too few colons", 0, QStringLiteral("LOGGER:1 UNIT:2 DAY:MON"), false, false, false, nullptr},
+        {"install", 1, QStringLiteral("LOGGER:1 UNIT:2 INS:+34600 DMA:Centro loc:L-1"), false, true, true, nullptr},
+        {"install, no location", 1, QStringLiteral("LOGGER:1 UNIT:2 INS:+34600 DMA:Centro"), false, false, false,
+         nullptr},
+        {"unit report", 4, ReceivedSms::Pdu(unitReport), true, true, true, nullptr},
+        {"unit report, short", 4, ReceivedSms::Pdu(unitReport.left(100)), true, false, true, nullptr},
+        {"histogram", 5, ReceivedSms::Pdu(histogram), true, true, true, nullptr},
+        {"histogram, short", 5, ReceivedSms::Pdu(histogram.left(228)), true, false, true, nullptr},
+        {"unrecognised", 7, QStringLiteral("hola"), false, true, true, nullptr},
+        {"status", 8, QStringLiteral("TAVR:STATUS"), false, true, true, nullptr},
+        {"lock", 10, QStringLiteral("LOGGER:1 UNIT:2 LOCK"), false, true, true, nullptr},
+        {"lock, one colon", 10, QStringLiteral("LOGGER:1 LOCK"), false, false, false, nullptr},
+        {"sdra", 12, QStringLiteral("sdra:,0030391005050D07L400A"), false, true, true, nullptr},
+        {"gnet", 13, gnet + QLatin1Char('#') + CheckValue(gnet), false, true, true, nullptr},
+        {"gnet, check value", 13, gnet + QStringLiteral("#01"), false, false, true, "CGnetReport::ExtractData"},
+        {"gnet, marker", 13, QStringLiteral("GNET0042,4F,X2303927400A000F070A190E1E"), false, false, true, nullptr},
+        {"repeater config, check value", 14, QStringLiteral("KSR0042 wrong11"), false, false, true,
+         "CSmsRepeaterConfigReport::ExtractData"},
+        {"repeater config, format", 14, QStringLiteral("KSR0042 wrong00"), false, false, true, nullptr},
+        {"levels", 15, Signed(levels), false, true, true, nullptr},
+        {"levels, check value", 15, levels + CheckValue(levels, 2), false, false, true,
+         "CSmsRepeaterENGLevelInfoReport::ExtractData"},
+        {"version", 16, Signed(version), false, true, true, nullptr},
+        {"version, check value", 16, version + CheckValue(version, 1), false, false, true,
+         "CSmsRepeaterENGVersionInfoReport::ExtractData"},
+        {"old config", 17, QStringLiteral("ECU=0042 S/N=00FFFF"), false, true, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(m_Folder.filePath(QStringLiteral("IncomingSMSLog.log")));
+        QFile::remove(m_Folder.filePath(QStringLiteral("ErrorLog.log")));
+
+        CIncomingSms sms;
+        if (c.pdu) {
+            sms = ReceivedSms::FromPdu(c.body);
+        } else {
+            sms = ReceivedSms::Text(c.body, kSender);
+        }
+        std::unique_ptr<CSmsMessage> report;
+        ASSERT_TRUE(CreateReport(c.type, report));
+        EXPECT_EQ(report->ExtractData(&sms), c.parsed);
+
+        const QString sender = sms.GetSender();
+        EXPECT_EQ(IncomingLog(), c.incomingLine ? QStringList{sender + QLatin1Char('|') + c.body} : QStringList());
+        if (c.checksumParser) {
+            EXPECT_EQ(ErrorLog(), QStringList{QString::fromLatin1(c.checksumParser) + QStringLiteral("|Checksum Error|")
+                                              + sender + QLatin1Char('|') + c.body});
+        } else {
+            EXPECT_EQ(ErrorLog(), QStringList());
+        }
+        // A missing SMS is refused at once, without a line.
+        EXPECT_FALSE(report->ExtractData(nullptr));
+    }
+    EXPECT_EQ(IncomingLog().size(), 1);
+}
+
+} // namespace
