@@ -1,0 +1,137 @@
+#include "Ui/DataExchange/ModemInitDlg.h"
+
+#include "Core/DataExchange/ModemExchange.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringTable.h"
+#include "Support/RecordingUserInterface.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ModemInitDlgTest : public ::testing::Test
+{
+protected:
+    ApplicationState app;
+    RecordingUserInterface ui;
+    CModemExchange exchange{0};
+    CModemExchange second{1};
+    CModemInitDlg dialog{nullptr, 0};
+
+    void SetUp() override
+    {
+        app.SetUserInterface(&ui);
+        ASSERT_TRUE(dialog.SetExchange(&exchange, &second));
+        exchange.SetComPort(4);
+        dialog.show();
+    }
+
+    // Ticks until the dialog stops; the number of ticks it took.
+    int TickUntilStopped(int limit = 400)
+    {
+        int ticks = 0;
+        while (dialog.IsRunning() && ticks < limit) {
+            dialog.OnTimer();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    QPushButton* CloseButton() { return dialog.findChild<QPushButton*>(QStringLiteral("close")); }
+
+    static QString Plain(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+};
+
+TEST_F(ModemInitDlgTest, RefusesAMissingExchange)
+{
+    CModemInitDlg other(nullptr, 0);
+    EXPECT_FALSE(other.SetExchange(nullptr, &second));
+    EXPECT_FALSE(other.SetExchange(&exchange, nullptr));
+    EXPECT_TRUE(other.SetExchange(&exchange, &second));
+}
+
+TEST_F(ModemInitDlgTest, ClosesWithSuccessAsSoonAsTheModemRuns)
+{
+    dialog.OnTimer();
+    EXPECT_FALSE(dialog.IsStageShownReached(0));
+    exchange.SetPortOpen(true);
+    dialog.OnTimer();
+    EXPECT_TRUE(dialog.IsStageShownReached(0));
+    EXPECT_FALSE(dialog.IsStageShownReached(1));
+    EXPECT_EQ(dialog.GetShownText(),
+              Plain(StringTable::Format(61884, {QStringLiteral("5")}) + StringTable::Format(61888, {QStringLiteral("5")})));
+    exchange.SetLinkUp(true);
+    dialog.OnTimer();
+    EXPECT_TRUE(dialog.IsStageShownReached(1));
+    EXPECT_TRUE(dialog.GetShownText().endsWith(Plain(StringTable::Text(61885))));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(CloseButton()->isEnabled());
+
+    exchange.SetModemRunning(true);
+    dialog.OnTimer();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.IsModemInitialised());
+    EXPECT_TRUE(ui.notices.isEmpty());
+}
+
+TEST_F(ModemInitDlgTest, APortThatNeverOpensShowsTheWorkersReasonWithoutAWarning)
+{
+    exchange.SetModemInfo(StringTable::Text(61449));
+    EXPECT_EQ(TickUntilStopped(), 30);
+    EXPECT_FALSE(dialog.IsModemInitialised());
+    EXPECT_TRUE(CloseButton()->isEnabled());
+    EXPECT_EQ(dialog.GetProgress(), 30);
+    EXPECT_EQ(dialog.GetShownText(), Plain(StringTable::Format(61575, {StringTable::Text(61449)})));
+    EXPECT_TRUE(dialog.GetShownText().startsWith(QStringLiteral("Modem Entrante:\n")));
+    EXPECT_TRUE(ui.notices.isEmpty());
+    EXPECT_TRUE(dialog.isVisible());
+
+    CloseButton()->click();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(ModemInitDlgTest, ALinkThatNeverComesUpNamesThePortWithoutRestarting)
+{
+    exchange.SetPortOpen(true);
+    EXPECT_EQ(TickUntilStopped(), 30);
+    EXPECT_EQ(dialog.GetRestarts(), 0);
+    ASSERT_EQ(ui.notices.size(), 1);
+    EXPECT_EQ(ui.notices[0].text, StringTable::Format(61887, {QStringLiteral("5")}));
+    EXPECT_EQ(ui.notices[0].icon, UserInterface::Icon::Warning);
+    // One dot per tick after the port was reported, 28 of them.
+    EXPECT_TRUE(dialog.GetShownText().contains(Plain(StringTable::Format(61888, {QStringLiteral("5")})) +
+                                               QString(28, QLatin1Char('.'))));
+}
+
+TEST_F(ModemInitDlgTest, AModemThatNeverRunsIsRestartedThreeTimesThenReported)
+{
+    exchange.SetPortOpen(true);
+    exchange.SetLinkUp(true);
+    exchange.SetModemInfo(StringTable::Text(61454));
+    EXPECT_EQ(TickUntilStopped(), 4 * 29 + 1);
+    EXPECT_EQ(dialog.GetRestarts(), 3);
+    const QString shown = dialog.GetShownText();
+    for (int attempt = 1; attempt <= 3; ++attempt)
+        EXPECT_TRUE(shown.contains(Plain(StringTable::Format(61886, {QString::number(attempt)})))) << attempt;
+    EXPECT_FALSE(shown.contains(Plain(StringTable::Format(61886, {QStringLiteral("4")}))));
+    EXPECT_TRUE(shown.endsWith(Plain(StringTable::Format(61575, {StringTable::Text(61454)}))));
+    ASSERT_EQ(ui.notices.size(), 1);
+    EXPECT_EQ(ui.notices[0].text, StringTable::Text(61889));
+    EXPECT_FALSE(dialog.IsModemInitialised());
+}
+
+TEST_F(ModemInitDlgTest, EnterAndEscapeDoNotEndTheDialog)
+{
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &press);
+        EXPECT_TRUE(dialog.isVisible()) << key;
+    }
+    EXPECT_TRUE(dialog.IsRunning());
+}
+
+} // namespace
