@@ -32,7 +32,6 @@ void HayesModem::DropInput()
     const QList<QByteArray> lines = m_Line.TakeInput().split('\r');
     for (qsizetype i = 0; i + 1 < lines.size(); ++i)
         KeepIndication(lines[i]);
-    m_Line.ClearInput();
 }
 
 bool HayesModem::TakeIndication(QByteArray& line)

@@ -153,19 +153,24 @@ int SerialLine::ReadLine(QByteArray& line, int timeoutMs)
 
 void SerialLine::ClearInput()
 {
-    m_Pending.clear();
-    if (!IsOpen() || m_Lost)
-        return;
-    m_Port->readAll();
-    m_Port->clear(QSerialPort::Input);
+    // Reading what arrived, rather than flushing the device, leaves alone
+    // whatever comes in the meantime: it belongs to what is sent next.
+    TakeInput();
 }
 
 QByteArray SerialLine::TakeInput()
 {
     QByteArray input = m_Pending;
     m_Pending.clear();
-    if (IsOpen() && !m_Lost)
+    if (!IsOpen() || m_Lost)
+        return input;
+    // Without an event loop the port takes bytes from the device only while
+    // it is asked to wait for them.
+    m_Port->clearError();
+    while (m_Port->waitForReadyRead(0))
         input += m_Port->readAll();
+    input += m_Port->readAll();
+    m_Port->clearError();
     return input;
 }
 
