@@ -1,0 +1,61 @@
+#include "Core/Shell/ApplicationStartup.h"
+
+#include "Core/Shell/DatabaseCompatibility.h"
+#include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringTable.h"
+#include "Core/Shell/UserInterface.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString GetLogFolder(const QString& installationDirectory)
+{
+    if (installationDirectory.isEmpty())
+        return {};
+    const QString folder = installationDirectory + QStringLiteral("Logfiles");
+    if (QFileInfo(folder).isDir())
+        return folder;
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
+void FillDefaultPaths(CRegistrySettings& settings)
+{
+    const QString folder = GetLogFolder(settings.GetInstallationDirectory());
+    if (folder.isEmpty())
+        return;
+    if (settings.GetAppLogFileLoc().isEmpty())
+        settings.SetAppLogFileLoc(folder + QStringLiteral("/TavrinAppLog.log"));
+    if (settings.GetErrLogFileLoc().isEmpty())
+        settings.SetErrLogFileLoc(folder + QStringLiteral("/ErrorLog.log"));
+    if (settings.GetIncomingSMSLogFileLoc().isEmpty())
+        settings.SetIncomingSMSLogFileLoc(folder + QStringLiteral("/IncomingSMSLog.log"));
+    if (settings.GetSentSMSLogFileLoc().isEmpty())
+        settings.SetSentSMSLogFileLoc(folder + QStringLiteral("/OutgoingSMSLog.log"));
+    if (settings.GetActivityLogFileLoc().isEmpty())
+        settings.SetActivityLogFileLoc(folder + QStringLiteral("/ActivityLog.log"));
+    if (settings.GetCoronisXmlAutoImportFolder().isEmpty())
+        settings.SetCoronisXmlAutoImportFolder(settings.GetInstallationDirectory() + QStringLiteral("Coronis XML"));
+}
+
+QString ChooseDatabaseFile(UserInterface& userInterface)
+{
+    const QString filter = QStringLiteral("Tavrin Database Files (*.mdb)");
+    for (;;) {
+        const QString path = userInterface.ChooseFileToOpen(QString(), QString(), filter);
+        if (path.isEmpty())
+            return {};
+        if (IsDatabaseCompatible(path))
+            return QFileInfo(path).absoluteFilePath();
+        userInterface.ShowNotice(StringTable::Text(61599), UserInterface::Icon::Error);
+    }
+}
+
+void AdoptChosenDatabase(CRegistrySettings& settings, const QString& path)
+{
+    settings.SetDatabaseName(path);
+    if (!settings.GetInstallationDirectory().isEmpty())
+        return;
+    const int separator = path.lastIndexOf(QLatin1Char('/'));
+    settings.SetInstallationDirectory(separator < 0 ? QString() : path.left(separator + 1));
+    settings.ResetColumnWidths();
+}
