@@ -85,6 +85,16 @@ QString CModemExchange::GetModemInfo() const
     return m_ModemInfo;
 }
 
+void CModemExchange::RequestModemInit()
+{
+    SetPortOpen(false);
+    SetLinkUp(false);
+    SetModemRunning(false);
+    SetModemInfo(QString());
+    const CThreadMessage request(TM_INIT_MODEM);
+    AddThreadMessage(&request);
+}
+
 bool CModemExchange::AddThreadMessage(const CThreadMessage* message)
 {
     if (!message)
@@ -125,6 +135,26 @@ int CModemExchange::GetThreadMessageCount() const
 {
     std::lock_guard guard(m_RequestLock);
     return static_cast<int>(m_Requests.size());
+}
+
+bool CModemExchange::PushReport(const CSmsMessage* report)
+{
+    return report && m_Reports.Push(report);
+}
+
+int CModemExchange::PeekReportType() const
+{
+    return m_Reports.PeekType();
+}
+
+bool CModemExchange::PopReport(CSmsMessage* report)
+{
+    return report && m_Reports.Pop(report);
+}
+
+int CModemExchange::GetReportCount() const
+{
+    return m_Reports.GetCount();
 }
 
 bool CModemExchange::AddRecord(RecordList& list, std::mutex& lock, const CSentSmsRecord* record)

@@ -5,6 +5,7 @@
 // exchange also carries the modem's port and type for the worker and the
 // worker's view of the initialisation for the initialisation dialog.
 
+#include "Core/DataExchange/ReportQueue.h"
 #include "Core/DataExchange/SentSmsRecord.h"
 #include "Core/DataExchange/ThreadMessage.h"
 
@@ -45,12 +46,25 @@ public:
     void SetModemInfo(const QString& info);
     QString GetModemInfo() const;
 
+    // Queues a modem initialisation after clearing the three stage flags and
+    // the information text, so that the initialisation dialog never reports
+    // an earlier run.
+    void RequestModemInit();
+
     // Requests, first in first out. The queue keeps its own copy.
     bool AddThreadMessage(const CThreadMessage* message);
     bool HasThreadMessage() const;
     bool GetThreadMessage(CThreadMessage* message);
     void ClearThreadMessages();
     int GetThreadMessageCount() const;
+
+    // Parsed received reports, first in first out, each copied by its type.
+    // The main window takes one per WM_SMS_RECEIVED: PeekReportType, an
+    // object of the class for that code (CreateReport), then PopReport.
+    bool PushReport(const CSmsMessage* report);
+    int PeekReportType() const;
+    bool PopReport(CSmsMessage* report);
+    int GetReportCount() const;
 
     // Records of sent and failed SMS, first in first out.
     bool AddSentMessage(const CSentSmsRecord* record);
@@ -90,6 +104,8 @@ private:
 
     mutable std::mutex m_InfoLock;
     QString m_ModemInfo;
+
+    CReportQueue m_Reports;
 
     std::atomic<int> m_ExchangeNumber{0};
 

@@ -1,5 +1,6 @@
 #include "Core/DataExchange/ModemHandler.h"
 
+#include "Core/DataExchange/IncomingSms.h"
 #include "Core/Platform/HayesModem.h"
 #include "Core/Platform/Timeout.h"
 #include "Core/Shell/ApplicationState.h"
@@ -393,6 +394,19 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
         body.clear();
         return false;
     }
+    return true;
+}
+
+bool CModemHandler::ReadMessage(int index, CIncomingSms* message, int mode)
+{
+    if (!message)
+        return false;
+    QByteArray header;
+    QByteArray body;
+    if (!ReadMessage(index, mode, header, body))
+        return false;
+    message->SetPduFlag(mode == PDU_MODE);
+    message->SetRaw(mode == PDU_MODE ? QByteArray() : header, body);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class CIncomingSms;
 class HayesModem;
 
 class CModemHandler
@@ -70,6 +71,10 @@ public:
     bool SetMessageMode(int mode);
     bool SendTextMessage(const QString& number, const QString& text);
     bool PollNewMessage(int* index);
+    // Reads stored message index in the given mode (1 text, 0 PDU) into the
+    // received-SMS object: text mode gives it the header and the body, PDU
+    // mode the body, with its PDU flag set.
+    bool ReadMessage(int index, CIncomingSms* message, int mode);
     // Reads stored message index in the given mode (1 text, 0 PDU): the
     // header line and the whole body (lines joined by line feeds).
     bool ReadMessage(int index, int mode, QByteArray& header, QByteArray& body);

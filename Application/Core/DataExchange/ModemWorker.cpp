@@ -1,0 +1,288 @@
+#include "Core/DataExchange/ModemWorker.h"
+
+#include "Core/DataExchange/IncomingSms.h"
+#include "Core/DataExchange/ModemExchange.h"
+#include "Core/DataExchange/ModemHandler.h"
+#include "Core/DataExchange/SimReading.h"
+#include "Core/DataExchange/SmsMessage.h"
+#include "Core/Platform/Timeout.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringTable.h"
+#include "Core/Shell/WindowMessages.h"
+
+#include <QDateTime>
+#include <QThread>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const QString kNotInitialised = QStringLiteral("Modem is not initialised");
+
+bool IsClosing(const std::atomic<bool>* stop)
+{
+    ApplicationState* app = ApplicationState::Current();
+    return (app && app->m_bClosing != 0) || (stop && *stop);
+}
+
+void LogError(const QString& module, const QString& routine, const QString& error, const QString& notes)
+{
+    if (ApplicationState* app = ApplicationState::Current())
+        app->WriteErrorLog(module, routine, error, notes);
+}
+
+// Waits out one pass, looking at the closing flag now and then.
+void Rest(int milliseconds, const std::atomic<bool>* stop)
+{
+    const CTimeout rest(milliseconds);
+    while (!rest.IsExpired() && !IsClosing(stop))
+        std::this_thread::sleep_for(std::chrono::milliseconds(qMin<qint64>(20, rest.Remaining())));
+}
+
+class Worker
+{
+public:
+    Worker(CModemExchange& exchange, const ModemTimings& timings, const std::atomic<bool>* stop)
+        : m_Exchange(exchange)
+        , m_Timings(timings)
+        , m_Stop(stop)
+        , m_Handler(timings)
+    {
+        m_Handler.SetStopCheck([stop] { return IsClosing(stop); });
+        m_Handler.SetModemType(exchange.GetModemType());
+        m_Sweep.Start(timings.sweepPeriod);
+    }
+
+    int Run()
+    {
+        while (!m_bQuit) {
+            if (Closing())
+                return 0;
+            if (m_Exchange.HasThreadMessage()) {
+                CThreadMessage request;
+                if (m_Exchange.GetThreadMessage(&request) && !Serve(request))
+                    return 0;
+            } else if (m_Handler.IsInitialised() && m_bPolling) {
+                if (Closing())
+                    return 0;
+                int index = 0;
+                if (m_Handler.PollNewMessage(&index)) {
+                    if (!HandleNotified(index))
+                        return 0;
+                } else {
+                    if (Closing())
+                        return 0;
+                    if (m_Sweep.IsExpired()) {
+                        QList<int> indexes;
+                        if (ListStoredSIMMessages(&m_Handler, indexes))
+                            ProcessMissedMessages(&m_Handler, &m_Exchange, indexes);
+                        m_Sweep.Start(m_Timings.sweepPeriod);
+                    }
+                }
+            }
+            Rest(m_Timings.passPeriod, m_Stop);
+        }
+        return 0;
+    }
+
+private:
+    bool Closing() const { return IsClosing(m_Stop); }
+
+    // False when the thread must end at once.
+    bool Serve(const CThreadMessage& request)
+    {
+        switch (request.m_Type) {
+        case TM_QUIT:
+            m_bQuit = true;
+            return true;
+        case TM_INIT_MODEM:
+            InitModem();
+            return true;
+        case TM_GET_SIGNAL_STRENGTH:
+            UpdateSignalStrength(&m_Handler, 0, &m_Exchange, m_SignalStatus);
+            return true;
+        case TM_SEND_TEXT_SMS:
+            return Send(request.m_Number, request.m_Text);
+        case TM_SEND_ACK:
+            // The one modem also carries the acknowledgements of unit reports.
+            return Send(request.m_Number, QStringLiteral("kcmd:ack %1").arg(request.m_Value));
+        case TM_STOP_POLLING:
+            m_bPolling = false;
+            return true;
+        default:
+            return true;
+        }
+    }
+
+    void InitModem()
+    {
+        m_Handler.SetModemType(m_Exchange.GetModemType());
+        if (ApplicationState* app = ApplicationState::Current())
+            m_Handler.SetDeviceTemplate(app->GetSettings().GetSerialDeviceTemplate());
+        m_Exchange.SetModemRunning(false);
+
+        bool ready = m_Handler.OpenPort(m_Exchange.GetComPort());
+        if (ready)
+            m_Exchange.SetPortOpen(true);
+        else
+            m_Exchange.SetModemInfo(m_Handler.GetLastErrorText());
+        if (ready) {
+            ready = m_Handler.InitSerialLink();
+            m_Exchange.SetLinkUp(ready);
+            if (!ready)
+                m_Exchange.SetModemInfo(m_Handler.GetLastErrorText());
+        }
+        if (ready) {
+            ready = m_Handler.InitModem();
+            m_Exchange.SetModemRunning(ready);
+            if (!ready)
+                m_Exchange.SetModemInfo(m_Handler.GetLastErrorText());
+        }
+        if (ready)
+            UpdateSignalStrength(&m_Handler, 0, &m_Exchange, m_SignalStatus);
+        m_bPolling = ready;
+    }
+
+    bool Send(const QString& number, const QString& text)
+    {
+        const bool sent = m_Handler.SendTextMessage(number, text);
+        const QDateTime now = QDateTime::currentDateTime();
+        const CSentSmsRecord record{QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second())),
+                                    number, text};
+        const QString notes = QStringLiteral("SIM: %1 - Message: %2 - Date/Time: %3")
+                                  .arg(number, text, record.Time.toString(QStringLiteral("MM/dd/yy - HH:mm:ss")));
+        const QString module = QStringLiteral("OG");
+        const QString routine = QStringLiteral("OutgoingThreadProc");
+        if (sent) {
+            if (m_Exchange.AddSentMessage(&record)) {
+                if (Closing())
+                    return false;
+                m_Exchange.PostMessage(WM_SMS_SENT, 0, m_Exchange.GetExchangeNumber());
+            } else {
+                LogError(module, routine, StringTable::Text(61808), notes);
+            }
+            return true;
+        }
+        if (m_Exchange.AddFailedMessage(&record)) {
+            if (Closing())
+                return false;
+            m_Exchange.PostMessage(WM_SMS_FAILED, 0, m_Exchange.GetExchangeNumber());
+        } else {
+            LogError(module, routine, StringTable::Text(61807), notes);
+        }
+        LogError(module, routine, m_Handler.GetLastErrorText(), number + QStringLiteral(" - ") + text);
+        return true;
+    }
+
+    // False when the thread must end at once.
+    bool HandleNotified(int index)
+    {
+        const QString module = QStringLiteral("IT");
+        const QString routine = QStringLiteral("IncomingThreadProc");
+        std::unique_ptr<CIncomingSms> sms;
+        if (!ReadSIMMessage(index, &m_Handler, sms)) {
+            // It stays on the SIM, where a later sweep finds it.
+            LogError(module, routine, StringTable::Text(61806), StringTable::Text(61677));
+            return true;
+        }
+        AppendRawMessage(*sms);
+        std::unique_ptr<CSmsMessage> report;
+        if (ParseMessage(sms.get(), report)) {
+            if (!DispatchMessage(report.get(), &m_Exchange))
+                LogError(module, routine, StringTable::Text(61805), StringTable::Text(61677));
+        } else {
+            // Closing: the message stays on the SIM for the next run. One that
+            // no parser takes is stored as unrecognised, not deleted unseen.
+            if (Closing())
+                return false;
+            LogError(module, routine, StringTable::Text(61803), sms->GetText());
+            if (MakeUnrecognisedReport(sms.get(), report))
+                DispatchMessage(report.get(), &m_Exchange);
+        }
+        if (!m_Handler.DeleteMessage(index))
+            LogError(module, routine, StringTable::Text(61804), StringTable::Text(61677));
+        return true;
+    }
+
+    CModemExchange& m_Exchange;
+    ModemTimings m_Timings;
+    const std::atomic<bool>* m_Stop;
+    CModemHandler m_Handler;
+    CTimeout m_Sweep;
+    bool m_bPolling = false;
+    bool m_bQuit = false;
+    QString m_SignalStatus;
+};
+
+} // namespace
+
+void UpdateSignalStrength(CModemHandler* handler, int value, CModemExchange* exchange, QString& status)
+{
+    if (!handler || !exchange)
+        return;
+    ApplicationState* app = ApplicationState::Current();
+    const auto closing = [app] { return app && app->m_bClosing != 0; };
+    if (handler->IsInitialised()) {
+        int quality = 0;
+        const bool read = handler->GetSignalQuality(&quality);
+        if (closing())
+            return;
+        exchange->PostMessage(WM_SIGNAL_STRENGTH, read ? quality : 0, value);
+        status = read ? QStringLiteral("Signal Strength Available") : QStringLiteral("Failed to get signal strength");
+        return;
+    }
+    if (status != kNotInitialised) {
+        LogError(QStringLiteral("TC"), QStringLiteral("UpdateSignalStrength"), kNotInitialised, QString());
+        status = kNotInitialised;
+    }
+    if (!closing())
+        exchange->PostMessage(WM_SIGNAL_STRENGTH, 0, value);
+}
+
+int IncomingThreadProc(CModemExchange* exchange, const ModemTimings& timings, const std::atomic<bool>* stop)
+{
+    if (!exchange)
+        return 0;
+    Worker worker(*exchange, timings, stop);
+    return worker.Run();
+}
+
+CModemWorkerThread::CModemWorkerThread(CModemExchange& exchange, const ModemTimings& timings)
+    : m_Exchange(exchange)
+    , m_Timings(timings)
+{
+}
+
+CModemWorkerThread::~CModemWorkerThread()
+{
+    RequestStop();
+    if (m_Thread)
+        m_Thread->wait();
+}
+
+bool CModemWorkerThread::Start()
+{
+    if (m_Thread)
+        return false;
+    m_Stop = false;
+    m_Thread.reset(QThread::create([this] { IncomingThreadProc(&m_Exchange, m_Timings, &m_Stop); }));
+    m_Thread->start();
+    return true;
+}
+
+void CModemWorkerThread::RequestStop()
+{
+    m_Stop = true;
+}
+
+bool CModemWorkerThread::Wait(int timeoutMs)
+{
+    return !m_Thread || m_Thread->wait(QDeadlineTimer(timeoutMs));
+}
+
+bool CModemWorkerThread::IsRunning() const
+{
+    return m_Thread && m_Thread->isRunning();
+}

@@ -1,0 +1,255 @@
+#include "Core/DataExchange/SimReading.h"
+
+#include "Core/DataExchange/IncomingSms.h"
+#include "Core/DataExchange/MessageType.h"
+#include "Core/DataExchange/ModemExchange.h"
+#include "Core/DataExchange/ModemHandler.h"
+#include "Core/DataExchange/ReportFactory.h"
+#include "Core/DataExchange/SmsMessage.h"
+#include "Core/Platform/Windows1252.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringTable.h"
+#include "Core/Shell/UserInterface.h"
+#include "Core/Shell/WindowMessages.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+#include <new>
+
+namespace {
+
+// "kcmd:pdu" in the GSM 7-bit default alphabet, 8 characters packed into 7
+// octets: the start of the user data of the units' binary reports.
+constexpr char kPackedPduMarker[] = "EB719BAC8393EB";
+
+bool IsClosing()
+{
+    ApplicationState* app = ApplicationState::Current();
+    return app && app->m_bClosing != 0;
+}
+
+void LogError(const QString& module, const QString& routine, const QString& error, const QString& notes)
+{
+    if (ApplicationState* app = ApplicationState::Current())
+        app->WriteErrorLog(module, routine, error, notes);
+}
+
+QString InstallationFile(const QString& name)
+{
+    ApplicationState* app = ApplicationState::Current();
+    if (!app)
+        return {};
+    const QString folder = app->GetSettings().GetInstallationDirectory();
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).filePath(name);
+}
+
+// One line stays one line, whatever the text holds.
+QString OneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+// A diagnostic line for every read in text mode. A file that does not exist
+// yet is created holding the first body alone, without sender, time or line
+// end, as the file always began.
+void WriteSmsLog(const CIncomingSms& sms)
+{
+    const QString path = SmsLogPath();
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    const bool existed = file.exists();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (ApplicationState* app = ApplicationState::Current())
+            app->GetUserInterface().ShowNotice(file.errorString(), UserInterface::Icon::Error);
+        return;
+    }
+    QString line = OneLine(sms.GetBody());
+    if (existed) {
+        const QDateTime now = QDateTime::currentDateTime();
+        line += QStringLiteral("  %1  %2:%3, %4\\%5\r\n")
+                    .arg(sms.GetSender())
+                    .arg(now.time().hour())
+                    .arg(now.time().minute())
+                    .arg(now.date().day())
+                    .arg(now.date().month());
+    }
+    if (file.write(Windows1252::Encode(line)) < 0) {
+        if (ApplicationState* app = ApplicationState::Current())
+            app->GetUserInterface().ShowNotice(file.errorString(), UserInterface::Icon::Error);
+    }
+}
+
+// Whether the text form of a message is the one to use: it names a keyword
+// of the text messages and is not a binary report that shows these
+// keywords by chance.
+bool IsTextForm(const QString& body)
+{
+    const bool keyword = body.contains(QLatin1String("kcmd:")) || body.contains(QLatin1String("GNET")) ||
+                         body.contains(QLatin1String("tavr:")) || body.contains(QLatin1String("sdra:"));
+    const bool binary = body.contains(QLatin1String("kcmd:pdu")) && body.contains(QLatin1String("sdra:report"));
+    return keyword && !binary;
+}
+
+} // namespace
+
+QString SmsLogPath()
+{
+    return InstallationFile(QStringLiteral("SMSLog.txt"));
+}
+
+QString RawMessagesPath()
+{
+    return InstallationFile(QStringLiteral("RawMessages.txt"));
+}
+
+void AppendRawMessage(const CIncomingSms& sms)
+{
+    const QString path = RawMessagesPath();
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    // A folder that is not there skips the file; the message goes on as usual.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    // The time as ctime() gives it: "Tue Mar 17 14:05:09 2009".
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale c = QLocale::c();
+    const QString stamp = QStringLiteral("%1 %2 %3 %4 %5")
+                              .arg(c.dayName(now.date().dayOfWeek(), QLocale::ShortFormat),
+                                   c.monthName(now.date().month(), QLocale::ShortFormat))
+                              .arg(now.date().day(), 2)
+                              .arg(now.time().toString(QStringLiteral("hh:mm:ss")))
+                              .arg(now.date().year());
+    const QString text = stamp + QStringLiteral("\r\n Received message from ") + sms.GetSender() + QStringLiteral(": ") +
+                         OneLine(sms.GetText()) + QStringLiteral("\r\n");
+    file.write(Windows1252::Encode(text));
+}
+
+bool CreateSmsMessage(int modemType, std::unique_ptr<CIncomingSms>& sms)
+{
+    sms.reset();
+    if (modemType != 0 && modemType != 2)
+        return false;
+    sms.reset(new (std::nothrow) CIncomingSms);
+    return sms != nullptr;
+}
+
+bool ReadSIMMessage(int index, CModemHandler* handler, std::unique_ptr<CIncomingSms>& sms)
+{
+    if (index < 1 || !handler)
+        return false;
+    std::unique_ptr<CIncomingSms> textForm;
+    std::unique_ptr<CIncomingSms> pduForm;
+    const int type = handler->GetModemType();
+    if (!CreateSmsMessage(type, sms) || !CreateSmsMessage(type, textForm) || !CreateSmsMessage(type, pduForm)) {
+        sms.reset();
+        return false;
+    }
+
+    const bool textRead = handler->ReadMessage(index, textForm.get(), CModemHandler::TEXT_MODE);
+    WriteSmsLog(*textForm);
+    if (!textRead) {
+        sms.reset();
+        return false;
+    }
+    if (IsTextForm(textForm->GetBody())) {
+        *sms = *textForm;
+    } else {
+        if (!handler->ReadMessage(index, pduForm.get(), CModemHandler::PDU_MODE)) {
+            sms.reset();
+            return false;
+        }
+        *sms = pduForm->GetBody().contains(QLatin1String(kPackedPduMarker)) ? *pduForm : *textForm;
+    }
+    sms->SetSIMIndex(index);
+    sms->Parse();
+    return true;
+}
+
+bool ParseMessage(const CIncomingSms* sms, std::unique_ptr<CSmsMessage>& report)
+{
+    if (!sms || !CreateReport(sms->GetType(), report))
+        return false;
+    if (IsClosing())
+        return false;
+    return report->ExtractData(sms) && !IsClosing();
+}
+
+bool MakeUnrecognisedReport(const CIncomingSms* sms, std::unique_ptr<CSmsMessage>& report)
+{
+    if (!sms || !CreateReport(MT_UNRECOGNISED, report) || !report->ExtractData(sms))
+        return false;
+    report->SetRawText(sms->GetBody());
+    return true;
+}
+
+bool DispatchMessage(const CSmsMessage* report, CModemExchange* exchange)
+{
+    if (!report || !exchange)
+        return false;
+    if (!exchange->PushReport(report)) {
+        LogError(QStringLiteral("TC"), QStringLiteral("DispatchMessage"),
+                 QStringLiteral("Failed to add message to exchange queue"), QStringLiteral("Critical internal error"));
+        return false;
+    }
+    exchange->PostMessage(WM_SMS_RECEIVED, 0, exchange->GetExchangeNumber());
+    return true;
+}
+
+bool ListStoredSIMMessages(CModemHandler* handler, QList<int>& indexes)
+{
+    if (!handler || !handler->HasStoredMessages())
+        return false;
+    return handler->ListStoredMessages(indexes);
+}
+
+bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QList<int>& indexes)
+{
+    const QString routine = QStringLiteral("ProcessMissedMessages");
+    const QString module = QStringLiteral("TC");
+    while (!indexes.isEmpty()) {
+        const int index = indexes.takeFirst();
+        if (IsClosing())
+            return false;
+        std::unique_ptr<CIncomingSms> sms;
+        if (!ReadSIMMessage(index, handler, sms)) {
+            if (IsClosing())
+                return false;
+            LogError(module, routine, StringTable::Text(61806), StringTable::Text(61677));
+            continue;
+        }
+        std::unique_ptr<CSmsMessage> report;
+        if (ParseMessage(sms.get(), report)) {
+            if (!DispatchMessage(report.get(), exchange)) {
+                if (IsClosing())
+                    return false;
+                LogError(module, routine, StringTable::Text(61805), StringTable::Text(61677));
+            }
+        } else {
+            // A message is left on the SIM when the program closes, for the
+            // next run to handle; one that no parser takes is stored as
+            // unrecognised rather than deleted unseen.
+            if (IsClosing())
+                return false;
+            LogError(module, routine, StringTable::Text(61803), sms->GetText());
+            if (MakeUnrecognisedReport(sms.get(), report))
+                DispatchMessage(report.get(), exchange);
+        }
+        if (handler && !handler->DeleteMessage(index)) {
+            if (IsClosing())
+                return false;
+            LogError(module, routine, StringTable::Text(61804), StringTable::Text(61677));
+        }
+    }
+    return true;
+}

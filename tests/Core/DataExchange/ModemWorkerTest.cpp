@@ -1,0 +1,445 @@
+#include "Core/DataExchange/InstallerCommandReport.h"
+#include "Core/DataExchange/ModemExchange.h"
+#include "Core/DataExchange/ModemWorker.h"
+#include "Core/DataExchange/ReportFactory.h"
+#include "Core/DataExchange/UnrecognisedReport.h"
+#include "Core/Platform/Windows1252.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringTable.h"
+#include "Core/Shell/WindowMessages.h"
+#include "ModemTestSupport.h"
+#include "Support/RecordingUserInterface.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+// The messages the worker posts, recorded on its own thread.
+class PostedMessages
+{
+public:
+    struct Post
+    {
+        int message;
+        qintptr wParam;
+        qintptr lParam;
+    };
+
+    void Watch(CModemExchange& exchange)
+    {
+        QObject::connect(&exchange, &CModemExchange::MessagePosted, [this](int message, qintptr w, qintptr l) {
+            std::lock_guard guard(m_Lock);
+            m_Posts.push_back({message, w, l});
+            m_Changed.notify_all();
+        });
+    }
+    bool WaitFor(int message, int count, int timeoutMs = 10000)
+    {
+        std::unique_lock guard(m_Lock);
+        return m_Changed.wait_for(guard, std::chrono::milliseconds(timeoutMs),
+                                  [&] { return CountLocked(message) >= count; });
+    }
+    std::vector<Post> Of(int message)
+    {
+        std::lock_guard guard(m_Lock);
+        std::vector<Post> found;
+        for (const Post& post : m_Posts)
+            if (post.message == message)
+                found.push_back(post);
+        return found;
+    }
+
+private:
+    int CountLocked(int message) const
+    {
+        int count = 0;
+        for (const Post& post : m_Posts)
+            count += post.message == message;
+        return count;
+    }
+
+    std::mutex m_Lock;
+    std::condition_variable m_Changed;
+    std::vector<Post> m_Posts;
+};
+
+const QList<QByteArray> kFalcomInit = {"ATZ", "ATX0 E0 S0=0 V1", "AT+IPR=19200", "AT+CMGF=1", "AT+CSMP=17,180,0,0"};
+
+class ModemWorkerTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir folder;
+    ApplicationState app{folder.filePath(QStringLiteral("Tavrin.conf"))};
+    RecordingUserInterface ui;
+    SimulatedModem sim;
+    CModemExchange& exchange = app.GetIncomingExchange();
+    PostedMessages posted;
+    std::unique_ptr<CModemWorkerThread> worker;
+
+    void SetUp() override
+    {
+        app.SetUserInterface(&ui);
+        CRegistrySettings& settings = app.GetSettings();
+        settings.SetErrLogFileLoc(folder.filePath(QStringLiteral("ErrorLog.log")));
+        settings.SetIncomingSMSLogFileLoc(folder.filePath(QStringLiteral("IncomingSMSLog.log")));
+        settings.SetAppLogFileLoc(folder.filePath(QStringLiteral("TavrinAppLog.log")));
+        settings.SetInstallationDirectory(folder.path() + QLatin1Char('/'));
+        settings.SetSerialDeviceTemplate(sim.DeviceTemplate());
+        exchange.SetComPort(0);
+        posted.Watch(exchange);
+    }
+
+    void TearDown() override
+    {
+        app.m_bClosing = 1;
+        if (worker) {
+            EXPECT_TRUE(worker->Wait(5000));
+        }
+    }
+
+    void StartWorker(const ModemTimings& timings = ShortTimings())
+    {
+        worker = std::make_unique<CModemWorkerThread>(exchange, timings);
+        ASSERT_TRUE(worker->Start());
+    }
+
+    // Starts the worker and brings the modem up.
+    void StartInitialised(const ModemTimings& timings = ShortTimings())
+    {
+        StartWorker(timings);
+        exchange.RequestModemInit();
+        ASSERT_TRUE(posted.WaitFor(WM_SIGNAL_STRENGTH, 1));
+        ASSERT_TRUE(exchange.IsModemRunning());
+    }
+
+    void Queue(const CThreadMessage& request) { ASSERT_TRUE(exchange.AddThreadMessage(&request)); }
+
+    // Waits until the worker has finished everything queued before: it
+    // serves one request at a time, in order.
+    void WaitForWorker()
+    {
+        const int before = int(posted.Of(WM_SIGNAL_STRENGTH).size());
+        Queue(CThreadMessage(TM_GET_SIGNAL_STRENGTH));
+        ASSERT_TRUE(posted.WaitFor(WM_SIGNAL_STRENGTH, before + 1));
+    }
+
+    QStringList FileLines(const QString& name) const
+    {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return Windows1252::Decode(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+    // Error-log lines without their date and time.
+    QStringList ErrorLog() const
+    {
+        QStringList lines;
+        for (const QString& line : FileLines(QStringLiteral("ErrorLog.log")))
+            lines << line.section(QLatin1Char('|'), 2);
+        return lines;
+    }
+};
+
+TEST_F(ModemWorkerTest, InitialisesEitherModemTypeAndReportsTheSignal)
+{
+    struct Case
+    {
+        int type;
+        QList<QByteArray> commands;
+    };
+    const Case cases[] = {
+        {0, kFalcomInit + QList<QByteArray>{"AT+CSQ"}},
+        {2, {"ATZ", "ATX0 E0 S0=0 V1", "AT+IPR=19200", "AT+CPMS=\"SM\"", "AT^SSMSS=1", "AT+CNMI=2,1,0,0,1", "AT+CMGF=1",
+             "AT+CSMP=17,180,0,0", "AT+CSQ"}},
+    };
+    StartWorker();
+    int inits = 0;
+    for (const Case& c : cases) {
+        // The type is taken from the exchange at every initialisation.
+        sim.modem->ClearRecords();
+        exchange.SetModemType(c.type);
+        exchange.RequestModemInit();
+        EXPECT_FALSE(exchange.IsPortOpen());
+        ASSERT_TRUE(posted.WaitFor(WM_SIGNAL_STRENGTH, ++inits)) << c.type;
+        EXPECT_TRUE(exchange.IsPortOpen());
+        EXPECT_TRUE(exchange.IsLinkUp());
+        EXPECT_TRUE(exchange.IsModemRunning());
+        EXPECT_TRUE(exchange.GetModemInfo().isEmpty());
+        QList<QByteArray> commands = sim.modem->Commands();
+        if (inits > 1)
+            commands.removeFirst(); // the reset that releases the previous modem
+        EXPECT_EQ(commands, c.commands) << c.type;
+    }
+    EXPECT_EQ(posted.Of(WM_SIGNAL_STRENGTH).back().wParam, 21);
+}
+
+TEST_F(ModemWorkerTest, AFailedInitialisationKeepsTheReasonForTheDialog)
+{
+    exchange.SetComPort(5); // no such device
+    StartWorker();
+    exchange.RequestModemInit();
+    // The port object is made; the link cannot reach the device.
+    QElapsedTimer waited;
+    waited.start();
+    while (exchange.GetModemInfo().isEmpty() && waited.elapsed() < 5000)
+        QThread::yieldCurrentThread();
+    EXPECT_TRUE(exchange.IsPortOpen());
+    EXPECT_FALSE(exchange.IsLinkUp());
+    EXPECT_FALSE(exchange.IsModemRunning());
+    EXPECT_EQ(exchange.GetModemInfo(), StringTable::Text(61458));
+
+    // A later initialisation on the right port succeeds and polling starts.
+    exchange.SetComPort(0);
+    exchange.RequestModemInit();
+    ASSERT_TRUE(posted.WaitFor(WM_SIGNAL_STRENGTH, 1));
+    EXPECT_TRUE(exchange.IsModemRunning());
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), true);
+    EXPECT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
+}
+
+TEST_F(ModemWorkerTest, SendsQueuedSmsWithTheExactBytesAndRecordsThem)
+{
+    StartInitialised();
+    sim.modem->ClearRecords();
+    Queue(CThreadMessage(TM_SEND_TEXT_SMS, QStringLiteral("+34600111222"), QStringLiteral("kcmd:config")));
+    Queue(CThreadMessage(TM_SEND_ACK, QStringLiteral("+34600111333"), QString(), 7));
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_SENT, 2));
+    EXPECT_EQ(sim.modem->Received(), QByteArray("AT+CMGS=\"+34600111222\"\rkcmd:config\x1a\r"
+                                                "AT+CMGS=\"+34600111333\"\rkcmd:ack 7\x1a\r"));
+    for (const PostedMessages::Post& post : posted.Of(WM_SMS_SENT)) {
+        EXPECT_EQ(post.wParam, 0);
+        EXPECT_EQ(post.lParam, 0);
+    }
+    CSentSmsRecord record;
+    ASSERT_TRUE(exchange.GetSentMessage(&record));
+    EXPECT_EQ(record.Number, QStringLiteral("+34600111222"));
+    EXPECT_EQ(record.Text, QStringLiteral("kcmd:config"));
+    EXPECT_LE(qAbs(record.Time.secsTo(QDateTime::currentDateTime())), 60);
+    ASSERT_TRUE(exchange.GetSentMessage(&record));
+    EXPECT_EQ(record.Text, QStringLiteral("kcmd:ack 7"));
+    EXPECT_FALSE(exchange.GetSentMessage(&record));
+}
+
+TEST_F(ModemWorkerTest, AFailedSendIsRecordedAndLoggedWithItsText)
+{
+    StartInitialised();
+    sim.modem->SetFault("AT+CMGS", ModemSimulator::Fault::Error);
+    Queue(CThreadMessage(TM_SEND_TEXT_SMS, QStringLiteral("+34600111222"), QStringLiteral("kcmd:lock")));
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_FAILED, 1));
+    CSentSmsRecord record;
+    ASSERT_TRUE(exchange.GetFailedMessage(&record));
+    EXPECT_EQ(record.Number, QStringLiteral("+34600111222"));
+    EXPECT_EQ(record.Text, QStringLiteral("kcmd:lock"));
+    EXPECT_EQ(exchange.GetSentCount(), 0);
+    WaitForWorker();
+    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("OG|OutgoingThreadProc|") + StringTable::Text(61488) +
+                                    QStringLiteral("|+34600111222 - kcmd:lock")));
+}
+
+TEST_F(ModemWorkerTest, ASendBeforeInitialisationFailsWithTheHandlersReason)
+{
+    StartWorker();
+    Queue(CThreadMessage(TM_SEND_TEXT_SMS, QStringLiteral("+34600111222"), QStringLiteral("hola")));
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_FAILED, 1));
+    EXPECT_EQ(exchange.GetFailedCount(), 1);
+    WaitForWorker();
+    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("OG|OutgoingThreadProc|") + StringTable::Text(61456) +
+                                    QStringLiteral("|+34600111222 - hola")));
+}
+
+TEST_F(ModemWorkerTest, ANumberWithAQuoteOrSemicolonNeverReachesTheLine)
+{
+    StartInitialised();
+    sim.modem->ClearRecords();
+    Queue(CThreadMessage(TM_SEND_TEXT_SMS, QStringLiteral("+34600\";ATD112;"), QStringLiteral("hola")));
+    Queue(CThreadMessage(TM_SEND_TEXT_SMS, QStringLiteral("600111222;"), QStringLiteral("hola")));
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_FAILED, 2));
+    EXPECT_TRUE(sim.modem->Received().isEmpty());
+    EXPECT_EQ(exchange.GetFailedCount(), 2);
+}
+
+TEST_F(ModemWorkerTest, ANotifiedMessageIsReadHandedOverDeletedAndRecorded)
+{
+    ModemTimings timings = ShortTimings();
+    timings.sweepPeriod = 600000; // only the notice may find it
+    StartInitialised(timings);
+    sim.modem->ClearRecords();
+    const QByteArray text = "LOGGER:12345678 UNIT:87654321 INS:+34600999888 DMA:Centro loc:L-12";
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", text), true);
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGD=", 1, 5000));
+
+    // Read in text mode, then in PDU mode (no keyword of the text messages),
+    // and used in text form; then deleted.
+    const QList<QByteArray> expected = {"AT+CMGR=" + QByteArray::number(slot), "AT+CMGF=0",
+                                        "AT+CMGR=" + QByteArray::number(slot), "AT+CMGF=1", "AT+CSMP=17,180,0,0",
+                                        "AT+CMGD=" + QByteArray::number(slot)};
+    EXPECT_EQ(sim.modem->Commands().mid(0, expected.size()), expected);
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+
+    EXPECT_EQ(posted.Of(WM_SMS_RECEIVED)[0].lParam, 0);
+    ASSERT_EQ(exchange.PeekReportType(), 1);
+    std::unique_ptr<CSmsMessage> report;
+    ASSERT_TRUE(CreateReport(exchange.PeekReportType(), report));
+    ASSERT_TRUE(exchange.PopReport(report.get()));
+    auto* install = dynamic_cast<CInstallerCommandReport*>(report.get());
+    ASSERT_NE(install, nullptr);
+    EXPECT_EQ(install->GetSender(), QStringLiteral("+34600111222"));
+    EXPECT_EQ(install->GetInstallerNumber(), QStringLiteral("+34600999888"));
+    EXPECT_EQ(install->GetRawText(), QString::fromLatin1(text));
+
+    const QStringList raw = FileLines(QStringLiteral("RawMessages.txt"));
+    ASSERT_EQ(raw.size(), 2);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z][a-z]{2} [A-Z][a-z]{2} [ 1-3][0-9] \\d\\d:\\d\\d:\\d\\d \\d{4}$"))
+                    .match(raw[0])
+                    .hasMatch())
+        << raw[0].toStdString();
+    EXPECT_EQ(raw[1], QStringLiteral(" Received message from +34600111222: ") + QString::fromLatin1(text));
+    // The first read in text mode creates the diagnostic file with its body only.
+    EXPECT_EQ(FileLines(QStringLiteral("SMSLog.txt")), QStringList{QString::fromLatin1(text)});
+}
+
+TEST_F(ModemWorkerTest, AMessageOfSeveralLinesIsHandedOverWhole)
+{
+    StartInitialised();
+    sim.modem->StoreMessage(Sms("+34600111222", "hola\nque tal"), true);
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
+    CUnrecognisedReport report;
+    report.SetType(exchange.PeekReportType());
+    ASSERT_EQ(report.GetType(), 7);
+    ASSERT_TRUE(exchange.PopReport(&report));
+    EXPECT_EQ(report.GetMessageText(), QStringLiteral("hola\nque tal"));
+}
+
+TEST_F(ModemWorkerTest, AMessageNoParserTakesIsHandedOverAsUnrecognised)
+{
+    StartInitialised();
+    const QByteArray text = "GNET0042,4F,D2303927400A000F070A190E1E#01"; // a wrong check value
+    sim.modem->StoreMessage(Sms("+34600111222", text), true);
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGD=", 1, 5000));
+    ASSERT_EQ(exchange.PeekReportType(), 7);
+    CUnrecognisedReport report;
+    report.SetType(7);
+    ASSERT_TRUE(exchange.PopReport(&report));
+    EXPECT_EQ(report.GetMessageText(), QString::fromLatin1(text));
+    EXPECT_EQ(report.GetRawText(), QString::fromLatin1(text));
+    EXPECT_EQ(report.GetSender(), QStringLiteral("+34600111222"));
+    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("IT|IncomingThreadProc|") + StringTable::Text(61803) + u'|' +
+                                    QString::fromLatin1(text)));
+}
+
+TEST_F(ModemWorkerTest, TheSweepFindsMessagesLeftOnTheSim)
+{
+    sim.modem->StoreMessageAt(3, Sms("+34600111222", "uno"), false);
+    sim.modem->StoreMessageAt(9, Sms("+34600111333", "TAVR:STATUS"), false);
+    StartInitialised();
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 2));
+    ASSERT_TRUE(sim.modem->WaitUntil([](const ModemSimulator& modem) { return modem.SlotsUnlocked().empty(); }, 5000));
+    EXPECT_EQ(exchange.GetReportCount(), 2);
+    EXPECT_EQ(exchange.PeekReportType(), 7);
+    CUnrecognisedReport first;
+    first.SetType(7);
+    ASSERT_TRUE(exchange.PopReport(&first));
+    EXPECT_EQ(first.GetMessageText(), QStringLiteral("uno"));
+    EXPECT_EQ(exchange.PeekReportType(), 8);
+    // Messages found by the sweep are not written to the raw-message file.
+    EXPECT_TRUE(FileLines(QStringLiteral("RawMessages.txt")).isEmpty());
+}
+
+TEST_F(ModemWorkerTest, SignalQueriesPostTheQualityOrZeroAndLogTheMissingModemOnce)
+{
+    StartWorker();
+    for (int i = 0; i < 5; ++i)
+        Queue(CThreadMessage(TM_GET_SIGNAL_STRENGTH));
+    ASSERT_TRUE(posted.WaitFor(WM_SIGNAL_STRENGTH, 5));
+    for (const PostedMessages::Post& post : posted.Of(WM_SIGNAL_STRENGTH))
+        EXPECT_EQ(post.wParam, 0);
+    EXPECT_EQ(ErrorLog().count(QStringLiteral("TC|UpdateSignalStrength|Modem is not initialised|")), 1);
+
+    exchange.RequestModemInit();
+    ASSERT_TRUE(posted.WaitFor(WM_SIGNAL_STRENGTH, 6));
+    sim.modem->SetSignal(17, 99);
+    Queue(CThreadMessage(TM_GET_SIGNAL_STRENGTH));
+    ASSERT_TRUE(posted.WaitFor(WM_SIGNAL_STRENGTH, 7));
+    EXPECT_EQ(posted.Of(WM_SIGNAL_STRENGTH).back().wParam, 17);
+    EXPECT_EQ(posted.Of(WM_SIGNAL_STRENGTH).back().lParam, 0);
+}
+
+TEST_F(ModemWorkerTest, RequestsWithoutWorkAreTakenAndDiscarded)
+{
+    StartInitialised();
+    sim.modem->ClearRecords();
+    Queue(CThreadMessage(9, QStringLiteral("+34600111222"), QStringLiteral("x")));
+    Queue(CThreadMessage(TM_STOP_POLLING));
+    Queue(CThreadMessage(TM_GET_SIGNAL_STRENGTH));
+    ASSERT_TRUE(posted.WaitFor(WM_SIGNAL_STRENGTH, 2));
+    EXPECT_FALSE(exchange.HasThreadMessage());
+    EXPECT_EQ(sim.modem->Commands(), QList<QByteArray>{"AT+CSQ"});
+    // Polling is off: an announced message waits on the SIM.
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), true);
+    Queue(CThreadMessage(TM_GET_SIGNAL_STRENGTH));
+    ASSERT_TRUE(posted.WaitFor(WM_SIGNAL_STRENGTH, 3));
+    EXPECT_EQ(sim.modem->StoredIndexes().size(), 1);
+    EXPECT_EQ(exchange.GetReportCount(), 0);
+}
+
+TEST_F(ModemWorkerTest, ALineDroppedDuringAReadIsReportedAndTheModemComesBack)
+{
+    ModemTimings timings = ShortTimings();
+    timings.sweepPeriod = 600000;
+    StartInitialised(timings);
+    sim.modem->SetFault("AT+CMGR", ModemSimulator::Fault::Drop);
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), true);
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGR=", 1, 5000));
+    // The failure reaches the error log and the message stays on the SIM.
+    const QString readFailed = QStringLiteral("IT|IncomingThreadProc|") + StringTable::Text(61806) + u'|' +
+                               StringTable::Text(61677);
+    QElapsedTimer waited;
+    waited.start();
+    while (!ErrorLog().contains(readFailed) && waited.elapsed() < 5000)
+        QThread::yieldCurrentThread();
+    EXPECT_TRUE(ErrorLog().contains(readFailed));
+    EXPECT_EQ(sim.modem->StoredIndexes().size(), 1);
+    EXPECT_TRUE(worker->IsRunning());
+
+    sim.modem->ClearFaults();
+    exchange.RequestModemInit();
+    ASSERT_TRUE(posted.WaitFor(WM_SIGNAL_STRENGTH, 2));
+    EXPECT_TRUE(exchange.IsModemRunning());
+    sim.modem->Announce(sim.modem->StoredIndexes().first());
+    EXPECT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
+}
+
+TEST_F(ModemWorkerTest, ClosingInTheMiddleOfACommandEndsTheThreadWithinSeconds)
+{
+    // The program's own waits for the prompt: three attempts of five seconds.
+    ModemTimings timings = ShortTimings();
+    timings.promptTimeout = ModemTimings().promptTimeout;
+    timings.promptLineRead = ModemTimings().promptLineRead;
+    StartInitialised(timings);
+    sim.modem->SetFault("AT+CMGS", ModemSimulator::Fault::Silent);
+    Queue(CThreadMessage(TM_SEND_TEXT_SMS, QStringLiteral("+34600111222"), QStringLiteral("hola")));
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGS", 1, 5000));
+    app.m_bClosing = 1;
+    EXPECT_TRUE(worker->Wait(2000));
+}
+
+TEST_F(ModemWorkerTest, QuitEndsTheThreadAndANullExchangeReturnsAtOnce)
+{
+    EXPECT_EQ(IncomingThreadProc(nullptr), 0);
+    StartWorker();
+    Queue(CThreadMessage(TM_QUIT));
+    EXPECT_TRUE(worker->Wait(5000));
+}
+
+} // namespace
