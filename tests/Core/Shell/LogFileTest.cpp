@@ -226,13 +226,18 @@ TEST_F(LogFileTest, FallbackIsLeftToTheMainThread)
 
 TEST_F(LogFileTest, ADatabasePathWithoutFolderMovesTheLogsToBareNames)
 {
-    LogFileCommands& commands = state.GetLogFileCommands();
-    const QString database = MakeDatabase(Path(QStringLiteral("TVDB.mdb")));
-    state.GetSettings().SetDatabaseName(database);
-    commands.UpdateAllLogFilesName(QString());
-    EXPECT_EQ(state.GetSettings().GetErrLogFileLoc(), QStringLiteral("ErrorLog.log"));
-    EXPECT_EQ(state.GetSettings().GetAppLogFileLoc(), QStringLiteral("TavrinAppLog.log"));
-    QFile::remove(QStringLiteral("ActivityLog.log"));
+    // Bare names are relative to the working folder: make it the test's own.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    state.GetSettings().SetDatabaseName(MakeDatabase(QStringLiteral("TVDB.mdb")));
+    state.GetSettings().SetAppLogFileLoc(Path(QStringLiteral("gone/TavrinAppLog.log")));
+    state.WriteAppLog(QStringLiteral("APP"), QStringLiteral("R"), QStringLiteral("Moved"), QString());
+    const CRegistrySettings& settings = state.GetSettings();
+    EXPECT_EQ(settings.GetErrLogFileLoc(), QStringLiteral("ErrorLog.log"));
+    EXPECT_EQ(settings.GetAppLogFileLoc(), QStringLiteral("TavrinAppLog.log"));
+    EXPECT_TRUE(ReadAll(Path(QStringLiteral("TavrinAppLog.log"))).endsWith("|APP|R|Moved|\r\n"));
+    EXPECT_EQ(Lines(Path(QStringLiteral("ActivityLog.log"))).size(), 5);
+    QDir::setCurrent(previous);
 }
 
 class LogCommandTest : public LogFileTest
