@@ -3,12 +3,29 @@
 #include "Core/Database/SqlConnection.h"
 #include "Core/Database/SqlStatement.h"
 
+#include "Core/Shell/RegistrySettings.h"
+
+#include <QFile>
 #include <QStandardPaths>
 
 DatabaseFixture::DatabaseFixture()
+    : app(copy.PathOf(QStringLiteral("Tavrin.conf")))
 {
     QStandardPaths::setTestModeEnabled(true);
     app.SetUserInterface(&ui);
+    CRegistrySettings& settings = app.GetSettings();
+    settings.SetErrLogFileLoc(copy.PathOf(QStringLiteral("ErrorLog.log")));
+    settings.SetActivityLogFileLoc(copy.PathOf(QStringLiteral("ActivityLog.log")));
+    settings.SetAppLogFileLoc(copy.PathOf(QStringLiteral("TavrinAppLog.log")));
+    settings.SetDatabaseName(copy.Path());
+}
+
+QString DatabaseFixture::ReadLog(const QString& fileName) const
+{
+    QFile file(copy.PathOf(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll());
 }
 
 DatabaseFixture::~DatabaseFixture()

@@ -1,7 +1,8 @@
 #pragma once
 // Test fixture for database operations: program state with a recording
-// operator door, a fresh copy of the template and a CTavrinDatabase opened on
-// it whose clock the test sets.
+// operator door and settings and logs of its own in a temporary folder, a
+// fresh copy of the template and a CTavrinDatabase opened on it whose clock
+// the test sets.
 
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Shell/ApplicationState.h"
@@ -37,8 +38,11 @@ protected:
     QVariant Sql(const QString& sql, const QVariantList& values = {});
     int Count(const QString& table, const QString& where = QString(), const QVariantList& values = {});
 
+    // Read back a log the program wrote (the logs live in the test's folder).
+    QString ReadLog(const QString& fileName) const;
+
+    TemplateDatabase copy;
     ApplicationState app;
     RecordingUserInterface ui;
-    TemplateDatabase copy;
     ClockedDatabase db;
 };

@@ -1,6 +1,7 @@
 #include "Core/Database/TavrinDatabase.h"
 
 #include "Core/Database/SqlConnection.h"
+#include "Core/Shell/StringTable.h"
 #include "Support/DatabaseFixture.h"
 
 #include <QFile>
@@ -169,10 +170,11 @@ TEST_F(TavrinDatabaseOpenTest, CountingARecordsetLeavesItOnItsFirstRow)
     EXPECT_EQ(db.GetRecordCount(rows.get()), 3);
     EXPECT_EQ(rows->Text(rows->FieldIndex(QStringLiteral("Message"))), QStringLiteral("c"));
 
-    // A missing recordset counts 0 and leaves the last error alone.
+    // A missing recordset counts 0, is logged and leaves the last error alone.
     ASSERT_FALSE(db.DeleteSentMessage(999));
     EXPECT_EQ(db.GetRecordCount(nullptr), 0);
     EXPECT_EQ(db.GetLastErrorId(), DbError::SentNotDeleted);
+    EXPECT_TRUE(ReadLog(QStringLiteral("ErrorLog.log")).contains(QStringLiteral("|TVDB|GetRecordCount|Error Parametro|pRecordset == NULL\r\n")));
 }
 
 TEST_F(TavrinDatabaseOpenTest, ReadsTheVersionOfAnotherFileWithoutTouchingItsOwn)
@@ -208,9 +210,9 @@ TEST_F(TavrinDatabaseOpenTest, SetsTheHostSimNumberOnAConnectionOfItsOwn)
     EXPECT_EQ(number, QStringLiteral("+34600999888"));
     EXPECT_TRUE(ui.notices.isEmpty());
 
-    // Works on a closed object too.
+    // Works on a closed object too, and without a path on the current database.
     CTavrinDatabase closed;
-    ASSERT_TRUE(closed.SetHostPCSIMNumber(QStringLiteral("+34600000001"), copy.Path()));
+    ASSERT_TRUE(closed.SetHostPCSIMNumber(QStringLiteral("+34600000001"), QString()));
     ASSERT_TRUE(db.GetHostPCSIMNumber(number));
     EXPECT_EQ(number, QStringLiteral("+34600000001"));
 }
@@ -222,6 +224,7 @@ TEST_F(TavrinDatabaseOpenTest, TellsTheOperatorWhenTheHostSimNumberCannotBeWritt
     ASSERT_EQ(ui.notices.size(), 1);
     EXPECT_EQ(ui.notices.at(0).seconds, 5);
     EXPECT_EQ(ui.notices.at(0).icon, UserInterface::Icon::Warning);
+    EXPECT_EQ(ui.notices.at(0).text, StringTable::Format(DbError::HostSimNotUpdated, {QStringLiteral("+34600999888")}));
 
     EXPECT_FALSE(db.SetHostPCSIMNumber(QStringLiteral("+34600999888"), copy.PathOf(QStringLiteral("none.mdb"))));
     EXPECT_EQ(ui.notices.size(), 2);
