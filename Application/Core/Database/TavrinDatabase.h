@@ -33,6 +33,12 @@ class COutgoingMessage;
 class CHistogramData;
 class CSentSmsRecord;
 class CReceivedSmsRecord;
+class CSmsMessage;
+class CInstallerCommandReport;
+class CKalvoConfigReport;
+class CKalvoReport;
+class CHistogramReport;
+class CUnrecognisedReport;
 
 class CTavrinDatabase
 {
@@ -107,11 +113,24 @@ public:
     bool FreeUnitReporting(const QString& location);
     bool DeleteUnit(const QString& location);
 
+    // Installer requests and unit messages; each keeps the id of the look-up
+    // that stopped it.
+    bool InstallNewUnit(const CInstallerCommandReport* request);
+    bool ReplaceUnit(const CInstallerCommandReport* request);
+    bool RemoveUnit(const CInstallerCommandReport* request);
+    bool UpdateUnitConfiguration(const CKalvoConfigReport* report);
+    // Stores the report's leak entries, then the unit's status.
+    bool AddReport(const CKalvoReport* report);
+
     bool GetUnitCountInDMA(const QString& dma, int& count);
 
     // ---------------------------------------------------------------------
     // Unit leak history (tHistory) and histograms (tHistogram)
     // ---------------------------------------------------------------------
+    // Stores each entry not stored yet; a failing entry is logged and
+    // skipped. Leaves the last error as it was.
+    void AddReportEntries(const CKalvoReport* report, const QString& location);
+    bool AddHistogram(const CHistogramReport* report);
     bool GetLocationHistory(const QString& location, std::unique_ptr<Recordset>& recordset);
     bool GetHistoryCountInDMA(const QString& dma, int& count);
     bool MarkLeakRepaired(int eventId);
@@ -130,6 +149,8 @@ public:
     // SMS message tables
     // ---------------------------------------------------------------------
     bool AddOutgoingMessage(const QString& location, const QString& sim, const QString& text);
+    // The queued rows of the location whose unit sent the message.
+    bool GetLocationOutgoingMessages(const CSmsMessage* message, std::unique_ptr<Recordset>& recordset);
     bool GetQueuedConfigMessage(bool& found, COutgoingMessage& record);
     bool ReplaceQueuedConfigMessage(const QString& location);
     bool GetQueuedLockFreeMessage(const QString& location, bool& found, int& id, QString& message);
@@ -141,6 +162,9 @@ public:
     bool AddSentMessage(const CSentSmsRecord* record);
     bool AddFailedMessage(const CSentSmsRecord* record);
     bool AddIncomingMessage(const CReceivedSmsRecord* record);
+    // Stores the message as unrecognised and as incoming, then tells the
+    // views.
+    bool AddUnrecognisedMessage(const CUnrecognisedReport* message);
 
     // The Message_Type stored with a sent or failed SMS.
     static QString SentMessageType(const QString& text);
@@ -200,6 +224,10 @@ protected:
 
     // Runs a statement once per row inside one transaction.
     SqlTransaction BeginTransaction() const { return SqlTransaction(Connection()); }
+
+    // A time of the units' own clock (seconds since 1970), broken down
+    // without a time-zone shift.
+    static QDateTime UnitClockTime(qint32 seconds);
 
     // The host's clock; tests may move it.
     virtual QDateTime CurrentDateTime() const;

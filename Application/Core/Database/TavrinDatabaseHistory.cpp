@@ -3,6 +3,8 @@
 
 #include "Core/Database/TavrinDatabase.h"
 
+#include "Core/DataExchange/HistogramReport.h"
+#include "Core/DataExchange/KalvoReport.h"
 #include "Core/Database/HistogramData.h"
 #include "Core/Shell/StringTable.h"
 
@@ -238,5 +240,80 @@ bool CTavrinDatabase::GetHistogram(int id, CHistogramData* data)
     data->SetData(statement.Text(3));
     data->SetType(statement.Text(4) == QLatin1String("LH") ? 0 : 1);
     data->SetScale(static_cast<qint16>(statement.Int(5)));
+    return Succeed();
+}
+
+// ---------------------------------------------------------------------------
+// Storing report entries and histograms
+// ---------------------------------------------------------------------------
+
+void CTavrinDatabase::AddReportEntries(const CKalvoReport* report, const QString& location)
+{
+    if (!report || !IsOpen())
+        return;
+    const int lastError = m_LastError;
+    SqlTransaction transaction = BeginTransaction();
+    SqlStatement lookUp = Statement(QStringLiteral(
+        "SELECT LocationRef, DateTime FROM tHistory WHERE LocationRef = :pLocation AND DateTime = :pDateTime"));
+    SqlStatement insert = Statement(QStringLiteral(
+        "INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread)"
+        " VALUES (:pLocation, :pStatus, :pDateTime, :pLevel, :pSpread)"));
+    for (int i = 0; i < CKalvoReport::EntryCount; ++i) {
+        CKalvoReportEntry entry;
+        if (!report->GetEntry(i, entry))
+            continue;
+        // Time 0 marks an empty entry.
+        if (entry.EntryTime == 0)
+            continue;
+        if (entry.EntryTime < 0) {
+            WriteDatabaseErrorLog(QStringLiteral("TVDB"), QStringLiteral("AddReportEntries"),
+                                  QStringLiteral("Report timestamp < 0"),
+                                  QString::asprintf("%s - Timestamp: 0x%08X, Index: %d", location.toUtf8().constData(),
+                                                    static_cast<unsigned>(entry.EntryTime), i));
+            continue;
+        }
+        const QDateTime when = UnitClockTime(entry.EntryTime);
+        lookUp.Bind(QStringLiteral("pLocation"), location);
+        lookUp.Bind(QStringLiteral("pDateTime"), when);
+        if (!lookUp.Exec()) {
+            WriteDatabaseErrorLog(QStringLiteral("DB"), QStringLiteral("AddReportEntries"),
+                                  StringTable::Text(DbError::RecordsetFailed), QString());
+            continue;
+        }
+        // The same report received twice, or reports that overlap in days,
+        // add only the days not stored yet.
+        if (lookUp.Next())
+            continue;
+        insert.Bind(QStringLiteral("pLocation"), location);
+        insert.Bind(QStringLiteral("pStatus"), (entry.Flags & 0x01) ? QStringLiteral("Leak") : QStringLiteral("No Leak"));
+        insert.Bind(QStringLiteral("pDateTime"), when);
+        insert.Bind(QStringLiteral("pLevel"), static_cast<qint16>(entry.Level));
+        insert.Bind(QStringLiteral("pSpread"), static_cast<qint16>(entry.Spread));
+        if (!insert.Exec())
+            WriteDatabaseErrorLog(QStringLiteral("TVDB"), QStringLiteral("AddReportEntries"),
+                                  StringTable::Text(DbError::RecordsetFailed), QString());
+    }
+    transaction.Commit();
+    m_LastError = lastError;
+}
+
+bool CTavrinDatabase::AddHistogram(const CHistogramReport* report)
+{
+    if (!RequireOpen())
+        return false;
+    if (!report)
+        return Fail(DbError::BadParameter);
+    QString location;
+    if (!GetLocationFromSIM(report->GetSender(), location))
+        return false;
+    // Histogram times are kept as local time.
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(report->GetUnitTimeStamp());
+    if (!InsertRow(QStringLiteral("tHistogram"),
+                   {{QStringLiteral("LocationRef"), location},
+                    {QStringLiteral("DateTime"), when},
+                    {QStringLiteral("Data"), report->GetData()},
+                    {QStringLiteral("Type"), report->GetType() == 6 ? QStringLiteral("LH") : QStringLiteral("RH")},
+                    {QStringLiteral("Scale"), static_cast<qint16>(report->GetScale())}}))
+        return false;
     return Succeed();
 }

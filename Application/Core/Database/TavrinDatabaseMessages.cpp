@@ -3,11 +3,13 @@
 
 #include "Core/Database/TavrinDatabase.h"
 
+#include "Core/DataExchange/UnrecognisedReport.h"
 #include "Core/Database/OutgoingMessage.h"
 #include "Core/DataExchange/ReceivedSmsRecord.h"
 #include "Core/DataExchange/SentSmsRecord.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringTable.h"
+#include "Core/Shell/TavrinDoc.h"
 #include "Core/Shell/UserInterface.h"
 
 namespace {
@@ -415,4 +417,49 @@ bool CTavrinDatabase::DeleteAllUnrecognisedMessages()
 {
     return ClearLog(QStringLiteral("tUnrecognisedMessages"), DbError::ConfirmClearUnrecognised,
                     DbError::DeleteQueryFailed);
+}
+
+// ---------------------------------------------------------------------------
+// Queued commands of a reporting unit, unrecognised messages
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::GetLocationOutgoingMessages(const CSmsMessage* message, std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (!message || recordset)
+        return Fail(DbError::BadParameter);
+    QString location;
+    if (!GetLocationFromSIM(message->GetSender(), location))
+        return false;
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT ID, LocationRef, SIM, Message FROM tOutgoingMessages WHERE LocationRef = :pLocation ORDER BY ID"));
+    statement.Bind(QStringLiteral("pLocation"), location);
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::AddUnrecognisedMessage(const CUnrecognisedReport* message)
+{
+    if (!RequireOpen())
+        return false;
+    if (!message)
+        return Fail(DbError::BadParameter);
+    const QDateTime now = CurrentDateTime();
+    const bool stored = InsertRow(QStringLiteral("tUnrecognisedMessages"),
+                                  {{QStringLiteral("DateTime"), now},
+                                   {QStringLiteral("SIM"), message->GetSender()},
+                                   {QStringLiteral("Message"), message->GetMessageText()}});
+    const int lastError = m_LastError;
+
+    // The received-messages folder shows it whatever happened above.
+    CReceivedSmsRecord record;
+    record.Time = now;
+    record.Number = message->GetSender();
+    record.Text = message->GetMessageText();
+    AddIncomingMessage(&record);
+    m_LastError = lastError;
+
+    if (CTavrinDoc* document = CTavrinDoc::GetActiveDocument())
+        document->UpdateIncomingMessagesViews();
+    return stored;
 }

@@ -4,6 +4,9 @@
 
 #include "Core/Database/TavrinDatabase.h"
 
+#include "Core/DataExchange/InstallerCommandReport.h"
+#include "Core/DataExchange/KalvoConfigReport.h"
+#include "Core/DataExchange/KalvoReport.h"
 #include "Core/Database/KalvoInfo.h"
 #include "Core/Shell/StringTable.h"
 
@@ -400,5 +403,214 @@ bool CTavrinDatabase::GetUnitCountInDMA(const QString& dma, int& count)
         return false;
     if (statement.Next())
         count = statement.Int(0);
+    return Succeed();
+}
+
+// ---------------------------------------------------------------------------
+// Installer requests and unit messages
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The network stamp carries a two-digit year: the unit's SMS are taken to
+// come from the host's own century.
+QVariant NetworkTimeStamp(const SmsTimeStamp& stamp, const QDateTime& now)
+{
+    const SystemTime& t = stamp.Time;
+    const int year = t.wYear < 100 ? now.date().year() / 100 * 100 + t.wYear : t.wYear;
+    const QDateTime when(QDate(year, t.wMonth, t.wDay), QTime(t.wHour, t.wMinute, t.wSecond));
+    return when.isValid() ? QVariant(when) : QVariant();
+}
+
+QVariant UnitDate(const QDateTime& unitTime)
+{
+    return QDateTime(unitTime.date(), QTime(0, 0));
+}
+
+QVariant UnitTime(const QDateTime& unitTime)
+{
+    return unitTime.time();
+}
+
+} // namespace
+
+QDateTime CTavrinDatabase::UnitClockTime(qint32 seconds)
+{
+    // The units' clock counts seconds since 1970 without a time zone: broken
+    // down as it is, never shifted.
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+}
+
+bool CTavrinDatabase::InstallNewUnit(const CInstallerCommandReport* request)
+{
+    if (!RequireOpen())
+        return false;
+    if (!request || request->GetLocation().isEmpty())
+        return Fail(DbError::BadParameter);
+    const QString location = request->GetLocation();
+    bool known = false;
+    if (!IsLocationKnown(location, known))
+        return false;
+    if (known)
+        return Fail(DbError::LocationKnown);
+    if (!IsSerialFree(request->GetSerial()) || !IsSIMFree(request->GetSender()))
+        return false;
+
+    const QDateTime now = CurrentDateTime();
+    const QString dma = request->GetSector();
+    const ColumnValues values = {
+        {QStringLiteral("LocationRef"), location},
+        {QStringLiteral("DMA"), dma.isEmpty() ? QVariant() : QVariant(dma)},
+        {QStringLiteral("SerialNumber"), request->GetSerial()},
+        {QStringLiteral("SIMNumber"), request->GetSender()},
+        {QStringLiteral("NoctalSerial"), request->GetLoggerSerial()},
+        {QStringLiteral("GSMSignal"), 0},
+        {QStringLiteral("KalvoBattery"), 0.0},
+        {QStringLiteral("NoctalBattery"), 0.0},
+        {QStringLiteral("ReportingLocked"), 0},
+        {QStringLiteral("LoggerConnected"), 0},
+        {QStringLiteral("ReportDay"), QStringLiteral("MON")},
+        {QStringLiteral("ReportTime"), QTime(0, 0)},
+        {QStringLiteral("RetryCount"), 0},
+        {QStringLiteral("RetryHours"), 0},
+        {QStringLiteral("AckMode"), StringTable::Text(DbError::AckModeMessage)},
+        {QStringLiteral("LastReportDateTavrin"), now},
+        {QStringLiteral("LastReportDateKalvo"), now.date()},
+        {QStringLiteral("LastReportTimeKalvo"), now.time()},
+        {QStringLiteral("LastReportNetworkTimestamp"), NetworkTimeStamp(request->GetTimeStamp(), now)},
+        {QStringLiteral("Dormant"), 0},
+        {QStringLiteral("ChangedState"), 0},
+        {QStringLiteral("Notes"), QString()},
+        {QStringLiteral("UserField1"), QString()},
+        {QStringLiteral("UserField2"), QString()},
+        {QStringLiteral("UserField3"), QString()},
+        {QStringLiteral("UserField4"), QString()},
+        {QStringLiteral("UserField5"), QString()},
+    };
+    if (!InsertRow(QStringLiteral("tKalvo"), values))
+        return false;
+    return Succeed();
+}
+
+bool CTavrinDatabase::ReplaceUnit(const CInstallerCommandReport* request)
+{
+    if (!RequireOpen())
+        return false;
+    if (!request)
+        return Fail(DbError::BadParameter);
+    const QString location = request->GetLocation();
+    bool known = false;
+    if (!IsLocationKnown(location, known))
+        return false;
+    if (!known)
+        return Fail(DbError::LocationNotActive);
+
+    // The location keeps its reference, host numbers and user fields and
+    // gets a new unit; a dormant location becomes active again.
+    const QDateTime now = CurrentDateTime();
+    const QDateTime epoch(QDate(1970, 1, 1), QTime(0, 0));
+    const QString dma = request->GetSector();
+    SqlStatement statement = Statement(QStringLiteral(
+        "UPDATE tKalvo SET DMA = :pDMA, SerialNumber = :pSerial, SIMNumber = :pSIM, NoctalSerial = '',"
+        " GSMSignal = 0, KalvoBattery = 0, NoctalBattery = 0, ReportingLocked = 0, LoggerConnected = 0,"
+        " ReportDay = 'MON', ReportTime = :pReportTime, RetryCount = 0, RetryHours = 0, AckMode = '',"
+        " LastReportDateTavrin = :pNow, LastReportDateKalvo = :pEpoch, LastReportTimeKalvo = :pEpoch,"
+        " LastReportNetworkTimestamp = :pNetworkTime, Dormant = 0, ChangedState = 0, Notes = ''"
+        " WHERE LocationRef = :pLocation"));
+    statement.Bind(QStringLiteral("pDMA"), dma.isEmpty() ? QVariant() : QVariant(dma));
+    statement.Bind(QStringLiteral("pSerial"), request->GetSerial());
+    statement.Bind(QStringLiteral("pSIM"), request->GetSender());
+    statement.Bind(QStringLiteral("pReportTime"), QTime(0, 0));
+    statement.Bind(QStringLiteral("pNow"), now);
+    statement.Bind(QStringLiteral("pEpoch"), epoch);
+    statement.Bind(QStringLiteral("pNetworkTime"), NetworkTimeStamp(request->GetTimeStamp(), now));
+    statement.Bind(QStringLiteral("pLocation"), location);
+    return RunSingleRowAction(statement, DbError::ReplaceFailed);
+}
+
+bool CTavrinDatabase::RemoveUnit(const CInstallerCommandReport* request)
+{
+    if (!RequireOpen())
+        return false;
+    if (!request)
+        return Fail(DbError::BadParameter);
+    bool known = false;
+    if (!IsLocationKnown(request->GetLocation(), known))
+        return false;
+    if (!known)
+        return Fail(DbError::LocationNotActive);
+    // The row and its history stay: the location only becomes dormant.
+    return SetUnitDormant(request->GetLocation());
+}
+
+bool CTavrinDatabase::UpdateUnitConfiguration(const CKalvoConfigReport* report)
+{
+    if (!RequireOpen())
+        return false;
+    if (!report)
+        return Fail(DbError::BadParameter);
+    QString location;
+    if (!GetLocationFromSerial(report->GetSerial(), location))
+        return false;
+    const SystemTime reportTime = report->GetReportTime();
+    SqlStatement statement = Statement(QStringLiteral(
+        "UPDATE tKalvo SET ReportDay = :pReportDay, ReportTime = :pReportTime, RetryCount = :pRetryCount,"
+        " RetryHours = :pRetryHours, AckMode = :pAckMode, Tavr1 = :pTavr1, Tavr2 = :pTavr2"
+        " WHERE LocationRef = :pLocationRef"));
+    statement.Bind(QStringLiteral("pReportDay"), report->GetReportDay());
+    statement.Bind(QStringLiteral("pReportTime"), QTime(reportTime.wHour % 24, reportTime.wMinute % 60, 0));
+    statement.Bind(QStringLiteral("pRetryCount"), report->GetRetryCount());
+    statement.Bind(QStringLiteral("pRetryHours"), report->GetRetryHours());
+    statement.Bind(QStringLiteral("pAckMode"), StringTable::Text(report->GetAckMode() != 0 ? DbError::AckModeMessage
+                                                                                            : DbError::AckModeDeliveryReport));
+    statement.Bind(QStringLiteral("pTavr1"), report->GetHostNumber1());
+    statement.Bind(QStringLiteral("pTavr2"), report->GetHostNumber2());
+    statement.Bind(QStringLiteral("pLocationRef"), location);
+    return RunSingleRowAction(statement, DbError::ConfigurationNotUpdated);
+}
+
+bool CTavrinDatabase::AddReport(const CKalvoReport* report)
+{
+    m_LastError = DbError::NoError;
+    if (!RequireOpen())
+        return false;
+    if (!report)
+        return Fail(DbError::BadParameter);
+    QString location;
+    if (!GetLocationFromSIM(report->GetSender(), location))
+        return false;
+
+    // One transaction for the leak entries and the unit's row. The entries
+    // stay stored even when the row cannot be updated.
+    SqlTransaction transaction = BeginTransaction();
+    AddReportEntries(report, location);
+
+    CKalvoReportEntry first;
+    report->GetEntry(0, first);
+    const QDateTime now = CurrentDateTime();
+    const QDateTime unitTime = UnitClockTime(report->GetUnitTimeStamp());
+    SqlStatement statement = Statement(QStringLiteral(
+        "UPDATE tKalvo SET GSMSignal = :pSignal, KalvoBattery = :pUnitBattery, NoctalBattery = :pLoggerBattery,"
+        " ReportingLocked = :pLocked, LoggerConnected = :pConnected, ChangedState = :pChanged,"
+        " LastReportDateTavrin = :pNow, LastReportDateKalvo = :pUnitDate, LastReportTimeKalvo = :pUnitTime,"
+        " LastReportNetworkTimestamp = :pNetworkTime WHERE LocationRef = :pLocation"));
+    statement.Bind(QStringLiteral("pSignal"), int(report->GetSignalLevel()));
+    statement.Bind(QStringLiteral("pUnitBattery"), report->GetUnitBattery() / 1000.0);
+    statement.Bind(QStringLiteral("pLoggerBattery"), report->GetLoggerBattery() / 1000.0);
+    statement.Bind(QStringLiteral("pLocked"), (first.Flags & 0x80) != 0);
+    statement.Bind(QStringLiteral("pConnected"), (first.Flags & 0x10) != 0);
+    statement.Bind(QStringLiteral("pChanged"), (first.Flags & 0x03) != 0);
+    statement.Bind(QStringLiteral("pNow"), now);
+    statement.Bind(QStringLiteral("pUnitDate"), UnitDate(unitTime));
+    statement.Bind(QStringLiteral("pUnitTime"), UnitTime(unitTime));
+    statement.Bind(QStringLiteral("pNetworkTime"), NetworkTimeStamp(report->GetTimeStamp(), now));
+    statement.Bind(QStringLiteral("pLocation"), location);
+    int rows = 0;
+    const bool updated = RunAction(statement, &rows);
+    transaction.Commit();
+    if (!updated)
+        return false;
+    if (rows != 1)
+        return Fail(DbError::LocationNotActive);
     return Succeed();
 }
