@@ -157,6 +157,10 @@ bool ReadSIMMessage(int index, CModemHandler* handler, std::unique_ptr<CIncoming
     }
 
     const bool textRead = handler->ReadMessage(index, textForm.get(), CModemHandler::TEXT_MODE);
+    // Decoded for the sender of the diagnostic line; the chosen form is
+    // decoded again below.
+    if (textRead)
+        textForm->Parse();
     WriteSmsLog(*textForm);
     if (!textRead) {
         sms.reset();

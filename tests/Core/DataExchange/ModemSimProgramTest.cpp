@@ -1,0 +1,85 @@
+#include "Core/DataExchange/ModemHandler.h"
+#include "Core/Shell/ApplicationState.h"
+#include "ModemTestSupport.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The simulator program, driven through its standard input as a whole run
+// of the program is.
+class ModemSimProgramTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir folder;
+    QProcess program;
+    ApplicationState app{folder.filePath(QStringLiteral("Tavrin.conf"))};
+
+    void SetUp() override
+    {
+        program.start(QStringLiteral(MODEMSIM_PROGRAM),
+                      {QStringLiteral("--link"), folder.filePath(QStringLiteral("ttySIM0"))});
+        ASSERT_TRUE(program.waitForStarted(10000));
+    }
+    void TearDown() override
+    {
+        program.closeWriteChannel();
+        program.waitForFinished(10000);
+    }
+
+    QByteArray Line()
+    {
+        while (!program.canReadLine())
+            if (!program.waitForReadyRead(10000))
+                return {};
+        return program.readLine().trimmed();
+    }
+    // The answer lines of one command, up to its "OK" or "ERROR ..." line.
+    QList<QByteArray> Ask(const QByteArray& command)
+    {
+        program.write(command + '\n');
+        QList<QByteArray> lines;
+        for (;;) {
+            const QByteArray line = Line();
+            lines << line;
+            if (line.isEmpty() || line == "OK" || line.startsWith("ERROR"))
+                return lines;
+        }
+    }
+};
+
+TEST_F(ModemSimProgramTest, PlaysTheModemForTheProgramAndReportsWhatItWasAsked)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("receive +34600111222 hola\\nque tal"), (QList<QByteArray>{"STORED 1", "OK"}));
+    EXPECT_EQ(Ask("signal 12 0"), QList<QByteArray>{"OK"});
+
+    CModemHandler handler(ShortTimings());
+    handler.SetDeviceTemplate(folder.filePath(QStringLiteral("ttySIM%1")));
+    handler.SetModemType(0);
+    ASSERT_TRUE(handler.OpenPort(0) && handler.InitSerialLink() && handler.InitModem());
+    int quality = 0;
+    ASSERT_TRUE(handler.GetSignalQuality(&quality));
+    EXPECT_EQ(quality, 12);
+    QByteArray header;
+    QByteArray body;
+    ASSERT_TRUE(handler.ReadMessage(1, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_EQ(body, QByteArray("hola\nque tal"));
+    ASSERT_TRUE(handler.SendTextMessage(QStringLiteral("+34600999888"), QStringLiteral("kcmd:ack 3")));
+    ASSERT_TRUE(handler.DeleteMessage(1));
+
+    EXPECT_EQ(Ask("sent"), (QList<QByteArray>{"SENT +34600999888 kcmd:ack 3", "OK"}));
+    EXPECT_EQ(Ask("slots"), QList<QByteArray>{"OK"});
+    const QList<QByteArray> commands = Ask("commands");
+    EXPECT_TRUE(commands.contains("COMMAND AT+CMGS=\"+34600999888\""));
+    EXPECT_TRUE(commands.contains("COMMAND AT+CMGD=1"));
+    EXPECT_EQ(Ask("wait-command AT+CMGD 1 1000"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("wait-sent 2 50"), QList<QByteArray>{"ERROR timeout"});
+    EXPECT_EQ(Ask("frobnicate"), QList<QByteArray>{"ERROR unknown command frobnicate"});
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+    EXPECT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+#include "Core/DataExchange/IncomingSms.h"
+#include "Core/DataExchange/ModemExchange.h"
+#include "Core/DataExchange/ModemHandler.h"
+#include "Core/DataExchange/SimReading.h"
+#include "Core/DataExchange/SmsMessage.h"
+#include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringTable.h"
+#include "Core/Shell/WindowMessages.h"
+
+#include "ModemTestSupport.h"
+#include "ParsingFixture.h"
+#include "ReceivedSmsBuilders.h"
+
+#include <QDir>
+
+namespace {
+
+class SimReadingTest : public ParsingTest
+{
+protected:
+    SimulatedModem sim;
+    CModemHandler handler{ShortTimings()};
+    CModemExchange exchange{0};
+    std::vector<std::pair<int, qintptr>> posts;
+
+    void SetUp() override
+    {
+        m_App.GetSettings().SetInstallationDirectory(m_Folder.path() + QLatin1Char('/'));
+        QObject::connect(&exchange, &CModemExchange::MessagePosted,
+                         [this](int message, qintptr, qintptr lParam) { posts.emplace_back(message, lParam); });
+        handler.SetDeviceTemplate(sim.DeviceTemplate());
+        handler.SetModemType(0);
+        ASSERT_TRUE(handler.OpenPort(0) && handler.InitSerialLink() && handler.InitModem());
+        sim.modem->ClearRecords();
+    }
+
+    QByteArray SmsLog() const
+    {
+        QFile file(QDir(m_Folder.path()).filePath(QStringLiteral("SMSLog.txt")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+// A unit data report: the binary form carries the packed "kcmd:pdu" marker.
+QString UnitReportHex()
+{
+    QString hex = QStringLiteral("01") + QStringLiteral("3132333435363738") + QStringLiteral("05") +
+                  QStringLiteral("11") + QStringLiteral("2C0E") + QStringLiteral("AC0D") + QStringLiteral("00000001");
+    for (int i = 0; i < 14; ++i)
+        hex += QStringLiteral("00000000000000");
+    return hex;
+}
+
+TEST_F(SimReadingTest, ChoosesTheTextOrThePduFormOfAMessage)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray text;
+        QByteArray pdu; // empty: the simulator's own PDU of the text
+        int reads;      // AT+CMGR commands: 1 text only, 2 read again in PDU mode
+        bool pduForm;
+        int type;
+    };
+    const QByteArray unitPdu = ReceivedSms::Pdu(UnitReportHex()).toLatin1();
+    const Case cases[] = {
+        {"GNET in capitals is text at once", "GNET0042,4F", "", 1, false, 13},
+        {"gnet in lower case is read twice and kept as text", "gnet0042,4F", "", 2, false, 13},
+        {"unit command text", "kcmd:config LOGGER:1", "", 1, false, 7},
+        {"binary report showing both keywords", "kcmd:pdu sdra:report", unitPdu, 2, true, 4},
+        {"plain text from anyone", "hola", "", 2, false, 7},
+        {"no keyword but a PDU with the marker", "@@@", unitPdu, 2, true, 4},
+    };
+    for (const Case& c : cases) {
+        sim.modem->ClearRecords();
+        ModemSimulator::StoredMessage message = Sms("+34600111222", c.text);
+        message.pdu = c.pdu;
+        const int slot = sim.modem->StoreMessage(message, false);
+        std::unique_ptr<CIncomingSms> sms;
+        ASSERT_TRUE(ReadSIMMessage(slot, &handler, sms)) << c.name;
+        ASSERT_TRUE(sms) << c.name;
+        EXPECT_EQ(sim.modem->Commands().count("AT+CMGR=" + QByteArray::number(slot)), c.reads) << c.name;
+        EXPECT_EQ(sms->IsPdu(), c.pduForm) << c.name;
+        EXPECT_EQ(sms->GetType(), c.type) << c.name;
+        EXPECT_EQ(sms->GetSIMIndex(), slot) << c.name;
+        EXPECT_EQ(sms->GetSender(), QStringLiteral("+34600111222")) << c.name;
+        // Reading leaves the message on the SIM.
+        EXPECT_TRUE(sim.modem->StoredIndexes().contains(slot)) << c.name;
+    }
+}
+
+TEST_F(SimReadingTest, ThePduFormOfATextMessageDecodesToTheSameSender)
+{
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    CIncomingSms sms;
+    ASSERT_TRUE(handler.ReadMessage(slot, &sms, CModemHandler::PDU_MODE));
+    EXPECT_TRUE(sms.IsPdu());
+    sms.Parse();
+    EXPECT_EQ(sms.GetSender(), QStringLiteral("+34600111222"));
+    EXPECT_EQ(sms.GetTimeStamp().Time.wHour, 7);
+}
+
+TEST_F(SimReadingTest, ModemTypesWithoutReceivedSmsReadNothing)
+{
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    handler.SetModemType(1);
+    std::unique_ptr<CIncomingSms> sms(new CIncomingSms);
+    EXPECT_FALSE(ReadSIMMessage(slot, &handler, sms));
+    EXPECT_EQ(sms, nullptr);
+    EXPECT_TRUE(sim.modem->Commands().isEmpty());
+    EXPECT_FALSE(ReadSIMMessage(0, &handler, sms));
+    EXPECT_FALSE(ReadSIMMessage(slot, nullptr, sms));
+    for (int type : {0, 2}) {
+        EXPECT_TRUE(CreateSmsMessage(type, sms));
+        EXPECT_NE(sms, nullptr);
+    }
+    for (int type : {1, 3, 4}) {
+        EXPECT_FALSE(CreateSmsMessage(type, sms));
+        EXPECT_EQ(sms, nullptr);
+    }
+}
+
+TEST_F(SimReadingTest, AMessageThatCannotBeReadStaysAndIsNotHandedOver)
+{
+    std::unique_ptr<CIncomingSms> sms;
+    EXPECT_FALSE(ReadSIMMessage(4, &handler, sms));
+    EXPECT_EQ(sms, nullptr);
+    EXPECT_TRUE(posts.empty());
+}
+
+TEST_F(SimReadingTest, TheDiagnosticFileStartsWithTheFirstBodyAlone)
+{
+    sim.modem->StoreMessageAt(1, Sms("+34600111222", "kcmd:uno"), false);
+    sim.modem->StoreMessageAt(2, Sms("+34600111333", "kcmd:dos\ntres"), false);
+    std::unique_ptr<CIncomingSms> sms;
+    ASSERT_TRUE(ReadSIMMessage(1, &handler, sms));
+    EXPECT_EQ(SmsLog(), QByteArray("kcmd:uno"));
+    ASSERT_TRUE(ReadSIMMessage(2, &handler, sms));
+    const QByteArray log = SmsLog();
+    // The second line follows the first body on the same line; a line break
+    // of the body becomes a blank.
+    EXPECT_TRUE(log.startsWith("kcmd:unokcmd:dos tres  +34600111333  ")) << log.toStdString();
+    EXPECT_TRUE(log.endsWith("\r\n"));
+    const QList<QByteArray> stamp = log.mid(log.lastIndexOf("  ") + 2).trimmed().split(',');
+    ASSERT_EQ(stamp.size(), 2);
+    EXPECT_TRUE(stamp[0].contains(':'));
+    EXPECT_TRUE(stamp[1].contains('\\'));
+}
+
+TEST_F(SimReadingTest, DispatchingQueuesACopyAndAnnouncesItOnce)
+{
+    exchange.SetExchangeNumber(1);
+    const CIncomingSms sms = ReceivedSms::Text(QStringLiteral("TAVR:STATUS"));
+    std::unique_ptr<CSmsMessage> report;
+    ASSERT_TRUE(ParseMessage(&sms, report));
+    EXPECT_EQ(report->GetType(), 8);
+    EXPECT_FALSE(DispatchMessage(nullptr, &exchange));
+    EXPECT_FALSE(DispatchMessage(report.get(), nullptr));
+    EXPECT_TRUE(posts.empty());
+    ASSERT_TRUE(DispatchMessage(report.get(), &exchange));
+    report.reset();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0], (std::pair<int, qintptr>(WM_SMS_RECEIVED, 1)));
+    EXPECT_EQ(exchange.PeekReportType(), 8);
+}
+
+TEST_F(SimReadingTest, TheSweepHandsOverAndDeletesEveryListedMessage)
+{
+    QList<int> indexes;
+    EXPECT_FALSE(ListStoredSIMMessages(&handler, indexes));
+    EXPECT_TRUE(indexes.isEmpty());
+
+    sim.modem->StoreMessageAt(2, Sms("+34600111222", "TAVR:STATUS"), false);
+    sim.modem->StoreMessageAt(5, Sms("+34600111333", "hola"), false);
+    ASSERT_TRUE(ListStoredSIMMessages(&handler, indexes));
+    EXPECT_EQ(indexes, (QList<int>{2, 5}));
+    indexes.append(9); // listed but gone by the time it is read
+    EXPECT_TRUE(ProcessMissedMessages(&handler, &exchange, indexes));
+    EXPECT_TRUE(indexes.isEmpty());
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+    EXPECT_EQ(exchange.GetReportCount(), 2);
+    EXPECT_EQ(posts.size(), 2u);
+    EXPECT_EQ(exchange.PeekReportType(), 8);
+    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("TC|ProcessMissedMessages|") + StringTable::Text(61806) + u'|' +
+                                    StringTable::Text(61677)));
+}
+
+TEST_F(SimReadingTest, TheSweepStopsWhenTheProgramCloses)
+{
+    sim.modem->StoreMessageAt(2, Sms("+34600111222", "TAVR:STATUS"), false);
+    QList<int> indexes{2};
+    m_App.m_bClosing = 1;
+    EXPECT_FALSE(ProcessMissedMessages(&handler, &exchange, indexes));
+    EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{2});
+    EXPECT_EQ(exchange.GetReportCount(), 0);
+}
+
+} // namespace
