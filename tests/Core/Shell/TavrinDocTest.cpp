@@ -1,0 +1,114 @@
+#include "Core/Shell/TavrinDoc.h"
+
+#include "Core/Shell/ApplicationState.h"
+#include "Support/TemplateDatabase.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Broadcast
+{
+    int hint = 0;
+    int kind = -1;
+    int action = -1;
+    QString first;
+    QString second;
+};
+
+class TavrinDocTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(copy.IsValid());
+        ASSERT_TRUE(document.GetDatabase().OpenDatabase(copy.Path()));
+        QObject::connect(&document, &CTavrinDoc::ViewsUpdated, [this](QObject*, int hint, CUpdateHint* object) {
+            Broadcast b;
+            b.hint = hint;
+            if (object) {
+                b.kind = object->GetKind();
+                b.action = object->GetAction();
+                b.first = object->GetFirstText();
+                b.second = object->GetSecondText();
+            }
+            seen << b;
+        });
+    }
+
+    TemplateDatabase copy;
+    ApplicationState app{copy.PathOf(QStringLiteral("Tavrin.conf"))};
+    CTavrinDoc document;
+    QList<Broadcast> seen;
+};
+
+TEST(UpdateHintTest, MadeWithAKindHasTheDefaultsOtherwise)
+{
+    const CUpdateHint hint(7);
+    EXPECT_EQ(hint.GetKind(), 7);
+    EXPECT_TRUE(hint.GetFirstText().isEmpty());
+    EXPECT_TRUE(hint.GetSecondText().isEmpty());
+    EXPECT_TRUE(hint.GetThirdText().isEmpty());
+    EXPECT_EQ(hint.GetHistogramId(), 0);
+    EXPECT_EQ(CUpdateHint().GetKind(), 13);
+    EXPECT_EQ(CUpdateHint(4, 12).GetAction(), 12);
+}
+
+TEST_F(TavrinDocTest, EachViewUpdateSendsItsCodeAndKind)
+{
+    document.UpdateSentMessagesViews();
+    document.UpdateFailedMessagesViews();
+    document.UpdateIncomingMessagesViews();
+    document.UpdateRepeaterViews();
+    document.UpdateAreaRegionViews();
+    document.UpdateNoctalListViews();
+    document.UpdateAlarmViews();
+    const QList<std::pair<int, int>> expected = {
+        {HINT_SENT_CHANGED, 5},      {HINT_FAILED_CHANGED, 7}, {HINT_INCOMING_CHANGED, 14},
+        {HINT_REPEATERS_CHANGED, 15}, {HINT_AREAS_CHANGED, 9},  {HINT_LOGGERS_CHANGED, 4},
+        {HINT_ALARMS_CHANGED, 16},
+    };
+    ASSERT_EQ(seen.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(seen[i].hint, expected[i].first) << i;
+        EXPECT_EQ(seen[i].kind, expected[i].second) << i;
+    }
+    EXPECT_EQ(CTavrinDoc::GetActiveDocument(), &document);
+    EXPECT_EQ(document.GetDatabase().GetDocument(), &document);
+}
+
+TEST_F(TavrinDocTest, AReceivedMessageNamesTheUnitOfInstallsAndDataReports)
+{
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("arrange"));
+        database.setDatabaseName(copy.Path());
+        ASSERT_TRUE(database.open());
+        ASSERT_TRUE(QSqlQuery(database).exec(QStringLiteral(
+            "INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber) VALUES ('L-1', 'Centro', '8765', '+34600111222')")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("arrange"));
+
+    document.NotifyMessageReceived(1, QStringLiteral("8765"), QStringLiteral("+34699000111"));
+    document.NotifyMessageReceived(4, QString(), QStringLiteral("+34600111222"));
+    // A data report of a SIM no active unit has still tells the views.
+    document.NotifyMessageReceived(4, QString(), QStringLiteral("+34600000000"));
+    document.NotifyMessageReceived(12, QStringLiteral("8765"), QStringLiteral("+34600111222"));
+    ASSERT_EQ(seen.size(), 4);
+    for (const Broadcast& b : seen) {
+        EXPECT_EQ(b.hint, HINT_SHOW);
+        EXPECT_EQ(b.kind, 4);
+    }
+    EXPECT_EQ(seen[0].action, 1);
+    EXPECT_EQ(seen[0].first, QStringLiteral("L-1"));
+    EXPECT_EQ(seen[0].second, QStringLiteral("Centro"));
+    EXPECT_EQ(seen[1].action, 4);
+    EXPECT_EQ(seen[1].first, QStringLiteral("L-1"));
+    EXPECT_TRUE(seen[2].first.isEmpty());
+    EXPECT_TRUE(seen[2].second.isEmpty());
+    EXPECT_EQ(seen[3].action, 12);
+    EXPECT_TRUE(seen[3].first.isEmpty());
+}
+
+} // namespace
