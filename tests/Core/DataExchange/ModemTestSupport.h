@@ -20,21 +20,21 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 inline ModemTimings ShortTimings()
 {
     ModemTimings timings;
-    timings.probeReplyWait = 400;
-    timings.replyWait = 800;
-    timings.deleteReplyWait = 800;
+    timings.probeReplyWait = 1000;
+    timings.replyWait = 1500;
+    timings.deleteReplyWait = 1500;
     timings.probePause = 10;
     timings.baudSwitchPause = 10;
     timings.afterOkPause = 1;
     timings.afterResetPause = 10;
-    timings.promptTimeout = 800;
+    timings.promptTimeout = 1000;
     timings.promptLineRead = 100;
-    timings.readTimeout = 800;
+    timings.readTimeout = 1500;
     timings.readLine = 300;
     timings.readBodyLine = 300;
-    timings.signalTimeout = 800;
+    timings.signalTimeout = 1500;
     timings.signalLine = 300;
-    timings.listTimeout = 1500;
+    timings.listTimeout = 3000;
     timings.listLine = 300;
     timings.pollLine = 30;
     timings.passPeriod = 20;

@@ -72,6 +72,15 @@ private:
     std::vector<Post> m_Posts;
 };
 
+// Short waits, and no sweep unless a test asks for one, so that the commands
+// on the line are those of the test's own requests.
+ModemTimings WorkerTimings()
+{
+    ModemTimings timings = ShortTimings();
+    timings.sweepPeriod = 600000;
+    return timings;
+}
+
 const QList<QByteArray> kFalcomInit = {"ATZ", "ATX0 E0 S0=0 V1", "AT+IPR=19200", "AT+CMGF=1", "AT+CSMP=17,180,0,0"};
 
 class ModemWorkerTest : public ::testing::Test
@@ -106,14 +115,14 @@ protected:
         }
     }
 
-    void StartWorker(const ModemTimings& timings = ShortTimings())
+    void StartWorker(const ModemTimings& timings = WorkerTimings())
     {
         worker = std::make_unique<CModemWorkerThread>(exchange, timings);
         ASSERT_TRUE(worker->Start());
     }
 
     // Starts the worker and brings the modem up.
-    void StartInitialised(const ModemTimings& timings = ShortTimings())
+    void StartInitialised(const ModemTimings& timings = WorkerTimings())
     {
         StartWorker(timings);
         exchange.RequestModemInit();
@@ -269,9 +278,7 @@ TEST_F(ModemWorkerTest, ANumberWithAQuoteOrSemicolonNeverReachesTheLine)
 
 TEST_F(ModemWorkerTest, ANotifiedMessageIsReadHandedOverDeletedAndRecorded)
 {
-    ModemTimings timings = ShortTimings();
-    timings.sweepPeriod = 600000; // only the notice may find it
-    StartInitialised(timings);
+    StartInitialised(); // no sweep: only the notice may find it
     sim.modem->ClearRecords();
     const QByteArray text = "LOGGER:12345678 UNIT:87654321 INS:+34600999888 DMA:Centro loc:L-12";
     const int slot = sim.modem->StoreMessage(Sms("+34600111222", text), true);
@@ -342,7 +349,7 @@ TEST_F(ModemWorkerTest, TheSweepFindsMessagesLeftOnTheSim)
 {
     sim.modem->StoreMessageAt(3, Sms("+34600111222", "uno"), false);
     sim.modem->StoreMessageAt(9, Sms("+34600111333", "TAVR:STATUS"), false);
-    StartInitialised();
+    StartInitialised(ShortTimings());
     ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 2));
     ASSERT_TRUE(sim.modem->WaitUntil([](const ModemSimulator& modem) { return modem.SlotsUnlocked().empty(); }, 5000));
     EXPECT_EQ(exchange.GetReportCount(), 2);
@@ -395,9 +402,7 @@ TEST_F(ModemWorkerTest, RequestsWithoutWorkAreTakenAndDiscarded)
 
 TEST_F(ModemWorkerTest, ALineDroppedDuringAReadIsReportedAndTheModemComesBack)
 {
-    ModemTimings timings = ShortTimings();
-    timings.sweepPeriod = 600000;
-    StartInitialised(timings);
+    StartInitialised();
     sim.modem->SetFault("AT+CMGR", ModemSimulator::Fault::Drop);
     sim.modem->StoreMessage(Sms("+34600111222", "hola"), true);
     ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGR=", 1, 5000));
@@ -423,7 +428,7 @@ TEST_F(ModemWorkerTest, ALineDroppedDuringAReadIsReportedAndTheModemComesBack)
 TEST_F(ModemWorkerTest, ClosingInTheMiddleOfACommandEndsTheThreadWithinSeconds)
 {
     // The program's own waits for the prompt: three attempts of five seconds.
-    ModemTimings timings = ShortTimings();
+    ModemTimings timings = WorkerTimings();
     timings.promptTimeout = ModemTimings().promptTimeout;
     timings.promptLineRead = ModemTimings().promptLineRead;
     StartInitialised(timings);
