@@ -19,6 +19,9 @@ public:
     virtual void ShowTimedNotice(const QString& text, int seconds, Icon icon) = 0;
     // A plain notice that stays until the operator closes it.
     virtual void ShowNotice(const QString& text, Icon icon) = 0;
+    // A plain notice that returns only once the operator closed it; for the
+    // last words of a start-up that ends, before any report is handled.
+    virtual void ShowNoticeAndWait(const QString& text, Icon icon) { ShowNotice(text, icon); }
     // A question answered Yes or No (or Ok / Cancel when asked so).
     virtual Answer Ask(const QString& text, Icon icon, bool okCancel = false) = 0;
     // A balloon of the tray icon: kind 1 information, 2 warning, 3 error.

@@ -1,20 +1,33 @@
 #include "Ui/Shell/MainFrame.h"
 
+#include "Core/DataExchange/ModemExchange.h"
+#include "Core/DataExchange/ThreadMessage.h"
+#include "Core/Shell/AppVersion.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
+#include "Core/Shell/WindowMessages.h"
 #include "Ui/Shell/AppIcons.h"
 #include "Ui/Shell/MainMenu.h"
+#include "Ui/Shell/TrayIcon.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
 
 CMainFrame::CMainFrame(ApplicationState& state, QWidget* parent)
     : QMainWindow(parent)
     , m_State(state)
 {
-    setWindowIcon(TavrinIcon(128));
+    setObjectName(QStringLiteral("MainFrame"));
+    setWindowIcon(TavrinIcon(NewSmsIndicator::kNormalIcon));
     m_Menu = new CMainMenu(menuBar(), this);
 
     const CRegistrySettings& settings = m_State.GetSettings();
@@ -30,10 +43,34 @@ CMainFrame::CMainFrame(ApplicationState& state, QWidget* parent)
     m_InnerSplitter->setSizes({settings.GetDataPaneHeight(), 0});
     setCentralWidget(m_OuterSplitter);
 
+    CreateToolBar();
+    CreateStatusBar();
+
+    m_TrayIcon = new CTrayIcon(102, this);
+    m_TrayIcon->SetNotificationWnd(this);
+    connect(m_TrayIcon, &CTrayIcon::Restored, this, &CMainFrame::OnResetNewSmsIndicator);
+
+    m_BlinkTimer.setInterval(500);
+    m_SignalTimer.setInterval(5000);
+    connect(&m_BlinkTimer, &QTimer::timeout, this, [this] { OnTimer(kBlinkTimer); });
+    connect(&m_SignalTimer, &QTimer::timeout, this, [this] { OnTimer(kSignalTimer); });
+    m_BlinkTimer.start();
+    m_SignalTimer.start();
+
+    // The worker announces from its own thread; the handlers run here.
+    connect(&m_State.GetIncomingExchange(), &CModemExchange::MessagePosted, this, &CMainFrame::OnExchangeMessage,
+            Qt::QueuedConnection);
+
     UpdateTitle();
     m_State.WriteAppLog(QStringLiteral("APP"), QStringLiteral("Tavrin Application"), QStringLiteral("Started"),
                         QString());
     m_State.m_bClosing = 0;
+}
+
+CMainFrame::~CMainFrame()
+{
+    m_BlinkTimer.stop();
+    m_SignalTimer.stop();
 }
 
 void CMainFrame::UpdateTitle()
@@ -62,13 +99,166 @@ QWidget* CMainFrame::CreateGraphPane()
     return pane;
 }
 
+void CMainFrame::CreateToolBar()
+{
+    m_ToolBar = addToolBar(QStringLiteral("Estandar"));
+    m_ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    m_ToolBar->setIconSize(QSize(16, 14));
+    const QStyle* look = style();
+    const auto button = [this](int id, const QIcon& icon) {
+        QAction* action = m_Menu->Action(id);
+        action->setIcon(icon);
+        m_ToolBar->addAction(action);
+    };
+    button(ID_FILE_NEW, look->standardIcon(QStyle::SP_FileIcon));
+    button(ID_FILE_OPEN, look->standardIcon(QStyle::SP_DialogOpenButton));
+    button(ID_FILE_SAVE, look->standardIcon(QStyle::SP_DialogSaveButton));
+    m_ToolBar->addSeparator();
+    button(ID_EDIT_CUT, look->standardIcon(QStyle::SP_DialogDiscardButton));
+    button(ID_EDIT_COPY, look->standardIcon(QStyle::SP_FileDialogContentsView));
+    button(ID_EDIT_PASTE, look->standardIcon(QStyle::SP_DialogApplyButton));
+    m_ToolBar->addSeparator();
+    button(ID_FILE_PRINT, look->standardIcon(QStyle::SP_DriveFDIcon));
+    m_ToolBar->addSeparator();
+    button(ID_APP_ABOUT, look->standardIcon(QStyle::SP_MessageBoxQuestion));
+    m_ToolBar->addSeparator();
+
+    // Two buttons without a menu item of their own.
+    m_FiltersButton = m_ToolBar->addAction(look->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Filtros"));
+    m_FiltersButton->setObjectName(QStringLiteral("command%1").arg(ID_FILTERS));
+    m_FiltersButton->setStatusTip(QStringLiteral("Filtros Activados"));
+    connect(m_FiltersButton, &QAction::triggered, m_Menu, [this] { emit m_Menu->Command(ID_FILTERS); });
+    QAction* summary =
+        m_ToolBar->addAction(look->standardIcon(QStyle::SP_FileDialogDetailedView), StringTable::Text(61911));
+    summary->setObjectName(QStringLiteral("command%1").arg(ID_SUMMARY_SCREENS));
+    connect(summary, &QAction::triggered, m_Menu, [this] { emit m_Menu->Command(ID_SUMMARY_SCREENS); });
+    OnUpdateFilters();
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    m_SignalLabel = new QLabel(StringTable::Text(105), bar);
+    m_SignalLabel->setObjectName(QStringLiteral("SignalLabel"));
+    m_SignalLabel->setFrameShape(QFrame::NoFrame);
+    bar->addPermanentWidget(m_SignalLabel);
+}
+
+void CMainFrame::CreateSignalProgressBar()
+{
+    if (m_SignalBar)
+        return;
+    QStatusBar* bar = statusBar();
+    m_SignalBar = new QProgressBar(bar);
+    m_SignalBar->setObjectName(QStringLiteral("SignalBar"));
+    m_SignalBar->setRange(0, 5);
+    m_SignalBar->setValue(0);
+    m_SignalBar->setTextVisible(false);
+    // As wide as the pane it stands over: sixteen blanks of the status font.
+    m_SignalBar->setFixedWidth(qMax(80, fontMetrics().horizontalAdvance(StringTable::Text(103)) * 2));
+    bar->addPermanentWidget(m_SignalBar);
+    m_SignalBar->show();
+}
+
+void CMainFrame::OnUpdateFilters()
+{
+    const ApplicationState& app = m_State;
+    const bool anyFilter = app.m_bFilterDate || app.m_bFilterLeakOnly || app.m_bFilterNoLeakOnly
+        || app.m_bFilterLocationNumber || app.m_bFilterSendraSim || app.m_bFilterSendraSerial
+        || app.m_bFilterActiveOnly || app.m_bFilterInactiveOnly;
+    m_FiltersButton->setEnabled(anyFilter);
+}
+
+QString CMainFrame::NormalTip() const
+{
+    return NewSmsIndicator::GetNormalTip(CAppVersion().GetVersionText());
+}
+
+void CMainFrame::OnTimer(int id)
+{
+    if (id == kBlinkTimer && m_Indicator.HasNewSms()) {
+        if (m_TrayIcon->IsShown()) {
+            m_TrayIcon->SetIcon(NewSmsIndicator::NextBlinkIcon(m_TrayIcon->GetIconId()), m_Indicator.GetBlinkTip());
+        } else {
+            // No tray: the minimised window's own icon blinks in the taskbar.
+            m_WindowIconId = NewSmsIndicator::NextBlinkIcon(m_WindowIconId);
+            setWindowIcon(TavrinIcon(m_WindowIconId));
+        }
+    } else if (id == kSignalTimer) {
+        CreateSignalProgressBar();
+        const CThreadMessage request(TM_GET_SIGNAL_STRENGTH);
+        m_State.GetIncomingExchange().AddThreadMessage(&request);
+    }
+    if (id == kBlinkTimer)
+        OnUpdateFilters();
+}
+
+void CMainFrame::UpdateSignalStrength(qintptr exchangeNumber, int rssi)
+{
+    // The program has one modem; a reading of another exchange means nothing.
+    if (!m_SignalBar || exchangeNumber != 0)
+        return;
+    m_SignalBar->setValue(m_Signal.Update(m_State.GetIncomingExchange().IsModemRunning(), rssi));
+}
+
+void CMainFrame::OnExchangeMessage(int message, qintptr wParam, qintptr lParam)
+{
+    if (message == WM_SIGNAL_STRENGTH) {
+        UpdateSignalStrength(lParam, static_cast<int>(wParam));
+        return;
+    }
+    if (m_MessageHandler)
+        m_MessageHandler(message, wParam, lParam);
+}
+
+void CMainFrame::OnResetNewSmsIndicator()
+{
+    if (!m_Indicator.Reset())
+        return;
+    m_WindowIconId = NewSmsIndicator::kNormalIcon;
+    setWindowIcon(TavrinIcon(m_WindowIconId));
+    // The tray removed its icon after the double-click; it comes back and
+    // stays while the window is shown.
+    if (CTrayIcon::IsTrayAvailable())
+        m_TrayIcon->SetIcon(NewSmsIndicator::kNormalIcon, NormalTip());
+}
+
+void CMainFrame::HideToTray(bool minimised)
+{
+    if (!CTrayIcon::IsTrayAvailable()) {
+        if (!isMinimized())
+            showMinimized();
+        return;
+    }
+    m_TrayIcon->SetIcon(NewSmsIndicator::kNormalIcon, NormalTip());
+    m_Indicator.SetMinimised(minimised);
+    hide();
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const bool minimised = isMinimized();
+    m_Indicator.SetMinimised(minimised);
+    if (minimised) {
+        if (CTrayIcon::IsTrayAvailable())
+            HideToTray(true);
+        return;
+    }
+    // Back from the taskbar: there is no tray icon to double-click.
+    if (!CTrayIcon::IsTrayAvailable())
+        OnResetNewSmsIndicator();
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     if (m_bExiting) {
         event->accept();
         return;
     }
-    // Without a tray to hide into, the window stays within reach, minimised.
     event->ignore();
-    showMinimized();
+    HideToTray(false);
 }

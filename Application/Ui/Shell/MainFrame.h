@@ -1,29 +1,73 @@
 #pragma once
-// The main window: the menu, and the three panes in two splitters - the
-// location pane on the left, the list pane above the graph pane on the right.
-// Its title is "Tavrin - " and the open database's path.
+// The main window: the menu, the toolbar, the three panes in two splitters -
+// the location pane on the left, the list pane above the graph pane on the
+// right - and the status bar with the modem's signal bar. Its title is
+// "Tavrin - " and the open database's path. It takes what the modem worker
+// announces and hands received and sent messages to the dispatcher.
+// Closing or minimising hides it into the tray; only Exit ends the program.
+// Where the desktop has no tray it stays minimised instead, so that it can
+// always come back.
+
+#include "Core/Shell/NewSmsIndicator.h"
+#include "Core/Shell/SignalStrengthIndicator.h"
 
 #include <QMainWindow>
+#include <QTimer>
+
+#include <functional>
 
 class ApplicationState;
 class CMainMenu;
+class CTrayIcon;
+class QLabel;
+class QProgressBar;
 class QSplitter;
+class QToolBar;
 
 class CMainFrame : public QMainWindow
 {
     Q_OBJECT
 public:
+    static constexpr int kBlinkTimer = 4098;
+    static constexpr int kSignalTimer = 4099;
+
     explicit CMainFrame(ApplicationState& state, QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     CMainMenu& GetMenu() { return *m_Menu; }
     QSplitter& GetOuterSplitter() { return *m_OuterSplitter; }
     QSplitter& GetInnerSplitter() { return *m_InnerSplitter; }
+    QToolBar& GetToolBar() { return *m_ToolBar; }
+    CTrayIcon& GetTrayIcon() { return *m_TrayIcon; }
+    NewSmsIndicator& GetNewSmsIndicator() { return m_Indicator; }
+    // Null until the first tick of the signal timer.
+    QProgressBar* GetSignalBar() const { return m_SignalBar; }
 
     // "Tavrin - " followed by the setting DatabaseName.
     void UpdateTitle();
 
+    // The two timers' work (4098 blink, 4099 signal request); the timers
+    // call it, tests call it directly.
+    void OnTimer(int id);
+    void CreateSignalProgressBar();
+    void UpdateSignalStrength(qintptr exchangeNumber, int rssi);
+    // The window came back (double-click on the tray icon, or from the
+    // taskbar when there is no tray): the blinking stops.
+    void OnResetNewSmsIndicator();
+    // The Filters button is enabled while any list filter is on.
+    void OnUpdateFilters();
+
+    // One announcement of an exchange (WM_SMS_RECEIVED, WM_SMS_SENT,
+    // WM_SMS_FAILED, WM_SIGNAL_STRENGTH, WM_XML_FILE_READY); the modem
+    // worker's arrive queued, on this thread, in the order announced.
+    void OnExchangeMessage(int message, qintptr wParam, qintptr lParam);
+    using MessageHandler = std::function<void(int message, qintptr wParam, qintptr lParam)>;
+    // Where received and sent messages and ready XML files go.
+    void SetMessageHandler(MessageHandler handler) { m_MessageHandler = std::move(handler); }
+
 protected:
-    // The close box leaves the program running; only Exit ends it.
+    void changeEvent(QEvent* event) override;
+    // The close box hides the window; only Exit ends the program.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -31,11 +75,27 @@ private:
     QWidget* CreateLocationPane();
     QWidget* CreateDataPane();
     QWidget* CreateGraphPane();
+    void CreateToolBar();
+    void CreateStatusBar();
+    // Hides the window into the tray; without a tray it is minimised.
+    void HideToTray(bool minimised);
+    QString NormalTip() const;
 
     ApplicationState& m_State;
     CMainMenu* m_Menu = nullptr;
     QSplitter* m_OuterSplitter = nullptr;
     QSplitter* m_InnerSplitter = nullptr;
+    QToolBar* m_ToolBar = nullptr;
+    QAction* m_FiltersButton = nullptr;
+    QLabel* m_SignalLabel = nullptr;
+    QProgressBar* m_SignalBar = nullptr;
+    CTrayIcon* m_TrayIcon = nullptr;
+    NewSmsIndicator m_Indicator;
+    SignalStrengthIndicator m_Signal;
+    MessageHandler m_MessageHandler;
+    QTimer m_BlinkTimer;
+    QTimer m_SignalTimer;
+    int m_WindowIconId = NewSmsIndicator::kNormalIcon;
     bool m_bExiting = false;
 
     friend class CTavrinApp;

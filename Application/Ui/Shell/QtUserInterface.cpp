@@ -39,6 +39,12 @@ void QtUserInterface::ShowNotice(const QString& text, Icon icon)
     box->show();
 }
 
+void QtUserInterface::ShowNoticeAndWait(const QString& text, Icon icon)
+{
+    QMessageBox box(ToMessageBoxIcon(icon), StringTable::Text(57344), text, QMessageBox::Ok, m_Owner);
+    box.exec();
+}
+
 UserInterface::Answer QtUserInterface::Ask(const QString& text, Icon icon, bool okCancel)
 {
     const QMessageBox::StandardButtons buttons =

@@ -22,6 +22,7 @@ public:
     // Both kinds of notice return at once, without an event loop of their own.
     void ShowTimedNotice(const QString& text, int seconds, Icon icon) override;
     void ShowNotice(const QString& text, Icon icon) override;
+    void ShowNoticeAndWait(const QString& text, Icon icon) override;
     Answer Ask(const QString& text, Icon icon, bool okCancel = false) override;
     void ShowBalloon(const QString& title, const QString& text, int kind, int milliseconds) override;
     QString ChooseFileToOpen(const QString& caption, const QString& folder, const QString& filter) override;

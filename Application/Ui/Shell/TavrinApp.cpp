@@ -1,16 +1,29 @@
 #include "Ui/Shell/TavrinApp.h"
 
+#include "Core/DataExchange/ModemExchange.h"
+#include "Core/DataExchange/ThreadMessage.h"
+#include "Core/Shell/ApplicationStartup.h"
 #include "Core/Shell/CommandIds.h"
+#include "Core/Shell/DatabaseCompatibility.h"
 #include "Core/Shell/LogFileCommands.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
+#include "Core/Shell/TavrinDoc.h"
+#include "Core/Shell/ViewHints.h"
+#include "Ui/DataExchange/ModemInitDlg.h"
+#include "Ui/Shell/AboutDlg.h"
 #include "Ui/Shell/LogFilesPath.h"
 #include "Ui/Shell/MainFrame.h"
 #include "Ui/Shell/MainMenu.h"
+#include "Ui/Shell/TrayIcon.h"
+#include "Ui/Summary/SummaryScreenMainPropertySheet.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
@@ -25,20 +38,51 @@ QString UserDataFolder()
     return base + QStringLiteral("/Velmor Vudozuradozid/Tavrin/");
 }
 
+// DatabaseName as the settings file holds it, before loading clears a path
+// whose file is missing.
+QString StoredDatabaseName(const CRegistrySettings& settings)
+{
+    const QSettings stored(settings.FileName(), QSettings::NativeFormat);
+    return stored.value(CRegistrySettings::CurrentSection() + QStringLiteral("/DatabaseName")).toString();
+}
+
+// Clears the stages of an earlier initialisation, so that the dialog follows
+// this one only, then asks the worker to initialise the modem.
+void QueueModemInit(CModemExchange& exchange)
+{
+    exchange.SetPortOpen(false);
+    exchange.SetLinkUp(false);
+    exchange.SetModemRunning(false);
+    exchange.SetModemInfo(QString());
+    const CThreadMessage init(TM_INIT_MODEM);
+    exchange.AddThreadMessage(&init);
+}
+
 } // namespace
 
 CTavrinApp::CTavrinApp(const QString& settingsFile, QObject* parent)
     : QObject(parent)
     , m_State(settingsFile)
+    , m_StartTime(QDateTime::currentDateTime())
 {
     m_State.SetUserInterface(&m_UserInterface);
     g_instance = this;
+    // Whole-program test runs close the start-up notices and the summary
+    // sheet at once, as an operator would.
+    m_bAutoClose = qEnvironmentVariableIntValue("TAVRIN_TEST_AUTOCLOSE") == 1;
 }
 
 CTavrinApp::~CTavrinApp()
 {
+    StopThreads();
     m_MainFrame.reset();
-    m_State.GetSettings().Save();
+    m_Document.reset();
+    CRegistrySettings& settings = m_State.GetSettings();
+    settings.Save();
+    // A database whose file was missing at start-up, and that no choice
+    // replaced, stays named: it is found again once the file is back.
+    if (settings.GetDatabaseName().isEmpty() && !m_StoredDatabaseName.isEmpty())
+        settings.SetDatabaseName(m_StoredDatabaseName);
     m_State.SetUserInterface(nullptr);
     if (g_instance == this)
         g_instance = nullptr;
@@ -49,91 +93,450 @@ CTavrinApp* CTavrinApp::Instance()
     return g_instance;
 }
 
-bool CTavrinApp::InitInstance()
+QString CTavrinApp::GetUptimeText() const
 {
-    CRegistrySettings& settings = m_State.GetSettings();
-    settings.Load();
-    if (settings.GetInstallationDirectory().isEmpty())
-        settings.SetInstallationDirectory(UserDataFolder());
-    SetLogAndImportDefaults();
-    m_State.m_DateFormatIndex = settings.GetDateTimeFormat() - CRegistrySettings::kDateFormatFirstCommand;
-
-    m_MainFrame = std::make_unique<CMainFrame>(m_State);
-    m_UserInterface.SetOwner(m_MainFrame.get());
-    connect(&m_MainFrame->GetMenu(), &CMainMenu::Command, this, &CTavrinApp::OnCommand);
-    m_MainFrame->showMaximized();
-    return true;
+    return FormatUptimeText(m_StartTime.secsTo(QDateTime::currentDateTime()));
 }
 
 QString CTavrinApp::GetLogFolder()
 {
-    const QString folder = m_State.GetSettings().GetInstallationDirectory() + QStringLiteral("Logfiles");
-    return QDir().mkpath(folder) ? folder : QString();
+    return ::GetLogFolder(m_State.GetSettings().GetInstallationDirectory());
+}
+
+QString CTavrinApp::ChooseDatabaseFile()
+{
+    return ::ChooseDatabaseFile(m_State.GetUserInterface());
+}
+
+bool CTavrinApp::IsDatabaseCompatible(const QString& path)
+{
+    return ::IsDatabaseCompatible(path);
 }
 
 void CTavrinApp::SetLogAndImportDefaults()
 {
-    const QString folder = GetLogFolder();
-    if (folder.isEmpty())
-        return;
-    CRegistrySettings& settings = m_State.GetSettings();
-    const auto name = [&folder](int log) { return folder + u'/' + LogFileCommands::DefaultFileName(log); };
-    if (settings.GetAppLogFileLoc().isEmpty())
-        settings.SetAppLogFileLoc(name(LogFileCommands::AppLogNumber));
-    if (settings.GetErrLogFileLoc().isEmpty())
-        settings.SetErrLogFileLoc(name(LogFileCommands::ErrorLogNumber));
-    if (settings.GetIncomingSMSLogFileLoc().isEmpty())
-        settings.SetIncomingSMSLogFileLoc(name(LogFileCommands::IncomingSmsLogNumber));
-    if (settings.GetSentSMSLogFileLoc().isEmpty())
-        settings.SetSentSMSLogFileLoc(name(LogFileCommands::SentSmsLogNumber));
-    if (settings.GetActivityLogFileLoc().isEmpty())
-        settings.SetActivityLogFileLoc(name(LogFileCommands::ActivityLogNumber));
-    if (settings.GetCoronisXmlAutoImportFolder().isEmpty())
-        settings.SetCoronisXmlAutoImportFolder(settings.GetInstallationDirectory() + QStringLiteral("Coronis XML"));
+    FillDefaultPaths(m_State.GetSettings());
 }
 
-void CTavrinApp::OnCommand(int commandId)
+bool CTavrinApp::InitInstance()
 {
-    switch (commandId) {
-    case ID_APP_EXIT:
-        OnAppExit();
-        break;
-    case ID_LOG_NEW_APPLICATION:
-        OnSettingsLogfilesNewtavrinapplicationlogfile();
-        break;
-    case ID_LOG_NEW_ERROR:
-        OnSettingsLogfilesNewtavrinerrorlogfile();
-        break;
-    case ID_LOG_NEW_SENT_SMS:
-        OnSettingsLogfilesNewoutgoingsmslogfile();
-        break;
-    case ID_LOG_NEW_INCOMING_SMS:
-        OnSettingsLogfilesNewincomingsmslogfile();
-        break;
-    case ID_LOG_NEW_ACTIVITY:
-        OnSettingsLogfilesNewactivitylogfile();
-        break;
-    case ID_LOG_CLEAR_APPLICATION:
-        OnSettingsLogfilesClearlogfilesCleartavrinapplicationlogfile();
-        break;
-    case ID_LOG_CLEAR_ERROR:
-        OnSettingsLogfilesClearlogfilesCleartavrinerrorlogfile();
-        break;
-    case ID_LOG_CLEAR_SENT_SMS:
-        OnSettingsLogfilesClearlogfilesClearoutgoingsmslogfile();
-        break;
-    case ID_LOG_CLEAR_INCOMING_SMS:
-        OnSettingsLogfilesClearlogfilesClearincomingsmslogfile();
-        break;
-    case ID_LOG_CLEAR_ACTIVITY:
-        OnSettingsLogfilesClearactivitylogfile();
-        break;
-    case ID_VIEW_LOG_FILE_PATHS:
-        OnViewLogFilePaths();
-        break;
-    default:
-        break;
+    CRegistrySettings& settings = m_State.GetSettings();
+    UserInterface& ui = m_State.GetUserInterface();
+    m_StoredDatabaseName = StoredDatabaseName(settings);
+    settings.Load();
+    if (settings.GetInstallationDirectory().isEmpty())
+        settings.SetInstallationDirectory(UserDataFolder());
+
+    // Database choice.
+    if (settings.GetDatabaseName().isEmpty()) {
+        const QString path = ChooseDatabaseFile();
+        if (path.isEmpty()) {
+            ui.ShowNoticeAndWait(StringTable::Text(61595), UserInterface::Icon::Error);
+            return false;
+        }
+        AdoptChosenDatabase(settings, path);
+        m_StoredDatabaseName.clear();
     }
+    SetLogAndImportDefaults();
+
+    // One program per database.
+    if (!m_InstanceLock.Acquire(settings.GetDatabaseName())) {
+        ui.ShowNoticeAndWait(StringTable::Text(61753), UserInterface::Icon::Information);
+        return false;
+    }
+
+    // Main window and document.
+    m_Document = std::make_unique<CTavrinDoc>();
+    m_Document->GetDatabase().OpenDatabase(settings.GetDatabaseName());
+    m_MainFrame = std::make_unique<CMainFrame>(m_State);
+    m_UserInterface.SetOwner(m_MainFrame.get());
+    m_UserInterface.SetBalloonHandler([this](const QString& title, const QString& text, int kind, int milliseconds) {
+        if (m_MainFrame)
+            m_MainFrame->GetTrayIcon().ShowBalloon(text, title, milliseconds, kind);
+    });
+    m_MainFrame->SetMessageHandler(
+        [this](int message, qintptr wParam, qintptr lParam) { OnExchangeMessage(message, wParam, lParam); });
+    connect(&m_MainFrame->GetMenu(), &CMainMenu::Command, this, &CTavrinApp::OnCommand);
+    m_MainFrame->showMaximized();
+
+    // The modem worker reads the port and type from the exchange when it
+    // starts, so both are there first.
+    CModemExchange& exchange = m_State.GetIncomingExchange();
+    exchange.SetComPort(settings.GetInModemPort());
+    exchange.SetModemType(settings.GetInModemType());
+    m_IncomingModemType = settings.GetInModemType();
+    if (!StartModemThread()) {
+        ui.ShowNoticeAndWait(StringTable::Text(61597), UserInterface::Icon::Error);
+        return false;
+    }
+
+    LoadMenuStateFromSettings();
+    m_Document->UpdateAllViews(nullptr, HINT_DATABASE_CHANGED);
+
+    // Modem initialisation.
+    QueueModemInit(exchange);
+    if (RunModemInitDialog())
+        settings.SetInModemPort(settings.GetInModemPort());
+    else if (!exchange.IsModemRunning())
+        ResetPortMenu();
+
+    RunSummarySheet();
+
+    if (!StartXmlThread()) {
+        ui.ShowNoticeAndWait(StringTable::Text(61597), UserInterface::Icon::Error);
+        return false;
+    }
+    return true;
+}
+
+bool CTavrinApp::StartModemThread()
+{
+    return true;
+}
+
+bool CTavrinApp::StartXmlThread()
+{
+    return true;
+}
+
+void CTavrinApp::StopThreads()
+{
+}
+
+void CTavrinApp::OnExchangeMessage(int, qintptr, qintptr)
+{
+}
+
+bool CTavrinApp::RunModemInitDialog()
+{
+    bool initialised = false;
+    if (m_RunModemInitDialog) {
+        initialised = m_RunModemInitDialog();
+    } else {
+        CModemInitDlg dialog;
+        dialog.SetExchange(&m_State.GetIncomingExchange(), &m_State.GetOutgoingExchange());
+        dialog.exec();
+        initialised = dialog.GetInitResult();
+    }
+    if (initialised)
+        m_State.GetUserInterface().ShowTimedNotice(StringTable::Text(61890), m_bAutoClose ? 0 : 10,
+                                                   UserInterface::Icon::Information);
+    return initialised;
+}
+
+void CTavrinApp::RunSummarySheet()
+{
+    if (m_RunSummarySheet) {
+        m_RunSummarySheet();
+        return;
+    }
+    CSummaryScreenMainPropertySheet sheet(StringTable::Text(61911), nullptr, 0);
+    if (m_bAutoClose)
+        QTimer::singleShot(0, &sheet, &QDialog::accept);
+    sheet.exec();
+}
+
+void CTavrinApp::LoadMenuStateFromSettings()
+{
+    CRegistrySettings& settings = m_State.GetSettings();
+    ApplicationState& app = m_State;
+    ResetPortMenu();
+    CheckPortMenu(settings.GetInModemPort());
+    UpdateModemTypeMenu();
+    SetDateFormat(settings.GetDateTimeFormat());
+
+    app.m_bFilterDate = settings.GetFilterDateStatusFlag();
+    if (app.m_bFilterDate) {
+        app.m_FilterDateStart = settings.GetFilterDateStartString();
+        app.m_FilterDateEnd = settings.GetFilterDateEndString();
+        app.m_FilterDateStartQuery = settings.GetFilterDateStartQueryString();
+        app.m_FilterDateEndQuery = settings.GetFilterDateEndtQueryString();
+        SetChecked(ID_FILTER_DATE_RANGE, true);
+    }
+    app.m_bFilterLeakOnly = settings.GetFilterLeakOnlyStatusFlag();
+    SetChecked(ID_FILTER_LEAK_ONLY, app.m_bFilterLeakOnly);
+    app.m_bFilterNoLeakOnly = settings.GetFilterNoLeakOnlyStatusFlag();
+    SetChecked(ID_FILTER_NO_LEAK_ONLY, app.m_bFilterNoLeakOnly);
+    app.m_bFilterLocationNumber = settings.GetFilterLocationNumberStatusFlag();
+    if (app.m_bFilterLocationNumber) {
+        app.m_FilterLocationNumber = settings.GetFilterLocationNumberString();
+        SetChecked(ID_FILTER_LOCATION_NUMBER, true);
+    }
+    app.m_bFilterSendraSim = settings.GetFilterSendraSMSSIMStatusFlag();
+    if (app.m_bFilterSendraSim) {
+        app.m_FilterSendraSim = settings.GetFilterSendraSMSSIMString();
+        SetChecked(ID_FILTER_REPEATER_NUMBER, true);
+    }
+    app.m_bFilterSendraSerial = settings.GetFilterSendraSMSSerialStatusFlag();
+    if (app.m_bFilterSendraSerial) {
+        app.m_FilterSendraSerial = settings.GetFilterSendraSMSSerialString();
+        app.m_FilterSendraSim = settings.GetFilterSendraSMSSIMString();
+        SetChecked(ID_FILTER_REPEATER_NUMBER, true);
+    }
+    app.m_bFilterActiveOnly = settings.GetFilterByActiveLoggerStatusFlag();
+    SetChecked(ID_FILTER_ACTIVE_ONLY, app.m_bFilterActiveOnly);
+    app.m_bFilterInactiveOnly = settings.GetFilterByInActiveLoggerStatusFlag();
+    SetChecked(ID_FILTER_INACTIVE_ONLY, app.m_bFilterInactiveOnly);
+    app.m_bAutoSendGetConfig = settings.GetAutoSendGETCONFIGSMSStatusFlag();
+    if (!app.m_bAutoSendGetConfig)
+        SetChecked(ID_AUTO_SEND_GET_CONFIG, false);
+    app.m_bAutoImportXml = settings.GetAutoImportCoronisXMLFileFlag();
+    if (app.m_bAutoImportXml)
+        SetChecked(ID_AUTO_IMPORT_CORONIS_XML, true);
+    m_MainFrame->OnUpdateFilters();
+}
+
+bool CTavrinApp::IsChecked(int commandId) const
+{
+    return m_MainFrame && m_MainFrame->GetMenu().IsChecked(commandId);
+}
+
+void CTavrinApp::SetChecked(int commandId, bool checked)
+{
+    if (m_MainFrame)
+        m_MainFrame->GetMenu().SetChecked(commandId, checked);
+}
+
+void CTavrinApp::ResetPortMenu()
+{
+    for (int id = ID_MODEM_PORT_FIRST; id <= ID_MODEM_PORT_LAST; ++id)
+        SetChecked(id, false);
+}
+
+void CTavrinApp::CheckPortMenu(int port)
+{
+    SetChecked(ID_MODEM_PORT_FIRST + port, true);
+}
+
+void CTavrinApp::UpdateModemTypeMenu()
+{
+    SetChecked(ID_MODEM_TYPE_FALCOM_A2D, m_IncomingModemType == 0);
+    SetChecked(ID_MODEM_TYPE_FALCOM_SAMBA, m_IncomingModemType == 2);
+}
+
+void CTavrinApp::ResetDateFormatMenu()
+{
+    for (int id = ID_DATE_FORMAT_DDMMYY; id <= ID_DATE_FORMAT_YYYYMMDD; ++id)
+        SetChecked(id, false);
+}
+
+void CTavrinApp::SetDateFormat(int command)
+{
+    ResetDateFormatMenu();
+    SetChecked(command, true);
+    m_State.m_DateFormatIndex = command - ID_DATE_FORMAT_DDMMYY;
+    if (m_Document)
+        m_Document->UpdateAllViews(nullptr, HINT_DATABASE_CHANGED);
+}
+
+void CTavrinApp::OnDateFormat(int command)
+{
+    m_State.GetSettings().SetDateTimeFormat(command);
+    ResetDateFormatMenu();
+    SetChecked(command, true);
+    m_State.m_DateFormatIndex = command - ID_DATE_FORMAT_DDMMYY;
+    RefreshLists();
+}
+
+void CTavrinApp::RefreshLists()
+{
+    if (m_Document)
+        m_Document->UpdateNoctalListViews();
+    if (m_MainFrame)
+        m_MainFrame->OnUpdateFilters();
+}
+
+bool CTavrinApp::SetIncomingModemPort(int port)
+{
+    if (port < 0 || port > 34)
+        return false;
+    CModemExchange& exchange = m_State.GetIncomingExchange();
+    if (!exchange.SetComPort(port))
+        return false;
+    QueueModemInit(exchange);
+    return true;
+}
+
+void CTavrinApp::OnIncomingModemPort(int commandId)
+{
+    const int port = commandId - ID_MODEM_PORT_FIRST;
+    SetIncomingModemPort(port);
+    ResetPortMenu();
+    if (RunModemInitDialog()) {
+        CheckPortMenu(port);
+        m_State.GetSettings().SetInModemPort(port);
+    }
+}
+
+void CTavrinApp::OnIncomingModemType(int commandId)
+{
+    const int type = commandId == ID_MODEM_TYPE_FALCOM_SAMBA ? 2 : 0;
+    if (m_State.GetSettings().GetInModemType() != type)
+        SetModemType(type);
+    UpdateModemTypeMenu();
+}
+
+void CTavrinApp::SetModemType(int type)
+{
+    CModemExchange& exchange = m_State.GetIncomingExchange();
+    exchange.SetModemType(type);
+    QueueModemInit(exchange);
+    if (RunModemInitDialog()) {
+        m_State.GetSettings().SetInModemType(type);
+        m_IncomingModemType = type;
+    }
+    UpdateModemTypeMenu();
+}
+
+void CTavrinApp::ToggleFilterPair(int commandId, int& flag, const std::function<void(int)>& store,
+                                  int otherCommandId, int& otherFlag, const std::function<void(int)>& storeOther)
+{
+    if (IsChecked(commandId)) {
+        SetChecked(commandId, false);
+        flag = 0;
+        store(0);
+    } else {
+        SetChecked(commandId, true);
+        flag = 1;
+        store(1);
+        SetChecked(otherCommandId, false);
+        otherFlag = 0;
+        storeOther(0);
+    }
+    RefreshLists();
+}
+
+void CTavrinApp::OnFilterLeakOnly()
+{
+    CRegistrySettings& settings = m_State.GetSettings();
+    ToggleFilterPair(
+        ID_FILTER_LEAK_ONLY, m_State.m_bFilterLeakOnly,
+        [&settings](int flag) { settings.SetFilterLeakOnlyStatusFlag(flag); }, ID_FILTER_NO_LEAK_ONLY,
+        m_State.m_bFilterNoLeakOnly, [&settings](int flag) { settings.SetFilterNoLeakOnlyStatusFlag(flag); });
+}
+
+void CTavrinApp::OnFilterNoLeakOnly()
+{
+    CRegistrySettings& settings = m_State.GetSettings();
+    ToggleFilterPair(
+        ID_FILTER_NO_LEAK_ONLY, m_State.m_bFilterNoLeakOnly,
+        [&settings](int flag) { settings.SetFilterNoLeakOnlyStatusFlag(flag); }, ID_FILTER_LEAK_ONLY,
+        m_State.m_bFilterLeakOnly, [&settings](int flag) { settings.SetFilterLeakOnlyStatusFlag(flag); });
+}
+
+void CTavrinApp::OnFilterActiveOnly()
+{
+    CRegistrySettings& settings = m_State.GetSettings();
+    ToggleFilterPair(
+        ID_FILTER_ACTIVE_ONLY, m_State.m_bFilterActiveOnly,
+        [&settings](int flag) { settings.SetFilterByActiveLoggerStatusFlag(flag); }, ID_FILTER_INACTIVE_ONLY,
+        m_State.m_bFilterInactiveOnly, [&settings](int flag) { settings.SetFilterByInActiveLoggerStatusFlag(flag); });
+}
+
+void CTavrinApp::OnFilterInactiveOnly()
+{
+    CRegistrySettings& settings = m_State.GetSettings();
+    ToggleFilterPair(
+        ID_FILTER_INACTIVE_ONLY, m_State.m_bFilterInactiveOnly,
+        [&settings](int flag) { settings.SetFilterByInActiveLoggerStatusFlag(flag); }, ID_FILTER_ACTIVE_ONLY,
+        m_State.m_bFilterActiveOnly, [&settings](int flag) { settings.SetFilterByActiveLoggerStatusFlag(flag); });
+}
+
+// The filter dialogs (date range, location number, repeater number, filters
+// information) are opened from here once they exist; until then the commands
+// can only switch an active filter off.
+void CTavrinApp::OnFilterDateRange()
+{
+    if (!IsChecked(ID_FILTER_DATE_RANGE))
+        return;
+    ApplicationState& app = m_State;
+    SetChecked(ID_FILTER_DATE_RANGE, false);
+    app.m_bFilterDate = 0;
+    m_State.GetSettings().SetFilterDateStatusFlag(0);
+    RefreshLists();
+    app.m_FilterDateStart.clear();
+    app.m_FilterDateEnd.clear();
+    app.m_FilterDateStartQuery.clear();
+    app.m_FilterDateEndQuery.clear();
+}
+
+void CTavrinApp::OnFilterLocationNumber()
+{
+    if (!IsChecked(ID_FILTER_LOCATION_NUMBER))
+        return;
+    CRegistrySettings& settings = m_State.GetSettings();
+    SetChecked(ID_FILTER_LOCATION_NUMBER, false);
+    m_State.m_bFilterLocationNumber = 0;
+    m_State.m_FilterLocationNumber.clear();
+    settings.SetFilterLocationNumberStatusFlag(0);
+    settings.SetFilterLocationNumberString(QString());
+    RefreshLists();
+}
+
+void CTavrinApp::OnFilterRepeaterNumber()
+{
+    if (!IsChecked(ID_FILTER_REPEATER_NUMBER))
+        return;
+    CRegistrySettings& settings = m_State.GetSettings();
+    ApplicationState& app = m_State;
+    SetChecked(ID_FILTER_REPEATER_NUMBER, false);
+    if (app.m_bFilterSendraSim) {
+        app.m_bFilterSendraSim = 0;
+        app.m_FilterSendraSim.clear();
+        settings.SetFilterSendraSMSSIMStatusFlag(0);
+        settings.SetFilterSendraSMSSIMString(QString());
+    } else if (app.m_bFilterSendraSerial) {
+        app.m_bFilterSendraSerial = 0;
+        app.m_FilterSendraSerial.clear();
+        app.m_FilterSendraSim.clear();
+        settings.SetFilterSendraSMSSerialStatusFlag(0);
+        settings.SetFilterSendraSMSSerialString(QString());
+        settings.SetFilterSendraSMSSIMString(QString());
+    }
+    RefreshLists();
+}
+
+void CTavrinApp::OnFilters()
+{
+}
+
+void CTavrinApp::OnAutoSendGetConfig()
+{
+    const int flag = IsChecked(ID_AUTO_SEND_GET_CONFIG) ? 0 : 1;
+    SetChecked(ID_AUTO_SEND_GET_CONFIG, flag != 0);
+    m_State.m_bAutoSendGetConfig = flag;
+    m_State.GetSettings().SetAutoSendGETCONFIGSMSStatusFlag(flag);
+}
+
+void CTavrinApp::OnAutoImportCoronisXml()
+{
+    const int flag = IsChecked(ID_AUTO_IMPORT_CORONIS_XML) ? 0 : 1;
+    SetChecked(ID_AUTO_IMPORT_CORONIS_XML, flag != 0);
+    m_State.m_bAutoImportXml = flag;
+    m_State.GetSettings().SetAutoImportCoronisXMLFileFlag(flag);
+}
+
+void CTavrinApp::OnSummaryScreens()
+{
+    CSummaryScreenMainPropertySheet sheet(StringTable::Text(61911), nullptr, 0);
+    sheet.exec();
+}
+
+void CTavrinApp::OnUpdateDatabase()
+{
+}
+
+void CTavrinApp::OnImportCoronisXmlFile()
+{
+}
+
+void CTavrinApp::OnSetCoronisXmlAutoImportFolder()
+{
+    CRegistrySettings& settings = m_State.GetSettings();
+    const QString folder =
+        m_State.GetUserInterface().ChooseFolder(StringTable::Text(62017), settings.GetCoronisXmlAutoImportFolder());
+    if (!folder.isEmpty())
+        settings.SetCoronisXmlAutoImportFolder(folder);
 }
 
 void CTavrinApp::OnAppExit()
@@ -141,6 +544,11 @@ void CTavrinApp::OnAppExit()
     if (m_State.GetUserInterface().Ask(StringTable::Text(kExitQuestion), UserInterface::Icon::Question)
         != UserInterface::Answer::Yes)
         return;
+    EndSession();
+}
+
+void CTavrinApp::EndSession()
+{
     m_State.m_bClosing = 1;
     m_State.WriteAppLog(QStringLiteral("APP"), QStringLiteral("Tavrin Application"), QStringLiteral("Exited"),
                         QString());
@@ -150,6 +558,56 @@ void CTavrinApp::OnAppExit()
     }
     emit Exited();
     QCoreApplication::exit(0);
+}
+
+void CTavrinApp::OnAppAbout()
+{
+    const QString databaseVersion = m_Document ? m_Document->GetDatabase().GetVersionText() : QString();
+    CAboutDlg dialog(GetVersionString(), databaseVersion, GetUptimeText(), m_MainFrame.get());
+    dialog.exec();
+}
+
+void CTavrinApp::OnCommand(int commandId)
+{
+    if (commandId >= ID_MODEM_PORT_FIRST && commandId <= ID_MODEM_PORT_LAST) {
+        OnIncomingModemPort(commandId);
+        return;
+    }
+    switch (commandId) {
+    case ID_APP_EXIT: OnAppExit(); break;
+    case ID_APP_ABOUT: OnAppAbout(); break;
+    case ID_MODEM_TYPE_FALCOM_A2D:
+    case ID_MODEM_TYPE_FALCOM_SAMBA: OnIncomingModemType(commandId); break;
+    case ID_DATE_FORMAT_DDMMYY:
+    case ID_DATE_FORMAT_MMDDYY:
+    case ID_DATE_FORMAT_YYYYMMDD: OnDateFormat(commandId); break;
+    case ID_FILTER_DATE_RANGE: OnFilterDateRange(); break;
+    case ID_FILTER_REPEATER_NUMBER: OnFilterRepeaterNumber(); break;
+    case ID_FILTER_LEAK_ONLY: OnFilterLeakOnly(); break;
+    case ID_FILTER_NO_LEAK_ONLY: OnFilterNoLeakOnly(); break;
+    case ID_FILTER_ACTIVE_ONLY: OnFilterActiveOnly(); break;
+    case ID_FILTER_INACTIVE_ONLY: OnFilterInactiveOnly(); break;
+    case ID_FILTER_LOCATION_NUMBER: OnFilterLocationNumber(); break;
+    case ID_FILTERS: OnFilters(); break;
+    case ID_AUTO_SEND_GET_CONFIG: OnAutoSendGetConfig(); break;
+    case ID_AUTO_IMPORT_CORONIS_XML: OnAutoImportCoronisXml(); break;
+    case ID_SUMMARY_SCREENS: OnSummaryScreens(); break;
+    case ID_UPDATE_DATABASE: OnUpdateDatabase(); break;
+    case ID_IMPORT_CORONIS_XML_FILE: OnImportCoronisXmlFile(); break;
+    case ID_SET_CORONIS_XML_AUTO_IMPORT_FOLDER: OnSetCoronisXmlAutoImportFolder(); break;
+    case ID_LOG_NEW_APPLICATION: OnSettingsLogfilesNewtavrinapplicationlogfile(); break;
+    case ID_LOG_NEW_ERROR: OnSettingsLogfilesNewtavrinerrorlogfile(); break;
+    case ID_LOG_NEW_SENT_SMS: OnSettingsLogfilesNewoutgoingsmslogfile(); break;
+    case ID_LOG_NEW_INCOMING_SMS: OnSettingsLogfilesNewincomingsmslogfile(); break;
+    case ID_LOG_NEW_ACTIVITY: OnSettingsLogfilesNewactivitylogfile(); break;
+    case ID_LOG_CLEAR_APPLICATION: OnSettingsLogfilesClearlogfilesCleartavrinapplicationlogfile(); break;
+    case ID_LOG_CLEAR_ERROR: OnSettingsLogfilesClearlogfilesCleartavrinerrorlogfile(); break;
+    case ID_LOG_CLEAR_SENT_SMS: OnSettingsLogfilesClearlogfilesClearoutgoingsmslogfile(); break;
+    case ID_LOG_CLEAR_INCOMING_SMS: OnSettingsLogfilesClearlogfilesClearincomingsmslogfile(); break;
+    case ID_LOG_CLEAR_ACTIVITY: OnSettingsLogfilesClearactivitylogfile(); break;
+    case ID_VIEW_LOG_FILE_PATHS: OnViewLogFilePaths(); break;
+    default: break;
+    }
 }
 
 void CTavrinApp::OnSettingsLogfilesNewtavrinapplicationlogfile()

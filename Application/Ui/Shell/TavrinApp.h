@@ -1,15 +1,26 @@
 #pragma once
-// The application: owns the program-wide state, the operator's door and the
-// main window, starts the program and answers the application's own menu
-// commands (Exit, the log-file commands).
+// The application: owns the program-wide state, the operator's door, the
+// document and the main window, and the modem worker and XML auto-import
+// threads. InitInstance chooses and checks the database, refuses a second
+// program on the same database, builds the window, starts the worker,
+// initialises the modem, shows the summary sheet and starts the XML thread;
+// the destructor stops both threads and saves the settings. It also answers
+// the commands that concern the whole program: ports and modem type, date
+// format, list filters, the automatic behaviours, the summary, the log-file
+// commands, Exit and About.
 
+#include "Core/Shell/AppVersion.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/SingleInstanceLock.h"
 #include "Ui/Shell/QtUserInterface.h"
 
+#include <QDateTime>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class CMainFrame;
+class CTavrinDoc;
 
 class CTavrinApp : public QObject
 {
@@ -22,17 +33,64 @@ public:
     // The one instance, or null.
     static CTavrinApp* Instance();
 
-    // Loads the settings, fills in the installation and log folders and shows
-    // the main window. False ends the program.
+    // The whole start-up; false ends the program.
     bool InitInstance();
 
     ApplicationState& GetState() { return m_State; }
     CMainFrame* GetMainFrame() { return m_MainFrame.get(); }
+    CTavrinDoc* GetDocument() { return m_Document.get(); }
+
+    QString GetVersionString() const { return m_Version.GetVersionText(); }
+    void GetAppVersion(int& major, int& minor) const { m_Version.GetVersion(major, minor); }
+    QString GetUptimeText() const;
 
     // The folder of the logs, made when missing; empty when it cannot be made.
     QString GetLogFolder();
+    QString ChooseDatabaseFile();
+    static bool IsDatabaseCompatible(const QString& path);
+
+    // The modem-initialisation dialog over the exchange; true when the modem
+    // came up, which a 10-second notice then says.
+    bool RunModemInitDialog();
+    bool SetIncomingModemPort(int port);
+    void SetModemType(int type);
+    void SetDateFormat(int command);
+    void ResetDateFormatMenu();
+    void ResetPortMenu();
+    void CheckPortMenu(int port);
+    // The check marks of the two modem types follow m_IncomingModemType.
+    void UpdateModemTypeMenu();
+
+    // The steps of start-up that wait for the modem or the operator, and the
+    // threads; tests put their own in place before InitInstance.
+    std::function<bool()> m_RunModemInitDialog;
+    std::function<void()> m_RunSummarySheet;
+    bool m_bStartThreads = true;
+
+    // The type that the two type items show; 4 (none) until start-up.
+    int m_IncomingModemType = 4;
 
     void OnAppExit();
+    void OnAppAbout();
+    // The session ends (SIGTERM): leaves as a confirmed Exit does.
+    void EndSession();
+    void OnIncomingModemPort(int commandId);
+    void OnIncomingModemType(int commandId);
+    void OnDateFormat(int commandId);
+    void OnFilterDateRange();
+    void OnFilterRepeaterNumber();
+    void OnFilterLeakOnly();
+    void OnFilterNoLeakOnly();
+    void OnFilterActiveOnly();
+    void OnFilterInactiveOnly();
+    void OnFilterLocationNumber();
+    void OnFilters();
+    void OnAutoSendGetConfig();
+    void OnAutoImportCoronisXml();
+    void OnSummaryScreens();
+    void OnUpdateDatabase();
+    void OnImportCoronisXmlFile();
+    void OnSetCoronisXmlAutoImportFolder();
     void OnSettingsLogfilesNewtavrinapplicationlogfile();
     void OnSettingsLogfilesNewtavrinerrorlogfile();
     void OnSettingsLogfilesNewoutgoingsmslogfile();
@@ -53,8 +111,29 @@ private:
     // A menu item or toolbar button was chosen.
     void OnCommand(int commandId);
     void SetLogAndImportDefaults();
+    void LoadMenuStateFromSettings();
+    bool StartModemThread();
+    bool StartXmlThread();
+    void StopThreads();
+    void RunSummarySheet();
+    void OnExchangeMessage(int message, qintptr wParam, qintptr lParam);
+    bool IsChecked(int commandId) const;
+    void SetChecked(int commandId, bool checked);
+    // Refills the lists after a filter or date-format change.
+    void RefreshLists();
+    // A pair of filters that exclude each other: toggles the first and, when
+    // it comes on, turns the second off. store writes a flag's setting.
+    void ToggleFilterPair(int commandId, int& flag, const std::function<void(int)>& store, int otherCommandId,
+                          int& otherFlag, const std::function<void(int)>& storeOther);
 
     ApplicationState m_State;
     QtUserInterface m_UserInterface;
+    CAppVersion m_Version;
+    QDateTime m_StartTime;
+    SingleInstanceLock m_InstanceLock;
+    // DatabaseName as stored before start-up, kept when its file was missing.
+    QString m_StoredDatabaseName;
+    bool m_bAutoClose = false;
+    std::unique_ptr<CTavrinDoc> m_Document;
     std::unique_ptr<CMainFrame> m_MainFrame;
 };

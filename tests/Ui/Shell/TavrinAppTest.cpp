@@ -3,6 +3,7 @@
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Support/RecordingUserInterface.h"
+#include "Support/TemplateDatabase.h"
 #include "Ui/Shell/LogFilesPath.h"
 #include "Ui/Shell/MainFrame.h"
 #include "Ui/Shell/MainMenu.h"
@@ -31,6 +32,11 @@ protected:
     {
         QSettings stored(SettingsFile(), QSettings::NativeFormat);
         stored.setValue(QStringLiteral("v4.3/InstallationDirectory"), Folder());
+        // A fresh database, so that start-up does not ask for one.
+        const QString database = folder.filePath(QStringLiteral("TVDB.mdb"));
+        QFile::copy(TemplateDatabase::TemplatePath(), database);
+        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+        stored.setValue(QStringLiteral("v4.3/DatabaseName"), database);
     }
 
     QString Folder() const { return folder.path() + u'/'; }
@@ -40,8 +46,11 @@ protected:
     std::unique_ptr<CTavrinApp> Start()
     {
         auto app = std::make_unique<CTavrinApp>(SettingsFile());
-        EXPECT_TRUE(app->InitInstance());
+        app->m_bStartThreads = false;
+        app->m_RunModemInitDialog = [] { return false; };
+        app->m_RunSummarySheet = [] {};
         app->GetState().SetUserInterface(&ui);
+        EXPECT_TRUE(app->InitInstance());
         return app;
     }
 

@@ -1,0 +1,52 @@
+#include "Ui/Shell/AboutDlg.h"
+
+#include "Core/Shell/StringTable.h"
+#include "Ui/Shell/AppIcons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CAboutDlg::CAboutDlg(const QString& versionText, const QString& databaseVersionText, const QString& uptimeText,
+                     QWidget* parent)
+    : QDialog(parent)
+    , m_Version(new QLabel(StringTable::Text(61609) + QStringLiteral(": ") + versionText, this))
+    , m_Database(new QLabel(StringTable::Format(61598, {databaseVersionText}), this))
+    , m_Uptime(new QLabel(uptimeText, this))
+{
+    setObjectName(QStringLiteral("AboutDlg"));
+    setWindowTitle(QStringLiteral("Acerca Tavrin..."));
+    auto* icon = new QLabel(this);
+    icon->setPixmap(TavrinIcon(257).pixmap(48, 48));
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(new QLabel(StringTable::Text(57344), this));
+    texts->addWidget(m_Version);
+    texts->addWidget(m_Database);
+    texts->addWidget(m_Uptime);
+    texts->addWidget(new QLabel(QStringLiteral("Velmor Vudozuradozid"), this));
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon, 0, Qt::AlignTop);
+    top->addLayout(texts);
+    auto* close = new QPushButton(QStringLiteral("&Cerrar"), this);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(close, 0, Qt::AlignRight);
+}
+
+QString CAboutDlg::GetVersionLine() const
+{
+    return m_Version->text();
+}
+
+QString CAboutDlg::GetDatabaseLine() const
+{
+    return m_Database->text();
+}
+
+QString CAboutDlg::GetUptimeLine() const
+{
+    return m_Uptime->text();
+}
