@@ -1,11 +1,11 @@
 #include "Core/DataExchange/ModemHandler.h"
 
 #include "Core/DataExchange/IncomingSms.h"
+#include "Core/DataExchange/OperatorNotice.h"
 #include "Core/Platform/HayesModem.h"
 #include "Core/Platform/Timeout.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringTable.h"
-#include "Core/Shell/UserInterface.h"
 
 #include <QRegularExpression>
 
@@ -241,8 +241,7 @@ bool CModemHandler::SetMessageMode(int mode)
     }
     m_MessageMode = mode;
     if (mode == TEXT_MODE && WriteCommand(MC_SET_TEXTMODE_MSG_VALIDITY_PERIOD, {}, true) != HayesModem::Done) {
-        if (ApplicationState* app = ApplicationState::Current())
-            app->GetUserInterface().ShowTimedNotice(StringTable::Text(61912), 5, UserInterface::Icon::Information);
+        ShowOperatorNotice(StringTable::Text(61912), 5, UserInterface::Icon::Information);
     }
     return true;
 }

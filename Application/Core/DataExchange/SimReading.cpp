@@ -2,6 +2,7 @@
 
 #include "Core/DataExchange/IncomingSms.h"
 #include "Core/DataExchange/MessageType.h"
+#include "Core/DataExchange/OperatorNotice.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ModemHandler.h"
 #include "Core/DataExchange/ReportFactory.h"
@@ -10,7 +11,6 @@
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
-#include "Core/Shell/UserInterface.h"
 #include "Core/Shell/WindowMessages.h"
 
 #include <QDateTime>
@@ -69,8 +69,7 @@ void WriteSmsLog(const CIncomingSms& sms)
     QFile file(path);
     const bool existed = file.exists();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        if (ApplicationState* app = ApplicationState::Current())
-            app->GetUserInterface().ShowNotice(file.errorString(), UserInterface::Icon::Error);
+        ShowOperatorNotice(file.errorString(), 0, UserInterface::Icon::Error);
         return;
     }
     QString line = OneLine(sms.GetBody());
@@ -84,8 +83,7 @@ void WriteSmsLog(const CIncomingSms& sms)
                     .arg(now.date().month());
     }
     if (file.write(Windows1252::Encode(line)) < 0) {
-        if (ApplicationState* app = ApplicationState::Current())
-            app->GetUserInterface().ShowNotice(file.errorString(), UserInterface::Icon::Error);
+        ShowOperatorNotice(file.errorString(), 0, UserInterface::Icon::Error);
     }
 }
 

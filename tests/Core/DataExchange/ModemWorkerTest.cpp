@@ -11,6 +11,8 @@
 #include "ModemTestSupport.h"
 #include "Support/RecordingUserInterface.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -189,6 +191,24 @@ TEST_F(ModemWorkerTest, InitialisesEitherModemTypeAndReportsTheSignal)
         EXPECT_EQ(commands, c.commands) << c.type;
     }
     EXPECT_EQ(posted.Of(WM_SIGNAL_STRENGTH).back().wParam, 21);
+}
+
+TEST_F(ModemWorkerTest, TheValidityPeriodNoticeIsShownFromTheMainThread)
+{
+    sim.modem->SetFault("AT+CSMP", ModemSimulator::Fault::Error);
+    StartInitialised();
+    // The worker only hands the notice over; it shows when the main thread
+    // runs its events.
+    EXPECT_TRUE(ui.notices.isEmpty());
+    QDeadlineTimer deadline(10000);
+    while (ui.notices.isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    ASSERT_EQ(ui.notices.size(), 1);
+    EXPECT_EQ(ui.notices[0].text, StringTable::Text(61912));
+    EXPECT_EQ(ui.notices[0].seconds, 5);
+    EXPECT_EQ(ui.notices[0].icon, UserInterface::Icon::Information);
+    // The modem runs all the same.
+    EXPECT_TRUE(exchange.IsModemRunning());
 }
 
 TEST_F(ModemWorkerTest, AFailedInitialisationKeepsTheReasonForTheDialog)
