@@ -3,6 +3,7 @@
 #include "Core/Shell/StringTable.h"
 #include "ModemTestSupport.h"
 
+#include <QDeadlineTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,8 +192,10 @@ TEST_F(ModemHandlerTest, NoticesTheNewMessageIndicationInAnyLetterCase)
     EXPECT_FALSE(handler.PollNewMessage(&index));
     EXPECT_EQ(index, 0);
     sim.modem->SendUnsolicited("\r\n+cmti: \"SM\",12\r\n");
+    // Each look reads one line: the blank one before the indication first.
     bool noticed = false;
-    for (int look = 0; look < 20 && !noticed; ++look)
+    const QDeadlineTimer deadline(5000);
+    while (!noticed && !deadline.hasExpired())
         noticed = handler.PollNewMessage(&index);
     ASSERT_TRUE(noticed);
     EXPECT_EQ(index, 12);

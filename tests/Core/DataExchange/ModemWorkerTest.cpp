@@ -14,10 +14,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -217,10 +215,7 @@ TEST_F(ModemWorkerTest, AFailedInitialisationKeepsTheReasonForTheDialog)
     StartWorker();
     exchange.RequestModemInit();
     // The port object is made; the link cannot reach the device.
-    QElapsedTimer waited;
-    waited.start();
-    while (exchange.GetModemInfo().isEmpty() && waited.elapsed() < 5000)
-        QThread::yieldCurrentThread();
+    WaitForWorker();
     EXPECT_TRUE(exchange.IsPortOpen());
     EXPECT_FALSE(exchange.IsLinkUp());
     EXPECT_FALSE(exchange.IsModemRunning());
@@ -229,7 +224,7 @@ TEST_F(ModemWorkerTest, AFailedInitialisationKeepsTheReasonForTheDialog)
     // A later initialisation on the right port succeeds and polling starts.
     exchange.SetComPort(0);
     exchange.RequestModemInit();
-    ASSERT_TRUE(posted.WaitFor(WM_SIGNAL_STRENGTH, 1));
+    ASSERT_TRUE(posted.WaitFor(WM_SIGNAL_STRENGTH, 2)); // after the one of WaitForWorker
     EXPECT_TRUE(exchange.IsModemRunning());
     sim.modem->StoreMessage(Sms("+34600111222", "hola"), true);
     EXPECT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
@@ -429,17 +424,14 @@ TEST_F(ModemWorkerTest, ALineDroppedDuringAReadIsReportedAndTheModemComesBack)
     // The failure reaches the error log and the message stays on the SIM.
     const QString readFailed = QStringLiteral("IT|IncomingThreadProc|") + StringTable::Text(61806) + u'|' +
                                StringTable::Text(61677);
-    QElapsedTimer waited;
-    waited.start();
-    while (!ErrorLog().contains(readFailed) && waited.elapsed() < 5000)
-        QThread::yieldCurrentThread();
+    WaitForWorker();
     EXPECT_TRUE(ErrorLog().contains(readFailed));
     EXPECT_EQ(sim.modem->StoredIndexes().size(), 1);
     EXPECT_TRUE(worker->IsRunning());
 
     sim.modem->ClearFaults();
     exchange.RequestModemInit();
-    ASSERT_TRUE(posted.WaitFor(WM_SIGNAL_STRENGTH, 2));
+    ASSERT_TRUE(posted.WaitFor(WM_SIGNAL_STRENGTH, 3)); // start, WaitForWorker, this one
     EXPECT_TRUE(exchange.IsModemRunning());
     sim.modem->Announce(sim.modem->StoredIndexes().first());
     EXPECT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
