@@ -20,24 +20,25 @@ float VersionAsFraction(int major, int minor)
     return std::strtof(text.constData(), nullptr);
 }
 
-bool ReadCompatibility(QSqlDatabase& database)
+DatabaseCompatibility ReadCompatibility(QSqlDatabase& database)
 {
     QSqlQuery query(database);
     if (!query.prepare(QStringLiteral(
             "SELECT MagicNumber, VersionMajor, VersionMinor FROM tVersion WHERE MagicNumber = :magic")))
-        return false;
+        return DatabaseCompatibility::NotTavrin;
     query.bindValue(QStringLiteral(":magic"), QStringLiteral("3202005694"));
     if (!query.exec() || !query.next())
-        return false;
+        return DatabaseCompatibility::NotTavrin;
     const QVariant magicValue = query.value(0);
     const quint32 magic = magicValue.isNull()
         ? 0u
         : static_cast<quint32>(magicValue.toString().trimmed().toULongLong() & 0xFFFFFFFFu);
     if (magic != kMagicNumber)
-        return false;
+        return DatabaseCompatibility::NotTavrin;
     const auto major = static_cast<qint16>(query.value(1).toInt());
     const auto minor = static_cast<qint16>(query.value(2).toInt());
-    return IsDatabaseVersionCompatible(major, minor);
+    return IsDatabaseVersionCompatible(major, minor) ? DatabaseCompatibility::Compatible
+                                                     : DatabaseCompatibility::OtherVersion;
 }
 
 } // namespace
@@ -49,21 +50,28 @@ bool IsDatabaseVersionCompatible(int major, int minor)
 
 bool IsDatabaseCompatible(const QString& path)
 {
+    return CheckDatabaseCompatibility(path) == DatabaseCompatibility::Compatible;
+}
+
+DatabaseCompatibility CheckDatabaseCompatibility(const QString& path)
+{
     const QFileInfo file(path);
-    if (path.isEmpty() || !file.isFile() || !file.isReadable())
-        return false;
+    if (path.isEmpty() || !file.isFile())
+        return DatabaseCompatibility::Missing;
+    if (!file.isReadable())
+        return DatabaseCompatibility::NotTavrin;
 
     static QAtomicInt counter;
     const QString connectionName = QStringLiteral("tavrin-compatibility-%1").arg(counter.fetchAndAddRelaxed(1));
-    bool compatible = false;
+    DatabaseCompatibility result = DatabaseCompatibility::NotTavrin;
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         database.setDatabaseName(file.absoluteFilePath());
         database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (database.open())
-            compatible = ReadCompatibility(database);
+            result = ReadCompatibility(database);
         database.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
-    return compatible;
+    return result;
 }

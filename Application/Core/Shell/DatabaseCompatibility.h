@@ -8,6 +8,12 @@
 // The file is only read; a missing file is not created.
 bool IsDatabaseCompatible(const QString& path);
 
+// The same test, telling why a file fails it: missing, not a Tavrin database
+// (not SQLite, no tVersion row, another magic number), or a Tavrin database
+// of a version this one cannot work on.
+enum class DatabaseCompatibility { Compatible, Missing, NotTavrin, OtherVersion };
+DatabaseCompatibility CheckDatabaseCompatibility(const QString& path);
+
 // The version rule on its own. The numbers are compared as the decimal
 // fraction "major.minor", so the minor number counts as digits after the
 // point: 4.3 and 4.5 pass, 4.20 passes, 4.19 and 4.100 (read 4.1) fail.
