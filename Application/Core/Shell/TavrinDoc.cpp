@@ -1,5 +1,14 @@
 #include "Core/Shell/TavrinDoc.h"
 
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/DatabaseCompatibility.h"
+#include "Core/Shell/DatabaseFileCopy.h"
+#include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringTable.h"
+#include "Core/Shell/UserInterface.h"
+
+#include <QFileInfo>
+
 namespace {
 
 CTavrinDoc* g_activeDocument = nullptr;
@@ -8,11 +17,41 @@ CTavrinDoc* g_activeDocument = nullptr;
 constexpr int kInstallRequestType = 1;
 constexpr int kUnitDataReportType = 4;
 
+// Display kind of the hint after another database file was opened.
+constexpr int kDatabaseOpenedKind = 3;
+
+constexpr int kNoticeSeconds = 5;
+
+const char* const kDatabaseFilter = "Tavrin Database Files (*.mdb)";
+
+// String-table ids of the file commands.
+constexpr int kTitleText = 61620;           // "Tavrin"
+constexpr int kOpenFailed = 61600;          // "Fallo al abrir Base Datos.\n\nMotivo: %s..."
+constexpr int kNewOpenFailed = 61535;       // "Fallo al abrir la nueva Base Datos.\n\nMotivo: %s..."
+constexpr int kSaveFailed = 61536;          // "Fallo al guardar la Base Datos..."
+constexpr int kConfirmOverwrite = 61720;    // "Ya existe un fichero con este nombre..."
+constexpr int kCreated = 61770;             // "%s ha sido creado correctamente."
+constexpr int kNotCreated = 61771;          // "ERROR: %s no ha sido creado."
+constexpr int kIncompatibleVersion = 61599; // "La Base de Datos no es compatible con esta version..."
+constexpr int kReopenFailed = 61624;        // "Fallo al abrir Base Datos"
+
+UserInterface& Operator()
+{
+    return TheApp().GetUserInterface();
+}
+
+void ShowNotice(const QString& text, UserInterface::Icon icon)
+{
+    Operator().ShowTimedNotice(text, kNoticeSeconds, icon);
+}
+
 } // namespace
 
 CTavrinDoc::CTavrinDoc(QObject* parent)
     : QObject(parent)
 {
+    if (ApplicationState::Current())
+        m_Database.OpenDatabase(TheApp().GetSettings().GetDatabaseName());
     m_Database.SetDocument(this);
     m_pPreviousActive = g_activeDocument;
     g_activeDocument = this;
@@ -30,6 +69,184 @@ CTavrinDoc* CTavrinDoc::GetActiveDocument()
     return g_activeDocument;
 }
 
+// ---------------------------------------------------------------------------
+// The connection
+// ---------------------------------------------------------------------------
+
+bool CTavrinDoc::OpenDatabase(const QString& path)
+{
+    return m_Database.OpenDatabase(path);
+}
+
+void CTavrinDoc::CloseDatabase()
+{
+    m_Database.CloseDatabase();
+}
+
+QString CTavrinDoc::GetLastErrorText() const
+{
+    return m_Database.GetLastErrorText();
+}
+
+int CTavrinDoc::GetLastErrorId() const
+{
+    return m_Database.GetLastErrorId();
+}
+
+QString CTavrinDoc::GetDatabaseVersionText() const
+{
+    return m_Database.GetVersionText();
+}
+
+bool CTavrinDoc::SetCurrentDatabase(const QString& path, QString* reason)
+{
+    int refusal = 0;
+    switch (CheckDatabaseCompatibility(path)) {
+    case DatabaseCompatibility::Compatible:
+        break;
+    case DatabaseCompatibility::Missing:
+        refusal = DbError::FileMissing;
+        break;
+    case DatabaseCompatibility::NotTavrin:
+        refusal = DbError::NotRecognised;
+        break;
+    case DatabaseCompatibility::OtherVersion:
+        refusal = kIncompatibleVersion;
+        break;
+    }
+    if (refusal != 0) {
+        if (reason)
+            *reason = StringTable::Text(refusal);
+        return false;
+    }
+    if (!m_Database.OpenDatabase(path)) {
+        if (reason)
+            *reason = m_Database.GetLastErrorText();
+        return false;
+    }
+    TheApp().GetSettings().SetDatabaseName(m_Database.GetPath());
+    emit TitleChanged(GetTitle());
+    return true;
+}
+
+QString CTavrinDoc::GetTitle() const
+{
+    const QString path = ApplicationState::Current() ? TheApp().GetSettings().GetDatabaseName() : QString();
+    return StringTable::Text(kTitleText) + QStringLiteral(" - ") + path;
+}
+
+bool CTavrinDoc::ReturnToDatabase(const QString& path, const QString& routine)
+{
+    if (m_Database.IsOpen() && IsSameDatabaseFile(m_Database.GetPath(), path))
+        return true;
+    QString reason;
+    if (SetCurrentDatabase(path, &reason))
+        return true;
+    // The document is left without a database: every later operation fails
+    // until the operator opens one, so say so now.
+    ShowNotice(StringTable::Text(kReopenFailed) + QStringLiteral("\n\n") + path + QStringLiteral("\n\n") + reason,
+               UserInterface::Icon::Warning);
+    TheApp().WriteErrorLog(QStringLiteral("DOC"), routine, reason, path);
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// File commands
+// ---------------------------------------------------------------------------
+
+QString CTavrinDoc::ChooseDatabaseToWrite()
+{
+    QString path = Operator().ChooseFileToSave(QString(), QString(), QString::fromLatin1(kDatabaseFilter));
+    if (path.isEmpty())
+        return {};
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".mdb");
+    if (QFileInfo::exists(path)
+        && Operator().Ask(StringTable::Text(kConfirmOverwrite), UserInterface::Icon::Question)
+            != UserInterface::Answer::Yes)
+        return {};
+    return path;
+}
+
+void CTavrinDoc::OnFileOpen()
+{
+    const QString path = Operator().ChooseFileToOpen(QString(), QString(), QString::fromLatin1(kDatabaseFilter));
+    if (path.isEmpty())
+        return;
+
+    const QString previous = TheApp().GetSettings().GetDatabaseName();
+    QString reason;
+    if (!SetCurrentDatabase(QFileInfo(path).absoluteFilePath(), &reason)) {
+        ShowNotice(StringTable::Format(kOpenFailed, {reason}), UserInterface::Icon::Warning);
+        ReturnToDatabase(previous, QStringLiteral("OnFileOpen"));
+        return;
+    }
+    CUpdateHint hint(kDatabaseOpenedKind);
+    UpdateAllViews(nullptr, HINT_SHOW, &hint);
+    TheApp().WriteAppLog(QStringLiteral("OnFileOpen"), QStringLiteral("OnFileOpen"), QStringLiteral("Started"),
+                         QString());
+}
+
+void CTavrinDoc::OnFileNew()
+{
+    const QString path = ChooseDatabaseToWrite();
+    if (path.isEmpty())
+        return;
+
+    CRegistrySettings& settings = TheApp().GetSettings();
+    const QString previous = settings.GetDatabaseName();
+    const QString templatePath = settings.GetInstallationDirectory() + QStringLiteral("TVDB.dat");
+    // The open file itself is about to be replaced: let go of it first.
+    if (IsSameDatabaseFile(path, m_Database.GetPath()))
+        m_Database.CloseDatabase();
+    if (!CopyUnopenedDatabaseFile(templatePath, path)) {
+        ShowNotice(StringTable::Format(kNotCreated, {path}), UserInterface::Icon::Warning);
+        ReturnToDatabase(previous, QStringLiteral("OnFileNew"));
+        return;
+    }
+
+    const QString created = QFileInfo(path).absoluteFilePath();
+    QString reason;
+    if (!SetCurrentDatabase(created, &reason)) {
+        ShowNotice(StringTable::Format(kNewOpenFailed, {reason}), UserInterface::Icon::Warning);
+        ReturnToDatabase(previous, QStringLiteral("OnFileNew"));
+        return;
+    }
+    ShowNotice(StringTable::Format(kCreated, {path}), UserInterface::Icon::Information);
+    CUpdateHint hint(kDatabaseOpenedKind);
+    UpdateAllViews(nullptr, HINT_SHOW, &hint);
+    TheApp().WriteAppLog(QStringLiteral("OnFileNew"), QStringLiteral("OnFileNew"), QStringLiteral("Started"),
+                         QString());
+}
+
+void CTavrinDoc::OnFileSaveAs()
+{
+    const QString path = ChooseDatabaseToWrite();
+    if (path.isEmpty())
+        return;
+
+    const QString previous = m_Database.GetPath();
+    m_Database.CloseDatabase();
+    // Through SQLite's own copy: another connection may still hold rows of
+    // the file in its write-ahead log.
+    if (CopyOpenDatabaseFile(previous, path)) {
+        QString reason;
+        if (!SetCurrentDatabase(QFileInfo(path).absoluteFilePath(), &reason)) {
+            ShowNotice(StringTable::Format(kNewOpenFailed, {reason}), UserInterface::Icon::Warning);
+            ReturnToDatabase(previous, QStringLiteral("OnFileSaveAs"));
+        }
+    } else {
+        ShowNotice(StringTable::Text(kSaveFailed), UserInterface::Icon::Warning);
+        ReturnToDatabase(previous, QStringLiteral("OnFileSaveAs"));
+    }
+    CUpdateHint hint(kDatabaseOpenedKind);
+    UpdateAllViews(nullptr, HINT_SHOW, &hint);
+}
+
+// ---------------------------------------------------------------------------
+// View hints
+// ---------------------------------------------------------------------------
+
 void CTavrinDoc::UpdateAllViews(QObject* sender, int hint, CUpdateHint* hintObject)
 {
     emit ViewsUpdated(sender, hint, hintObject);
@@ -40,6 +257,13 @@ void CTavrinDoc::Broadcast(int hint, int kind)
     CUpdateHint hintObject;
     hintObject.SetKind(kind);
     UpdateAllViews(nullptr, hint, &hintObject);
+}
+
+bool CTavrinDoc::BroadcastIf(bool succeeded, int hint)
+{
+    if (succeeded)
+        UpdateAllViews(nullptr, hint);
+    return succeeded;
 }
 
 void CTavrinDoc::UpdateSentMessagesViews()
@@ -92,4 +316,41 @@ void CTavrinDoc::NotifyMessageReceived(int type, const QString& serial, const QS
     hintObject.SetKind(4);
     hintObject.SetMessageType(type);
     UpdateAllViews(nullptr, HINT_SHOW, &hintObject);
+}
+
+// ---------------------------------------------------------------------------
+// Database operations that tell the views
+// ---------------------------------------------------------------------------
+
+bool CTavrinDoc::AddOutgoingMessage(const QString& location, const QString& sim, const QString& text)
+{
+    return BroadcastIf(m_Database.AddOutgoingMessage(location, sim, text), HINT_OUTGOING_ADDED);
+}
+
+bool CTavrinDoc::DeleteLocationOutgoingMessages(const QString& location)
+{
+    return BroadcastIf(m_Database.DeleteLocationOutgoingMessages(location), HINT_OUTGOING_CHANGED);
+}
+
+bool CTavrinDoc::DeleteAllSentMessages()
+{
+    return BroadcastIf(m_Database.DeleteAllSentMessages(), HINT_SENT_CHANGED);
+}
+
+bool CTavrinDoc::DeleteAllFailedMessages()
+{
+    return BroadcastIf(m_Database.DeleteAllFailedMessages(), HINT_FAILED_CHANGED);
+}
+
+bool CTavrinDoc::DeleteAllUnrecognisedMessages()
+{
+    return BroadcastIf(m_Database.DeleteAllUnrecognisedMessages(), HINT_INCOMING_CHANGED);
+}
+
+bool CTavrinDoc::AddIncomingMessage(const CReceivedSmsRecord* record)
+{
+    if (!m_Database.AddIncomingMessage(record))
+        return false;
+    UpdateIncomingMessagesViews();
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The single document: owns the main database connection and broadcasts view
+// The single document: stands for the open database file. It owns the main
+// database connection, runs File New, Open and Save As, is the door through
+// which handlers, panes and dialogs reach the database, and broadcasts view
 // hints to the panes, which connect to ViewsUpdated.
 
 #include "Core/Database/TavrinDatabase.h"
@@ -8,11 +10,26 @@
 #include <QObject>
 #include <QString>
 
+#include <utility>
+
+// A document operation that takes the arguments of the database operation
+// of the same name, in the same order, runs it on the document's database
+// and returns its result unchanged. It sends no view hint; the database's
+// last error stays readable through GetLastErrorText.
+#define TAVRIN_DOC_FORWARD(Operation)                                                                                 \
+    template <typename... Args>                                                                                       \
+    decltype(auto) Operation(Args&&... args)                                                                          \
+    {                                                                                                                 \
+        return m_Database.Operation(std::forward<Args>(args)...);                                                     \
+    }
+
 class CTavrinDoc : public QObject
 {
     Q_OBJECT
 
 public:
+    // Opens the database named by the DatabaseName setting; a missing or
+    // unusable file leaves the document with a closed database.
     explicit CTavrinDoc(QObject* parent = nullptr);
     ~CTavrinDoc() override;
 
@@ -22,6 +39,37 @@ public:
 
     CTavrinDatabase& GetDatabase() { return m_Database; }
 
+    // ---------------------------------------------------------------------
+    // The connection
+    // ---------------------------------------------------------------------
+    // The database object's own open: closes what was open first.
+    bool OpenDatabase(const QString& path);
+    void CloseDatabase();
+    QString GetLastErrorText() const;
+    int GetLastErrorId() const;
+    // "v%d.%d" of the open database, for the status reply and About.
+    QString GetDatabaseVersionText() const;
+
+    // The current database is one thing: the file this document has open,
+    // the DatabaseName setting and the main window's title. Every switch
+    // goes through here. A file that fails the start-up compatibility test
+    // (Tavrin's magic number, version 4.20 or later) is not opened and the
+    // database open before stays open; a file that passes but does not open
+    // leaves the database closed. On failure reason gets the text to show.
+    bool SetCurrentDatabase(const QString& path, QString* reason = nullptr);
+    // "Tavrin - " and the current database's path.
+    QString GetTitle() const;
+
+    // ---------------------------------------------------------------------
+    // File commands (57600, 57601, 57604)
+    // ---------------------------------------------------------------------
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSaveAs();
+
+    // ---------------------------------------------------------------------
+    // View hints
+    // ---------------------------------------------------------------------
     // Calls every view synchronously; sender (may be null) is the view that
     // caused the change, which views may ignore.
     void UpdateAllViews(QObject* sender, int hint, CUpdateHint* hintObject = nullptr);
@@ -39,11 +87,94 @@ public:
     // location and DMA.
     void NotifyMessageReceived(int type, const QString& serial, const QString& sender);
 
+    // ---------------------------------------------------------------------
+    // Database operations that tell the views after a successful change
+    // ---------------------------------------------------------------------
+    bool AddOutgoingMessage(const QString& location, const QString& sim, const QString& text);
+    bool DeleteLocationOutgoingMessages(const QString& location);
+    bool DeleteAllSentMessages();
+    bool DeleteAllFailedMessages();
+    bool DeleteAllUnrecognisedMessages();
+    bool AddIncomingMessage(const CReceivedSmsRecord* record);
+
+    // ---------------------------------------------------------------------
+    // Database operations passed on unchanged
+    // ---------------------------------------------------------------------
+    // Counts and the host PC's SIM number
+    TAVRIN_DOC_FORWARD(GetRecordCount)
+    TAVRIN_DOC_FORWARD(GetTableRecordCount)
+    TAVRIN_DOC_FORWARD(GetHostPCSIMNumber)
+    TAVRIN_DOC_FORWARD(GetNoctalHistoryCount)
+
+    // Units
+    TAVRIN_DOC_FORWARD(GetUnitCountInDMA)
+    TAVRIN_DOC_FORWARD(GetUnitDetails)
+    TAVRIN_DOC_FORWARD(UpdateLocationNotes)
+    TAVRIN_DOC_FORWARD(GetLocationNotes)
+    TAVRIN_DOC_FORWARD(GetLocationFromSerial)
+    TAVRIN_DOC_FORWARD(GetLocationFromSIM)
+    TAVRIN_DOC_FORWARD(FindActiveUnitBySerial)
+    TAVRIN_DOC_FORWARD(FindActiveUnitBySIM)
+    TAVRIN_DOC_FORWARD(GetUserFields)
+    TAVRIN_DOC_FORWARD(SetUnitDormant)
+    TAVRIN_DOC_FORWARD(SetUnitActive)
+    TAVRIN_DOC_FORWARD(GetLocationBySerial)
+    TAVRIN_DOC_FORWARD(GetLocationBySIM)
+    TAVRIN_DOC_FORWARD(HasReportedRecently)
+    TAVRIN_DOC_FORWARD(IsReportingLocked)
+    TAVRIN_DOC_FORWARD(GetLocationSIM)
+    TAVRIN_DOC_FORWARD(LockUnitReporting)
+    TAVRIN_DOC_FORWARD(FreeUnitReporting)
+    TAVRIN_DOC_FORWARD(DeleteUnit)
+
+    // Unit leak history and histograms
+    TAVRIN_DOC_FORWARD(GetLocationHistory)
+    TAVRIN_DOC_FORWARD(GetHistoryCountInDMA)
+    TAVRIN_DOC_FORWARD(MarkLeakRepaired)
+    TAVRIN_DOC_FORWARD(MarkAsLeak)
+    TAVRIN_DOC_FORWARD(GetEventNotes)
+    TAVRIN_DOC_FORWARD(UpdateEventNotes)
+    TAVRIN_DOC_FORWARD(DeleteEvent)
+    TAVRIN_DOC_FORWARD(ClearEventNotes)
+    TAVRIN_DOC_FORWARD(GetFilteredLocations)
+    TAVRIN_DOC_FORWARD(GetLocationHistograms)
+    TAVRIN_DOC_FORWARD(GetHistogram)
+
+    // SMS message tables
+    TAVRIN_DOC_FORWARD(GetUnrecognisedMessages)
+    TAVRIN_DOC_FORWARD(DeleteUnrecognisedMessage)
+    TAVRIN_DOC_FORWARD(AddSentMessage)
+    TAVRIN_DOC_FORWARD(GetSentMessages)
+    TAVRIN_DOC_FORWARD(DeleteSentMessage)
+    TAVRIN_DOC_FORWARD(GetSentMessageSIMs)
+    TAVRIN_DOC_FORWARD(DeleteOutgoingMessage)
+    TAVRIN_DOC_FORWARD(GetQueuedConfigMessage)
+    TAVRIN_DOC_FORWARD(ReplaceQueuedConfigMessage)
+    TAVRIN_DOC_FORWARD(DeleteLocationOutgoingMessagesLike)
+    TAVRIN_DOC_FORWARD(GetQueuedLockFreeMessage)
+    TAVRIN_DOC_FORWARD(AddFailedMessage)
+    TAVRIN_DOC_FORWARD(GetFailedMessages)
+    TAVRIN_DOC_FORWARD(DeleteFailedMessage)
+    TAVRIN_DOC_FORWARD(GetIncomingMessages)
+    TAVRIN_DOC_FORWARD(DeleteIncomingMessage)
+    TAVRIN_DOC_FORWARD(DeleteAllIncomingMessages)
+
 signals:
     void ViewsUpdated(QObject* sender, int hint, CUpdateHint* hintObject);
+    // The main window's title, whenever the current database changes.
+    void TitleChanged(const QString& title);
 
 private:
     void Broadcast(int hint, int kind);
+    // Sends the hint without an object when succeeded; gives succeeded back.
+    bool BroadcastIf(bool succeeded, int hint);
+    // After a failed command: the previous database open again as the
+    // current one. A failure to do so is told and logged: the document is
+    // then left without a database.
+    bool ReturnToDatabase(const QString& path, const QString& routine);
+    // A file name from a save dialog, with ".mdb" when it has no extension;
+    // empty when the operator cancelled or declined to overwrite.
+    QString ChooseDatabaseToWrite();
 
     CTavrinDatabase m_Database;
     CTavrinDoc* m_pPreviousActive = nullptr;

@@ -1,0 +1,291 @@
+// The document's view hints and its database operations: what each one
+// broadcasts, and that it broadcasts only after a successful change.
+
+#include "Core/Database/DatabaseErrors.h"
+#include "Core/Database/HistogramData.h"
+#include "Core/Database/KalvoInfo.h"
+#include "Core/Database/OutgoingMessage.h"
+#include "Core/Database/SqlConnection.h"
+#include "Core/DataExchange/ReceivedSmsRecord.h"
+#include "Core/DataExchange/SentSmsRecord.h"
+#include "DocumentFixture.h"
+
+#include <QSqlQuery>
+
+#include <functional>
+
+namespace {
+
+using Answer = UserInterface::Answer;
+
+RecordedHint Hint(int code, int kind)
+{
+    return RecordedHint{nullptr, code, true, kind, 0, {}, {}};
+}
+
+RecordedHint BareHint(int code)
+{
+    return RecordedHint{nullptr, code, false, -1, -1, {}, {}};
+}
+
+class TavrinDocOperationsTest : public DocumentFixture
+{
+protected:
+    void Exec(const QString& sql)
+    {
+        SqlConnection connection;
+        ASSERT_EQ(connection.Open(current.Path()), SqlConnection::OpenResult::Opened);
+        QSqlQuery query(connection.Database());
+        ASSERT_TRUE(query.exec(sql)) << qPrintable(sql);
+    }
+
+    static CSentSmsRecord Sms(const QString& text)
+    {
+        CSentSmsRecord record;
+        record.Time = QDateTime(QDate(2024, 5, 14), QTime(10, 30, 0));
+        record.Number = QStringLiteral("+34611111111");
+        record.Text = text;
+        return record;
+    }
+};
+
+TEST_F(TavrinDocOperationsTest, EachViewUpdateSendsItsCodeAndKind)
+{
+    const struct
+    {
+        void (CTavrinDoc::*operation)();
+        int code;
+        int kind;
+    } cases[] = {
+        {&CTavrinDoc::UpdateSentMessagesViews, HINT_SENT_CHANGED, 5},
+        {&CTavrinDoc::UpdateFailedMessagesViews, HINT_FAILED_CHANGED, 7},
+        {&CTavrinDoc::UpdateIncomingMessagesViews, HINT_INCOMING_CHANGED, 14},
+        {&CTavrinDoc::UpdateRepeaterViews, HINT_REPEATERS_CHANGED, 15},
+        {&CTavrinDoc::UpdateAreaRegionViews, HINT_AREAS_CHANGED, 9},
+        {&CTavrinDoc::UpdateNoctalListViews, HINT_LOGGERS_CHANGED, 4},
+        {&CTavrinDoc::UpdateAlarmViews, HINT_ALARMS_CHANGED, 16},
+    };
+    for (const auto& c : cases) {
+        view.hints.clear();
+        (document.get()->*c.operation)();
+        EXPECT_EQ(view.hints, QList<RecordedHint>{Hint(c.code, c.kind)}) << std::hex << c.code;
+    }
+}
+
+TEST(UpdateHintTest, StartsEmptyWithTheKindItIsGiven)
+{
+    const CUpdateHint unset;
+    EXPECT_EQ(unset.GetKind(), 13);
+    const CUpdateHint failed(7);
+    EXPECT_EQ(failed.GetKind(), 7);
+    EXPECT_TRUE(failed.GetFirstText().isEmpty());
+    EXPECT_TRUE(failed.GetSecondText().isEmpty());
+    EXPECT_TRUE(failed.GetThirdText().isEmpty());
+    EXPECT_EQ(failed.GetHistogramId(), 0);
+    const CUpdateHint deleted(4, 7);
+    EXPECT_EQ(deleted.GetKind(), 4);
+    EXPECT_EQ(deleted.GetAction(), 7);
+}
+
+TEST_F(TavrinDocOperationsTest, AReceivedMessageNamesItsUnitForInstallsAndDataReports)
+{
+    Exec(QStringLiteral("INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber) "
+                        "VALUES ('LOC-7', 'Norte', 'K0042', '+34622222222')"));
+    const struct
+    {
+        int type;
+        QString serial;
+        QString sender;
+        QString location;
+        QString dma;
+    } cases[] = {
+        {1, QStringLiteral("K0042"), QString(), QStringLiteral("LOC-7"), QStringLiteral("Norte")},
+        {4, QString(), QStringLiteral("+34622222222"), QStringLiteral("LOC-7"), QStringLiteral("Norte")},
+        // A data report from a SIM no active unit has.
+        {4, QString(), QStringLiteral("+34699999999"), QString(), QString()},
+        // Other types look nothing up.
+        {12, QStringLiteral("K0042"), QStringLiteral("+34622222222"), QString(), QString()},
+        {13, QString(), QString(), QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        view.hints.clear();
+        document->NotifyMessageReceived(c.type, c.serial, c.sender);
+        const RecordedHint expected{nullptr, HINT_SHOW, true, 4, c.type, c.location, c.dma};
+        EXPECT_EQ(view.hints, QList<RecordedHint>{expected}) << c.type;
+    }
+}
+
+// Every operation that tells the views: once when the change was made,
+// never when it failed.
+TEST_F(TavrinDocOperationsTest, ChangingOperationsBroadcastOnlyOnSuccess)
+{
+    const CReceivedSmsRecord incoming{QDateTime(QDate(2024, 5, 14), QTime(9, 0, 0)), QStringLiteral("+34633333333"),
+                                      QStringLiteral("GNET 1")};
+    const CSentSmsRecord sent = Sms(QStringLiteral("kcmd:lock"));
+    const struct
+    {
+        const char* name;
+        std::function<void()> arrange;
+        std::function<bool()> operation;
+        RecordedHint hint;
+    } cases[] = {
+        {"AddOutgoingMessage", [] {},
+         [&] {
+             return document->AddOutgoingMessage(QStringLiteral("LOC-1"), QStringLiteral("+34644444444"),
+                                                 QStringLiteral("kcmd:lock"));
+         },
+         BareHint(HINT_OUTGOING_ADDED)},
+        {"DeleteLocationOutgoingMessages", [] {},
+         [&] { return document->DeleteLocationOutgoingMessages(QStringLiteral("LOC-1")); },
+         BareHint(HINT_OUTGOING_CHANGED)},
+        {"DeleteAllSentMessages", [&] { ASSERT_TRUE(document->AddSentMessage(&sent)); },
+         [&] { return document->DeleteAllSentMessages(); }, BareHint(HINT_SENT_CHANGED)},
+        {"DeleteAllFailedMessages", [&] { ASSERT_TRUE(document->AddFailedMessage(&sent)); },
+         [&] { return document->DeleteAllFailedMessages(); }, BareHint(HINT_FAILED_CHANGED)},
+        {"DeleteAllUnrecognisedMessages",
+         [&] {
+             Exec(QStringLiteral("INSERT INTO tUnrecognisedMessages (DateTime, SIM, Message) "
+                                 "VALUES ('2024-05-14 09:00:00', '+34655555555', 'hola')"));
+         },
+         [&] { return document->DeleteAllUnrecognisedMessages(); }, BareHint(HINT_INCOMING_CHANGED)},
+        {"AddIncomingMessage", [] {}, [&] { return document->AddIncomingMessage(&incoming); },
+         Hint(HINT_INCOMING_CHANGED, 14)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        view.hints.clear();
+        ui.answers.enqueue(Answer::Yes);
+        ASSERT_TRUE(c.operation());
+        EXPECT_EQ(view.hints, QList<RecordedHint>{c.hint});
+        ui.answers.clear();
+    }
+
+    // The same on a closed database: all fail, none tells the views.
+    document->CloseDatabase();
+    view.hints.clear();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.answers.enqueue(Answer::Yes);
+        EXPECT_FALSE(c.operation());
+        EXPECT_EQ(document->GetLastErrorId(), DbError::NotOpen);
+        ui.answers.clear();
+    }
+    EXPECT_TRUE(view.hints.isEmpty());
+}
+
+TEST_F(TavrinDocOperationsTest, ADeclinedClearingTellsNoView)
+{
+    const CSentSmsRecord sent = Sms(QStringLiteral("kcmd:free"));
+    ASSERT_TRUE(document->AddSentMessage(&sent));
+    ui.answers.enqueue(Answer::No);
+
+    EXPECT_FALSE(document->DeleteAllSentMessages());
+
+    EXPECT_TRUE(view.hints.isEmpty());
+    int count = 0;
+    EXPECT_TRUE(document->GetTableRecordCount(QStringLiteral("tSentMessages"), count));
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(TavrinDocOperationsTest, PlainOperationsReachTheDatabaseAndTellNoView)
+{
+    const CSentSmsRecord sent = Sms(QStringLiteral("kcmd:synctime"));
+    ASSERT_TRUE(document->AddSentMessage(&sent));
+
+    std::unique_ptr<Recordset> rows;
+    ASSERT_TRUE(document->GetSentMessages(rows, true));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(document->GetRecordCount(rows.get()), 1);
+
+    int count = 0;
+    ASSERT_TRUE(document->GetTableRecordCount(QStringLiteral("tSentMessages"), count));
+    EXPECT_EQ(count, 1);
+
+    // A failure leaves the database's reason readable through the document.
+    QString location = QStringLiteral("unset");
+    EXPECT_FALSE(document->GetLocationFromSerial(QStringLiteral("K9999"), location));
+    EXPECT_EQ(document->GetLastErrorId(), DbError::SerialNotFound);
+    EXPECT_EQ(document->GetLastErrorText(), document->GetDatabase().GetLastErrorText());
+    EXPECT_TRUE(location.isEmpty());
+
+    EXPECT_TRUE(view.hints.isEmpty());
+}
+
+// Each operation passed on reaches the document's own database: on a closed
+// one every operation answers the closed database's error.
+TEST_F(TavrinDocOperationsTest, EveryPlainOperationIsPassedOn)
+{
+    document->CloseDatabase();
+    CTavrinDoc& doc = *document;
+    const QString text = QStringLiteral("x");
+    QString out;
+    bool flag = false;
+    int number = 0;
+    std::unique_ptr<Recordset> rows;
+    CKalvoInfo unit;
+    unit.m_LocationRef = text;
+    CHistogramData histogram;
+    COutgoingMessage outgoing;
+    const CSentSmsRecord sent = Sms(text);
+
+    const std::pair<const char*, std::function<bool()>> operations[] = {
+        {"GetTableRecordCount", [&] { return doc.GetTableRecordCount(QStringLiteral("tKalvo"), number); }},
+        {"GetHostPCSIMNumber", [&] { return doc.GetHostPCSIMNumber(out); }},
+        {"GetNoctalHistoryCount", [&] { return doc.GetNoctalHistoryCount(number); }},
+        {"GetUnitCountInDMA", [&] { return doc.GetUnitCountInDMA(text, number); }},
+        {"GetUnitDetails", [&] { return doc.GetUnitDetails(unit); }},
+        {"UpdateLocationNotes", [&] { return doc.UpdateLocationNotes(text, text); }},
+        {"GetLocationNotes", [&] { return doc.GetLocationNotes(text, out); }},
+        {"GetLocationFromSerial", [&] { return doc.GetLocationFromSerial(text, out); }},
+        {"GetLocationFromSIM", [&] { return doc.GetLocationFromSIM(text, out); }},
+        {"FindActiveUnitBySerial", [&] { return doc.FindActiveUnitBySerial(text, out, out); }},
+        {"FindActiveUnitBySIM", [&] { return doc.FindActiveUnitBySIM(text, out, out); }},
+        {"GetUserFields", [&] { return doc.GetUserFields(text, rows); }},
+        {"SetUnitDormant", [&] { return doc.SetUnitDormant(text); }},
+        {"SetUnitActive", [&] { return doc.SetUnitActive(text); }},
+        {"GetLocationBySerial", [&] { return doc.GetLocationBySerial(text, flag, out); }},
+        {"GetLocationBySIM", [&] { return doc.GetLocationBySIM(text, flag, out); }},
+        {"HasReportedRecently", [&] { return doc.HasReportedRecently(text, flag); }},
+        {"IsReportingLocked", [&] { return doc.IsReportingLocked(text, flag); }},
+        {"GetLocationSIM", [&] { return doc.GetLocationSIM(text, out); }},
+        {"LockUnitReporting", [&] { return doc.LockUnitReporting(text); }},
+        {"FreeUnitReporting", [&] { return doc.FreeUnitReporting(text); }},
+        {"DeleteUnit", [&] { return doc.DeleteUnit(text); }},
+        {"GetLocationHistory", [&] { return doc.GetLocationHistory(text, rows); }},
+        {"GetHistoryCountInDMA", [&] { return doc.GetHistoryCountInDMA(text, number); }},
+        {"MarkLeakRepaired", [&] { return doc.MarkLeakRepaired(1); }},
+        {"MarkAsLeak", [&] { return doc.MarkAsLeak(1); }},
+        {"GetEventNotes", [&] { return doc.GetEventNotes(1, out); }},
+        {"UpdateEventNotes", [&] { return doc.UpdateEventNotes(1, text); }},
+        {"DeleteEvent", [&] { return doc.DeleteEvent(1); }},
+        {"ClearEventNotes", [&] { return doc.ClearEventNotes(1); }},
+        {"GetFilteredLocations", [&] { return doc.GetFilteredLocations(text, 0, rows); }},
+        {"GetLocationHistograms", [&] { return doc.GetLocationHistograms(text, number, rows); }},
+        {"GetHistogram", [&] { return doc.GetHistogram(1, &histogram); }},
+        {"GetUnrecognisedMessages", [&] { return doc.GetUnrecognisedMessages(rows, true); }},
+        {"DeleteUnrecognisedMessage", [&] { return doc.DeleteUnrecognisedMessage(1); }},
+        {"AddSentMessage", [&] { return doc.AddSentMessage(&sent); }},
+        {"GetSentMessages", [&] { return doc.GetSentMessages(rows, true); }},
+        {"DeleteSentMessage", [&] { return doc.DeleteSentMessage(1); }},
+        {"GetSentMessageSIMs", [&] { return doc.GetSentMessageSIMs(rows); }},
+        {"DeleteOutgoingMessage", [&] { return doc.DeleteOutgoingMessage(1); }},
+        {"GetQueuedConfigMessage", [&] { return doc.GetQueuedConfigMessage(flag, outgoing); }},
+        {"ReplaceQueuedConfigMessage", [&] { return doc.ReplaceQueuedConfigMessage(text); }},
+        {"DeleteLocationOutgoingMessagesLike", [&] { return doc.DeleteLocationOutgoingMessagesLike(text, text); }},
+        {"GetQueuedLockFreeMessage", [&] { return doc.GetQueuedLockFreeMessage(text, flag, number, out); }},
+        {"AddFailedMessage", [&] { return doc.AddFailedMessage(&sent); }},
+        {"GetFailedMessages", [&] { return doc.GetFailedMessages(rows, true); }},
+        {"DeleteFailedMessage", [&] { return doc.DeleteFailedMessage(1); }},
+        {"GetIncomingMessages", [&] { return doc.GetIncomingMessages(rows, true); }},
+        {"DeleteIncomingMessage", [&] { return doc.DeleteIncomingMessage(1); }},
+        {"DeleteAllIncomingMessages", [&] { return doc.DeleteAllIncomingMessages(); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        EXPECT_FALSE(operation()) << name;
+        EXPECT_EQ(doc.GetLastErrorId(), DbError::NotOpen) << name;
+    }
+    EXPECT_TRUE(view.hints.isEmpty());
+}
+
+} // namespace
