@@ -107,6 +107,9 @@ public:
     TAVRIN_DOC_FORWARD(GetNoctalHistoryCount)
 
     // Units
+    TAVRIN_DOC_FORWARD(InstallNewUnit)
+    TAVRIN_DOC_FORWARD(UpdateUnitConfiguration)
+    TAVRIN_DOC_FORWARD(AddReport)
     TAVRIN_DOC_FORWARD(GetUnitCountInDMA)
     TAVRIN_DOC_FORWARD(GetUnitDetails)
     TAVRIN_DOC_FORWARD(UpdateLocationNotes)
@@ -125,6 +128,8 @@ public:
     TAVRIN_DOC_FORWARD(GetLocationSIM)
     TAVRIN_DOC_FORWARD(LockUnitReporting)
     TAVRIN_DOC_FORWARD(FreeUnitReporting)
+    TAVRIN_DOC_FORWARD(RemoveUnit)
+    TAVRIN_DOC_FORWARD(ReplaceUnit)
     TAVRIN_DOC_FORWARD(DeleteUnit)
 
     // Unit leak history and histograms
@@ -136,11 +141,13 @@ public:
     TAVRIN_DOC_FORWARD(UpdateEventNotes)
     TAVRIN_DOC_FORWARD(DeleteEvent)
     TAVRIN_DOC_FORWARD(ClearEventNotes)
+    TAVRIN_DOC_FORWARD(AddHistogram)
     TAVRIN_DOC_FORWARD(GetFilteredLocations)
     TAVRIN_DOC_FORWARD(GetLocationHistograms)
     TAVRIN_DOC_FORWARD(GetHistogram)
 
     // SMS message tables
+    TAVRIN_DOC_FORWARD(AddUnrecognisedMessage)
     TAVRIN_DOC_FORWARD(GetUnrecognisedMessages)
     TAVRIN_DOC_FORWARD(DeleteUnrecognisedMessage)
     TAVRIN_DOC_FORWARD(AddSentMessage)
@@ -150,6 +157,7 @@ public:
     TAVRIN_DOC_FORWARD(DeleteOutgoingMessage)
     TAVRIN_DOC_FORWARD(GetQueuedConfigMessage)
     TAVRIN_DOC_FORWARD(ReplaceQueuedConfigMessage)
+    TAVRIN_DOC_FORWARD(GetLocationOutgoingMessages)
     TAVRIN_DOC_FORWARD(DeleteLocationOutgoingMessagesLike)
     TAVRIN_DOC_FORWARD(GetQueuedLockFreeMessage)
     TAVRIN_DOC_FORWARD(AddFailedMessage)

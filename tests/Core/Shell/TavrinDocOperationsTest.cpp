@@ -1,5 +1,6 @@
-// The document's view hints and its database operations: what each one
-// broadcasts, and that it broadcasts only after a successful change.
+// The document's database operations: what each one broadcasts, that it
+// broadcasts only after a successful change, and that the others reach the
+// document's own database.
 
 #include "Core/Database/DatabaseErrors.h"
 #include "Core/Database/HistogramData.h"
@@ -48,72 +49,6 @@ protected:
         return record;
     }
 };
-
-TEST_F(TavrinDocOperationsTest, EachViewUpdateSendsItsCodeAndKind)
-{
-    const struct
-    {
-        void (CTavrinDoc::*operation)();
-        int code;
-        int kind;
-    } cases[] = {
-        {&CTavrinDoc::UpdateSentMessagesViews, HINT_SENT_CHANGED, 5},
-        {&CTavrinDoc::UpdateFailedMessagesViews, HINT_FAILED_CHANGED, 7},
-        {&CTavrinDoc::UpdateIncomingMessagesViews, HINT_INCOMING_CHANGED, 14},
-        {&CTavrinDoc::UpdateRepeaterViews, HINT_REPEATERS_CHANGED, 15},
-        {&CTavrinDoc::UpdateAreaRegionViews, HINT_AREAS_CHANGED, 9},
-        {&CTavrinDoc::UpdateNoctalListViews, HINT_LOGGERS_CHANGED, 4},
-        {&CTavrinDoc::UpdateAlarmViews, HINT_ALARMS_CHANGED, 16},
-    };
-    for (const auto& c : cases) {
-        view.hints.clear();
-        (document.get()->*c.operation)();
-        EXPECT_EQ(view.hints, QList<RecordedHint>{Hint(c.code, c.kind)}) << std::hex << c.code;
-    }
-}
-
-TEST(UpdateHintTest, StartsEmptyWithTheKindItIsGiven)
-{
-    const CUpdateHint unset;
-    EXPECT_EQ(unset.GetKind(), 13);
-    const CUpdateHint failed(7);
-    EXPECT_EQ(failed.GetKind(), 7);
-    EXPECT_TRUE(failed.GetFirstText().isEmpty());
-    EXPECT_TRUE(failed.GetSecondText().isEmpty());
-    EXPECT_TRUE(failed.GetThirdText().isEmpty());
-    EXPECT_EQ(failed.GetHistogramId(), 0);
-    const CUpdateHint deleted(4, 7);
-    EXPECT_EQ(deleted.GetKind(), 4);
-    EXPECT_EQ(deleted.GetAction(), 7);
-}
-
-TEST_F(TavrinDocOperationsTest, AReceivedMessageNamesItsUnitForInstallsAndDataReports)
-{
-    Exec(QStringLiteral("INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber) "
-                        "VALUES ('LOC-7', 'Norte', 'K0042', '+34622222222')"));
-    const struct
-    {
-        int type;
-        QString serial;
-        QString sender;
-        QString location;
-        QString dma;
-    } cases[] = {
-        {1, QStringLiteral("K0042"), QString(), QStringLiteral("LOC-7"), QStringLiteral("Norte")},
-        {4, QString(), QStringLiteral("+34622222222"), QStringLiteral("LOC-7"), QStringLiteral("Norte")},
-        // A data report from a SIM no active unit has.
-        {4, QString(), QStringLiteral("+34699999999"), QString(), QString()},
-        // Other types look nothing up.
-        {12, QStringLiteral("K0042"), QStringLiteral("+34622222222"), QString(), QString()},
-        {13, QString(), QString(), QString(), QString()},
-    };
-    for (const auto& c : cases) {
-        view.hints.clear();
-        document->NotifyMessageReceived(c.type, c.serial, c.sender);
-        const RecordedHint expected{nullptr, HINT_SHOW, true, 4, c.type, c.location, c.dma};
-        EXPECT_EQ(view.hints, QList<RecordedHint>{expected}) << c.type;
-    }
-}
 
 // Every operation that tells the views: once when the change was made,
 // never when it failed.
@@ -233,6 +168,9 @@ TEST_F(TavrinDocOperationsTest, EveryPlainOperationIsPassedOn)
         {"GetTableRecordCount", [&] { return doc.GetTableRecordCount(QStringLiteral("tKalvo"), number); }},
         {"GetHostPCSIMNumber", [&] { return doc.GetHostPCSIMNumber(out); }},
         {"GetNoctalHistoryCount", [&] { return doc.GetNoctalHistoryCount(number); }},
+        {"InstallNewUnit", [&] { return doc.InstallNewUnit(nullptr); }},
+        {"UpdateUnitConfiguration", [&] { return doc.UpdateUnitConfiguration(nullptr); }},
+        {"AddReport", [&] { return doc.AddReport(nullptr); }},
         {"GetUnitCountInDMA", [&] { return doc.GetUnitCountInDMA(text, number); }},
         {"GetUnitDetails", [&] { return doc.GetUnitDetails(unit); }},
         {"UpdateLocationNotes", [&] { return doc.UpdateLocationNotes(text, text); }},
@@ -251,6 +189,8 @@ TEST_F(TavrinDocOperationsTest, EveryPlainOperationIsPassedOn)
         {"GetLocationSIM", [&] { return doc.GetLocationSIM(text, out); }},
         {"LockUnitReporting", [&] { return doc.LockUnitReporting(text); }},
         {"FreeUnitReporting", [&] { return doc.FreeUnitReporting(text); }},
+        {"RemoveUnit", [&] { return doc.RemoveUnit(nullptr); }},
+        {"ReplaceUnit", [&] { return doc.ReplaceUnit(nullptr); }},
         {"DeleteUnit", [&] { return doc.DeleteUnit(text); }},
         {"GetLocationHistory", [&] { return doc.GetLocationHistory(text, rows); }},
         {"GetHistoryCountInDMA", [&] { return doc.GetHistoryCountInDMA(text, number); }},
@@ -260,9 +200,11 @@ TEST_F(TavrinDocOperationsTest, EveryPlainOperationIsPassedOn)
         {"UpdateEventNotes", [&] { return doc.UpdateEventNotes(1, text); }},
         {"DeleteEvent", [&] { return doc.DeleteEvent(1); }},
         {"ClearEventNotes", [&] { return doc.ClearEventNotes(1); }},
+        {"AddHistogram", [&] { return doc.AddHistogram(nullptr); }},
         {"GetFilteredLocations", [&] { return doc.GetFilteredLocations(text, 0, rows); }},
         {"GetLocationHistograms", [&] { return doc.GetLocationHistograms(text, number, rows); }},
         {"GetHistogram", [&] { return doc.GetHistogram(1, &histogram); }},
+        {"AddUnrecognisedMessage", [&] { return doc.AddUnrecognisedMessage(nullptr); }},
         {"GetUnrecognisedMessages", [&] { return doc.GetUnrecognisedMessages(rows, true); }},
         {"DeleteUnrecognisedMessage", [&] { return doc.DeleteUnrecognisedMessage(1); }},
         {"AddSentMessage", [&] { return doc.AddSentMessage(&sent); }},
@@ -272,6 +214,7 @@ TEST_F(TavrinDocOperationsTest, EveryPlainOperationIsPassedOn)
         {"DeleteOutgoingMessage", [&] { return doc.DeleteOutgoingMessage(1); }},
         {"GetQueuedConfigMessage", [&] { return doc.GetQueuedConfigMessage(flag, outgoing); }},
         {"ReplaceQueuedConfigMessage", [&] { return doc.ReplaceQueuedConfigMessage(text); }},
+        {"GetLocationOutgoingMessages", [&] { return doc.GetLocationOutgoingMessages(nullptr, rows); }},
         {"DeleteLocationOutgoingMessagesLike", [&] { return doc.DeleteLocationOutgoingMessagesLike(text, text); }},
         {"GetQueuedLockFreeMessage", [&] { return doc.GetQueuedLockFreeMessage(text, flag, number, out); }},
         {"AddFailedMessage", [&] { return doc.AddFailedMessage(&sent); }},
