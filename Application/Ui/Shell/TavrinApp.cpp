@@ -157,6 +157,8 @@ bool CTavrinApp::InitInstance()
     m_MainFrame->SetMessageHandler(
         [this](int message, qintptr wParam, qintptr lParam) { OnExchangeMessage(message, wParam, lParam); });
     connect(&m_MainFrame->GetMenu(), &CMainMenu::Command, this, &CTavrinApp::OnCommand);
+    // The document switches databases; the window's title follows it.
+    connect(m_Document.get(), &CTavrinDoc::TitleChanged, m_MainFrame.get(), &QWidget::setWindowTitle);
     m_MainFrame->showMaximized();
 
     // The modem worker reads the port and type from the exchange when it
@@ -576,6 +578,9 @@ void CTavrinApp::OnCommand(int commandId)
     switch (commandId) {
     case ID_APP_EXIT: OnAppExit(); break;
     case ID_APP_ABOUT: OnAppAbout(); break;
+    case ID_FILE_NEW: m_Document->OnFileNew(); break;
+    case ID_FILE_OPEN: m_Document->OnFileOpen(); break;
+    case ID_FILE_SAVE_AS: m_Document->OnFileSaveAs(); break;
     case ID_MODEM_TYPE_FALCOM_A2D:
     case ID_MODEM_TYPE_FALCOM_SAMBA: OnIncomingModemType(commandId); break;
     case ID_DATE_FORMAT_DDMMYY:

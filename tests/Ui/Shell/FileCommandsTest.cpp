@@ -1,0 +1,79 @@
+// The File menu's database commands, run from the main window.
+
+#include "Core/Shell/CommandIds.h"
+#include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/TavrinDoc.h"
+#include "Support/RecordingUserInterface.h"
+#include "Support/TemplateDatabase.h"
+#include "Ui/Shell/MainFrame.h"
+#include "Ui/Shell/MainMenu.h"
+#include "Ui/Shell/TavrinApp.h"
+
+#include <QAction>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FileCommandsTest : public ::testing::Test
+{
+protected:
+    FileCommandsTest()
+    {
+        QSettings stored(SettingsFile(), QSettings::NativeFormat);
+        stored.setValue(QStringLiteral("v4.3/InstallationDirectory"), folder.path() + u'/');
+        stored.setValue(QStringLiteral("v4.3/DatabaseName"), MakeDatabase(QStringLiteral("TVDB.mdb")));
+        MakeDatabase(QStringLiteral("TVDB.dat"));
+    }
+
+    QString MakeDatabase(const QString& name)
+    {
+        const QString path = folder.filePath(name);
+        QFile::copy(TemplateDatabase::TemplatePath(), path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return path;
+    }
+
+    QString SettingsFile() const { return folder.filePath(QStringLiteral("Tavrin.conf")); }
+
+    std::unique_ptr<CTavrinApp> Start()
+    {
+        auto app = std::make_unique<CTavrinApp>(SettingsFile());
+        app->m_bStartThreads = false;
+        app->m_RunModemInitDialog = [] { return false; };
+        app->m_RunSummarySheet = [] {};
+        app->GetState().SetUserInterface(&ui);
+        EXPECT_TRUE(app->InitInstance());
+        return app;
+    }
+
+    QTemporaryDir folder;
+    RecordingUserInterface ui;
+};
+
+TEST_F(FileCommandsTest, OpenNewAndSaveAsRetitleTheWindow)
+{
+    auto app = Start();
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    const struct
+    {
+        int command;
+        QString chosen;
+    } cases[] = {
+        {ID_FILE_OPEN, MakeDatabase(QStringLiteral("Other.mdb"))},
+        {ID_FILE_NEW, folder.filePath(QStringLiteral("Fresh.mdb"))},
+        {ID_FILE_SAVE_AS, folder.filePath(QStringLiteral("Copy.mdb"))},
+    };
+    for (const auto& c : cases) {
+        ui.chosenPaths.enqueue(c.chosen);
+        frame->GetMenu().Action(c.command)->trigger();
+        EXPECT_EQ(app->GetDocument()->GetDatabase().GetPath(), c.chosen) << c.command;
+        EXPECT_EQ(app->GetState().GetSettings().GetDatabaseName(), c.chosen) << c.command;
+        EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tavrin - ") + c.chosen) << c.command;
+    }
+}
+
+} // namespace
