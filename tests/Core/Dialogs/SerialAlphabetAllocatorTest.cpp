@@ -1,0 +1,84 @@
+#include "Core/Dialogs/SerialAlphabetAllocator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSerial = QStringLiteral("00123456");
+
+QString Alphabet(const QString& letters)
+{
+    return kSerial + QStringLiteral(" (") + letters + QLatin1Char(')');
+}
+
+// Every alphabet of `letters` letters from the first up to and including `last`.
+QStringList AlphabetsUpTo(int letters, const QString& last)
+{
+    QStringList result;
+    QString candidate(letters, QLatin1Char('a'));
+    for (;;) {
+        result.append(Alphabet(candidate));
+        if (candidate == last)
+            return result;
+        for (int i = letters - 1; i >= 0; --i) {
+            if (candidate[i] != QLatin1Char('z')) {
+                candidate[i] = QChar(candidate[i].unicode() + 1);
+                break;
+            }
+            candidate[i] = QLatin1Char('a');
+        }
+    }
+}
+
+struct AllocationCase
+{
+    const char* name;
+    QStringList existing;
+    QString expected;
+};
+
+class SerialAlphabetAllocation : public ::testing::TestWithParam<AllocationCase>
+{
+};
+
+TEST_P(SerialAlphabetAllocation, FindsFirstFreeAlphabet)
+{
+    CSerialAlphabetAllocator allocator;
+    ASSERT_TRUE(allocator.FindFreeAlphabet(GetParam().existing, kSerial));
+    EXPECT_EQ(allocator.GetAllocatedAlphabet(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SerialAlphabetAllocation,
+    ::testing::Values(
+        AllocationCase{"Empty", {}, Alphabet("a")},
+        AllocationCase{"AfterA", {Alphabet("a")}, Alphabet("b")},
+        AllocationCase{"GapAfterB", {Alphabet("a"), Alphabet("b"), Alphabet("e")}, Alphabet("c")},
+        AllocationCase{"GapBetweenAAndE", {Alphabet("a"), Alphabet("e")}, Alphabet("b")},
+        AllocationCase{"FreeA", {Alphabet("b")}, Alphabet("a")},
+        AllocationCase{"OneLetterFull", AlphabetsUpTo(1, "z"), Alphabet("aa")},
+        AllocationCase{"OneLetterFullAndAToAz", AlphabetsUpTo(1, "z") + AlphabetsUpTo(2, "az"), Alphabet("ba")},
+        AllocationCase{"OtherLengthsIgnored", {kSerial + " ()", Alphabet("a"), Alphabet("aaaaa")}, Alphabet("b")},
+        AllocationCase{"TwoLettersFull", AlphabetsUpTo(1, "z") + AlphabetsUpTo(2, "zz"), Alphabet("aaa")},
+        AllocationCase{"ThreeLettersFull",
+                       AlphabetsUpTo(1, "z") + AlphabetsUpTo(2, "zz") + AlphabetsUpTo(3, "zzz") + AlphabetsUpTo(4, "aaab"),
+                       Alphabet("aaac")}),
+    [](const ::testing::TestParamInfo<AllocationCase>& info) { return std::string(info.param.name); });
+
+TEST(SerialAlphabetAllocatorTest, StartsWithNothingAllocated)
+{
+    CSerialAlphabetAllocator allocator;
+    EXPECT_TRUE(allocator.GetAllocatedAlphabet().isEmpty());
+}
+
+TEST(SerialAlphabetAllocatorTest, FailsWhenEveryLengthIsFull)
+{
+    const QStringList all =
+        AlphabetsUpTo(1, "z") + AlphabetsUpTo(2, "zz") + AlphabetsUpTo(3, "zzz") + AlphabetsUpTo(4, "zzzz");
+    ASSERT_EQ(all.size(), 475254);
+    CSerialAlphabetAllocator allocator;
+    EXPECT_FALSE(allocator.FindFreeAlphabet(all, kSerial));
+    EXPECT_TRUE(allocator.GetAllocatedAlphabet().isEmpty());
+}
+
+} // namespace
