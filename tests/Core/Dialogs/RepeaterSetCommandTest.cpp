@@ -1,0 +1,77 @@
+#include "Core/Dialogs/RepeaterSetCommand.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RepeaterSetCommandTest, ResendFormLeavesOutEmptyNumbersAndAlwaysStaggers)
+{
+    RepeaterSetCommand command;
+    command.patrolDurationSeconds = 30;
+    command.patrolStartTime = "10:00";
+    command.reportTime = "11:00";
+    command.patrolDays = "S-T-T-S";
+    command.reportDays = "-M-----";
+    command.staggerDigits = 3;
+    command.staggerOffsetSeconds = 20;
+    EXPECT_EQ(command.Build(), "SET PAT-DUR 1e PAT-START 1000 RPT-TIME 1100 PAT-DAYS 55 RPT-DAYS 02 STAGGER 03 14");
+
+    command.num1 = "+34600111222";
+    EXPECT_EQ(command.Build(),
+              "SET NUM1 +34600111222 PAT-DUR 1e PAT-START 1000 RPT-TIME 1100 PAT-DAYS 55 RPT-DAYS 02 STAGGER 03 14");
+}
+
+TEST(RepeaterSetCommandTest, DialogFormWritesNoneAndStaggerOnlyWhenAsked)
+{
+    RepeaterSetCommand command;
+    command.emptyNumberAsNone = true;
+    command.withStagger = false;
+    command.patrolDurationSeconds = 30;
+    command.patrolDays = "-MTWTF-";
+    command.reportDays = "-M-----";
+    EXPECT_EQ(command.Build(),
+              "SET NUM1 NONE NUM2 NONE PAT-DUR 1e PAT-START 1000 RPT-TIME 1100 PAT-DAYS 3e RPT-DAYS 02");
+
+    command.withStagger = true;
+    command.staggerDigits = 2;
+    command.staggerOffsetSeconds = 255;
+    EXPECT_TRUE(command.Build().endsWith(" STAGGER 02 ff"));
+    command.staggerDigits = 0;
+    command.staggerOffsetSeconds = 0;
+    EXPECT_TRUE(command.Build().endsWith(" STAGGER 00 00"));
+    command.patrolDurationSeconds = 120;
+    EXPECT_TRUE(command.Build().contains(" PAT-DUR 78 "));
+}
+
+struct DayCase
+{
+    const char* days;
+    int mask;
+    const char* text;
+};
+
+class RepeaterDays : public ::testing::TestWithParam<DayCase>
+{
+};
+
+TEST_P(RepeaterDays, ConvertBothWays)
+{
+    EXPECT_EQ(RepeaterDayMask(GetParam().days), GetParam().mask);
+    EXPECT_EQ(RepeaterDayMaskText(GetParam().mask), GetParam().text);
+    EXPECT_EQ(RepeaterDaysFromMask(GetParam().mask), GetParam().days);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RepeaterDays,
+                         ::testing::Values(DayCase{"-------", 0x00, "00"}, DayCase{"SMTWTFS", 0x7f, "7f"},
+                                           DayCase{"-MTWTF-", 0x3e, "3e"}, DayCase{"S-T-T-S", 0x55, "55"},
+                                           DayCase{"-M-----", 0x02, "02"}, DayCase{"------S", 0x40, "40"}));
+
+TEST(RepeaterDaysTest, OnlyTheDaysOwnLetterCounts)
+{
+    // A letter in the wrong position, a "0"/"1" text and a short text set nothing there.
+    EXPECT_EQ(RepeaterDayMask("MS-----"), 0);
+    EXPECT_EQ(RepeaterDayMask("1111111"), 0);
+    EXPECT_EQ(RepeaterDayMask("SM"), 0x03);
+}
+
+} // namespace
