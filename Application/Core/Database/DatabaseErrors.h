@@ -63,4 +63,9 @@ constexpr int ConfirmClearSent = 61816;
 constexpr int ConfirmClearUnrecognised = 61817;
 constexpr int ConfirmClearFailed = 61818;
 constexpr int ConfirmClearIncoming = 61819;
+// Loggers, areas/regions, repeaters, alarms and leak states
+constexpr int NoctalNotFound = 120;            // "Noctal no encontrado en Base Datos"
+constexpr int HistoryDayNotUpdated = 61947;
+constexpr int AreaSensitivityNotUpdated = 61948;
+constexpr int AutoConfigLogNotDeleted = 61891;
 } // namespace DbError

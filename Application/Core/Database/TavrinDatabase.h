@@ -13,9 +13,19 @@
 //   TavrinDatabaseUnits.cpp     units (tKalvo)
 //   TavrinDatabaseHistory.cpp   unit leak history and histograms
 //   TavrinDatabaseMessages.cpp  the five SMS tables
+//   TavrinDatabaseLoggers.cpp   loggers and their history
+//   TavrinDatabaseLoggerLists.cpp  logger lists and look-ups
+//   TavrinDatabaseReports.cpp   repeater data and GNET reports
+//   TavrinDatabaseAreas.cpp     activity status, areas/regions, audits
+//   TavrinDatabaseRepeaters.cpp repeater configurations and linked notes
+//   TavrinDatabaseRepeaterInfo.cpp  repeater engineering information
+//   TavrinDatabaseRepeaterReplies.cpp  configuration replies, GET CONFIG
+//   TavrinDatabaseAlarms.cpp    alarm configuration and history
+//   TavrinDatabaseLeakState.cpp logger leak-state monitor
 
 #include "Core/Database/DatabaseErrors.h"
 #include "Core/Database/Recordset.h"
+#include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Database/SqlConnection.h"
 #include "Core/Database/SqlStatement.h"
 
@@ -39,6 +49,20 @@ class CKalvoConfigReport;
 class CKalvoReport;
 class CHistogramReport;
 class CUnrecognisedReport;
+class CNoctalReportEntry;
+class CGnetReport;
+class CSmsRepeaterConfigReport;
+class CSmsRepeaterConfigPreVer212Report;
+class CSmsRepeaterENGLevelInfoReport;
+class CSmsRepeaterENGVersionInfoReport;
+class CSendraReport;
+class CNoctalRecord;
+class CNoctalLocationInfo;
+class CSmsRepeaterConfigData;
+class CSmsRepeaterAlarmConfigData;
+class CSmsRepeaterEngineeringEntry;
+class CSmsRepeaterEngineeringInfo;
+class CSmsRepeaterFirmwareVersionData;
 
 class CTavrinDatabase
 {
@@ -190,6 +214,193 @@ public:
     bool DeleteAllIncomingMessages();
     bool DeleteAllUnrecognisedMessages();
 
+    // ---------------------------------------------------------------------
+    // Loggers (tNoctal) and their daily history (tNoctalHistory)
+    // ---------------------------------------------------------------------
+    // Adds an installation: chooses its serial alphabet (written back into
+    // the entry), marks the serial's earlier installations INACTIVE, adds the
+    // leak-state row and, when asked, the history.
+    bool AddNoctal(CNoctalReportEntry& entry, bool addHistory, bool xmlSource);
+    // One history row per day slot that holds a reading.
+    bool AddNoctalHistory(CNoctalReportEntry& entry, bool manualEntry, bool xmlSource);
+    // By serial alphabet alone when serial and area/region are empty.
+    bool FindNoctal(CNoctalRecord& record);
+    bool UpdateNoctalNotes(const QString& serial, const QString& areaRegion, const QString& serialAlphabet,
+                           const QString& notes);
+    bool DeleteNoctal(const QString& serial, const QString& areaRegion, const QString& serialAlphabet);
+    bool DeleteAreaRegionNoctals(const QString& areaRegion);
+    bool GetAreaRegions(std::unique_ptr<Recordset>& recordset);
+    bool IsAreaRegionAvailable(const QString& name, bool& available);
+    // Under the application's repeater and activity filters.
+    bool GetAreaRegionNoctals(const QString& areaRegion, std::unique_ptr<Recordset>& recordset);
+    // Under the application's date filter.
+    bool GetNoctalHistory(const QString& serialAlphabet, const QString& serial, const QString& areaRegion,
+                          std::unique_ptr<Recordset>& recordset);
+
+    // ---------------------------------------------------------------------
+    // Repeater data reports ("sdra:") and GNET reports
+    // ---------------------------------------------------------------------
+    bool AddSendraReport(const CSendraReport& report);
+    bool AddGnetReport(const CGnetReport& report);
+    // The entries of one report, as the two above take them from it.
+    bool AddSendraReportEntries(const QList<CNoctalReportEntry>& entries);
+    bool AddGnetEntries(const QList<CNoctalReportEntry>& entries);
+
+    // ---------------------------------------------------------------------
+    // Logger activity status, in tNoctal and tNoctalLeakStateMonitor at once
+    // ---------------------------------------------------------------------
+    bool SetNoctalActive(const QString& serialAlphabet);
+    bool SetNoctalInactive(const QString& serialAlphabet);
+    // Every installation of the serial; on a connection of its own, so it
+    // works on a closed object too; leaves the last error alone.
+    bool SetNoctalInactiveBySerial(const QString& serial);
+    bool SetAreaRegionInactive(const QString& areaRegion);
+
+    // ---------------------------------------------------------------------
+    // Areas/regions and logger administration
+    // ---------------------------------------------------------------------
+    bool AddAreaRegion(const QString& name);
+    bool DeleteAreaRegion(const QString& name);
+    // Both change every copy of the name, on a connection of their own.
+    bool RenameAreaRegion(const QString& oldName, const QString& newName);
+    bool MoveNoctalToAreaRegion(const QString& serialAlphabet, const QString& oldAreaRegion,
+                                const QString& newAreaRegion);
+    bool DeleteAreaRegionHistory(const QString& areaRegion);
+    bool DeleteLinkedNoctalDetails(const QString& serialAlphabet);
+    bool DeleteNoctalHistoryEvent(int eventId);
+    bool UpdateNoctalDetails(const CNoctalReportEntry& entry);
+    bool SetNoctalSMSRepeaterTel(const QString& serialAlphabet, const QString& smsNumber);
+    bool SetAreaRegionSensitivity(const QString& areaRegion, bool active, bool inactive, int setting);
+    bool UpdateNoctalHistoryOnDate(const CNoctalReportEntry& entry);
+    // Audit texts of rows about to be deleted, for the activity log.
+    void LogAreaRegionDeletion(Recordset& loggers, const QString& areaRegion, QStringList& texts,
+                               QStringList& serialAlphabets);
+    void LogNoctalDeletion(const QString& serialAlphabet, QStringList& texts);
+    bool GetNoctalHistoryEvent(int eventId, std::unique_ptr<Recordset>& recordset);
+    void LogNoctalHistoryEventDeletion(int eventId, QString& text);
+
+    // ---------------------------------------------------------------------
+    // Logger lists and look-ups
+    // ---------------------------------------------------------------------
+    bool GetSerialAlphabets(const QString& serial, std::unique_ptr<Recordset>& recordset);
+    bool GetActiveNoctalBySerial(const QString& serial, std::unique_ptr<Recordset>& recordset);
+    bool GetActiveAreaRegionNoctals(const QString& areaRegion, std::unique_ptr<Recordset>& recordset);
+    bool GetActiveAreaRegionSerials(const QString& areaRegion, std::unique_ptr<Recordset>& recordset);
+    bool GetInactiveAreaRegionSerials(const QString& areaRegion, std::unique_ptr<Recordset>& recordset);
+    bool GetActiveNoctalList(std::unique_ptr<Recordset>& recordset);
+    bool GetLocationNumbers(std::unique_ptr<Recordset>& recordset);
+    bool GetNoctalHistoryBySerialAlphabet(const QString& serialAlphabet, std::unique_ptr<Recordset>& recordset);
+    bool GetFilteredNoctalHistory(const QString& serialAlphabet, const QString& serial, const QString& areaRegion,
+                                  std::unique_ptr<Recordset>& recordset);
+    // date: a date text; exact "=", else after ">=", else "<=".
+    bool GetNoctalHistoryAroundDate(const QString& serialAlphabet, const QString& date, bool after, bool exact,
+                                    std::unique_ptr<Recordset>& recordset);
+    bool GetAreaRegionNoctalSensitivities(const QString& areaRegion, bool active, bool inactive,
+                                          std::unique_ptr<Recordset>& recordset);
+    bool GetNoctalsByLocationNumber(const QString& areaRegion, const QString& locationNumber,
+                                    std::unique_ptr<Recordset>& recordset);
+    bool GetNoctalBySerialAlphabet(CNoctalRecord& record);
+    bool GetActiveNoctalDetails(CNoctalRecord& record);
+    bool GetNoctalAreaRegion(const QString& serialAlphabet, QString& areaRegion);
+    bool GetNoctalSensitivityFilter(const QString& serialAlphabet, int& setting);
+    bool GetNoctalSMSRepeaterTel(CNoctalRecord& record);
+    bool GetNoctalRepeaterTel(CSmsRepeaterConfig& record);
+    bool GetNoctalLastReport(CNoctalLocationInfo& info);
+    bool GetRepeaterHostPCTel(const QString& smsNumber, QString& hostNumber);
+    bool GetNoctalHistoryOnDate(CNoctalReportEntry& entry);
+    // Refills the application's registered and new logger lists from a
+    // recordset of GetActiveNoctalList.
+    bool SplitRegisteredNoctals(Recordset& recordset, int& count);
+
+    // ---------------------------------------------------------------------
+    // Repeater configurations (current and pending) and linked-logger notes
+    // ---------------------------------------------------------------------
+    // selector: TVDB_GENERAL_CURRENT or TVDB_GENERAL_PENDING.
+    bool GetRepeaterConfigurationBySMSTel(CSmsRepeaterConfig& record, int selector);
+    bool GetSMSRepeaterConfiguration(CSmsRepeaterConfig& record, int selector);
+    bool GetRepeaterConfigurationBySerial(CSmsRepeaterConfig& record, int selector);
+    bool AddRepeaterConfiguration(CSmsRepeaterConfigData& data, int selector);
+    bool UpdateSMSRepeaterConfiguration(CSmsRepeaterConfigData& data, int selector);
+    bool DeleteRepeaterSettingsUsingSMSTel(const QString& smsNumber, int selector);
+    bool IsRepeaterConfigurationPending(const QString& smsNumber);
+    bool SetRepeaterPendingStatus(const CSmsRepeaterConfigData& data);
+    bool GetPendingSendAttemptNumber(CSmsRepeaterConfigData& data);
+    bool UpdateSMSRepeaterPendingDBRetriesAttemptNumber(const CSmsRepeaterConfigData& data);
+    bool GetRepeaterConfigurations(std::unique_ptr<Recordset>& recordset);
+    bool GetRepeaterTelAndSerialList(std::unique_ptr<Recordset>& recordset);
+    bool GetRepeaterNoctals(const QString& smsNumber, std::unique_ptr<Recordset>& recordset);
+    bool GetRepeaterSerialByTel(const QString& smsNumber, QString& serial);
+    bool GetRepeaterTelBySerial(const QString& serial, QString& smsNumber);
+    bool GetRepeaterType(const QString& smsNumber, QString& type);
+    bool AddLinkedNoctalDetails(const CSmsRepeaterConfig& record);
+    bool UpdateLinkedNoctalDetails(const CSmsRepeaterConfig& record);
+    bool GetLinkedNoctalDetails(CSmsRepeaterConfig& record);
+    bool DeleteAreaRegionLinkedDetails(const QString& areaRegion);
+
+    // ---------------------------------------------------------------------
+    // Repeater engineering information
+    // ---------------------------------------------------------------------
+    bool GetRepeaterEngineeringInfo(CSmsRepeaterEngineeringInfo& info);
+    bool AddRepeaterEngineeringInfo(const CSmsRepeaterEngineeringEntry& entry);
+    bool DeleteRepeaterEngineeringInfo(const QString& smsNumber, const QString& serial);
+    bool AddSmsLevelReport(const CSmsRepeaterENGLevelInfoReport& report);
+    bool AddorUpdateSmsLevelEntries(const CSmsRepeaterEngineeringEntry& entry);
+    bool UpdateSMSRepeaterLEVELStatusInfo(const CSmsRepeaterEngineeringEntry& entry);
+    bool UpdateSMSRepeaterFWVersionStatusInfo(const CSmsRepeaterENGVersionInfoReport& report);
+    bool UpdateRepeaterFirmwareVersion(const CSmsRepeaterFirmwareVersionData& version);
+    // From the first logger entry of a GNET report.
+    bool UpdateRepeaterStatusFromGnet(const CNoctalReportEntry& firstEntry);
+
+    // ---------------------------------------------------------------------
+    // Repeater configuration replies and the automatic "GET CONFIG"
+    // ---------------------------------------------------------------------
+    bool AddSmsConfig(const CSmsRepeaterConfigReport& report);
+    bool AddSmsConfig_preVer212(const CSmsRepeaterConfigPreVer212Report& report);
+    bool AddorUpdateSmsConfigEntries(const CSmsRepeaterConfigData& reply);
+    bool AddorUpdateSmsConfigEntriesPreVer212(const CSmsRepeaterConfigData& reply);
+    // The "SET" command that sends a stored configuration again.
+    static void BuildRepeaterSetMessage(CSmsRepeaterConfig& record, QString& text, QString& number);
+    bool AddorUpdateSendraSMSConfigTableforGNETMsg(const QString& smsNumber);
+    bool GetAutoConfigMsgSent(const QString& smsNumber, QString& dateText);
+    bool AddAutoConfigMsgSent(const QString& smsNumber);
+    bool AutoSendGETCONFIG_SMS(const QString& smsNumber);
+    bool DeleteKSRAutoSentGETCONFIGLogBySMSTel(const QString& smsNumber);
+
+    // ---------------------------------------------------------------------
+    // Repeater alarm configuration and alarm history
+    // ---------------------------------------------------------------------
+    bool AddRepeaterAlarmConfig(const CSmsRepeaterConfigData& configuration);
+    bool UpdateSMSRepeaterALARMConfigurationWithReceivedSMS(CSmsRepeaterConfigData& configuration);
+    bool DeleteRepeaterAlarmConfig(const QString& smsNumber, const QString& serial);
+    bool GetRepeaterAlarmConfig(CSmsRepeaterAlarmConfigData& record);
+    bool UpdateManuallySelectedKSRAlarmConfig(const CSmsRepeaterAlarmConfigData& record);
+    // threshold: the stored 0-31 threshold as a percent.
+    bool GetRepeaterLowGsmAlarm(const QString& serial, const QString& smsNumber, int& threshold,
+                                QString& repeaterSerial, bool& state);
+    bool GetRepeaterLeakStateAlarmFlag(const QString& serial, const QString& smsNumber, QChar& alarm);
+    // True when a row was stored; leakChange set when the logger's own
+    // pipe sensitivity found a change of leak state.
+    bool AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChange);
+    bool GetAlarmHistory(std::unique_ptr<Recordset>& recordset, bool allRows);
+    bool DeleteAlarmHistoryByID(int id);
+    // Asks the operator first.
+    bool DeleteAllAlarmHistory();
+    bool GetNoctalAlarmHistory(const QString& serialAlphabet, std::unique_ptr<Recordset>& recordset);
+    bool DeleteNoctalAlarmHistory(const QString& serialAlphabet);
+
+    // ---------------------------------------------------------------------
+    // Logger leak-state monitor (dates as "DD/MM/YYYY" texts)
+    // ---------------------------------------------------------------------
+    bool AddLeakStateMonitor(const CNoctalReportEntry& entry);
+    bool DeleteLeakStateMonitor(const QString& serial, const QString& areaRegion, const QString& serialAlphabet);
+    bool DeleteAreaRegionLeakStateMonitor(const QString& areaRegion);
+    bool GetLoggersInLeak(const QString& status, std::unique_ptr<Recordset>& recordset);
+    // A missing or unreadable date reads "-1/-1/-1".
+    bool GetLeakState(const QString& serialAlphabet, int& count, QString& startDate, QString& lastDate);
+    bool UpdateLeakState(const QString& serialAlphabet, int count, const QString& startDate,
+                         const QString& lastDate);
+    bool UpdateLeakStateFromReport(const CNoctalReportEntry& entry);
+
 protected:
     // ---------------------------------------------------------------------
     // Shared helpers: every operation is bind, run, read, set the last error.
@@ -238,6 +449,43 @@ protected:
                                       const QString& notes);
 
 private:
+    // Loggers, repeaters: shared steps.
+    // The logger of a repeater or GNET report entry under its current
+    // installation, added when there is none (added). False, after an
+    // error-log line naming routine, when a look-up failed.
+    bool FindReportedNoctal(CNoctalReportEntry& entry, const QString& routine, bool& added);
+    bool LookupNoctalRow(const CNoctalReportEntry& entry, const QString& routine, bool& found);
+    // Whether the history holds the day of the entry's slot 0 already.
+    bool HistoryDayStored(const CNoctalReportEntry& entry, const QString& routine, bool& found);
+    // Runs a SELECT of the eleven tNoctal columns in table order and fills
+    // the record from its first row (NoctalNotFound without one).
+    bool ReadNoctalRecord(SqlStatement& statement, CNoctalRecord& record);
+    // The calendar day (local time) of a day slot of a report entry.
+    static QDate SlotDate(const CNoctalReportEntry& entry, int slot);
+    // The audit texts of one logger: its row, linked notes, history, alarms.
+    void AppendNoctalAuditTexts(const CNoctalRecord& record, const QString& areaRegion, QStringList& texts);
+    // The audit text of the current row of a GetNoctalHistory recordset.
+    static QString HistoryAuditText(const Recordset& row, const QString& areaRegion);
+    bool ReadRepeaterConfiguration(CSmsRepeaterConfig& record, int selector, bool bySerial);
+    bool MergeConfigurationReply(const CSmsRepeaterConfigData& reply, bool preVer212);
+    bool StoreConfigurationReply(const CSmsRepeaterConfigData& reply, bool preVer212, const QString& routine);
+    // The operations that the first versions ran on a second connection, so
+    // that they work on a closed object: on this object's connection when it
+    // is open on the current database (a second one would wait for its
+    // transaction), else on `separate`. False when the file does not open.
+    bool OpenSideConnection(SqlConnection& separate, QSqlDatabase& database);
+    // The application's list filters, or none when there is no application.
+    struct ListFilters
+    {
+        bool repeater = false;
+        QString repeaterNumber;
+        bool activeOnly = false;
+        bool inactiveOnly = false;
+        bool date = false;
+        QString dateStart; // stored form, start of the first day
+        QString dateEnd;   // stored form, end of the last day
+    };
+    static ListFilters CurrentListFilters();
     bool GetLogList(const QString& table, bool withType, std::unique_ptr<Recordset>& recordset, bool allRows);
     bool ClearLog(const QString& table, int confirmationId, int emptyErrorId);
     bool AddSentOrFailed(const QString& table, const QDateTime& time, const QString& number, const QString& text,

@@ -1,0 +1,420 @@
+// Repeater alarm configuration (one tSMSRepeaterAlarmConfig row per repeater)
+// and alarm history (one tAlarmHistory row per reading that raised alarms).
+
+#include "Core/Database/TavrinDatabase.h"
+
+#include "Core/DataExchange/NoctalReportEntry.h"
+#include "Core/DataExchange/SmsRepeaterAlarmConfigData.h"
+#include "Core/DataExchange/SmsRepeaterConfigData.h"
+#include "Core/Database/DisplayDates.h"
+#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringTable.h"
+#include "Core/Shell/TavrinDoc.h"
+#include "Core/Shell/UserInterface.h"
+
+namespace {
+
+constexpr int kScheduled = 61850;          // "Programado"
+constexpr int kUnscheduled = 61851;        // "No Programado"
+constexpr int kBatteryLowAlarm = 61859;    // "Bateria Baja"
+constexpr int kLowRfAlarm = 61860;         // "Baja Señal RF %d", then "%"
+constexpr int kToNoLeak = 61861;           // "Fuga a No Fuga"
+constexpr int kToLeak = 61862;             // "No Fuga a Fuga"
+constexpr int kLowGsmAlarm = 61863;        // "Baja Señal GSM %s"
+constexpr int kConfirmClearAlarms = 61870;
+constexpr int kNormalSensitivity = 61915;  // "Normal 100%"
+constexpr int kAlarmConfigBefore = 61842;
+constexpr int kAlarmConfigAfter = 61843;
+constexpr int kOn = 61844;
+constexpr int kOff = 61845;
+
+void Append(QString& text, const QString& part)
+{
+    if (!text.isEmpty())
+        text += QStringLiteral(", ");
+    text += part;
+}
+
+// The repeater's GSM signal text is a number and "%".
+int SignalPercent(const QString& signal)
+{
+    return signal.left(qMax<qsizetype>(0, signal.size() - 1)).toInt();
+}
+
+const char* const kRepeaterKey =
+    "((:pSerial <> '' AND KSRSerial = :pSerial) OR (:pSMSTel <> '' AND KSRTel = :pSMSTel))";
+
+} // namespace
+
+// A repeater is found by its serial or its number; an empty key is left out of
+// the condition, so that it cannot match other repeaters' empty columns.
+
+bool CTavrinDatabase::AddRepeaterAlarmConfig(const CSmsRepeaterConfigData& configuration)
+{
+    if (!RequireOpen())
+        return false;
+    ColumnValues values{
+        {QStringLiteral("KSRSerial"), configuration.SerialNumber},
+        {QStringLiteral("KSRTel"), configuration.SMSTelNumber},
+    };
+    if (!configuration.ReplyDate.isEmpty()) {
+        // The reply's own date, "DD-MM-YY HH:MM".
+        QDateTime active = QDateTime::fromString(configuration.ReplyDate, QStringLiteral("dd-MM-yy HH:mm"));
+        if (active.isValid() && active.date().year() < 1970)
+            active = active.addYears(100);
+        values.append({QStringLiteral("AlarmConfigActiveDate"), active.isValid() ? QVariant(active) : QVariant(configuration.ReplyDate)});
+    }
+    values.append({
+        {QStringLiteral("KSRALARMReportFlags"), configuration.AlarmReportFlags},
+        {QStringLiteral("N+RSSIAlarmThreshold"), configuration.NplusRSSIAlarmThreshold},
+        {QStringLiteral("N+ChangeofLeakStateAlarm"), configuration.NplusChangeOfLeakStateAlarm},
+        {QStringLiteral("ECUOptions"), configuration.ECUOptions},
+        {QStringLiteral("GSMBandSelNum"), configuration.GSMBandSelNum},
+        {QStringLiteral("N+RegionSettings"), configuration.RegionSettings},
+        {QStringLiteral("SMSReceiveWindow"), configuration.SMSReceiveWindow},
+    });
+    if (!InsertRow(QStringLiteral("tSMSRepeaterAlarmConfig"), values))
+        return false;
+    return Succeed();
+}
+
+bool CTavrinDatabase::UpdateSMSRepeaterALARMConfigurationWithReceivedSMS(CSmsRepeaterConfigData& configuration)
+{
+    if (!RequireOpen())
+        return false;
+    CSmsRepeaterAlarmConfigData stored;
+    stored.KSRSerial = configuration.SerialNumber;
+    stored.KSRTel = configuration.SMSTelNumber;
+    GetRepeaterAlarmConfig(stored);
+    const QString storedState = StringTable::Text(stored.KSRLowGSMAlarmState ? kOn : kOff);
+    const QString before = StringTable::Format(
+        kAlarmConfigBefore, {stored.KSRSerial, stored.KSRTel, stored.AlarmConfigSMSSentDate, stored.AlarmConfigActiveDate,
+                             stored.NplusChangeOfLeakStateAlarm, stored.NplusRSSIAlarmThreshold, stored.AlarmReportFlags,
+                             storedState, stored.KSRLowGSMAlarmThreshold});
+
+    const QDateTime now = CurrentDateTime();
+    SqlStatement statement = Statement(QStringLiteral(
+        "UPDATE tSMSRepeaterAlarmConfig SET AlarmConfigActiveDate = :pAlarmActiveDate, "
+        "KSRALARMReportFlags = :pAlarmReportFlags, [N+RSSIAlarmThreshold] = :pNplusRSSIThreshold, "
+        "[N+ChangeofLeakStateAlarm] = :pNplusChangeofLeakState, ECUOptions = :pECUOptions, "
+        "GSMBandSelNum = :pGSMBandNum, [N+RegionSettings] = :pRegionSettings, SMSReceiveWindow = :pReceiveDuration, "
+        "KSRSerial = :pSerial WHERE %1").arg(QString::fromLatin1(kRepeaterKey).replace(QLatin1String(":pSMSTel"), QLatin1String(":pKSRTel"))));
+    statement.Bind(QStringLiteral("pAlarmActiveDate"), now)
+        .Bind(QStringLiteral("pAlarmReportFlags"), configuration.AlarmReportFlags)
+        .Bind(QStringLiteral("pNplusRSSIThreshold"), configuration.NplusRSSIAlarmThreshold)
+        .Bind(QStringLiteral("pNplusChangeofLeakState"), configuration.NplusChangeOfLeakStateAlarm)
+        .Bind(QStringLiteral("pECUOptions"), configuration.ECUOptions)
+        .Bind(QStringLiteral("pGSMBandNum"), configuration.GSMBandSelNum)
+        .Bind(QStringLiteral("pRegionSettings"), configuration.RegionSettings)
+        .Bind(QStringLiteral("pReceiveDuration"), configuration.SMSReceiveWindow)
+        .Bind(QStringLiteral("pSerial"), configuration.SerialNumber)
+        .Bind(QStringLiteral("pKSRTel"), configuration.SMSTelNumber);
+    int rows = 0;
+    if (!RunAction(statement, &rows))
+        return false;
+    configuration.ReplyDate = DisplayDateTime(now);
+    const bool changed = rows > 0;
+    if (changed)
+        Succeed();
+    else
+        Fail(DbError::ConfigurationNotUpdated);
+
+    // Logged also when no row changed, so the log shows what was attempted.
+    if (ApplicationState::Current())
+        TheApp().WriteActivityLog(
+            QStringLiteral("UpdateSMSRepeaterALARMConfigurationWithReceivedSMS"), QString(),
+            before + StringTable::Format(kAlarmConfigAfter,
+                                          {stored.AlarmConfigSMSSentDate, configuration.ReplyDate,
+                                           configuration.NplusChangeOfLeakStateAlarm,
+                                           configuration.NplusRSSIAlarmThreshold, configuration.AlarmReportFlags,
+                                           storedState, stored.KSRLowGSMAlarmThreshold}));
+    return changed;
+}
+
+bool CTavrinDatabase::DeleteRepeaterAlarmConfig(const QString& smsNumber, const QString& serial)
+{
+    if (!RequireOpen())
+        return false;
+    if (smsNumber.isEmpty() && serial.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement =
+        Statement(QStringLiteral("DELETE FROM tSMSRepeaterAlarmConfig WHERE %1").arg(QLatin1String(kRepeaterKey)));
+    statement.Bind(QStringLiteral("pSerial"), serial).Bind(QStringLiteral("pSMSTel"), smsNumber);
+    return RunSingleRowAction(statement, DbError::DeleteQueryFailed);
+}
+
+bool CTavrinDatabase::GetRepeaterAlarmConfig(CSmsRepeaterAlarmConfigData& record)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT KSRSerial, KSRTel, AlarmConfigSMSSentDate, AlarmConfigActiveDate, KSRALARMReportFlags, "
+                       "[N+RSSIAlarmThreshold], [N+ChangeofLeakStateAlarm], KSRLowGSMAlarmThreshold, "
+                       "KSRLowGSMAlarmState, ECUOptions, GSMBandSelNum, [N+RegionSettings], SMSReceiveWindow "
+                       "FROM tSMSRepeaterAlarmConfig WHERE %1 ORDER BY rowid LIMIT 1")
+            .arg(QLatin1String(kRepeaterKey)));
+    statement.Bind(QStringLiteral("pSerial"), record.KSRSerial).Bind(QStringLiteral("pSMSTel"), record.KSRTel);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return Fail(DbError::NoctalNotFound);
+    record.KSRSerial = statement.Text(0);
+    record.KSRTel = statement.Text(1);
+    const QDateTime sent = statement.DateTime(2);
+    if (sent.isValid())
+        record.AlarmConfigSMSSentDate = DisplayDateTime(sent);
+    const QDateTime active = statement.DateTime(3);
+    if (active.isValid())
+        record.AlarmConfigActiveDate = DisplayDateTime(active);
+    record.AlarmReportFlags = statement.Text(4);
+    record.NplusRSSIAlarmThreshold = statement.Text(5);
+    record.NplusChangeOfLeakStateAlarm = statement.Text(6);
+    record.KSRLowGSMAlarmThreshold = statement.Text(7);
+    record.KSRLowGSMAlarmState = statement.Int(8) != 0 ? 1 : 0;
+    record.ECUOptions = statement.Text(9);
+    record.GSMBandSelNum = statement.Text(10);
+    record.RegionSettings = statement.Text(11);
+    record.SMSReceiveWindow = statement.Text(12);
+    return Succeed();
+}
+
+bool CTavrinDatabase::UpdateManuallySelectedKSRAlarmConfig(const CSmsRepeaterAlarmConfigData& record)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(
+        QStringLiteral("UPDATE tSMSRepeaterAlarmConfig SET KSRSerial = :pSerial, KSRTel = :pSMSTel, "
+                       "AlarmConfigSMSSentDate = :pSentDate, KSRALARMReportFlags = :pAlarmReportFlags, "
+                       "[N+RSSIAlarmThreshold] = :pNplusRSSI, [N+ChangeofLeakStateAlarm] = :pROLC, "
+                       "KSRLowGSMAlarmThreshold = :pKSRLowGSMThres, KSRLowGSMAlarmState = :pKSRLowGSMAlarmState "
+                       "WHERE %1")
+            .arg(QLatin1String(kRepeaterKey)));
+    // The dialog gives the sent date as the operator's date text.
+    QVariant sentDate = SqlStatement::ParseDateTime(record.AlarmConfigSMSSentDate);
+    if (!sentDate.toDateTime().isValid())
+        sentDate = QDateTime::fromString(record.AlarmConfigSMSSentDate, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+    if (!sentDate.toDateTime().isValid())
+        sentDate = record.AlarmConfigSMSSentDate.isEmpty() ? QVariant() : QVariant(record.AlarmConfigSMSSentDate);
+    statement.Bind(QStringLiteral("pSerial"), record.KSRSerial)
+        .Bind(QStringLiteral("pSMSTel"), record.KSRTel)
+        .Bind(QStringLiteral("pSentDate"), sentDate)
+        .Bind(QStringLiteral("pAlarmReportFlags"), record.AlarmReportFlags)
+        .Bind(QStringLiteral("pNplusRSSI"), record.NplusRSSIAlarmThreshold)
+        .Bind(QStringLiteral("pROLC"), record.NplusChangeOfLeakStateAlarm)
+        .Bind(QStringLiteral("pKSRLowGSMThres"), record.KSRLowGSMAlarmThreshold)
+        .Bind(QStringLiteral("pKSRLowGSMAlarmState"), record.KSRLowGSMAlarmState ? 1 : 0);
+    int rows = 0;
+    if (!RunAction(statement, &rows))
+        return false;
+    if (rows == 0)
+        return Fail(DbError::ConfigurationNotUpdated);
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetRepeaterLowGsmAlarm(const QString& serial, const QString& smsNumber, int& threshold,
+                                             QString& repeaterSerial, bool& state)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral("SELECT KSRLowGSMAlarmThreshold, KSRLowGSMAlarmState, KSRSerial "
+                                                      "FROM tSMSRepeaterAlarmConfig WHERE %1 ORDER BY rowid LIMIT 1")
+                                           .arg(QLatin1String(kRepeaterKey)));
+    statement.Bind(QStringLiteral("pSerial"), serial).Bind(QStringLiteral("pSMSTel"), smsNumber);
+    if (!RunLookup(statement) || !statement.Next())
+        return false;
+    // Stored on the 0-31 scale of the modem's signal quality; the repeater
+    // reports its signal as a percent.
+    threshold = statement.Text(0).toInt() * 100 / 31;
+    state = statement.Int(1) != 0;
+    repeaterSerial = statement.Text(2);
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetRepeaterLeakStateAlarmFlag(const QString& serial, const QString& smsNumber, QChar& alarm)
+{
+    if (!RequireOpen())
+        return false;
+    if (serial.isEmpty() && smsNumber.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral("SELECT KSRSerial, KSRTel, [N+ChangeofLeakStateAlarm] FROM "
+                                                      "tSMSRepeaterAlarmConfig WHERE %1 ORDER BY rowid LIMIT 1")
+                                           .arg(QLatin1String(kRepeaterKey)));
+    statement.Bind(QStringLiteral("pSerial"), serial).Bind(QStringLiteral("pSMSTel"), smsNumber);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return Fail(DbError::NoctalNotFound);
+    const QString value = statement.Text(2);
+    alarm = value.isEmpty() ? QChar() : value.at(0);
+    return Succeed();
+}
+
+// ---------------------------------------------------------------------------
+// Alarm history
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChange)
+{
+    if (!RequireOpen())
+        return false;
+    bool found = false;
+    QString loggerText;
+    QString repeaterText;
+    QString repeaterSerial;
+
+    if (entry.BatteryLow) {
+        found = true;
+        loggerText = StringTable::Text(kBatteryLowAlarm);
+    }
+    if (entry.LowRfSignal) {
+        found = true;
+        Append(loggerText, StringTable::Format(kLowRfAlarm, {QString::number(entry.RfSignalPercent)}) + QLatin1Char('%'));
+    }
+
+    // A failing look-up only leaves out the alarm it would have raised; the
+    // last error is not this operation's.
+    const int lastError = GetLastErrorId();
+    GetNoctalSensitivityFilter(entry.SerialAlphabet, entry.SensitivityFilter);
+    const int n = entry.SensitivityFilter;
+    const bool readingLeak = entry.DayLevel[0] - entry.DaySpread[0] > n;
+    if (n == CPipeSensitivity::kDefaultSetting) {
+        if (entry.LeakStateChanged) {
+            found = true;
+            Append(loggerText, StringTable::Text(entry.DayLeakState[0] == QLatin1String("L") ? kToLeak : kToNoLeak) +
+                                   QStringLiteral(" (") + StringTable::Text(kNormalSensitivity) + QLatin1Char(')'));
+        }
+    } else {
+        QChar alarm;
+        std::unique_ptr<Recordset> history;
+        if (GetRepeaterLeakStateAlarmFlag(QString(), entry.SMSRepeaterTEL, alarm) &&
+            (alarm == QLatin1Char('L') || alarm == QLatin1Char('N') || alarm == QLatin1Char('B')) &&
+            GetNoctalHistoryBySerialAlphabet(entry.SerialAlphabet, history) && !history->IsEOF()) {
+            const bool storedLeak = history->Int(2) - history->Int(3) > n;
+            int change = 0;
+            if (readingLeak && !storedLeak && (alarm == QLatin1Char('L') || alarm == QLatin1Char('B')))
+                change = kToLeak;
+            else if (!readingLeak && storedLeak && (alarm == QLatin1Char('N') || alarm == QLatin1Char('B')))
+                change = kToNoLeak;
+            if (change) {
+                found = true;
+                leakChange = true;
+                CPipeSensitivity sensitivity;
+                Append(loggerText, StringTable::Text(change) + QStringLiteral(" (") + sensitivity.GetSensitivityName(n) +
+                                       QLatin1Char(')'));
+            }
+        }
+    }
+
+    if (entry.RepeaterBatteryLow) {
+        found = true;
+        repeaterText = StringTable::Text(kBatteryLowAlarm);
+    }
+    int threshold = 0;
+    bool lowGsmOn = false;
+    if (GetRepeaterLowGsmAlarm(QString(), entry.SMSRepeaterTEL, threshold, repeaterSerial, lowGsmOn) && lowGsmOn &&
+        SignalPercent(entry.RepeaterGsmSignal) < threshold) {
+        found = true;
+        Append(repeaterText, StringTable::Format(kLowGsmAlarm, {entry.RepeaterGsmSignal}));
+    }
+    m_LastError = lastError;
+
+    if (!found)
+        return false;
+    const QString schedule =
+        StringTable::Text(entry.Unscheduled || entry.RepeaterUnscheduled ? kUnscheduled : kScheduled);
+    if (!InsertRow(QStringLiteral("tAlarmHistory"), {
+                                                        {QStringLiteral("NoctalSerialAlphabet"), entry.SerialAlphabet},
+                                                        {QStringLiteral("KSRECUNumber"), entry.RepeaterIdNumber},
+                                                        {QStringLiteral("KSRSerial"), repeaterSerial},
+                                                        {QStringLiteral("KSRTel"), entry.SMSRepeaterTEL},
+                                                        {QStringLiteral("DateTime"), SlotDate(entry, 0)},
+                                                        {QStringLiteral("IsOrNotScheduled"), schedule},
+                                                        {QStringLiteral("KSRAlarmType"), repeaterText},
+                                                        {QStringLiteral("NoctalAlarmType"), loggerText},
+                                                    }))
+        return false;
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetAlarmHistory(std::unique_ptr<Recordset>& recordset, bool allRows)
+{
+    if (!RequireOpen())
+        return false;
+    const ListFilters filters = allRows ? ListFilters() : CurrentListFilters();
+    QStringList conditions;
+    if (filters.repeater)
+        conditions << QStringLiteral("KSRTel = :pKSRTel");
+    if (filters.date)
+        conditions << QStringLiteral("DateTime BETWEEN :pStartDate AND :pEndDate");
+    QString sql = QStringLiteral("SELECT EventID, NoctalSerialAlphabet, KSRECUNumber, KSRSerial, KSRTel, DateTime, "
+                                 "IsOrNotScheduled, KSRAlarmType, NoctalAlarmType FROM tAlarmHistory");
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY EventID");
+    SqlStatement statement = Statement(sql);
+    if (filters.repeater)
+        statement.Bind(QStringLiteral("pKSRTel"), filters.repeaterNumber);
+    if (filters.date)
+        statement.Bind(QStringLiteral("pStartDate"), filters.dateStart).Bind(QStringLiteral("pEndDate"), filters.dateEnd);
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::DeleteAlarmHistoryByID(int id)
+{
+    if (!RequireOpen())
+        return false;
+    if (id <= 0)
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral("DELETE FROM tAlarmHistory WHERE EventID = :pID"));
+    statement.Bind(QStringLiteral("pID"), id);
+    return RunSingleRowAction(statement, DbError::OutgoingNotDeleted);
+}
+
+bool CTavrinDatabase::DeleteAllAlarmHistory()
+{
+    if (!RequireOpen())
+        return false;
+    if (!ApplicationState::Current() ||
+        TheApp().GetUserInterface().Ask(StringTable::Text(kConfirmClearAlarms), UserInterface::Icon::Question) !=
+            UserInterface::Answer::Yes)
+        return false;
+    SqlStatement statement = Statement(QStringLiteral("DELETE FROM tAlarmHistory"));
+    int rows = 0;
+    if (!RunAction(statement, &rows))
+        return false;
+    if (rows == 0)
+        return Fail(DbError::NoRowChanged);
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetNoctalAlarmHistory(const QString& serialAlphabet, std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (serialAlphabet.isEmpty() || recordset)
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT EventID, NoctalSerialAlphabet, KSRECUNumber, KSRSerial, KSRTel, DateTime, IsOrNotScheduled, "
+        "KSRAlarmType, NoctalAlarmType FROM tAlarmHistory WHERE NoctalSerialAlphabet = :pSerialAlphabet ORDER BY EventID"));
+    statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::DeleteNoctalAlarmHistory(const QString& serialAlphabet)
+{
+    if (!RequireOpen())
+        return false;
+    if (serialAlphabet.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement =
+        Statement(QStringLiteral("DELETE FROM tAlarmHistory WHERE NoctalSerialAlphabet = :pSerialAlphabet"));
+    statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+    int rows = 0;
+    const bool ran = RunAction(statement, &rows);
+    if (CTavrinDoc* document = CTavrinDoc::GetActiveDocument())
+        document->UpdateAlarmViews();
+    if (!ran || rows != 1)
+        return false;
+    return Succeed();
+}

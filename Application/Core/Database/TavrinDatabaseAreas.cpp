@@ -1,0 +1,485 @@
+// Areas/regions and logger administration: activity status, renaming and
+// moving (every copy of an area/region name), details, sensitivities, and the
+// audit texts written to the activity log before rows are deleted.
+
+#include "Core/Database/TavrinDatabase.h"
+
+#include "Core/DataExchange/NoctalReportEntry.h"
+#include "Core/Database/DisplayDates.h"
+#include "Core/Database/NoctalRecord.h"
+#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringTable.h"
+#include "Core/Shell/UserInterface.h"
+
+namespace {
+
+constexpr int kSerialNotInactivated = 61823; // notice, with the serial
+constexpr int kRenameNotDone = 61776;        // notice, with the old name
+constexpr int kMoveNotDone = 61822;          // notice, with alphabet, old and new area/region
+constexpr int kHistoryEventNotDeleted = 61688;
+constexpr int kManualOverwrite = 61944;      // "Sobreescritura Manual"
+constexpr int kAuditLogger = 61824;
+constexpr int kAuditLinked = 61825;
+constexpr int kAuditHistory = 61826;
+constexpr int kAuditAlarm = 61921;
+constexpr int kAuditLeakState = 61935;
+constexpr int kLeakText = 61490;             // "Fuga"
+constexpr int kNoLeakText = 61491;           // "No Fuga"
+
+void ShowWarning(const QString& text)
+{
+    if (ApplicationState::Current())
+        TheApp().GetUserInterface().ShowTimedNotice(text, 5, UserInterface::Icon::Warning);
+}
+
+// The first versions changed a logger's status in tNoctal and in
+// tNoctalLeakStateMonitor with one statement over both tables, which changes
+// rows only when both tables hold matching rows, and counts the pairs.
+// Returns that count, or -1 when a statement failed.
+int SetActivityStatus(const QSqlDatabase& database, const QString& noctalColumn, const QString& leakColumn,
+                      const QString& value, const QString& status)
+{
+    SqlTransaction transaction(database);
+    qint64 pairs = 1;
+    for (const auto& [table, column] : {std::pair{QStringLiteral("tNoctal"), noctalColumn},
+                                        std::pair{QStringLiteral("tNoctalLeakStateMonitor"), leakColumn}}) {
+        SqlStatement count(database, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :pValue").arg(table, column));
+        count.Bind(QStringLiteral("pValue"), value);
+        if (!count.Exec() || !count.Next())
+            return -1;
+        pairs *= count.Int(0);
+    }
+    if (pairs == 0)
+        return 0;
+    for (const auto& [table, column, statusColumn] :
+         {std::tuple{QStringLiteral("tNoctal"), noctalColumn, QStringLiteral("LoggerActivityStatus")},
+          std::tuple{QStringLiteral("tNoctalLeakStateMonitor"), leakColumn, QStringLiteral("LoggerStatus")}}) {
+        SqlStatement update(database,
+                            QStringLiteral("UPDATE %1 SET %2 = :pStatus WHERE %3 = :pValue").arg(table, statusColumn, column));
+        update.Bind(QStringLiteral("pStatus"), status).Bind(QStringLiteral("pValue"), value);
+        if (!update.Exec())
+            return -1;
+    }
+    transaction.Commit();
+    return static_cast<int>(qMin<qint64>(pairs, INT_MAX));
+}
+
+} // namespace
+
+bool CTavrinDatabase::OpenSideConnection(SqlConnection& separate, QSqlDatabase& database)
+{
+    const QString path = CurrentDatabasePath();
+    if (IsOpen() && path == m_Path) {
+        database = Connection();
+        return true;
+    }
+    if (path.isEmpty() || separate.Open(path) != SqlConnection::OpenResult::Opened)
+        return false;
+    database = separate.Database();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Activity status
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::SetNoctalActive(const QString& serialAlphabet)
+{
+    if (!RequireOpen())
+        return false;
+    SetNoctalInactiveBySerial(serialAlphabet.left(8));
+    const int pairs = SetActivityStatus(Connection(), QStringLiteral("Serial_Alphabet"),
+                                        QStringLiteral("Serial_Alphabet"), serialAlphabet, QStringLiteral("ACTIVE"));
+    if (pairs < 0)
+        return Fail(DbError::QueryFailed);
+    if (pairs != 1)
+        return Fail(DbError::NoRowChanged);
+    return Succeed();
+}
+
+bool CTavrinDatabase::SetNoctalInactive(const QString& serialAlphabet)
+{
+    if (!RequireOpen())
+        return false;
+    const int pairs = SetActivityStatus(Connection(), QStringLiteral("Serial_Alphabet"),
+                                        QStringLiteral("Serial_Alphabet"), serialAlphabet, QStringLiteral("INACTIVE"));
+    if (pairs < 0)
+        return Fail(DbError::QueryFailed);
+    if (pairs != 1)
+        return Fail(DbError::ConfigurationNotUpdated);
+    return Succeed();
+}
+
+bool CTavrinDatabase::SetNoctalInactiveBySerial(const QString& serial)
+{
+    SqlConnection separate;
+    QSqlDatabase database;
+    if (!OpenSideConnection(separate, database)) {
+        ShowWarning(StringTable::Format(kSerialNotInactivated, {serial}));
+        return false;
+    }
+    return SetActivityStatus(database, QStringLiteral("Serial"), QStringLiteral("Serial"), serial,
+                             QStringLiteral("INACTIVE")) > 0;
+}
+
+bool CTavrinDatabase::SetAreaRegionInactive(const QString& areaRegion)
+{
+    if (!RequireOpen())
+        return false;
+    const int pairs = SetActivityStatus(Connection(), QStringLiteral("Database"), QStringLiteral("AreaRegion"),
+                                        areaRegion, QStringLiteral("INACTIVE"));
+    if (pairs < 0)
+        return Fail(DbError::QueryFailed);
+    if (pairs == 0)
+        return Fail(DbError::NoRowChanged);
+    return Succeed();
+}
+
+// ---------------------------------------------------------------------------
+// The area/region table, renaming and moving
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::AddAreaRegion(const QString& name)
+{
+    if (!RequireOpen())
+        return false;
+    if (name.isEmpty())
+        return Fail(DbError::BadParameter);
+    if (!InsertRow(QStringLiteral("tAreaRegionAvailable"), {{QStringLiteral("Area_Region"), name}}))
+        return false;
+    return Succeed();
+}
+
+bool CTavrinDatabase::DeleteAreaRegion(const QString& name)
+{
+    if (!RequireOpen())
+        return false;
+    if (name.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement =
+        Statement(QStringLiteral("DELETE FROM tAreaRegionAvailable WHERE Area_Region = :pAreaRegionToDelete"));
+    statement.Bind(QStringLiteral("pAreaRegionToDelete"), name);
+    if (!RunAction(statement))
+        return false;
+    return Succeed();
+}
+
+bool CTavrinDatabase::RenameAreaRegion(const QString& oldName, const QString& newName)
+{
+    SqlConnection separate;
+    QSqlDatabase database;
+    if (!OpenSideConnection(separate, database)) {
+        ShowWarning(StringTable::Format(kRenameNotDone, {oldName}));
+        return false;
+    }
+    // One transaction: a name half renamed would split an area/region.
+    SqlTransaction transaction(database);
+    int changed = 0;
+    auto rename = [&](const QString& table, const QString& column) -> int {
+        SqlStatement statement(database,
+                               QStringLiteral("UPDATE %1 SET %2 = :pNewAreaRegion WHERE %2 = :pSelectedAreaRegion")
+                                   .arg(table, column));
+        statement.Bind(QStringLiteral("pNewAreaRegion"), newName).Bind(QStringLiteral("pSelectedAreaRegion"), oldName);
+        if (!statement.Exec())
+            return -1;
+        return statement.RowsAffected();
+    };
+    const std::pair<QString, QString> copies[] = {
+        {QStringLiteral("tNoctal"), QStringLiteral("Database")},
+        {QStringLiteral("tNoctalHistory"), QStringLiteral("Database")},
+        {QStringLiteral("tSMSRepeaterLinkedNoctalLoggerUniqueDetails"), QStringLiteral("NoctalAreaRegion")},
+        {QStringLiteral("tNoctalLeakStateMonitor"), QStringLiteral("AreaRegion")},
+        {QStringLiteral("tAreaRegionAvailable"), QStringLiteral("Area_Region")},
+    };
+    for (const auto& [table, column] : copies) {
+        const int rows = rename(table, column);
+        if (rows < 0)
+            return false;
+        if (rows > 0)
+            ++changed;
+    }
+    transaction.Commit();
+    return changed > 0;
+}
+
+bool CTavrinDatabase::MoveNoctalToAreaRegion(const QString& serialAlphabet, const QString& oldAreaRegion,
+                                             const QString& newAreaRegion)
+{
+    SqlConnection separate;
+    QSqlDatabase database;
+    if (!OpenSideConnection(separate, database)) {
+        ShowWarning(StringTable::Format(kMoveNotDone, {serialAlphabet, oldAreaRegion, newAreaRegion}));
+        return false;
+    }
+    SqlTransaction transaction(database);
+    int changed = 0;
+    const std::tuple<QString, QString, QString> copies[] = {
+        {QStringLiteral("tNoctal"), QStringLiteral("Database"), QStringLiteral("Serial_Alphabet")},
+        {QStringLiteral("tNoctalHistory"), QStringLiteral("Database"), QStringLiteral("Serial_Alphabet")},
+        {QStringLiteral("tSMSRepeaterLinkedNoctalLoggerUniqueDetails"), QStringLiteral("NoctalAreaRegion"),
+         QStringLiteral("NoctalSerialAlphabet")},
+        {QStringLiteral("tNoctalLeakStateMonitor"), QStringLiteral("AreaRegion"), QStringLiteral("Serial_Alphabet")},
+    };
+    for (const auto& [table, column, alphabetColumn] : copies) {
+        SqlStatement statement(database, QStringLiteral("UPDATE %1 SET %2 = :pNewAreaRegion WHERE %2 = :pOldAreaRegion "
+                                                        "AND %3 = :pSerialAlphabet")
+                                             .arg(table, column, alphabetColumn));
+        statement.Bind(QStringLiteral("pNewAreaRegion"), newAreaRegion)
+            .Bind(QStringLiteral("pOldAreaRegion"), oldAreaRegion)
+            .Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+        if (!statement.Exec())
+            return false;
+        if (statement.RowsAffected() > 0)
+            ++changed;
+    }
+    transaction.Commit();
+    return changed > 0;
+}
+
+// ---------------------------------------------------------------------------
+// Deleting
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::DeleteAreaRegionHistory(const QString& areaRegion)
+{
+    if (!RequireOpen())
+        return false;
+    if (areaRegion.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral("DELETE FROM tNoctalHistory WHERE Database = :pAreaRegion"));
+    statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
+    if (!RunAction(statement))
+        return false;
+    return Succeed();
+}
+
+bool CTavrinDatabase::DeleteLinkedNoctalDetails(const QString& serialAlphabet)
+{
+    if (!RequireOpen())
+        return false;
+    if (serialAlphabet.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "DELETE FROM tSMSRepeaterLinkedNoctalLoggerUniqueDetails WHERE NoctalSerialAlphabet = :pNoctalSerialAlphabet"));
+    statement.Bind(QStringLiteral("pNoctalSerialAlphabet"), serialAlphabet);
+    return RunSingleRowAction(statement, DbError::DeleteQueryFailed);
+}
+
+bool CTavrinDatabase::DeleteNoctalHistoryEvent(int eventId)
+{
+    if (!RequireOpen())
+        return false;
+    if (eventId <= 0)
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral("DELETE FROM tNoctalHistory WHERE EventID = :pEventID"));
+    statement.Bind(QStringLiteral("pEventID"), eventId);
+    int rows = 0;
+    if (!RunAction(statement, &rows))
+        return false;
+    if (rows != 1) {
+        ShowWarning(StringTable::Text(kHistoryEventNotDeleted));
+        return false;
+    }
+    return Succeed();
+}
+
+// ---------------------------------------------------------------------------
+// Details and settings
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::UpdateNoctalDetails(const CNoctalReportEntry& entry)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral(
+        "UPDATE tNoctal SET LocationNumber = :pLocationNumber, Address1 = :pAddress1, Address2 = :pAddress2, "
+        "AdditionalInformation = :pNotes, SMSRepeaterTEL = :pSMSTelNumber, SensitivityFilter = :pSensitivityFilter "
+        "WHERE Serial = :pLoggerSerial AND Database = :pAreaRegion AND LoggerActivityStatus = :pLoggerActivityStatus "
+        "AND Serial_Alphabet = :pSerialAlphabet"));
+    statement.Bind(QStringLiteral("pLocationNumber"), entry.LocationNumber)
+        .Bind(QStringLiteral("pAddress1"), entry.Address1)
+        .Bind(QStringLiteral("pAddress2"), entry.Address2)
+        .Bind(QStringLiteral("pNotes"), entry.AdditionalInformation)
+        .Bind(QStringLiteral("pSMSTelNumber"), entry.SMSRepeaterTEL)
+        .Bind(QStringLiteral("pSensitivityFilter"), entry.SensitivityFilter)
+        .Bind(QStringLiteral("pLoggerSerial"), entry.Serial)
+        .Bind(QStringLiteral("pAreaRegion"), entry.Database)
+        .Bind(QStringLiteral("pLoggerActivityStatus"), entry.LoggerActivityStatus)
+        .Bind(QStringLiteral("pSerialAlphabet"), entry.SerialAlphabet);
+    int rows = 0;
+    if (!RunAction(statement, &rows))
+        return false;
+    if (rows == 0)
+        return Fail(DbError::NoRowChanged);
+    return Succeed();
+}
+
+bool CTavrinDatabase::SetNoctalSMSRepeaterTel(const QString& serialAlphabet, const QString& smsNumber)
+{
+    if (!RequireOpen())
+        return false;
+    if (serialAlphabet.isEmpty() || smsNumber.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement =
+        Statement(QStringLiteral("UPDATE tNoctal SET SMSRepeaterTEL = :pSMSTel WHERE Serial_Alphabet = :pSerialAlphabet"));
+    statement.Bind(QStringLiteral("pSMSTel"), smsNumber).Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+    return RunSingleRowAction(statement, DbError::ConfigurationNotUpdated);
+}
+
+bool CTavrinDatabase::SetAreaRegionSensitivity(const QString& areaRegion, bool active, bool inactive, int setting)
+{
+    if (!RequireOpen())
+        return false;
+    QString status1 = QStringLiteral("ACTIVE");
+    QString status2 = QStringLiteral("INACTIVE");
+    if (active && !inactive)
+        status2.clear();
+    else if (inactive && !active)
+        std::swap(status1, status2), status2.clear();
+    SqlStatement statement = Statement(QStringLiteral(
+        "UPDATE tNoctal SET SensitivityFilter = :pNewPipeSensitivity WHERE Database = :pAreaRegion AND "
+        "(LoggerActivityStatus = :pActivity1 OR LoggerActivityStatus = :pActivity2)"));
+    statement.Bind(QStringLiteral("pNewPipeSensitivity"), setting)
+        .Bind(QStringLiteral("pAreaRegion"), areaRegion)
+        .Bind(QStringLiteral("pActivity1"), status1)
+        .Bind(QStringLiteral("pActivity2"), status2);
+    int rows = 0;
+    if (!RunAction(statement, &rows))
+        return false;
+    if (rows == 0)
+        return Fail(DbError::AreaSensitivityNotUpdated);
+    return Succeed();
+}
+
+bool CTavrinDatabase::UpdateNoctalHistoryOnDate(const CNoctalReportEntry& entry)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral(
+        "UPDATE tNoctalHistory SET Status = :pStatus, Level = :pLevel, Spread = :pSpread, "
+        "IsScheduledorUnScheduled = :pManualEntry WHERE Serial_Alphabet = :pSerialAlphabet AND "
+        "Database = :pAreaRegion AND Date = :pHistoryDate"));
+    statement
+        .Bind(QStringLiteral("pStatus"),
+              entry.DayLeakState[0] == QLatin1String("N") ? QStringLiteral("No Leak") : QStringLiteral("Leak"))
+        .Bind(QStringLiteral("pLevel"), static_cast<quint8>(entry.DayLevel[0]))
+        .Bind(QStringLiteral("pSpread"), static_cast<quint8>(entry.DaySpread[0]))
+        .Bind(QStringLiteral("pManualEntry"), StringTable::Text(kManualOverwrite))
+        .Bind(QStringLiteral("pSerialAlphabet"), entry.SerialAlphabet)
+        .Bind(QStringLiteral("pAreaRegion"), entry.Database)
+        .Bind(QStringLiteral("pHistoryDate"), SlotDate(entry, 0));
+    return RunSingleRowAction(statement, DbError::HistoryDayNotUpdated);
+}
+
+// ---------------------------------------------------------------------------
+// Audit texts
+// ---------------------------------------------------------------------------
+
+void CTavrinDatabase::LogAreaRegionDeletion(Recordset& loggers, const QString& areaRegion, QStringList& texts,
+                                            QStringList& serialAlphabets)
+{
+    for (; !loggers.IsEOF(); loggers.MoveNext()) {
+        // Columns of GetAreaRegionNoctals.
+        const QString serial = loggers.Text(0);
+        if (serial == QLatin1String("dummy"))
+            continue;
+        CNoctalRecord record;
+        record.Serial = serial;
+        record.Database = areaRegion;
+        record.SerialAlphabet = loggers.Text(2);
+        record.LoggerActivityStatus = loggers.Text(3);
+        record.LocationNumber = loggers.Text(4);
+        record.Address1 = loggers.Text(5);
+        record.Address2 = loggers.Text(6);
+        record.Deployed = loggers.DateTime(7);
+        record.AdditionalInformation = loggers.Text(8);
+        record.SMSRepeaterTEL = loggers.Text(9);
+        record.SensitivityFilter = loggers.Int(10);
+        serialAlphabets << record.SerialAlphabet;
+        AppendNoctalAuditTexts(record, areaRegion, texts);
+
+        int days = 0;
+        QString start;
+        QString last;
+        if (GetLeakState(record.SerialAlphabet, days, start, last))
+            texts << StringTable::Format(kAuditLeakState, {record.SerialAlphabet, QString::number(days), start, last});
+    }
+}
+
+void CTavrinDatabase::LogNoctalDeletion(const QString& serialAlphabet, QStringList& texts)
+{
+    CNoctalRecord record;
+    record.SerialAlphabet = serialAlphabet;
+    if (!GetNoctalBySerialAlphabet(record))
+        return;
+    AppendNoctalAuditTexts(record, record.Database, texts);
+}
+
+void CTavrinDatabase::AppendNoctalAuditTexts(const CNoctalRecord& record, const QString& areaRegion,
+                                             QStringList& texts)
+{
+    CPipeSensitivity sensitivity;
+    texts << StringTable::Format(kAuditLogger,
+                                  {record.Serial, record.SerialAlphabet, record.LoggerActivityStatus,
+                                   record.LocationNumber, record.Address1, record.Address2,
+                                   DisplayDate(record.Deployed), record.AdditionalInformation,
+                                   record.SMSRepeaterTEL, sensitivity.GetPercentText(record.SensitivityFilter)});
+
+    if (!record.SMSRepeaterTEL.isEmpty()) {
+        CSmsRepeaterConfig linked;
+        linked.SerialAlphabet = record.SerialAlphabet;
+        linked.NoctalSerial = record.Serial;
+        linked.AreaRegion = areaRegion;
+        linked.SMSTelNumber = record.SMSRepeaterTEL;
+        if (GetLinkedNoctalDetails(linked))
+            texts << StringTable::Format(kAuditLinked, {linked.AreaRegion, record.Serial, record.SMSRepeaterTEL,
+                                                         linked.Address1, linked.Address2, linked.Notes,
+                                                         record.SerialAlphabet});
+    }
+
+    std::unique_ptr<Recordset> history;
+    if (GetNoctalHistory(record.SerialAlphabet, record.Serial, areaRegion, history)) {
+        for (; !history->IsEOF(); history->MoveNext())
+            texts << HistoryAuditText(*history, areaRegion);
+    }
+
+    std::unique_ptr<Recordset> alarms;
+    if (GetNoctalAlarmHistory(record.SerialAlphabet, alarms)) {
+        for (; !alarms->IsEOF(); alarms->MoveNext())
+            texts << StringTable::Format(kAuditAlarm,
+                                          {QString::number(alarms->Int(0)), alarms->Text(1), alarms->Text(2), alarms->Text(3),
+                                           alarms->Text(4), DisplayDateTime(alarms->DateTime(5)),
+                                           alarms->Text(6), alarms->Text(7), alarms->Text(8)});
+    }
+}
+
+QString CTavrinDatabase::HistoryAuditText(const Recordset& row, const QString& areaRegion)
+{
+    // Columns of GetNoctalHistory.
+    const bool leak = row.Text(5) == QLatin1String("Leak");
+    return StringTable::Format(kAuditHistory,
+                                {QString::number(row.Int(4)), row.Text(0), areaRegion, StringTable::Text(leak ? kLeakText : kNoLeakText),
+                                 QString::number(row.Int(6)), QString::number(row.Int(7)), row.Text(1), DisplayDateTime(row.DateTime(3)),
+                                 row.Text(9), row.Text(10), row.Text(11), row.Text(12), row.Text(13), row.Text(14)});
+}
+
+bool CTavrinDatabase::GetNoctalHistoryEvent(int eventId, std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT Serial, Serial_Alphabet, Database, Date, EventID, Status, Level, Spread, Notes, "
+        "IsScheduledorUnScheduled, NoctalBatteryStatus, NoctalRFSignalStrength, KSRBatteryStatus, "
+        "KSRGSMSignalStrength, AlarmTriggered FROM tNoctalHistory WHERE EventID = :pEventID"));
+    statement.Bind(QStringLiteral("pEventID"), eventId);
+    return OpenList(statement, recordset);
+}
+
+void CTavrinDatabase::LogNoctalHistoryEventDeletion(int eventId, QString& text)
+{
+    std::unique_ptr<Recordset> row;
+    if (!GetNoctalHistoryEvent(eventId, row) || row->IsEOF())
+        return;
+    text = HistoryAuditText(*row, row->Text(2));
+}

@@ -1,0 +1,167 @@
+// Logger leak-state monitor: one tNoctalLeakStateMonitor row per logger
+// installation saying how many days in a row it has been in leak, from and
+// to which day. The operator's forms of the two dates are "DD/MM/YYYY"
+// texts; they are stored as dates like every other date of the file.
+
+#include "Core/Database/TavrinDatabase.h"
+
+#include "Core/DataExchange/NoctalReportEntry.h"
+#include "Core/Dialogs/PipeSensitivity.h"
+
+namespace {
+
+// What a row without a readable date gives back.
+const QString kNoLeakDate = QStringLiteral("-1/-1/-1");
+
+// "DD/MM/YYYY" -> stored date; an empty text clears the date. A text that is
+// no date (an unreadable date read earlier, "-1/-1/-1") is kept as it is and
+// reads back as no date.
+QVariant StoredLeakDate(const QString& text)
+{
+    if (text.isEmpty())
+        return QVariant();
+    const QDate date = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+    if (!date.isValid())
+        return text;
+    return date;
+}
+
+QString LeakDateText(const QVariant& stored)
+{
+    const QDateTime dateTime = SqlStatement::ParseDateTime(stored);
+    if (!dateTime.isValid())
+        return kNoLeakDate;
+    return CPipeSensitivity::FormatLeakDate(dateTime.date());
+}
+
+} // namespace
+
+bool CTavrinDatabase::AddLeakStateMonitor(const CNoctalReportEntry& entry)
+{
+    if (!RequireOpen())
+        return false;
+    if (!InsertRow(QStringLiteral("tNoctalLeakStateMonitor"), {
+                                                                  {QStringLiteral("Serial"), entry.Serial},
+                                                                  {QStringLiteral("Serial_Alphabet"), entry.SerialAlphabet},
+                                                                  {QStringLiteral("AreaRegion"), entry.Database},
+                                                              }))
+        return false;
+    return Succeed();
+}
+
+bool CTavrinDatabase::DeleteLeakStateMonitor(const QString& serial, const QString& areaRegion,
+                                             const QString& serialAlphabet)
+{
+    if (!RequireOpen())
+        return false;
+    if (serial.isEmpty() || areaRegion.isEmpty() || serialAlphabet.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "DELETE FROM tNoctalLeakStateMonitor WHERE Serial = :pSerial AND AreaRegion = :pAreaRegion "
+        "AND Serial_Alphabet = :pSerialAlphabet"));
+    statement.Bind(QStringLiteral("pSerial"), serial)
+        .Bind(QStringLiteral("pAreaRegion"), areaRegion)
+        .Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+    return RunSingleRowAction(statement, DbError::NoRowChanged);
+}
+
+bool CTavrinDatabase::DeleteAreaRegionLeakStateMonitor(const QString& areaRegion)
+{
+    if (!RequireOpen())
+        return false;
+    if (areaRegion.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement =
+        Statement(QStringLiteral("DELETE FROM tNoctalLeakStateMonitor WHERE AreaRegion = :pAreaRegion"));
+    statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
+    if (!RunAction(statement))
+        return false;
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetLoggersInLeak(const QString& /*status: no caller selects by it*/,
+                                       std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT Serial, Serial_Alphabet, AreaRegion, [Duration in Leak], LeakStartDate, LeakLastRecordDate "
+        "FROM tNoctalLeakStateMonitor WHERE [Duration in Leak] > 0 AND LoggerStatus = 'ACTIVE' ORDER BY rowid"));
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::GetLeakState(const QString& serialAlphabet, int& count, QString& startDate, QString& lastDate)
+{
+    if (!RequireOpen())
+        return false;
+    if (serialAlphabet.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT [Duration in Leak], LeakStartDate, LeakLastRecordDate FROM tNoctalLeakStateMonitor "
+        "WHERE Serial_Alphabet = :pSerialAlphabet"));
+    statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return Fail(DbError::NoctalNotFound);
+    count = statement.Int(0);
+    startDate = LeakDateText(statement.Value(1));
+    lastDate = LeakDateText(statement.Value(2));
+    return true;
+}
+
+bool CTavrinDatabase::UpdateLeakState(const QString& serialAlphabet, int count, const QString& startDate,
+                                      const QString& lastDate)
+{
+    if (!RequireOpen())
+        return false;
+    if (serialAlphabet.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "UPDATE tNoctalLeakStateMonitor SET [Duration in Leak] = :pDurationInLeak, LeakStartDate = :pLeakStartDate, "
+        "LeakLastRecordDate = :pLeakLastRecordedDate WHERE Serial_Alphabet = :pSerialAlphabet"));
+    statement.Bind(QStringLiteral("pDurationInLeak"), count)
+        .Bind(QStringLiteral("pLeakStartDate"), StoredLeakDate(startDate))
+        .Bind(QStringLiteral("pLeakLastRecordedDate"), StoredLeakDate(lastDate))
+        .Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+    int rows = 0;
+    if (!RunAction(statement, &rows))
+        return false;
+    if (rows == 0)
+        return Fail(DbError::NoRowChanged);
+    return Succeed();
+}
+
+bool CTavrinDatabase::UpdateLeakStateFromReport(const CNoctalReportEntry& entry)
+{
+    if (!RequireOpen())
+        return false;
+    int count = 0;
+    QString startDate;
+    QString lastDate;
+    for (int slot = 0; slot < CNoctalReportEntry::DayCount; ++slot) {
+        const QString& state = entry.DayLeakState[slot];
+        if (state.isEmpty())
+            continue;
+        const QString slotDate = CPipeSensitivity::FormatLeakDate(
+            QDateTime::fromSecsSinceEpoch(entry.DayDate[slot]).date());
+        if (state == QLatin1String("N")) {
+            count = 0;
+            startDate.clear();
+            lastDate.clear();
+        } else {
+            GetLeakState(entry.SerialAlphabet, count, startDate, lastDate);
+            if (count <= 0) {
+                count = 1;
+                startDate = slotDate;
+            } else {
+                ++count;
+            }
+            lastDate = slotDate;
+        }
+        // Each slot is written before the next is read, so a run that goes on
+        // across the slots of one entry grows by one per leak day.
+        UpdateLeakState(entry.SerialAlphabet, count, startDate, lastDate);
+    }
+    return Succeed();
+}

@@ -1,0 +1,397 @@
+// Logger lists and look-ups: the read-only operations through which panes,
+// dialogs and summary pages find loggers and their history.
+
+#include "Core/Database/TavrinDatabase.h"
+
+#include "Core/DataExchange/NoctalReportEntry.h"
+#include "Core/Database/NoctalRecord.h"
+#include "Core/Dialogs/NoctalLocationInfo.h"
+#include "Core/Shell/ApplicationState.h"
+
+namespace {
+
+const char* const kHistoryDayColumns = "Date, Status, Level, Spread, NoctalRFSignalStrength, NoctalBatteryStatus";
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Lists
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::GetSerialAlphabets(const QString& serial, std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (recordset || serial.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT Serial_Alphabet FROM tNoctal WHERE Serial = :pNoctalSerial ORDER BY Serial_Alphabet"));
+    statement.Bind(QStringLiteral("pNoctalSerial"), serial);
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::GetActiveNoctalBySerial(const QString& serial, std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (recordset || serial.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT Serial_Alphabet, Database FROM tNoctal WHERE Serial = :pNoctalSerial AND "
+        "LoggerActivityStatus = 'ACTIVE' ORDER BY rowid"));
+    statement.Bind(QStringLiteral("pNoctalSerial"), serial);
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::GetActiveAreaRegionNoctals(const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (recordset || areaRegion.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT Serial, LocationNumber, Address1, Address2, Deployed, Serial_Alphabet, AdditionalInformation, "
+        "Database, SMSRepeaterTEL, SensitivityFilter FROM tNoctal WHERE Database = :pAreaRegion AND "
+        "LoggerActivityStatus = 'ACTIVE' ORDER BY Serial_Alphabet"));
+    statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::GetActiveAreaRegionSerials(const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (recordset || areaRegion.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT Serial_Alphabet FROM tNoctal WHERE Database = :pAreaRegion AND LoggerActivityStatus = 'ACTIVE' "
+        "ORDER BY rowid"));
+    statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::GetInactiveAreaRegionSerials(const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (recordset || areaRegion.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT Serial_Alphabet FROM tNoctal WHERE Database = :pAreaRegion AND LoggerActivityStatus = 'INACTIVE' "
+        "ORDER BY rowid"));
+    statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::GetActiveNoctalList(std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT Serial_Alphabet, LocationNumber, Address1, Address2, Deployed, AdditionalInformation, "
+        "SensitivityFilter FROM tNoctal WHERE Serial <> 'dummy' AND LoggerActivityStatus = 'ACTIVE' "
+        "ORDER BY Serial_Alphabet"));
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::GetLocationNumbers(std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT LocationNumber FROM tNoctal WHERE LocationNumber IS NOT NULL AND LocationNumber <> '' "
+        "ORDER BY LocationNumber"));
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::GetNoctalHistoryBySerialAlphabet(const QString& serialAlphabet,
+                                                       std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (recordset || serialAlphabet.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral("SELECT %1 FROM tNoctalHistory WHERE Serial_Alphabet = "
+                                                      ":pSerialAlphabet ORDER BY Date DESC, EventID DESC")
+                                           .arg(QString::fromLatin1(kHistoryDayColumns)));
+    statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::GetFilteredNoctalHistory(const QString& serialAlphabet, const QString& serial,
+                                               const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (recordset || serial.isEmpty() || areaRegion.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT Serial, Serial_Alphabet, Database, Date, EventID, Status, Level, Spread, Notes, "
+        "IsScheduledorUnScheduled, NoctalBatteryStatus, NoctalRFSignalStrength, KSRBatteryStatus, "
+        "KSRGSMSignalStrength, AlarmTriggered FROM tNoctalHistory WHERE Serial = :pSerial AND "
+        "Serial_Alphabet = :pSerial_Alphabet AND Database = :pDatabase ORDER BY Date, EventID"));
+    statement.Bind(QStringLiteral("pSerial"), serial)
+        .Bind(QStringLiteral("pSerial_Alphabet"), serialAlphabet)
+        .Bind(QStringLiteral("pDatabase"), areaRegion);
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::GetNoctalHistoryAroundDate(const QString& serialAlphabet, const QString& date, bool after,
+                                                 bool exact, std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (recordset || serialAlphabet.isEmpty() || date.isEmpty())
+        return Fail(DbError::BadParameter);
+    // The date arrives as the operator's text; it is compared as the stored day.
+    QDateTime when = SqlStatement::ParseDateTime(date);
+    if (!when.isValid())
+        when = QDateTime(QDate::fromString(date, QStringLiteral("yyyy/M/d")), QTime(0, 0));
+    if (!when.isValid())
+        return Fail(DbError::BadParameter);
+    const char* comparison = exact ? "=" : (after ? ">=" : "<=");
+    SqlStatement statement = Statement(QStringLiteral("SELECT %1 FROM tNoctalHistory WHERE Date %2 :pDate AND "
+                                                      "Serial_Alphabet = :pSerialAlphabet ORDER BY Date DESC, EventID DESC")
+                                           .arg(QString::fromLatin1(kHistoryDayColumns), QLatin1String(comparison)));
+    statement.Bind(QStringLiteral("pDate"), when).Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::GetAreaRegionNoctalSensitivities(const QString& areaRegion, bool active, bool inactive,
+                                                       std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (recordset || areaRegion.isEmpty() || (!active && !inactive))
+        return Fail(DbError::BadParameter);
+    QString status1 = QStringLiteral("ACTIVE");
+    QString status2;
+    if (active && inactive)
+        status2 = QStringLiteral("INACTIVE");
+    else if (inactive)
+        status1 = QStringLiteral("INACTIVE");
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT Serial_Alphabet, SensitivityFilter, Database, LoggerActivityStatus FROM tNoctal WHERE "
+        "Database = :pAreaRegion AND (LoggerActivityStatus = :pActivityStatus1 OR "
+        "LoggerActivityStatus = :pActivityStatus2) ORDER BY rowid"));
+    statement.Bind(QStringLiteral("pAreaRegion"), areaRegion)
+        .Bind(QStringLiteral("pActivityStatus1"), status1)
+        .Bind(QStringLiteral("pActivityStatus2"), status2);
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::GetNoctalsByLocationNumber(const QString& areaRegion, const QString& locationNumber,
+                                                 std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (recordset || areaRegion.isEmpty() || locationNumber.isEmpty())
+        return Fail(DbError::BadParameter);
+    const ListFilters filters = CurrentListFilters();
+    const bool oneStatus = filters.activeOnly != filters.inactiveOnly;
+    const bool neitherStatus = !filters.activeOnly && !filters.inactiveOnly;
+    const bool byRepeater = filters.repeater && (oneStatus || neitherStatus);
+    QString sql = QStringLiteral(
+        "SELECT Serial, Database, Serial_Alphabet, LoggerActivityStatus, LocationNumber, Address1, Address2, "
+        "Deployed, AdditionalInformation, SMSRepeaterTEL, SensitivityFilter FROM tNoctal WHERE Database = :pDatabase");
+    if (oneStatus)
+        sql += QStringLiteral(" AND LoggerActivityStatus = :pActivityStatus");
+    sql += QStringLiteral(" AND LocationNumber = :pLocationNumber");
+    if (byRepeater)
+        sql += QStringLiteral(" AND SMSRepeaterTEL = :pKSRTel");
+    sql += QStringLiteral(" ORDER BY Serial_Alphabet");
+    SqlStatement statement = Statement(sql);
+    statement.Bind(QStringLiteral("pDatabase"), areaRegion).Bind(QStringLiteral("pLocationNumber"), locationNumber);
+    if (oneStatus)
+        statement.Bind(QStringLiteral("pActivityStatus"),
+                       filters.activeOnly ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE"));
+    if (byRepeater)
+        statement.Bind(QStringLiteral("pKSRTel"), filters.repeaterNumber);
+    return OpenList(statement, recordset);
+}
+
+// ---------------------------------------------------------------------------
+// Look-ups of one logger
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::GetNoctalBySerialAlphabet(CNoctalRecord& record)
+{
+    if (!RequireOpen())
+        return false;
+    if (record.SerialAlphabet.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT Serial, Database, LocationNumber, Address1, Address2, Deployed, AdditionalInformation, "
+        "SMSRepeaterTEL, LoggerActivityStatus, Serial_Alphabet, SensitivityFilter FROM tNoctal "
+        "WHERE Serial_Alphabet = :pSerialAlphabet"));
+    statement.Bind(QStringLiteral("pSerialAlphabet"), record.SerialAlphabet);
+    return ReadNoctalRecord(statement, record);
+}
+
+bool CTavrinDatabase::GetActiveNoctalDetails(CNoctalRecord& record)
+{
+    if (!RequireOpen())
+        return false;
+    if (record.SerialAlphabet.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT Serial_Alphabet, LocationNumber, Address1, Address2, Deployed, AdditionalInformation, "
+        "SensitivityFilter FROM tNoctal WHERE Serial_Alphabet = :pSerial_Alphabet AND "
+        "LoggerActivityStatus = 'ACTIVE'"));
+    statement.Bind(QStringLiteral("pSerial_Alphabet"), record.SerialAlphabet);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return Fail(DbError::NoctalNotFound);
+    record.LocationNumber = statement.Text(1);
+    record.Address1 = statement.Text(2);
+    record.Address2 = statement.Text(3);
+    record.Deployed = statement.DateTime(4);
+    record.AdditionalInformation = statement.Text(5);
+    record.SensitivityFilter = statement.Int(6);
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetNoctalAreaRegion(const QString& serialAlphabet, QString& areaRegion)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT Database, Serial_Alphabet FROM tNoctal WHERE Serial_Alphabet = :pSerialAlphabet"));
+    statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next()) {
+        areaRegion.clear();
+        Succeed();
+        return false;
+    }
+    areaRegion = statement.Text(0);
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetNoctalSensitivityFilter(const QString& serialAlphabet, int& setting)
+{
+    if (!RequireOpen())
+        return false;
+    if (serialAlphabet.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT Serial_Alphabet, SensitivityFilter FROM tNoctal WHERE Serial_Alphabet = :pSerialAlphabet"));
+    statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return Fail(DbError::NoctalNotFound);
+    setting = statement.Int(1);
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetNoctalSMSRepeaterTel(CNoctalRecord& record)
+{
+    if (!RequireOpen())
+        return false;
+    if (record.SerialAlphabet.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT SMSRepeaterTEL FROM tNoctal WHERE Serial_Alphabet = :pSerialAlphabet"));
+    statement.Bind(QStringLiteral("pSerialAlphabet"), record.SerialAlphabet);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return Fail(DbError::NoctalNotFound);
+    record.SMSRepeaterTEL = statement.Text(0);
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetNoctalRepeaterTel(CSmsRepeaterConfig& record)
+{
+    if (!RequireOpen())
+        return false;
+    if (record.SerialAlphabet.isEmpty() || record.AreaRegion.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT SMSRepeaterTEL FROM tNoctal WHERE Serial_Alphabet = :pSerialAlphabet AND Database = :pAreaRegion"));
+    statement.Bind(QStringLiteral("pSerialAlphabet"), record.SerialAlphabet)
+        .Bind(QStringLiteral("pAreaRegion"), record.AreaRegion);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return false;
+    record.SMSTelNumber = statement.Text(0);
+    Succeed();
+    return !record.SMSTelNumber.isEmpty();
+}
+
+bool CTavrinDatabase::GetNoctalLastReport(CNoctalLocationInfo& info)
+{
+    if (!RequireOpen())
+        return false;
+    if (info.Serial.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT tNoctal.LocationNumber, tNoctal.Address1, tNoctal.Address2, tNoctal.AdditionalInformation, "
+        "tNoctalHistory.Date FROM tNoctal, tNoctalHistory WHERE tNoctal.Serial_Alphabet = :pSerialAlphabet AND "
+        "tNoctalHistory.Serial_Alphabet = :pSerialAlphabet ORDER BY tNoctalHistory.Date DESC LIMIT 1"));
+    statement.Bind(QStringLiteral("pSerialAlphabet"), info.Serial);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return Fail(DbError::NoctalNotFound);
+    info.LocationNumber = statement.Text(0);
+    info.Address1 = statement.Text(1);
+    info.Address2 = statement.Text(2);
+    info.AdditionalInformation = statement.Text(3);
+    info.LastSendDate = statement.DateTime(4);
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetRepeaterHostPCTel(const QString& smsNumber, QString& hostNumber)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT HostPCModemTel_NUM1, SMSTelNumber FROM tSMSRepeaterConfiguration WHERE SMSTelNumber = :pSMSTelNumber"));
+    statement.Bind(QStringLiteral("pSMSTelNumber"), smsNumber);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return false;
+    hostNumber = statement.Text(0);
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetNoctalHistoryOnDate(CNoctalReportEntry& entry)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT Serial_Alphabet, Date, EventID, Status, Level, Spread FROM tNoctalHistory "
+        "WHERE Serial_Alphabet = :pSerialAlphabet AND Date = :pDate"));
+    statement.Bind(QStringLiteral("pSerialAlphabet"), entry.SerialAlphabet).Bind(QStringLiteral("pDate"), SlotDate(entry, 0));
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return false;
+    entry.DayLeakState[0] = statement.Text(3);
+    entry.DayLevel[0] = statement.Int(4);
+    entry.DaySpread[0] = statement.Int(5);
+    return Succeed();
+}
+
+bool CTavrinDatabase::SplitRegisteredNoctals(Recordset& recordset, int& count)
+{
+    QStringList registered;
+    QStringList fresh;
+    count = 0;
+    for (; !recordset.IsEOF(); recordset.MoveNext(), ++count) {
+        const QString serialAlphabet = recordset.Text(0);
+        const bool known = !recordset.Text(1).isEmpty() || !recordset.Text(2).isEmpty() || !recordset.Text(3).isEmpty();
+        (known ? registered : fresh).append(serialAlphabet);
+    }
+    if (ApplicationState* app = ApplicationState::Current()) {
+        app->m_RegisteredSerials = registered;
+        app->m_NewSerials = fresh;
+    }
+    return true;
+}

@@ -1,0 +1,373 @@
+// Loggers: one tNoctal row per installation of a Noctal logger, told apart by
+// its serial alphabet, and one tNoctalHistory row per installation and day of
+// reading. Only the newest installation of a serial is ACTIVE.
+
+#include "Core/Database/TavrinDatabase.h"
+
+#include "Core/DataExchange/NoctalReportEntry.h"
+#include "Core/Database/NoctalRecord.h"
+#include "Core/Dialogs/SerialAlphabetAllocator.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringTable.h"
+
+namespace {
+
+const char* const kNoctalColumns =
+    "Serial, Database, LocationNumber, Address1, Address2, Deployed, AdditionalInformation, SMSRepeaterTEL, "
+    "LoggerActivityStatus, Serial_Alphabet, SensitivityFilter";
+const char* const kHistoryColumns =
+    "Serial, Serial_Alphabet, Database, Date, EventID, Status, Level, Spread, Notes, IsScheduledorUnScheduled, "
+    "NoctalBatteryStatus, NoctalRFSignalStrength, KSRBatteryStatus, KSRGSMSignalStrength, AlarmTriggered";
+
+// History texts.
+constexpr int kScheduled = 61850;        // "Programado"
+constexpr int kUnscheduled = 61851;      // "No Programado"
+constexpr int kBatteryLow = 61852;       // "Bajo"
+constexpr int kBatteryOk = 61853;        // "OK"
+constexpr int kAlarmRepeater = 61865;    // "Alarma Sendra"
+constexpr int kAlarmLogger = 61866;      // "Alarma Noctal"
+constexpr int kAlarmBoth = 61867;        // "Alarma Sendra & Noctal"
+constexpr int kManualEntry = 61943;      // "Entrada Manual"
+constexpr int kXmlEntry = 62010;         // "Entrada XML Coronis"
+
+QString Percent(int value)
+{
+    return QString::asprintf("%d%%", static_cast<quint8>(value));
+}
+
+} // namespace
+
+QDate CTavrinDatabase::SlotDate(const CNoctalReportEntry& entry, int slot)
+{
+    return QDateTime::fromSecsSinceEpoch(entry.DayDate[slot]).date();
+}
+
+CTavrinDatabase::ListFilters CTavrinDatabase::CurrentListFilters()
+{
+    ListFilters filters;
+    ApplicationState* app = ApplicationState::Current();
+    if (!app)
+        return filters;
+    filters.repeater = app->m_bFilterSendraSim || app->m_bFilterSendraSerial;
+    filters.repeaterNumber = app->m_FilterSendraSim;
+    filters.activeOnly = app->m_bFilterActiveOnly;
+    filters.inactiveOnly = app->m_bFilterInactiveOnly;
+    filters.date = app->m_bFilterDate;
+    // The filter keeps its days as "year/month/day"; the last day counts whole.
+    const QDate start = QDate::fromString(app->m_FilterDateStartQuery, QStringLiteral("yyyy/M/d"));
+    const QDate end = QDate::fromString(app->m_FilterDateEndQuery, QStringLiteral("yyyy/M/d"));
+    filters.dateStart = SqlStatement::DateTimeText(QDateTime(start, QTime(0, 0)));
+    filters.dateEnd = SqlStatement::DateTimeText(QDateTime(end, QTime(23, 59, 59)));
+    return filters;
+}
+
+// ---------------------------------------------------------------------------
+// Adding loggers and history
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::AddNoctal(CNoctalReportEntry& entry, bool addHistory, bool xmlSource)
+{
+    if (!RequireOpen())
+        return false;
+    if (!IsSerialFree(entry.Serial))
+        return false;
+
+    std::unique_ptr<Recordset> alphabets;
+    if (GetSerialAlphabets(entry.Serial, alphabets)) {
+        QStringList existing;
+        for (; !alphabets->IsEOF(); alphabets->MoveNext())
+            existing << alphabets->Text(0);
+        alphabets.reset();
+        CSerialAlphabetAllocator allocator;
+        if (allocator.FindFreeAlphabet(existing, entry.Serial)) {
+            entry.SerialAlphabet = allocator.GetAllocatedAlphabet();
+            if (!existing.isEmpty())
+                SetNoctalInactiveBySerial(entry.Serial);
+        }
+    } else {
+        entry.SerialAlphabet = entry.Serial + QStringLiteral(" (a)");
+    }
+
+    const QDate deployed = QDateTime::fromSecsSinceEpoch(entry.Deployed).date();
+    if (!InsertRow(QStringLiteral("tNoctal"), {
+                                                  {QStringLiteral("Serial"), entry.Serial},
+                                                  {QStringLiteral("Database"), entry.Database},
+                                                  {QStringLiteral("LocationNumber"), entry.LocationNumber},
+                                                  {QStringLiteral("Address1"), entry.Address1},
+                                                  {QStringLiteral("Address2"), entry.Address2},
+                                                  {QStringLiteral("Deployed"), deployed},
+                                                  {QStringLiteral("AdditionalInformation"), entry.AdditionalInformation},
+                                                  {QStringLiteral("SMSRepeaterTEL"), entry.SMSRepeaterTEL},
+                                                  {QStringLiteral("Serial_Alphabet"), entry.SerialAlphabet},
+                                                  {QStringLiteral("SensitivityFilter"), entry.SensitivityFilter},
+                                              }))
+        return false;
+    Succeed();
+
+    bool result = AddLeakStateMonitor(entry);
+    if (addHistory)
+        result = AddNoctalHistory(entry, false, xmlSource);
+    return result;
+}
+
+bool CTavrinDatabase::AddNoctalHistory(CNoctalReportEntry& entry, bool manualEntry, bool xmlSource)
+{
+    if (!RequireOpen())
+        return false;
+    bool velmor = false;
+    bool radioTech = false;
+    if (!manualEntry) {
+        QString type;
+        if (GetRepeaterType(entry.SMSRepeaterTEL, type)) {
+            velmor = type == QLatin1String("VELMOR");
+            radioTech = !velmor && type == QLatin1String("RADIO-TECH");
+        }
+    }
+
+    // The repeater's low-GSM threshold is the same for every slot.
+    bool lowGsm = false;
+    if (velmor) {
+        int threshold = 0;
+        QString repeaterSerial;
+        bool state = false;
+        if (GetRepeaterLowGsmAlarm(QString(), entry.SMSRepeaterTEL, threshold, repeaterSerial, state))
+            lowGsm = entry.RepeaterGsmSignal.chopped(qMin<qsizetype>(1, entry.RepeaterGsmSignal.size())).toInt() <
+                     threshold;
+    }
+    const bool loggerAlarm = entry.Unscheduled || entry.BatteryLow || entry.LowRfSignal || entry.LeakStateChanged;
+
+    SqlTransaction transaction = BeginTransaction();
+    for (int slot = 0; slot < CNoctalReportEntry::DayCount; ++slot) {
+        const QString& state = entry.DayLeakState[slot];
+        if (state.isEmpty())
+            continue;
+        bool leakChange = false;
+        if (velmor)
+            AddAlarmHistory(entry, leakChange);
+
+        ColumnValues row{
+            {QStringLiteral("Serial"), entry.Serial},
+            {QStringLiteral("Database"), entry.Database},
+            {QStringLiteral("Status"), state == QLatin1String("N") ? QStringLiteral("No Leak") : QStringLiteral("Leak")},
+            {QStringLiteral("Date"), SlotDate(entry, slot)},
+            {QStringLiteral("Level"), static_cast<quint8>(entry.DayLevel[slot])},
+            {QStringLiteral("Spread"), static_cast<quint8>(entry.DaySpread[slot])},
+            {QStringLiteral("Serial_Alphabet"), entry.SerialAlphabet},
+        };
+        QString kind;
+        if (xmlSource)
+            kind = StringTable::Text(kXmlEntry);
+        else if (manualEntry)
+            kind = StringTable::Text(kManualEntry);
+
+        if (radioTech)
+            row.append({QStringLiteral("NoctalRFSignalStrength"), Percent(entry.RfSignalTens)});
+        if (velmor) {
+            kind = StringTable::Text(entry.Unscheduled || entry.RepeaterUnscheduled ? kUnscheduled : kScheduled);
+            row.append({QStringLiteral("NoctalBatteryStatus"), StringTable::Text(entry.BatteryLow ? kBatteryLow : kBatteryOk)});
+            row.append({QStringLiteral("NoctalRFSignalStrength"), Percent(entry.RfSignalPercent)});
+            row.append({QStringLiteral("KSRBatteryStatus"),
+                        StringTable::Text(entry.RepeaterBatteryLow ? kBatteryLow : kBatteryOk)});
+            row.append({QStringLiteral("KSRGSMSignalStrength"), entry.RepeaterGsmSignal});
+            int alarm = 0;
+            if (loggerAlarm && entry.RepeaterUnscheduled)
+                alarm = entry.RepeaterBatteryLow || lowGsm ? kAlarmBoth : kAlarmLogger;
+            else if (loggerAlarm || leakChange)
+                alarm = kAlarmLogger;
+            else if (entry.RepeaterUnscheduled || entry.RepeaterBatteryLow || lowGsm)
+                alarm = kAlarmRepeater;
+            if (alarm)
+                row.append({QStringLiteral("AlarmTriggered"), StringTable::Text(alarm)});
+        }
+        if (!kind.isEmpty())
+            row.append({QStringLiteral("IsScheduledorUnScheduled"), kind});
+        if (!InsertRow(QStringLiteral("tNoctalHistory"), row))
+            return false;
+    }
+    transaction.Commit();
+    return Succeed();
+}
+
+// ---------------------------------------------------------------------------
+// Reading, changing and deleting loggers
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::ReadNoctalRecord(SqlStatement& statement, CNoctalRecord& record)
+{
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return Fail(DbError::NoctalNotFound);
+    record.Serial = statement.Text(0);
+    record.Database = statement.Text(1);
+    record.LocationNumber = statement.Text(2);
+    record.Address1 = statement.Text(3);
+    record.Address2 = statement.Text(4);
+    record.Deployed = statement.DateTime(5);
+    record.AdditionalInformation = statement.Text(6);
+    record.SMSRepeaterTEL = statement.Text(7);
+    record.LoggerActivityStatus = statement.Text(8);
+    record.SensitivityFilter = statement.Int(10);
+    return Succeed();
+}
+
+bool CTavrinDatabase::FindNoctal(CNoctalRecord& record)
+{
+    if (!RequireOpen())
+        return false;
+    if (record.SerialAlphabet.isEmpty())
+        return Fail(DbError::BadParameter);
+    const QString columns = QString::fromLatin1(kNoctalColumns);
+    if (record.Serial.isEmpty() && record.Database.isEmpty()) {
+        SqlStatement statement =
+            Statement(QStringLiteral("SELECT %1 FROM tNoctal WHERE Serial_Alphabet = :pSerialAlphabet").arg(columns));
+        statement.Bind(QStringLiteral("pSerialAlphabet"), record.SerialAlphabet);
+        return ReadNoctalRecord(statement, record);
+    }
+    SqlStatement statement = Statement(QStringLiteral("SELECT %1 FROM tNoctal WHERE Serial = :pSerial AND "
+                                                      "Database = :pDatabase AND Serial_Alphabet = :pSerialAlphabet")
+                                           .arg(columns));
+    statement.Bind(QStringLiteral("pSerial"), record.Serial)
+        .Bind(QStringLiteral("pDatabase"), record.Database)
+        .Bind(QStringLiteral("pSerialAlphabet"), record.SerialAlphabet);
+    return ReadNoctalRecord(statement, record);
+}
+
+bool CTavrinDatabase::UpdateNoctalNotes(const QString& serial, const QString& areaRegion,
+                                        const QString& serialAlphabet, const QString& notes)
+{
+    if (!RequireOpen())
+        return false;
+    if (serial.isEmpty() || areaRegion.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral(
+        "UPDATE tNoctal SET AdditionalInformation = :pNotes WHERE Serial = :pSerial AND Database = :pDatabase "
+        "AND Serial_Alphabet = :pSerialAlphabet"));
+    statement.Bind(QStringLiteral("pNotes"), notes)
+        .Bind(QStringLiteral("pSerial"), serial)
+        .Bind(QStringLiteral("pDatabase"), areaRegion)
+        .Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+    if (!RunAction(statement))
+        return false;
+    return Succeed();
+}
+
+bool CTavrinDatabase::DeleteNoctal(const QString& serial, const QString& areaRegion, const QString& serialAlphabet)
+{
+    if (!RequireOpen())
+        return false;
+    if (serial.isEmpty() || areaRegion.isEmpty() || serialAlphabet.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlTransaction transaction = BeginTransaction();
+    int loggerRows = 0;
+    for (const char* table : {"tNoctal", "tNoctalHistory"}) {
+        SqlStatement statement = Statement(QStringLiteral("DELETE FROM %1 WHERE Serial = :pSerial AND "
+                                                          "Database = :pAreaRegion AND Serial_Alphabet = :pSerialAlphabet")
+                                               .arg(QLatin1String(table)));
+        statement.Bind(QStringLiteral("pSerial"), serial)
+            .Bind(QStringLiteral("pAreaRegion"), areaRegion)
+            .Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+        int rows = 0;
+        if (!RunAction(statement, &rows))
+            return false;
+        if (loggerRows == 0)
+            loggerRows = rows;
+    }
+    transaction.Commit();
+    // Nothing deleted is no success.
+    if (loggerRows == 0)
+        return Fail(DbError::NoctalNotFound);
+    return Succeed();
+}
+
+bool CTavrinDatabase::DeleteAreaRegionNoctals(const QString& areaRegion)
+{
+    if (!RequireOpen())
+        return false;
+    if (areaRegion.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral("DELETE FROM tNoctal WHERE Database = :pDatabase"));
+    statement.Bind(QStringLiteral("pDatabase"), areaRegion);
+    if (!RunAction(statement))
+        return false;
+    return Succeed();
+}
+
+// ---------------------------------------------------------------------------
+// Areas/regions and the lists of the panes
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::GetAreaRegions(std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral("SELECT Area_Region FROM tAreaRegionAvailable ORDER BY rowid"));
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::IsAreaRegionAvailable(const QString& name, bool& available)
+{
+    if (!RequireOpen())
+        return false;
+    if (name.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(QStringLiteral("SELECT Area_Region FROM tAreaRegionAvailable"));
+    if (!RunLookup(statement))
+        return false;
+    available = false;
+    // An exact, case-sensitive match, as the operator typed the name.
+    while (!available && statement.Next())
+        available = statement.Text(0) == name;
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetAreaRegionNoctals(const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (areaRegion.isEmpty())
+        return Fail(DbError::BadParameter);
+    const ListFilters filters = CurrentListFilters();
+    // Both activity filters at once, like neither, select by status nothing.
+    const bool oneStatus = filters.activeOnly != filters.inactiveOnly;
+    QString sql = QStringLiteral("SELECT Serial, Database, Serial_Alphabet, LoggerActivityStatus, LocationNumber, "
+                                 "Address1, Address2, Deployed, AdditionalInformation, SMSRepeaterTEL, "
+                                 "SensitivityFilter FROM tNoctal WHERE Database = :pDatabase");
+    if (oneStatus)
+        sql += QStringLiteral(" AND LoggerActivityStatus = :pActivityStatus");
+    if (filters.repeater && (oneStatus || (!filters.activeOnly && !filters.inactiveOnly)))
+        sql += QStringLiteral(" AND SMSRepeaterTEL = :pKSRTel");
+    sql += QStringLiteral(" ORDER BY Serial_Alphabet");
+    SqlStatement statement = Statement(sql);
+    statement.Bind(QStringLiteral("pDatabase"), areaRegion);
+    if (oneStatus)
+        statement.Bind(QStringLiteral("pActivityStatus"),
+                       filters.activeOnly ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE"));
+    if (sql.contains(QLatin1String(":pKSRTel")))
+        statement.Bind(QStringLiteral("pKSRTel"), filters.repeaterNumber);
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::GetNoctalHistory(const QString& serialAlphabet, const QString& serial,
+                                       const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (serial.isEmpty() || areaRegion.isEmpty())
+        return Fail(DbError::BadParameter);
+    const ListFilters filters = CurrentListFilters();
+    QString sql = QStringLiteral("SELECT %1 FROM tNoctalHistory WHERE Serial = :pSerial AND "
+                                 "Serial_Alphabet = :pSerial_Alphabet AND Database = :pDatabase")
+                      .arg(QString::fromLatin1(kHistoryColumns));
+    if (filters.date)
+        sql += QStringLiteral(" AND Date BETWEEN :pStartDate AND :pEndDate ORDER BY Database, Date");
+    else
+        sql += QStringLiteral(" ORDER BY Date");
+    SqlStatement statement = Statement(sql);
+    statement.Bind(QStringLiteral("pSerial"), serial)
+        .Bind(QStringLiteral("pSerial_Alphabet"), serialAlphabet)
+        .Bind(QStringLiteral("pDatabase"), areaRegion);
+    if (filters.date)
+        statement.Bind(QStringLiteral("pStartDate"), filters.dateStart).Bind(QStringLiteral("pEndDate"), filters.dateEnd);
+    return OpenList(statement, recordset);
+}

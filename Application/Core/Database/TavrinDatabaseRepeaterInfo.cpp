@@ -1,0 +1,267 @@
+// Repeater engineering information: one tSMSRepeaterInfoForTrainedEngineer
+// row per repeater with its GSM signal and battery, the counters of its
+// "GET LEVELS" reply, its firmware version and its last GNET report.
+
+#include "Core/Database/TavrinDatabase.h"
+
+#include "Core/DataExchange/NoctalReportEntry.h"
+#include "Core/DataExchange/SmsRepeaterENGLevelInfoReport.h"
+#include "Core/DataExchange/SmsRepeaterENGVersionInfoReport.h"
+#include "Core/DataExchange/SmsRepeaterEngineeringEntry.h"
+#include "Core/DataExchange/SmsRepeaterEngineeringInfo.h"
+#include "Core/DataExchange/SmsRepeaterFirmwareVersionData.h"
+#include "Core/Database/DisplayDates.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringTable.h"
+
+namespace {
+
+constexpr int kVersionBefore = 61835;
+constexpr int kVersionAfter = 61836;
+
+// A stored date: the field keeps its text when the column holds none.
+void ReadInfoDate(const QVariant& stored, QString& field)
+{
+    const QDateTime dateTime = SqlStatement::ParseDateTime(stored);
+    if (dateTime.isValid() && dateTime.date() != QDate(1899, 12, 30))
+        field = DisplayDateTime(dateTime);
+}
+
+void WriteActivity(const QString& routine, const QString& event, const QString& detail)
+{
+    if (ApplicationState::Current())
+        TheApp().WriteActivityLog(routine, event, detail);
+}
+
+// The levels values of one row or reply, each under its label.
+QString LevelsText(const QString& readDate, const QString& voltage, const QStringList& counters,
+                   const QString& signal, const QStringList& totals)
+{
+    static const char* const counterLabels[] = {"Config Change via Radio", "Config Change via SMS",
+                                                "GSM Modem Config Failures", "SIM Card Failures",
+                                                "Network Logon Failures", "Radio Config Errors"};
+    static const char* const totalLabels[] = {"SMS Received", "SMS Send Failures", "Extra SMS Sent", "SMS Sent"};
+    QStringList parts{QStringLiteral("Status Read Date: ") + readDate, QStringLiteral("Battery Voltage: ") + voltage};
+    for (int i = 0; i < counters.size(); ++i)
+        parts << QLatin1String(counterLabels[i]) + QStringLiteral(": ") + counters.at(i);
+    parts << QStringLiteral("GSM Signal: ") + signal;
+    for (int i = 0; i < totals.size(); ++i)
+        parts << QLatin1String(totalLabels[i]) + QStringLiteral(": ") + totals.at(i);
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+bool CTavrinDatabase::GetRepeaterEngineeringInfo(CSmsRepeaterEngineeringInfo& info)
+{
+    if (!RequireOpen())
+        return false;
+    if (info.KSRSerial.isEmpty() && info.KSRTel.isEmpty())
+        return Fail(DbError::BadParameter);
+    // An empty key must not match the rows whose column is empty too.
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT KSRSerial, KSRTel, GsmNetworkSignalStrength, KSRBatteryStatus, KSRStatusReadDate, KSRBatteryVoltage, "
+        "TotalSMSSent, TotalExtraOSMSSent, TotalSMSSentFailure, TotalSMSReceived, RadioConfigErrorCounter, "
+        "NetworkLogonFailureCounter, SIMCardFailureCounter, GSMModemConfigFailureCounter, "
+        "KSRConfigChangeviaSMSCounter, KSRConfigChangeviaRadioCounter, KSRFWVersionReadDate, KSRFWVersion, "
+        "KSRGnetUpdateDate, KSRGnetMsgType FROM tSMSRepeaterInfoForTrainedEngineer "
+        "WHERE (:pKSRSerial <> '' AND KSRSerial = :pKSRSerial) OR (:pKSRTel <> '' AND KSRTel = :pKSRTel) "
+        "ORDER BY ID LIMIT 1"));
+    statement.Bind(QStringLiteral("pKSRSerial"), info.KSRSerial).Bind(QStringLiteral("pKSRTel"), info.KSRTel);
+    if (!RunLookup(statement) || !statement.Next())
+        return false;
+    info.KSRSerial = statement.Text(0);
+    info.KSRTel = statement.Text(1);
+    info.GsmNetworkSignalStrength = statement.Text(2);
+    info.KSRBatteryStatus = statement.Text(3);
+    ReadInfoDate(statement.Value(4), info.KSRStatusReadDate);
+    info.KSRBatteryVoltage = statement.Text(5);
+    info.TotalSMSSent = statement.Text(6);
+    info.TotalExtraOSMSSent = statement.Text(7);
+    info.TotalSMSSentFailure = statement.Text(8);
+    info.TotalSMSReceived = statement.Text(9);
+    info.RadioConfigErrorCounter = statement.Text(10);
+    info.NetworkLogonFailureCounter = statement.Text(11);
+    info.SIMCardFailureCounter = statement.Text(12);
+    info.GSMModemConfigFailureCounter = statement.Text(13);
+    info.KSRConfigChangeviaSMSCounter = statement.Text(14);
+    info.KSRConfigChangeviaRadioCounter = statement.Text(15);
+    ReadInfoDate(statement.Value(16), info.KSRFWVersionReadDate);
+    info.KSRFWVersion = statement.Text(17);
+    ReadInfoDate(statement.Value(18), info.KSRGnetUpdateDate);
+    info.KSRGnetMsgType = statement.Text(19);
+    return Succeed();
+}
+
+bool CTavrinDatabase::AddRepeaterEngineeringInfo(const CSmsRepeaterEngineeringEntry& entry)
+{
+    if (!RequireOpen())
+        return false;
+    ColumnValues values{
+        {QStringLiteral("KSRTel"), entry.KSRTel},
+        {QStringLiteral("GsmNetworkSignalStrength"), entry.GsmNetworkSignalStrength},
+    };
+    if (!entry.NetworkTimeText.isEmpty())
+        values.append({QStringLiteral("KSRStatusReadDate"), entry.KSRStatusReadDate});
+    values.append({
+        {QStringLiteral("KSRBatteryVoltage"), entry.KSRBatteryVoltage},
+        {QStringLiteral("TotalSMSSent"), entry.TotalSMSSent},
+        {QStringLiteral("TotalExtraOSMSSent"), entry.TotalExtraOSMSSent},
+        {QStringLiteral("TotalSMSSentFailure"), entry.TotalSMSSentFailure},
+        {QStringLiteral("TotalSMSReceived"), entry.TotalSMSReceived},
+        {QStringLiteral("RadioConfigErrorCounter"), entry.RadioConfigErrorCounter},
+        {QStringLiteral("NetworkLogonFailureCounter"), entry.NetworkLogonFailureCounter},
+        {QStringLiteral("SIMCardFailureCounter"), entry.SIMCardFailureCounter},
+        {QStringLiteral("GSMModemConfigFailureCounter"), entry.GSMModemConfigFailureCounter},
+        {QStringLiteral("KSRConfigChangeviaSMSCounter"), entry.KSRConfigChangeviaSMSCounter},
+        {QStringLiteral("KSRConfigChangeviaRadioCounter"), entry.KSRConfigChangeviaRadioCounter},
+    });
+    if (!InsertRow(QStringLiteral("tSMSRepeaterInfoForTrainedEngineer"), values))
+        return false;
+    return Succeed();
+}
+
+bool CTavrinDatabase::DeleteRepeaterEngineeringInfo(const QString& smsNumber, const QString& serial)
+{
+    if (!RequireOpen())
+        return false;
+    if (smsNumber.isEmpty() && serial.isEmpty())
+        return Fail(DbError::BadParameter);
+    // A condition with an empty value is left out, so that it cannot take
+    // the rows of other repeaters whose column is empty as well.
+    SqlStatement statement = Statement(QStringLiteral(
+        "DELETE FROM tSMSRepeaterInfoForTrainedEngineer WHERE (:pSerial <> '' AND KSRSerial = :pSerial) OR "
+        "(:pTel <> '' AND KSRTel = :pTel)"));
+    statement.Bind(QStringLiteral("pSerial"), serial).Bind(QStringLiteral("pTel"), smsNumber);
+    return RunSingleRowAction(statement, DbError::DeleteQueryFailed);
+}
+
+bool CTavrinDatabase::AddSmsLevelReport(const CSmsRepeaterENGLevelInfoReport& report)
+{
+    Succeed();
+    return AddorUpdateSmsLevelEntries(report.GetLevels());
+}
+
+bool CTavrinDatabase::AddorUpdateSmsLevelEntries(const CSmsRepeaterEngineeringEntry& entry)
+{
+    if (!RequireOpen())
+        return false;
+    CSmsRepeaterEngineeringInfo stored;
+    stored.KSRTel = entry.KSRTel;
+    if (!GetRepeaterEngineeringInfo(stored))
+        return AddRepeaterEngineeringInfo(entry);
+    if (!UpdateSMSRepeaterLEVELStatusInfo(entry))
+        return false;
+    const QString before = LevelsText(
+        stored.KSRStatusReadDate, stored.KSRBatteryVoltage,
+        {stored.KSRConfigChangeviaRadioCounter, stored.KSRConfigChangeviaSMSCounter, stored.GSMModemConfigFailureCounter,
+         stored.SIMCardFailureCounter, stored.NetworkLogonFailureCounter, stored.RadioConfigErrorCounter},
+        stored.GsmNetworkSignalStrength,
+        {stored.TotalSMSReceived, stored.TotalSMSSentFailure, stored.TotalExtraOSMSSent, stored.TotalSMSSent});
+    const QString after = LevelsText(
+        entry.NetworkTimeText, entry.KSRBatteryVoltage,
+        {entry.KSRConfigChangeviaRadioCounter, entry.KSRConfigChangeviaSMSCounter, entry.GSMModemConfigFailureCounter,
+         entry.SIMCardFailureCounter, entry.NetworkLogonFailureCounter, entry.RadioConfigErrorCounter},
+        entry.GsmNetworkSignalStrength,
+        {entry.TotalSMSReceived, entry.TotalSMSSentFailure, entry.TotalExtraOSMSSent, entry.TotalSMSSent});
+    WriteActivity(QStringLiteral("AddorUpdateSmsLevelEntries"), QStringLiteral("UpdateSMSRepeaterLEVELStatusInfo"),
+                  QStringLiteral("Serial: %1, Tel: %2 | (Previous) %3 | (Updated to) %4")
+                      .arg(stored.KSRSerial, stored.KSRTel, before, after));
+    return true;
+}
+
+bool CTavrinDatabase::UpdateSMSRepeaterLEVELStatusInfo(const CSmsRepeaterEngineeringEntry& entry)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral(
+        "UPDATE tSMSRepeaterInfoForTrainedEngineer SET KSRStatusReadDate = :pReadDate, KSRBatteryVoltage = :pVoltage, "
+        "KSRConfigChangeviaRadioCounter = :pRadioChanges, KSRConfigChangeviaSMSCounter = :pSmsChanges, "
+        "GSMModemConfigFailureCounter = :pModemFailures, SIMCardFailureCounter = :pSimFailures, "
+        "NetworkLogonFailureCounter = :pLogonFailures, RadioConfigErrorCounter = :pRadioErrors, "
+        "GsmNetworkSignalStrength = :pSignal, TotalSMSReceived = :pReceived, TotalSMSSentFailure = :pSendFailures, "
+        "TotalExtraOSMSSent = :pExtraSent, TotalSMSSent = :pSent WHERE KSRTel = :pSMSTel"));
+    statement.Bind(QStringLiteral("pReadDate"), entry.KSRStatusReadDate)
+        .Bind(QStringLiteral("pVoltage"), entry.KSRBatteryVoltage)
+        .Bind(QStringLiteral("pRadioChanges"), entry.KSRConfigChangeviaRadioCounter)
+        .Bind(QStringLiteral("pSmsChanges"), entry.KSRConfigChangeviaSMSCounter)
+        .Bind(QStringLiteral("pModemFailures"), entry.GSMModemConfigFailureCounter)
+        .Bind(QStringLiteral("pSimFailures"), entry.SIMCardFailureCounter)
+        .Bind(QStringLiteral("pLogonFailures"), entry.NetworkLogonFailureCounter)
+        .Bind(QStringLiteral("pRadioErrors"), entry.RadioConfigErrorCounter)
+        .Bind(QStringLiteral("pSignal"), entry.GsmNetworkSignalStrength)
+        .Bind(QStringLiteral("pReceived"), entry.TotalSMSReceived)
+        .Bind(QStringLiteral("pSendFailures"), entry.TotalSMSSentFailure)
+        .Bind(QStringLiteral("pExtraSent"), entry.TotalExtraOSMSSent)
+        .Bind(QStringLiteral("pSent"), entry.TotalSMSSent)
+        .Bind(QStringLiteral("pSMSTel"), entry.KSRTel);
+    int rows = 0;
+    if (!RunAction(statement, &rows))
+        return false;
+    if (rows == 0)
+        return Fail(DbError::ConfigurationNotUpdated);
+    return Succeed();
+}
+
+bool CTavrinDatabase::UpdateSMSRepeaterFWVersionStatusInfo(const CSmsRepeaterENGVersionInfoReport& report)
+{
+    if (!RequireOpen())
+        return false;
+    const CSmsRepeaterFirmwareVersionData version = report.GetVersion();
+    CSmsRepeaterEngineeringInfo stored;
+    stored.KSRTel = version.KSRTel;
+    QString before;
+    if (!stored.KSRTel.isEmpty() && GetRepeaterEngineeringInfo(stored))
+        before = StringTable::Format(kVersionBefore,
+                                      {stored.KSRSerial, stored.KSRTel, stored.KSRFWVersionReadDate, stored.KSRFWVersion});
+    if (!UpdateRepeaterFirmwareVersion(version))
+        return false;
+    WriteActivity(QStringLiteral("AddorUpdateRepeaterFirmwareVersion"),
+                  QStringLiteral("UpdateSMSRepeaterFWVersionStatusInfo"),
+                  before + StringTable::Format(kVersionAfter, {version.NetworkTimeText, version.KSRFWVersion}));
+    return true;
+}
+
+bool CTavrinDatabase::UpdateRepeaterFirmwareVersion(const CSmsRepeaterFirmwareVersionData& version)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral(
+        "UPDATE tSMSRepeaterInfoForTrainedEngineer SET KSRFWVersionReadDate = :pReadDateTime, KSRFWVersion = :pFWVersion "
+        "WHERE (:pSMSTel <> '' AND KSRTel = :pSMSTel) OR (:pSerial <> '' AND KSRSerial = :pSerial)"));
+    statement.Bind(QStringLiteral("pReadDateTime"), version.KSRFWVersionReadDate)
+        .Bind(QStringLiteral("pFWVersion"), version.KSRFWVersion)
+        .Bind(QStringLiteral("pSMSTel"), version.KSRTel)
+        .Bind(QStringLiteral("pSerial"), version.KSRSerial);
+    int rows = 0;
+    if (!RunAction(statement, &rows))
+        return false;
+    if (rows == 0)
+        return Fail(DbError::ConfigurationNotUpdated);
+    return Succeed();
+}
+
+bool CTavrinDatabase::UpdateRepeaterStatusFromGnet(const CNoctalReportEntry& firstEntry)
+{
+    if (!RequireOpen())
+        return false;
+    QString type;
+    if (!GetRepeaterType(firstEntry.SMSRepeaterTEL, type) || type != QLatin1String("VELMOR"))
+        return false;
+    SqlStatement statement = Statement(QStringLiteral(
+        "UPDATE tSMSRepeaterInfoForTrainedEngineer SET GsmNetworkSignalStrength = :pSignal, "
+        "KSRBatteryStatus = :pBattery, KSRGnetUpdateDate = :pUpdateDate, KSRGnetMsgType = :pMsgType "
+        "WHERE KSRTel = :pKSRTel"));
+    statement.Bind(QStringLiteral("pSignal"), firstEntry.RepeaterGsmSignal)
+        .Bind(QStringLiteral("pBattery"), firstEntry.RepeaterBatteryLow ? QStringLiteral("Low") : QStringLiteral("Good"))
+        .Bind(QStringLiteral("pUpdateDate"), firstEntry.ReceivedTime)
+        .Bind(QStringLiteral("pMsgType"),
+              firstEntry.RepeaterUnscheduled ? QStringLiteral("Unscheduled") : QStringLiteral("Scheduled"))
+        .Bind(QStringLiteral("pKSRTel"), firstEntry.SMSRepeaterTEL);
+    int rows = 0;
+    if (!RunAction(statement, &rows))
+        return false;
+    if (rows == 0)
+        return Fail(DbError::ConfigurationNotUpdated);
+    return Succeed();
+}

@@ -1,0 +1,448 @@
+// Repeater configurations: the current one (tSMSRepeaterConfiguration), the
+// one sent by "SET" and waiting for confirmation (tSMSRepeaterConfigurationPending),
+// and the operator's notes on loggers reached through a repeater.
+
+#include "Core/Database/TavrinDatabase.h"
+
+#include "Core/DataExchange/SmsRepeaterConfigData.h"
+#include "Core/Shell/ApplicationState.h"
+
+namespace {
+
+QString ConfigurationTable(int selector)
+{
+    return selector == TVDB_GENERAL_PENDING ? QStringLiteral("tSMSRepeaterConfigurationPending")
+                                            : QStringLiteral("tSMSRepeaterConfiguration");
+}
+
+// Serials are stored as 8 digits; a shorter one is padded with zeros.
+void PadSerial(CSmsRepeaterConfigData& data)
+{
+    if (!data.SerialNumber.isEmpty() && data.SerialNumber.size() < 8)
+        data.SerialNumber = data.SerialNumber.rightJustified(8, QLatin1Char('0'));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Reading one configuration
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::ReadRepeaterConfiguration(CSmsRepeaterConfig& record, int selector, bool bySerial)
+{
+    const bool pending = selector == TVDB_GENERAL_PENDING;
+    QString columns = QStringLiteral("SerialNumber, KSRECUNumber, SMSTelNumber, HostPCModemTel_NUM1, NUM2, "
+                                     "PatrolDays, PatrolStartTime, PatrolDuration, DataReport_DayofWeek, "
+                                     "DataReportTime, ");
+    columns += pending ? QStringLiteral("SendAttemptNumber, StaggeringSerialDigits, StaggeringTimeOffset")
+                       : QStringLiteral("PendingStatus, StaggeringSerialDigits, StaggeringTimeOffset, RepeaterType");
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1")
+            .arg(columns, ConfigurationTable(selector),
+                 bySerial ? QStringLiteral("SerialNumber = :pRepeaterSerial") : QStringLiteral("SMSTelNumber = :pSMSTelNumber")));
+    if (bySerial)
+        statement.Bind(QStringLiteral("pRepeaterSerial"), record.SerialNumber);
+    else
+        statement.Bind(QStringLiteral("pSMSTelNumber"), record.SMSTelNumber);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next()) {
+        Succeed();
+        return false;
+    }
+    record.SerialNumber = statement.Text(0);
+    record.KSRECUNumber = statement.Text(1);
+    record.SMSTelNumber = statement.Text(2);
+    record.HostPCModemTel_NUM1 = statement.Text(3);
+    record.NUM2 = statement.Text(4);
+    record.PatrolDays = statement.Text(5);
+    record.PatrolStartTime = statement.Text(6);
+    record.PatrolDuration = statement.Text(7);
+    record.DataReport_DayofWeek = statement.Text(8);
+    record.DataReportTime = statement.Text(9);
+    record.PendingStatusOrSendAttempts = statement.Text(10);
+    record.StaggeringSerialDigits = statement.Int(11);
+    record.StaggeringTimeOffset = statement.Int(12);
+    if (!pending && !bySerial)
+        record.RepeaterType = statement.Text(13);
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetRepeaterConfigurationBySMSTel(CSmsRepeaterConfig& record, int selector)
+{
+    if (!RequireOpen())
+        return false;
+    if (ReadRepeaterConfiguration(record, selector, false))
+        return true;
+    if (GetLastErrorId() != DbError::NoError)
+        return false;
+    // Callers tell a number without configuration by the empty serial.
+    record.SMSTelNumber.clear();
+    record.SerialNumber.clear();
+    record.HostPCModemTel_NUM1.clear();
+    record.NUM2.clear();
+    record.PatrolDays = QStringLiteral("1111111");
+    record.DataReport_DayofWeek = QStringLiteral("1111111");
+    record.PatrolStartTime = QStringLiteral("10");
+    record.DataReportTime = QStringLiteral("11");
+    record.PatrolDuration = QStringLiteral("30");
+    record.Address1.clear();
+    record.Address2.clear();
+    record.Notes.clear();
+    record.StaggeringSerialDigits = 0;
+    record.StaggeringTimeOffset = 0;
+    return false;
+}
+
+bool CTavrinDatabase::GetSMSRepeaterConfiguration(CSmsRepeaterConfig& record, int selector)
+{
+    if (!RequireOpen())
+        return false;
+    if (ReadRepeaterConfiguration(record, selector, false))
+        return true;
+    if (GetLastErrorId() != DbError::NoError)
+        return false;
+    record.SerialNumber.clear();
+    record.HostPCModemTel_NUM1.clear();
+    record.NUM2.clear();
+    record.PatrolDays = QStringLiteral("0000000");
+    record.DataReport_DayofWeek = QStringLiteral("0000000");
+    record.PatrolStartTime = QStringLiteral("10:00");
+    record.DataReportTime = QStringLiteral("11:00");
+    record.PatrolDuration = QStringLiteral("30");
+    record.RepeaterType = QStringLiteral("VELMOR");
+    record.StaggeringSerialDigits = 0;
+    record.StaggeringTimeOffset = 0;
+    return false;
+}
+
+bool CTavrinDatabase::GetRepeaterConfigurationBySerial(CSmsRepeaterConfig& record, int selector)
+{
+    if (!RequireOpen())
+        return false;
+    if (ReadRepeaterConfiguration(record, selector, true))
+        return true;
+    if (GetLastErrorId() != DbError::NoError)
+        return false;
+    record.SMSTelNumber.clear();
+    record.HostPCModemTel_NUM1.clear();
+    record.NUM2.clear();
+    record.PatrolDays = QStringLiteral("0000000");
+    record.DataReport_DayofWeek = QStringLiteral("0000000");
+    record.PatrolStartTime = QStringLiteral("10");
+    record.DataReportTime = QStringLiteral("11");
+    record.PatrolDuration = QStringLiteral("30");
+    record.StaggeringSerialDigits = 0;
+    record.StaggeringTimeOffset = 0;
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Writing configuration rows
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::AddRepeaterConfiguration(CSmsRepeaterConfigData& data, int selector)
+{
+    if (!RequireOpen())
+        return false;
+    PadSerial(data);
+    ColumnValues values{
+        {QStringLiteral("SerialNumber"), data.SerialNumber},
+        {QStringLiteral("KSRECUNumber"), data.KSRECUNumber},
+        {QStringLiteral("SMSTelNumber"), data.SMSTelNumber},
+        {QStringLiteral("HostPCModemTel_NUM1"), data.HostPCModemTel_NUM1},
+        {QStringLiteral("NUM2"), data.NUM2},
+        {QStringLiteral("PatrolDays"), data.PatrolDays},
+        {QStringLiteral("PatrolStartTime"), data.PatrolStartTime},
+        {QStringLiteral("PatrolDuration"), data.PatrolDuration},
+        {QStringLiteral("DataReport_DayofWeek"), data.DataReport_DayofWeek},
+        {QStringLiteral("DataReportTime"), data.DataReportTime},
+    };
+    if (selector == TVDB_GENERAL_PENDING) {
+        values.append({QStringLiteral("SendAttemptNumber"), data.SendAttemptNumber});
+    } else {
+        values.append({QStringLiteral("PendingStatus"), data.PendingStatus});
+        values.append({QStringLiteral("RepeaterType"), data.RepeaterType});
+    }
+    values.append({QStringLiteral("StaggeringSerialDigits"), data.StaggeringSerialDigits});
+    values.append({QStringLiteral("StaggeringTimeOffset"), data.StaggeringTimeOffset});
+    if (!InsertRow(ConfigurationTable(selector), values))
+        return false;
+    return Succeed();
+}
+
+bool CTavrinDatabase::UpdateSMSRepeaterConfiguration(CSmsRepeaterConfigData& data, int selector)
+{
+    if (!RequireOpen())
+        return false;
+    PadSerial(data);
+    const bool pending = selector == TVDB_GENERAL_PENDING;
+    QString sql = QStringLiteral(
+        "UPDATE %1 SET SerialNumber = :pSerial, KSRECUNumber = :pEcu, HostPCModemTel_NUM1 = :pNum1, NUM2 = :pNum2, "
+        "PatrolDays = :pPatrolDays, PatrolStartTime = :pPatrolStart, PatrolDuration = :pPatrolDuration, "
+        "DataReport_DayofWeek = :pReportDays, DataReportTime = :pReportTime, ")
+                      .arg(ConfigurationTable(selector));
+    sql += pending ? QStringLiteral("SendAttemptNumber = :pAttempts, ")
+                   : QStringLiteral("PendingStatus = :pPending, RepeaterType = :pType, ");
+    sql += QStringLiteral("StaggeringSerialDigits = :pDigits, StaggeringTimeOffset = :pOffset "
+                          "WHERE SMSTelNumber = :pSmsTel");
+    SqlStatement statement = Statement(sql);
+    statement.Bind(QStringLiteral("pSerial"), data.SerialNumber)
+        .Bind(QStringLiteral("pEcu"), data.KSRECUNumber)
+        .Bind(QStringLiteral("pNum1"), data.HostPCModemTel_NUM1)
+        .Bind(QStringLiteral("pNum2"), data.NUM2)
+        .Bind(QStringLiteral("pPatrolDays"), data.PatrolDays)
+        .Bind(QStringLiteral("pPatrolStart"), data.PatrolStartTime)
+        .Bind(QStringLiteral("pPatrolDuration"), data.PatrolDuration)
+        .Bind(QStringLiteral("pReportDays"), data.DataReport_DayofWeek)
+        .Bind(QStringLiteral("pReportTime"), data.DataReportTime)
+        .Bind(QStringLiteral("pDigits"), data.StaggeringSerialDigits)
+        .Bind(QStringLiteral("pOffset"), data.StaggeringTimeOffset)
+        .Bind(QStringLiteral("pSmsTel"), data.SMSTelNumber);
+    if (pending)
+        statement.Bind(QStringLiteral("pAttempts"), data.SendAttemptNumber);
+    else
+        statement.Bind(QStringLiteral("pPending"), data.PendingStatus).Bind(QStringLiteral("pType"), data.RepeaterType);
+    int rows = 0;
+    if (!RunAction(statement, &rows))
+        return false;
+    if (rows == 0)
+        return Fail(DbError::NoRowChanged);
+    return Succeed();
+}
+
+bool CTavrinDatabase::DeleteRepeaterSettingsUsingSMSTel(const QString& smsNumber, int selector)
+{
+    if (!RequireOpen())
+        return false;
+    if (smsNumber.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement =
+        Statement(QStringLiteral("DELETE FROM %1 WHERE SMSTelNumber = :pSmsTel").arg(ConfigurationTable(selector)));
+    statement.Bind(QStringLiteral("pSmsTel"), smsNumber);
+    return RunSingleRowAction(statement, DbError::DeleteQueryFailed);
+}
+
+// ---------------------------------------------------------------------------
+// Pending state and send attempts
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::IsRepeaterConfigurationPending(const QString& smsNumber)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT SMSTelNumber FROM tSMSRepeaterConfigurationPending WHERE SMSTelNumber = :pSmsTel LIMIT 1"));
+    statement.Bind(QStringLiteral("pSmsTel"), smsNumber);
+    if (!RunLookup(statement))
+        return false;
+    return statement.Next();
+}
+
+bool CTavrinDatabase::SetRepeaterPendingStatus(const CSmsRepeaterConfigData& data)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral(
+        "UPDATE tSMSRepeaterConfiguration SET PendingStatus = :pNewPendingStatus WHERE SMSTelNumber = :pSmsTel"));
+    statement.Bind(QStringLiteral("pNewPendingStatus"), data.PendingStatus)
+        .Bind(QStringLiteral("pSmsTel"), data.SMSTelNumber);
+    int rows = 0;
+    if (!RunAction(statement, &rows))
+        return false;
+    if (rows == 0)
+        return Fail(DbError::ConfigurationNotUpdated);
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetPendingSendAttemptNumber(CSmsRepeaterConfigData& data)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT SendAttemptNumber FROM tSMSRepeaterConfigurationPending WHERE SMSTelNumber = :pSmsTelNumber LIMIT 1"));
+    statement.Bind(QStringLiteral("pSmsTelNumber"), data.SMSTelNumber);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return false;
+    data.SendAttemptNumber = statement.Text(0);
+    return Succeed();
+}
+
+bool CTavrinDatabase::UpdateSMSRepeaterPendingDBRetriesAttemptNumber(const CSmsRepeaterConfigData& data)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral(
+        "UPDATE tSMSRepeaterConfigurationPending SET SendAttemptNumber = :pSentAttemptNumber WHERE SMSTelNumber = :pSmsTel"));
+    statement.Bind(QStringLiteral("pSentAttemptNumber"), data.SendAttemptNumber)
+        .Bind(QStringLiteral("pSmsTel"), data.SMSTelNumber);
+    int rows = 0;
+    if (!RunAction(statement, &rows))
+        return false;
+    if (rows == 0)
+        return Fail(DbError::ConfigurationNotUpdated);
+    return Succeed();
+}
+
+// ---------------------------------------------------------------------------
+// Lists and single values
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::GetRepeaterConfigurations(std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    const ListFilters filters = CurrentListFilters();
+    QString sql = QStringLiteral("SELECT SerialNumber, KSRECUNumber, SMSTelNumber, HostPCModemTel_NUM1, NUM2, PatrolDays, "
+                                 "PatrolStartTime, PatrolDuration, DataReport_DayofWeek, DataReportTime, PendingStatus, "
+                                 "StaggeringSerialDigits, StaggeringTimeOffset FROM tSMSRepeaterConfiguration");
+    if (filters.repeater)
+        sql += QStringLiteral(" WHERE SMSTelNumber = :pKSRTel");
+    sql += QStringLiteral(" ORDER BY rowid");
+    SqlStatement statement = Statement(sql);
+    if (filters.repeater)
+        statement.Bind(QStringLiteral("pKSRTel"), filters.repeaterNumber);
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::GetRepeaterTelAndSerialList(std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT SMSTelNumber, SerialNumber FROM tSMSRepeaterConfiguration ORDER BY rowid"));
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::GetRepeaterNoctals(const QString& smsNumber, std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (smsNumber.isEmpty() || recordset)
+        return Fail(DbError::BadParameter);
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT Serial_Alphabet FROM tNoctal WHERE SMSRepeaterTEL = :pSMSTel ORDER BY rowid"));
+    statement.Bind(QStringLiteral("pSMSTel"), smsNumber);
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::GetRepeaterSerialByTel(const QString& smsNumber, QString& serial)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT SerialNumber FROM tSMSRepeaterConfiguration WHERE SMSTelNumber = :pKSRTel LIMIT 1"));
+    statement.Bind(QStringLiteral("pKSRTel"), smsNumber);
+    if (!RunLookup(statement) || !statement.Next())
+        return false;
+    serial = statement.Text(0);
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetRepeaterTelBySerial(const QString& serial, QString& smsNumber)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT SMSTelNumber FROM tSMSRepeaterConfiguration WHERE SerialNumber = :pKSRSerial LIMIT 1"));
+    statement.Bind(QStringLiteral("pKSRSerial"), serial);
+    if (!RunLookup(statement) || !statement.Next())
+        return false;
+    smsNumber = statement.Text(0);
+    return Succeed();
+}
+
+bool CTavrinDatabase::GetRepeaterType(const QString& smsNumber, QString& type)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT RepeaterType FROM tSMSRepeaterConfiguration WHERE SMSTelNumber = :pSMSTel LIMIT 1"));
+    statement.Bind(QStringLiteral("pSMSTel"), smsNumber);
+    if (!RunLookup(statement) || !statement.Next())
+        return false;
+    type = statement.Text(0);
+    return Succeed();
+}
+
+// ---------------------------------------------------------------------------
+// Notes on loggers reached through a repeater
+// ---------------------------------------------------------------------------
+
+bool CTavrinDatabase::AddLinkedNoctalDetails(const CSmsRepeaterConfig& record)
+{
+    if (!RequireOpen())
+        return false;
+    if (!InsertRow(QStringLiteral("tSMSRepeaterLinkedNoctalLoggerUniqueDetails"),
+                   {
+                       {QStringLiteral("NoctalAreaRegion"), record.AreaRegion},
+                       {QStringLiteral("NoctalSerial"), record.NoctalSerial},
+                       {QStringLiteral("SMSRepeaterTelNumber"), record.SMSTelNumber},
+                       {QStringLiteral("Address1"), record.Address1},
+                       {QStringLiteral("Address2"), record.Address2},
+                       {QStringLiteral("Notes"), record.Notes},
+                       {QStringLiteral("NoctalSerialAlphabet"), record.SerialAlphabet},
+                   }))
+        return false;
+    return Succeed();
+}
+
+bool CTavrinDatabase::UpdateLinkedNoctalDetails(const CSmsRepeaterConfig& record)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral(
+        "UPDATE tSMSRepeaterLinkedNoctalLoggerUniqueDetails SET Address1 = :pAddress1, Address2 = :pAddress2, "
+        "Notes = :pNotes WHERE NoctalAreaRegion = :pAreaRegion AND NoctalSerialAlphabet = :pSerialAlphabet AND "
+        "SMSRepeaterTelNumber = :pSmsTel"));
+    statement.Bind(QStringLiteral("pAddress1"), record.Address1)
+        .Bind(QStringLiteral("pAddress2"), record.Address2)
+        .Bind(QStringLiteral("pNotes"), record.Notes)
+        .Bind(QStringLiteral("pAreaRegion"), record.AreaRegion)
+        .Bind(QStringLiteral("pSerialAlphabet"), record.SerialAlphabet)
+        .Bind(QStringLiteral("pSmsTel"), record.SMSTelNumber);
+    return RunSingleRowAction(statement, DbError::NoRowChanged);
+}
+
+bool CTavrinDatabase::GetLinkedNoctalDetails(CSmsRepeaterConfig& record)
+{
+    if (!RequireOpen())
+        return false;
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT NoctalAreaRegion, Address1, Address2, Notes FROM tSMSRepeaterLinkedNoctalLoggerUniqueDetails "
+        "WHERE (NoctalAreaRegion = :pAreaRegion AND NoctalSerialAlphabet = :pSerialAlphabet AND "
+        "SMSRepeaterTelNumber = :pSmsTel) OR NoctalSerialAlphabet = :pSerialAlphabet ORDER BY ID LIMIT 1"));
+    statement.Bind(QStringLiteral("pAreaRegion"), record.AreaRegion)
+        .Bind(QStringLiteral("pSerialAlphabet"), record.SerialAlphabet)
+        .Bind(QStringLiteral("pSmsTel"), record.SMSTelNumber);
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next()) {
+        record.Address1.clear();
+        record.Address2.clear();
+        record.Notes.clear();
+        Succeed();
+        return false;
+    }
+    record.AreaRegion = statement.Text(0);
+    record.Address1 = statement.Text(1);
+    record.Address2 = statement.Text(2);
+    record.Notes = statement.Text(3);
+    return Succeed();
+}
+
+bool CTavrinDatabase::DeleteAreaRegionLinkedDetails(const QString& areaRegion)
+{
+    if (!RequireOpen())
+        return false;
+    if (areaRegion.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(
+        QStringLiteral("DELETE FROM tSMSRepeaterLinkedNoctalLoggerUniqueDetails WHERE NoctalAreaRegion = :pAreaRegion"));
+    statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
+    if (!RunAction(statement))
+        return false;
+    return Succeed();
+}

@@ -1,0 +1,231 @@
+// Repeater data reports ("sdra:") and GNET reports: each relays the readings
+// of up to 14 loggers. Every logger is found under its current installation
+// or added, the day's reading becomes history, and for GNET reports the
+// logger's repeater number, the repeater's status and the logger's leak state
+// are brought up to date.
+
+#include "Core/Database/TavrinDatabase.h"
+
+#include "Core/DataExchange/GnetReport.h"
+#include "Core/DataExchange/NoctalReportEntry.h"
+#include "Core/DataExchange/SendraReport.h"
+#include "Core/Database/NoctalRecord.h"
+#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Dialogs/SerialAlphabetAllocator.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringTable.h"
+#include "Core/Shell/TavrinDoc.h"
+#include "Core/Shell/UserInterface.h"
+
+namespace {
+
+constexpr int kRepeaterTelNotUpdated = 61878; // notice, with the old and the new number
+constexpr int kSendraReportType = 12;
+constexpr int kGnetReportType = 13;
+
+} // namespace
+
+bool CTavrinDatabase::FindReportedNoctal(CNoctalReportEntry& entry, const QString& routine, bool& added)
+{
+    added = false;
+    // A logger reported again is found under its current installation,
+    // whatever area/region the operator moved it to.
+    std::unique_ptr<Recordset> active;
+    if (GetActiveNoctalBySerial(entry.Serial, active) && !active->IsEOF()) {
+        entry.SerialAlphabet = active->Text(0);
+        entry.Database = active->Text(1);
+    }
+    active.reset();
+
+    bool found = false;
+    if (!entry.SerialAlphabet.isEmpty() && !LookupNoctalRow(entry, routine, found))
+        return false;
+    if (found)
+        return true;
+
+    // First report of this logger (or of a new installation of its serial):
+    // the first free serial alphabet, the serial's older rows made inactive.
+    std::unique_ptr<Recordset> alphabets;
+    if (GetSerialAlphabets(entry.Serial, alphabets)) {
+        QStringList existing;
+        for (; !alphabets->IsEOF(); alphabets->MoveNext())
+            existing << alphabets->Text(0);
+        CSerialAlphabetAllocator allocator;
+        if (!allocator.FindFreeAlphabet(existing, entry.Serial)) {
+            WriteDatabaseErrorLog(QStringLiteral("DB"), routine, StringTable::Text(DbError::RecordsetFailed),
+                                  entry.Serial);
+            return true;
+        }
+        entry.SerialAlphabet = allocator.GetAllocatedAlphabet();
+        if (!existing.isEmpty())
+            SetNoctalInactiveBySerial(entry.Serial);
+    } else {
+        entry.SerialAlphabet = entry.Serial + QStringLiteral(" (a)");
+    }
+    if (!InsertRow(QStringLiteral("tNoctal"), {
+                                                  {QStringLiteral("Serial"), entry.Serial},
+                                                  {QStringLiteral("Database"), entry.Database},
+                                                  {QStringLiteral("LocationNumber"), entry.LocationNumber},
+                                                  {QStringLiteral("Address1"), entry.Address1},
+                                                  {QStringLiteral("Address2"), entry.Address2},
+                                                  {QStringLiteral("Deployed"), CurrentDateTime().date()},
+                                                  {QStringLiteral("AdditionalInformation"), entry.AdditionalInformation},
+                                                  {QStringLiteral("SMSRepeaterTEL"), entry.SMSRepeaterTEL},
+                                                  {QStringLiteral("Serial_Alphabet"), entry.SerialAlphabet},
+                                              }))
+        return true; // the entry goes on without a logger row
+    Succeed();
+    added = true;
+    AddLeakStateMonitor(entry);
+    return true;
+}
+
+bool CTavrinDatabase::LookupNoctalRow(const CNoctalReportEntry& entry, const QString& routine, bool& found)
+{
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT Serial FROM tNoctal WHERE Serial = :pSerial AND Database = :pDatabase AND "
+        "Serial_Alphabet = :pSerialAlphabet LIMIT 1"));
+    statement.Bind(QStringLiteral("pSerial"), entry.Serial)
+        .Bind(QStringLiteral("pDatabase"), entry.Database)
+        .Bind(QStringLiteral("pSerialAlphabet"), entry.SerialAlphabet);
+    if (!statement.Exec()) {
+        WriteDatabaseErrorLog(QStringLiteral("DB"), routine, StringTable::Text(DbError::RecordsetFailed), QString());
+        return false;
+    }
+    found = statement.Next();
+    return true;
+}
+
+bool CTavrinDatabase::HistoryDayStored(const CNoctalReportEntry& entry, const QString& routine, bool& found)
+{
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT EventID, Status, Level, Spread, Notes FROM tNoctalHistory WHERE Date = :pDate AND "
+        "Serial = :pSerial AND Database = :pDatabase AND Serial_Alphabet = :pSerialAlphabet LIMIT 1"));
+    statement.Bind(QStringLiteral("pDate"), SlotDate(entry, 0))
+        .Bind(QStringLiteral("pSerial"), entry.Serial)
+        .Bind(QStringLiteral("pDatabase"), entry.Database)
+        .Bind(QStringLiteral("pSerialAlphabet"), entry.SerialAlphabet);
+    if (!statement.Exec()) {
+        WriteDatabaseErrorLog(QStringLiteral("DB"), routine, StringTable::Text(DbError::RecordsetFailed), QString());
+        return false;
+    }
+    found = statement.Next();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Repeater data reports
+// ---------------------------------------------------------------------------
+
+
+bool CTavrinDatabase::AddSendraReport(const CSendraReport& report)
+{
+    Succeed();
+    QList<CNoctalReportEntry> entries;
+    for (int i = 0; i < report.GetEntryCount(); ++i) {
+        CNoctalReportEntry entry;
+        if (report.GetEntry(i, entry))
+            entries << entry;
+    }
+    return AddSendraReportEntries(entries);
+}
+
+bool CTavrinDatabase::AddSendraReportEntries(const QList<CNoctalReportEntry>& entries)
+{
+    if (!RequireOpen())
+        return false;
+    const QString routine = QStringLiteral("AddReportEntries");
+    SqlTransaction transaction = BeginTransaction();
+    for (CNoctalReportEntry entry : entries) {
+        // These reports name no installation: the logger is found, or added,
+        // as for GNET reports, so that a report does not add a logger row
+        // each time it is received.
+        bool added = false;
+        bool stored = false;
+        if (!FindReportedNoctal(entry, routine, added) || !HistoryDayStored(entry, routine, stored)) {
+            transaction.Commit();
+            return false;
+        }
+        if (!stored)
+            AddNoctalHistory(entry, false, false);
+    }
+    transaction.Commit();
+    if (m_pDocument)
+        m_pDocument->NotifyMessageReceived(kSendraReportType, QString(), QString());
+    return Succeed();
+}
+
+// ---------------------------------------------------------------------------
+// GNET reports
+// ---------------------------------------------------------------------------
+
+
+bool CTavrinDatabase::AddGnetReport(const CGnetReport& report)
+{
+    Succeed();
+    QList<CNoctalReportEntry> entries;
+    for (int i = 0; i < report.GetEntryCount(); ++i) {
+        CNoctalReportEntry entry;
+        if (report.GetEntry(i, entry))
+            entries << entry;
+    }
+    return AddGnetEntries(entries);
+}
+
+bool CTavrinDatabase::AddGnetEntries(const QList<CNoctalReportEntry>& entries)
+{
+    if (!RequireOpen())
+        return false;
+    const QString routine = QStringLiteral("AddGnetEntries");
+    SqlTransaction transaction = BeginTransaction();
+    if (!entries.isEmpty())
+        UpdateRepeaterStatusFromGnet(entries.first());
+
+    for (CNoctalReportEntry entry : entries) {
+        bool added = false;
+        bool stored = false;
+        if (!FindReportedNoctal(entry, routine, added) || !HistoryDayStored(entry, routine, stored)) {
+            // What was stored so far stays stored.
+            transaction.Commit();
+            return false;
+        }
+        // A report received twice adds nothing the second time.
+        if (stored)
+            continue;
+        AddNoctalHistory(entry, false, false);
+
+        CNoctalRecord logger;
+        logger.SerialAlphabet = entry.SerialAlphabet;
+        GetNoctalSMSRepeaterTel(logger);
+        if (logger.SMSRepeaterTEL != entry.SMSRepeaterTEL || logger.SMSRepeaterTEL.isEmpty()) {
+            if (SetNoctalSMSRepeaterTel(entry.SerialAlphabet, entry.SMSRepeaterTEL)) {
+                if (ApplicationState::Current())
+                    TheApp().WriteActivityLog(routine, QStringLiteral("UpdateLoggerStatus_SMSTel_UsingSerialAlphabet"),
+                                              logger.SMSRepeaterTEL + QStringLiteral("->") + entry.SMSRepeaterTEL);
+            } else if (ApplicationState::Current()) {
+                TheApp().GetUserInterface().ShowTimedNotice(
+                    StringTable::Format(kRepeaterTelNotUpdated, {logger.SMSRepeaterTEL, entry.SMSRepeaterTEL}), 5,
+                    UserInterface::Icon::Warning);
+            }
+        }
+
+        AddorUpdateSendraSMSConfigTableforGNETMsg(entry.SMSRepeaterTEL);
+
+        // The leak state follows the logger's own pipe sensitivity; the
+        // history row keeps the state that the repeater reported.
+        CNoctalRecord settings;
+        settings.SerialAlphabet = entry.SerialAlphabet;
+        entry.SensitivityFilter =
+            GetNoctalBySerialAlphabet(settings) ? settings.SensitivityFilter : CPipeSensitivity::kDefaultSetting;
+        if (entry.SensitivityFilter != CPipeSensitivity::kDefaultSetting)
+            entry.DayLeakState[0] =
+                CPipeSensitivity::IsLeakReading(entry.SensitivityFilter, entry.DayLevel[0], entry.DaySpread[0])
+                    ? QStringLiteral("L")
+                    : QStringLiteral("N");
+        UpdateLeakStateFromReport(entry);
+    }
+    transaction.Commit();
+    if (m_pDocument)
+        m_pDocument->NotifyMessageReceived(kGnetReportType, QString(), QString());
+    return Succeed();
+}

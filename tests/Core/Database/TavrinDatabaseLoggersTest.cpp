@@ -1,0 +1,246 @@
+#include "Core/Database/NoctalRecord.h"
+#include "LoggerDatabaseFixture.h"
+
+namespace {
+
+using LoggersTest = LoggerDatabaseFixture;
+
+TEST(NoctalRecordTest, StartsWithDefaultSensitivityAndNothingElse)
+{
+    const CNoctalRecord record;
+    EXPECT_EQ(record.SensitivityFilter, 15);
+    EXPECT_FALSE(record.Deployed.isValid());
+    EXPECT_TRUE(record.SerialAlphabet.isEmpty());
+    EXPECT_TRUE(record.Serial.isEmpty());
+    EXPECT_TRUE(record.SMSRepeaterTEL.isEmpty());
+}
+
+TEST_F(LoggersTest, AddingASerialTwiceMakesTheOlderInstallationInactiveInBothTables)
+{
+    CNoctalReportEntry first = Logger("00123456");
+    ASSERT_TRUE(db.AddNoctal(first, false, false)) << db.GetLastErrorId();
+    EXPECT_EQ(first.SerialAlphabet, "00123456 (a)");
+
+    CNoctalReportEntry second = Logger("00123456", "Sur");
+    ASSERT_TRUE(db.AddNoctal(second, false, false)) << db.GetLastErrorId();
+    EXPECT_EQ(second.SerialAlphabet, "00123456 (b)");
+
+    EXPECT_EQ(Text("SELECT LoggerActivityStatus FROM tNoctal WHERE Serial_Alphabet = '00123456 (a)'"), "INACTIVE");
+    EXPECT_EQ(Text("SELECT LoggerStatus FROM tNoctalLeakStateMonitor WHERE Serial_Alphabet = '00123456 (a)'"),
+              "INACTIVE");
+    EXPECT_EQ(Text("SELECT LoggerActivityStatus FROM tNoctal WHERE Serial_Alphabet = '00123456 (b)'"), "ACTIVE");
+    EXPECT_EQ(Text("SELECT LoggerStatus FROM tNoctalLeakStateMonitor WHERE Serial_Alphabet = '00123456 (b)'"), "ACTIVE");
+    EXPECT_EQ(Text("SELECT Deployed FROM tNoctal WHERE Serial_Alphabet = '00123456 (b)'"), "2024-03-01 00:00:00");
+    EXPECT_EQ(Text("SELECT AreaRegion FROM tNoctalLeakStateMonitor WHERE Serial_Alphabet = '00123456 (b)'"), "Sur");
+}
+
+TEST_F(LoggersTest, AddingTheSerialOfAnActiveUnitFails)
+{
+    Sql("INSERT INTO tKalvo (LocationRef, SerialNumber, Dormant) VALUES ('LOC1', '00123456', 0)");
+    CNoctalReportEntry entry = Logger("00123456");
+    EXPECT_FALSE(db.AddNoctal(entry, true, false));
+    EXPECT_EQ(db.GetLastErrorId(), DbError::SerialInUse);
+    EXPECT_EQ(Count("tNoctal"), 0);
+}
+
+TEST_F(LoggersTest, HistoryRowsFollowTheSlotsThatHoldAReading)
+{
+    CNoctalReportEntry entry = Logger("00123456");
+    entry.DayDate[0] = QDateTime(QDate(2024, 5, 1), QTime(3, 0)).toSecsSinceEpoch();
+    entry.DayLeakState[0] = "L";
+    entry.DayLevel[0] = 300;
+    entry.DaySpread[0] = 10;
+    entry.DayDate[2] = QDateTime(QDate(2024, 5, 2), QTime(3, 0)).toSecsSinceEpoch();
+    entry.DayLeakState[2] = "N";
+    entry.DayDate[3] = QDateTime(QDate(2024, 5, 3), QTime(3, 0)).toSecsSinceEpoch();
+    entry.DayLeakState[3] = "?";
+    ASSERT_TRUE(db.AddNoctal(entry, true, true));
+
+    EXPECT_EQ(Count("tNoctalHistory"), 3);
+    EXPECT_EQ(Sql("SELECT Level FROM tNoctalHistory WHERE Date = '2024-05-01 00:00:00'").toInt(), 44);
+    EXPECT_EQ(Text("SELECT Status FROM tNoctalHistory WHERE Date = '2024-05-02 00:00:00'"), "No Leak");
+    EXPECT_EQ(Text("SELECT Status FROM tNoctalHistory WHERE Date = '2024-05-03 00:00:00'"), "Leak");
+    EXPECT_EQ(Count("tNoctalHistory", "IsScheduledorUnScheduled = 'Entrada XML Coronis'"), 3);
+
+    CNoctalReportEntry empty = Logger("00999999");
+    EXPECT_TRUE(db.AddNoctal(empty, true, false));
+    EXPECT_EQ(Count("tNoctalHistory", "Serial = '00999999'"), 0);
+}
+
+TEST_F(LoggersTest, ManualEntryIsMarkedAndNeedsNoRepeater)
+{
+    CNoctalReportEntry entry = Reading("00123456", QDate(2024, 5, 1), "N");
+    entry.SerialAlphabet = "00123456 (a)";
+    ASSERT_TRUE(db.AddNoctalHistory(entry, true, false));
+    EXPECT_EQ(Text("SELECT IsScheduledorUnScheduled FROM tNoctalHistory"), "Entrada Manual");
+    EXPECT_TRUE(Sql("SELECT KSRBatteryStatus FROM tNoctalHistory").isNull());
+}
+
+struct VelmorCase
+{
+    const char* name;
+    quint8 loggerUnscheduled, loggerBatteryLow, repeaterUnscheduled, repeaterBatteryLow;
+    const char* signal;
+    const char* kind;
+    const char* loggerBattery;
+    const char* repeaterBattery;
+    const char* alarm; // nullptr: no value
+};
+
+class VelmorHistory : public LoggerDatabaseFixture, public ::testing::WithParamInterface<VelmorCase>
+{
+};
+
+TEST_P(VelmorHistory, TextsOfTheReading)
+{
+    const VelmorCase& c = GetParam();
+    AddRepeater("+34600000001");
+    // Low-GSM alarm on at 10 of 31 (32 percent).
+    Sql("INSERT INTO tSMSRepeaterAlarmConfig (KSRTel, KSRLowGSMAlarmThreshold, KSRLowGSMAlarmState) "
+        "VALUES ('+34600000001', '10', 1)");
+    CNoctalReportEntry entry = Reading("00123456", QDate(2024, 5, 1), "N");
+    entry.SerialAlphabet = "00123456 (a)";
+    entry.Unscheduled = c.loggerUnscheduled;
+    entry.BatteryLow = c.loggerBatteryLow;
+    entry.RepeaterUnscheduled = c.repeaterUnscheduled;
+    entry.RepeaterBatteryLow = c.repeaterBatteryLow;
+    entry.RepeaterGsmSignal = c.signal;
+    entry.RfSignalPercent = 70;
+    ASSERT_TRUE(db.AddNoctalHistory(entry, false, false));
+    EXPECT_EQ(Text("SELECT IsScheduledorUnScheduled FROM tNoctalHistory"), c.kind);
+    EXPECT_EQ(Text("SELECT NoctalBatteryStatus FROM tNoctalHistory"), c.loggerBattery);
+    EXPECT_EQ(Text("SELECT NoctalRFSignalStrength FROM tNoctalHistory"), "70%");
+    EXPECT_EQ(Text("SELECT KSRBatteryStatus FROM tNoctalHistory"), c.repeaterBattery);
+    EXPECT_EQ(Text("SELECT KSRGSMSignalStrength FROM tNoctalHistory"), c.signal);
+    const QVariant alarm = Sql("SELECT AlarmTriggered FROM tNoctalHistory");
+    if (c.alarm)
+        EXPECT_EQ(alarm.toString(), QString::fromUtf8(c.alarm));
+    else
+        EXPECT_TRUE(alarm.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VelmorHistory,
+    ::testing::Values(VelmorCase{"Quiet", 0, 0, 0, 0, "71%", "Programado", "OK", "OK", nullptr},
+                      VelmorCase{"RepeaterBattery", 0, 0, 0, 1, "71%", "Programado", "OK", "Bajo", "Alarma Sendra"},
+                      VelmorCase{"LowGsm", 0, 0, 0, 0, "30%", "Programado", "OK", "OK", "Alarma Sendra"},
+                      VelmorCase{"LoggerBattery", 0, 1, 0, 0, "71%", "Programado", "Bajo", "OK", "Alarma Noctal"},
+                      VelmorCase{"LoggerUnscheduled", 1, 0, 0, 0, "71%", "No Programado", "OK", "OK", "Alarma Noctal"},
+                      VelmorCase{"BothWithRepeaterBattery", 0, 1, 1, 1, "71%", "No Programado", "Bajo", "Bajo",
+                                 "Alarma Sendra & Noctal"},
+                      VelmorCase{"BothWithLowGsm", 0, 1, 1, 0, "30%", "No Programado", "Bajo", "OK",
+                                 "Alarma Sendra & Noctal"},
+                      VelmorCase{"LoggerAndRepeaterUnscheduled", 0, 1, 1, 0, "71%", "No Programado", "Bajo", "OK",
+                                 "Alarma Noctal"}),
+    [](const ::testing::TestParamInfo<VelmorCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LoggersTest, RadioTechReadingKeepsOnlyTheRadioStep)
+{
+    AddRepeater("+34600000001", "RADIO-TECH");
+    CNoctalReportEntry entry = Reading("00123456", QDate(2024, 5, 1), "N");
+    entry.SerialAlphabet = "00123456 (a)";
+    entry.RfSignalTens = 60;
+    ASSERT_TRUE(db.AddNoctalHistory(entry, false, false));
+    EXPECT_EQ(Text("SELECT NoctalRFSignalStrength FROM tNoctalHistory"), "60%");
+    EXPECT_TRUE(Sql("SELECT IsScheduledorUnScheduled FROM tNoctalHistory").isNull());
+}
+
+TEST_F(LoggersTest, FindNoctalByAlphabetAloneOrByAllThree)
+{
+    CNoctalReportEntry entry = Logger("00123456", "Norte");
+    entry.SMSRepeaterTEL = "+34600000001";
+    entry.SensitivityFilter = 12;
+    ASSERT_TRUE(db.AddNoctal(entry, false, false));
+
+    CNoctalRecord record;
+    record.SerialAlphabet = "00123456 (a)";
+    ASSERT_TRUE(db.FindNoctal(record));
+    EXPECT_EQ(record.Database, "Norte");
+    EXPECT_EQ(record.SensitivityFilter, 12);
+    EXPECT_EQ(record.SMSRepeaterTEL, "+34600000001");
+    EXPECT_EQ(record.LoggerActivityStatus, "ACTIVE");
+
+    CNoctalRecord elsewhere;
+    elsewhere.SerialAlphabet = "00123456 (a)";
+    elsewhere.Serial = "00123456";
+    elsewhere.Database = "Sur";
+    EXPECT_FALSE(db.FindNoctal(elsewhere));
+    EXPECT_EQ(db.GetLastErrorId(), DbError::NoctalNotFound);
+
+    CNoctalRecord none;
+    EXPECT_FALSE(db.FindNoctal(none));
+    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+}
+
+TEST_F(LoggersTest, DeletingALoggerTakesItsHistoryAndReportsWhenNothingWasThere)
+{
+    CNoctalReportEntry entry = Logger("00123456");
+    entry.DayDate[0] = QDateTime(QDate(2024, 5, 1), QTime(3, 0)).toSecsSinceEpoch();
+    entry.DayLeakState[0] = "L";
+    ASSERT_TRUE(db.AddNoctal(entry, true, false));
+    EXPECT_TRUE(db.DeleteNoctal("00123456", "Norte", "00123456 (a)"));
+    EXPECT_EQ(Count("tNoctal"), 0);
+    EXPECT_EQ(Count("tNoctalHistory"), 0);
+    EXPECT_FALSE(db.DeleteNoctal("00123456", "Norte", "00123456 (a)"));
+    EXPECT_FALSE(db.DeleteNoctal("00123456", "", "00123456 (a)"));
+    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+}
+
+TEST_F(LoggersTest, AreaRegionListsFollowTheActivityAndRepeaterFilters)
+{
+    for (const char* serial : {"00000001", "00000002", "00000003"}) {
+        CNoctalReportEntry entry = Logger(serial);
+        entry.SMSRepeaterTEL = QString::fromLatin1(serial) == "00000003" ? "+34699" : "+34600";
+        ASSERT_TRUE(db.AddNoctal(entry, false, false));
+    }
+    ASSERT_TRUE(db.SetNoctalInactive("00000002 (a)"));
+
+    auto serials = [&]() {
+        std::unique_ptr<Recordset> rows;
+        EXPECT_TRUE(db.GetAreaRegionNoctals("Norte", rows));
+        QStringList result;
+        for (; rows && !rows->IsEOF(); rows->MoveNext())
+            result << rows->Text(2);
+        return result;
+    };
+    EXPECT_EQ(serials(), QStringList({"00000001 (a)", "00000002 (a)", "00000003 (a)"}));
+    app.m_bFilterActiveOnly = 1;
+    EXPECT_EQ(serials(), QStringList({"00000001 (a)", "00000003 (a)"}));
+    app.m_bFilterSendraSim = 1;
+    app.m_FilterSendraSim = "+34699";
+    EXPECT_EQ(serials(), QStringList({"00000003 (a)"}));
+    // Both activity filters at once select every logger, whatever the repeater filter.
+    app.m_bFilterInactiveOnly = 1;
+    EXPECT_EQ(serials().size(), 3);
+}
+
+TEST_F(LoggersTest, AreaRegionNamesAreComparedExactly)
+{
+    ASSERT_TRUE(db.AddAreaRegion("Norte"));
+    bool available = false;
+    ASSERT_TRUE(db.IsAreaRegionAvailable("Norte", available));
+    EXPECT_TRUE(available);
+    ASSERT_TRUE(db.IsAreaRegionAvailable("norte", available));
+    EXPECT_FALSE(available);
+    std::unique_ptr<Recordset> rows;
+    ASSERT_TRUE(db.GetAreaRegions(rows));
+    EXPECT_EQ(rows->RowCount(), 1);
+}
+
+TEST_F(LoggersTest, HistoryUnderTheDateFilterIncludesTheWholeLastDay)
+{
+    CNoctalReportEntry entry = Logger("00123456");
+    for (int day = 0; day < 3; ++day) {
+        entry.DayDate[day] = QDateTime(QDate(2024, 5, 1 + day), QTime(3, 0)).toSecsSinceEpoch();
+        entry.DayLeakState[day] = "N";
+    }
+    ASSERT_TRUE(db.AddNoctal(entry, true, false));
+    app.m_bFilterDate = 1;
+    app.m_FilterDateStartQuery = "2024/5/2";
+    app.m_FilterDateEndQuery = "2024/5/3";
+    std::unique_ptr<Recordset> rows;
+    ASSERT_TRUE(db.GetNoctalHistory("00123456 (a)", "00123456", "Norte", rows));
+    EXPECT_EQ(rows->RowCount(), 2);
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+#include "Core/DataExchange/ModemExchange.h"
+#include "Core/DataExchange/ThreadMessage.h"
+#include "Core/Shell/TavrinDoc.h"
+#include "LoggerDatabaseFixture.h"
+
+namespace {
+
+const QString kRepeater = QStringLiteral("+34600000001");
+
+class RepeaterReportsTest : public LoggerDatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        LoggerDatabaseFixture::SetUp();
+        app.GetIncomingExchange().ClearThreadMessages();
+    }
+    // The report date is "today" for the clock of the database.
+    QDate Today() const { return db.now.date(); }
+};
+
+TEST_F(RepeaterReportsTest, GnetReportOfAnUnknownSerialAddsTheLoggerInAreaTavrin)
+{
+    ASSERT_TRUE(db.AddGnetEntries({Reading("00123456", QDate(2024, 5, 10), "L", 40, 10)})) << db.GetLastErrorId();
+    EXPECT_EQ(Count("tNoctal"), 1);
+    EXPECT_EQ(Text("SELECT Serial_Alphabet FROM tNoctal"), "00123456 (a)");
+    EXPECT_EQ(Text("SELECT Database FROM tNoctal"), "Tavrin");
+    EXPECT_EQ(Text("SELECT AdditionalInformation FROM tNoctal"), "Tavrin");
+    EXPECT_EQ(Text("SELECT SMSRepeaterTEL FROM tNoctal"), kRepeater);
+    EXPECT_EQ(Text("SELECT Deployed FROM tNoctal"), SqlStatement::DateTimeText(QDateTime(Today(), QTime(0, 0))));
+    EXPECT_EQ(Text("SELECT LoggerActivityStatus FROM tNoctal"), "ACTIVE");
+    EXPECT_EQ(Count("tNoctalLeakStateMonitor", "Serial_Alphabet = '00123456 (a)'"), 1);
+    EXPECT_EQ(Count("tNoctalHistory", "Serial_Alphabet = '00123456 (a)' AND Date = '2024-05-10 00:00:00'"), 1);
+    // The leak state follows the reading.
+    EXPECT_EQ(Sql("SELECT [Duration in Leak] FROM tNoctalLeakStateMonitor").toInt(), 1);
+}
+
+TEST_F(RepeaterReportsTest, GnetReportOfAMovedLoggerStoresUnderItsCurrentInstallation)
+{
+    CNoctalReportEntry logger = Logger("00123456", "Norte");
+    logger.SMSRepeaterTEL = kRepeater;
+    ASSERT_TRUE(db.AddNoctal(logger, false, false));
+    ASSERT_TRUE(db.AddGnetEntries({Reading("00123456", QDate(2024, 5, 10), "N")}));
+    EXPECT_EQ(Count("tNoctal"), 1);
+    EXPECT_EQ(Count("tNoctalHistory", "Database = 'Norte' AND Serial_Alphabet = '00123456 (a)'"), 1);
+}
+
+TEST_F(RepeaterReportsTest, TheSameReportTwiceAddsNothing)
+{
+    const CNoctalReportEntry reading = Reading("00123456", QDate(2024, 5, 10), "L", 40, 10);
+    ASSERT_TRUE(db.AddGnetEntries({reading}));
+    ASSERT_TRUE(db.AddGnetEntries({reading}));
+    EXPECT_EQ(Count("tNoctal"), 1);
+    EXPECT_EQ(Count("tNoctalHistory"), 1);
+    EXPECT_EQ(Sql("SELECT [Duration in Leak] FROM tNoctalLeakStateMonitor").toInt(), 1);
+    // The number was written once, when the logger was added: no change to log.
+    EXPECT_TRUE(LogLines("activity").filter("UpdateLoggerStatus_SMSTel_UsingSerialAlphabet").isEmpty());
+}
+
+TEST_F(RepeaterReportsTest, TheLoggersOwnSensitivityDecidesTheLeakState)
+{
+    CNoctalReportEntry logger = Logger("00123456", "Norte");
+    logger.SMSRepeaterTEL = kRepeater;
+    logger.SensitivityFilter = 20;
+    ASSERT_TRUE(db.AddNoctal(logger, false, false));
+
+    // 40 - 25 = 15 is not above 20: the repeater said leak, the leak state says no leak.
+    ASSERT_TRUE(db.AddGnetEntries({Reading("00123456", QDate(2024, 5, 10), "L", 40, 25)}));
+    EXPECT_EQ(Text("SELECT Status FROM tNoctalHistory WHERE Date = '2024-05-10 00:00:00'"), "Leak");
+    EXPECT_EQ(Sql("SELECT [Duration in Leak] FROM tNoctalLeakStateMonitor").toInt(), 0);
+
+    ASSERT_TRUE(db.AddGnetEntries({Reading("00123456", QDate(2024, 5, 11), "L", 50, 25)}));
+    EXPECT_EQ(Sql("SELECT [Duration in Leak] FROM tNoctalLeakStateMonitor").toInt(), 1);
+}
+
+TEST_F(RepeaterReportsTest, ANewRepeaterNumberIsStoredAndLogged)
+{
+    CNoctalReportEntry logger = Logger("00123456", "Norte");
+    logger.SMSRepeaterTEL = "+34600000009";
+    ASSERT_TRUE(db.AddNoctal(logger, false, false));
+    ASSERT_TRUE(db.AddGnetEntries({Reading("00123456", QDate(2024, 5, 10), "N")}));
+    EXPECT_EQ(Text("SELECT SMSRepeaterTEL FROM tNoctal"), kRepeater);
+    const QStringList lines = LogLines("activity").filter("UpdateLoggerStatus_SMSTel_UsingSerialAlphabet");
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith("|AddGnetEntries|UpdateLoggerStatus_SMSTel_UsingSerialAlphabet|+34600000009->" +
+                                  kRepeater));
+
+    ASSERT_TRUE(db.AddGnetEntries({Reading("00123456", QDate(2024, 5, 11), "N")}));
+    EXPECT_EQ(LogLines("activity").filter("UpdateLoggerStatus_SMSTel_UsingSerialAlphabet").size(), 1);
+}
+
+TEST_F(RepeaterReportsTest, ANewInstallationTakesTheNextLetterAndRetiresTheOthers)
+{
+    Sql("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, LoggerActivityStatus) VALUES "
+        "('00123456', 'Norte', '00123456 (a)', 'INACTIVE'), ('00123456', 'Norte', '00123456 (b)', 'INACTIVE')");
+    Sql("INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion) VALUES "
+        "('00123456', '00123456 (a)', 'Norte'), ('00123456', '00123456 (b)', 'Norte')");
+    ASSERT_TRUE(db.AddGnetEntries({Reading("00123456", QDate(2024, 5, 10), "N")}));
+    EXPECT_EQ(Text("SELECT Serial_Alphabet FROM tNoctal WHERE LoggerActivityStatus = 'ACTIVE'"), "00123456 (c)");
+    EXPECT_EQ(Count("tNoctal", "LoggerActivityStatus = 'INACTIVE'"), 2);
+}
+
+TEST_F(RepeaterReportsTest, AnEmptyReportStillTellsTheDocumentAndUpdatesTheRepeater)
+{
+    CTavrinDoc document;
+    int hints = 0;
+    QObject::connect(&document, &CTavrinDoc::ViewsUpdated, [&](QObject*, int, CUpdateHint*) { ++hints; });
+    db.SetDocument(&document);
+    EXPECT_TRUE(db.AddGnetEntries({}));
+    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(Count("tNoctal"), 0);
+    db.SetDocument(nullptr);
+}
+
+TEST_F(RepeaterReportsTest, GnetStatusUpdatesTheEngineeringRowOfAVelmorRepeater)
+{
+    AddRepeater(kRepeater, "VELMOR");
+    Sql("INSERT INTO tSMSRepeaterInfoForTrainedEngineer (KSRTel) VALUES (?)", {kRepeater});
+    CNoctalReportEntry reading = Reading("00123456", QDate(2024, 5, 10), "N");
+    reading.RepeaterBatteryLow = 1;
+    reading.RepeaterUnscheduled = 1;
+    ASSERT_TRUE(db.AddGnetEntries({reading}));
+    EXPECT_EQ(Text("SELECT KSRBatteryStatus FROM tSMSRepeaterInfoForTrainedEngineer"), "Low");
+    EXPECT_EQ(Text("SELECT KSRGnetMsgType FROM tSMSRepeaterInfoForTrainedEngineer"), "Unscheduled");
+    EXPECT_EQ(Text("SELECT GsmNetworkSignalStrength FROM tSMSRepeaterInfoForTrainedEngineer"), "71%");
+    EXPECT_EQ(Text("SELECT KSRGnetUpdateDate FROM tSMSRepeaterInfoForTrainedEngineer"), "2024-05-10 07:00:00");
+}
+
+TEST_F(RepeaterReportsTest, OldRepeatersKeepTheirEngineeringRow)
+{
+    AddRepeater(kRepeater, "VELMOR_OLD");
+    Sql("INSERT INTO tSMSRepeaterInfoForTrainedEngineer (KSRTel) VALUES (?)", {kRepeater});
+    ASSERT_TRUE(db.AddGnetEntries({Reading("00123456", QDate(2024, 5, 10), "N")}));
+    EXPECT_TRUE(Sql("SELECT KSRGnetMsgType FROM tSMSRepeaterInfoForTrainedEngineer").isNull());
+}
+
+TEST_F(RepeaterReportsTest, RepeaterDataReportFindsItsLoggerInsteadOfAddingOneEachTime)
+{
+    CNoctalReportEntry reading = Reading("123456", QDate(2024, 5, 10), "L");
+    reading.SMSRepeaterTEL.clear();
+    reading.AdditionalInformation = "Sendra debug";
+    ASSERT_TRUE(db.AddSendraReportEntries({reading}));
+    reading.DayDate[0] = QDateTime(QDate(2024, 5, 11), QTime(1, 1)).toSecsSinceEpoch();
+    ASSERT_TRUE(db.AddSendraReportEntries({reading}));
+    ASSERT_TRUE(db.AddSendraReportEntries({reading}));
+    EXPECT_EQ(Count("tNoctal"), 1);
+    EXPECT_EQ(Text("SELECT Serial_Alphabet FROM tNoctal"), "123456 (a)");
+    EXPECT_EQ(Count("tNoctalHistory"), 2);
+    // This path leaves the leak state alone.
+    EXPECT_EQ(Sql("SELECT [Duration in Leak] FROM tNoctalLeakStateMonitor").toInt(), 0);
+}
+
+TEST_F(RepeaterReportsTest, AutomaticGetConfigGoesOnceToARepeaterWithoutConfiguration)
+{
+    app.m_bAutoSendGetConfig = 1;
+    ASSERT_TRUE(db.AddGnetEntries({Reading("00123456", QDate(2024, 5, 10), "N")}));
+    ASSERT_TRUE(db.AddGnetEntries({Reading("00123456", QDate(2024, 5, 11), "N")}));
+    CModemExchange& exchange = app.GetIncomingExchange();
+    ASSERT_EQ(exchange.GetThreadMessageCount(), 1);
+    CThreadMessage request;
+    ASSERT_TRUE(exchange.GetThreadMessage(&request));
+    EXPECT_EQ(request.m_Type, TM_SEND_TEXT_SMS);
+    EXPECT_EQ(request.m_Number, kRepeater);
+    EXPECT_EQ(request.m_Text, "GET CONFIG");
+    EXPECT_EQ(Count("tKSRAutoConfigMsgSentMonitor", "SMSTelNumber = ?", {kRepeater}), 1);
+    EXPECT_EQ(LogLines("sent").filter("GET CONFIG").size(), 1);
+}
+
+} // namespace
