@@ -1,6 +1,11 @@
 #include "Core/Dialogs/PipeSensitivity.h"
 
+#include "Core/Database/Recordset.h"
+#include "Core/Database/TavrinDatabase.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
+#include "Core/Shell/UserInterface.h"
 
 namespace {
 
@@ -8,6 +13,11 @@ constexpr int kSensitiveName = 61913;
 constexpr int kPlasticName = 61914;
 constexpr int kNormalName = 61915;
 constexpr int kCustomSuffix = 61918;
+constexpr int kRecountDetail = 61919;
+constexpr int kRecountNotStored = 61920; // notice, with the serial alphabet
+
+// What the leak-state monitor gives back for a row without a date.
+const QString kNoLeakDate = QStringLiteral("-1/-1/-1");
 
 } // namespace
 
@@ -80,4 +90,68 @@ CPipeSensitivity::LeakRun CPipeSensitivity::CountLeakRun(const QList<HistoryDay>
         ++run.days;
     }
     return run;
+}
+
+void CPipeSensitivity::UpdateLeakStateMonitorTablePlusActivityLog(std::unique_ptr<Recordset> history,
+                                                                  const QString& serialAlphabet, int n,
+                                                                  int callerIndex, bool writeLog,
+                                                                  const QString& databasePath)
+{
+    // Columns of the history: Date, Status, Level, Spread. Only the run that
+    // ends with the newest day is read.
+    QList<HistoryDay> run;
+    if (history) {
+        for (history->MoveFirst(); !history->IsEOF(); history->MoveNext()) {
+            const HistoryDay day{history->DateTime(0).date(), history->Int(2), history->Int(3)};
+            if (!IsLeakReading(n, day.level, day.spread))
+                break;
+            run << day;
+        }
+    }
+    history.reset();
+    const LeakRun counted = CountLeakRun(run, n);
+
+    QString path = databasePath;
+    if (path.isEmpty() && ApplicationState::Current())
+        path = TheApp().GetSettings().GetDatabaseName();
+    CTavrinDatabase database;
+    // A file that does not open reads as an empty row; a write then fails
+    // and is shown.
+    database.OpenDatabase(path);
+    int storedDays = 0;
+    QString storedStart;
+    QString storedLast;
+    if (!database.GetLeakState(serialAlphabet, storedDays, storedStart, storedLast)) {
+        storedDays = 0;
+        storedStart.clear();
+        storedLast.clear();
+    }
+    if (storedStart == kNoLeakDate)
+        storedStart.clear();
+    if (storedLast == kNoLeakDate)
+        storedLast.clear();
+
+    const bool unchanged =
+        storedDays == counted.days && storedStart == counted.startDate && storedLast == counted.lastDate;
+    LeakRun written = counted;
+    if (unchanged) {
+        // Deleting a history row or entering one by hand that leaves the run
+        // as stored ends it: the row is cleared.
+        const bool clears = (callerIndex == 1 || callerIndex == 3) && storedDays != 0 && !storedStart.isEmpty() &&
+                            !storedLast.isEmpty();
+        if (!clears)
+            return;
+        written = LeakRun();
+    }
+    const QString detail = StringTable::Format(kRecountDetail, {serialAlphabet, QString::number(storedDays), storedStart, storedLast,
+                                                                 QString::number(written.days), written.startDate, written.lastDate});
+    QString routine;
+    if (database.UpdateLeakState(serialAlphabet, written.days, written.startDate, written.lastDate)) {
+        routine = GetCallerLabel(callerIndex);
+    } else if (ApplicationState::Current()) {
+        TheApp().GetUserInterface().ShowTimedNotice(StringTable::Format(kRecountNotStored, {serialAlphabet}), 5,
+                                                    UserInterface::Icon::Information);
+    }
+    if (writeLog && ApplicationState::Current())
+        TheApp().WriteActivityLog(routine, QStringLiteral("UpdateLeakStateMonitorTablePlusActivityLog"), detail);
 }

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class Recordset;
+
 class CPipeSensitivity
 {
 public:
@@ -55,11 +59,13 @@ public:
     static QString FormatLeakDate(const QDate& date);
     static LeakRun CountLeakRun(const QList<HistoryDay>& newestFirst, int n);
 
-    // Brings the logger's leak-state row in line with its history (newest
-    // first) on a connection of its own to databasePath (the settings'
-    // database when empty). Caller indices: 0 logger modified, 1 history row
-    // deleted, 2 logger made active (also the upgrade), 3 manual history.
-    void UpdateLeakStateMonitorTablePlusActivityLog(const QList<HistoryDay>& newestFirst, const QString& serialAlphabet,
+    // Brings the logger's leak-state row in line with its history, a
+    // recordset of CTavrinDatabase::GetNoctalHistoryBySerialAlphabet (newest
+    // first; taken and freed), on a connection of its own to databasePath
+    // (the settings' database when empty). Caller indices: 0 logger
+    // modified, 1 history row deleted, 2 logger made active (also the
+    // upgrade), 3 manual history entry.
+    void UpdateLeakStateMonitorTablePlusActivityLog(std::unique_ptr<Recordset> history, const QString& serialAlphabet,
                                                     int n, int callerIndex, bool writeLog,
                                                     const QString& databasePath);
 
