@@ -1,6 +1,8 @@
 #include "Core/DataExchange/SmsRepeaterAlarmConfigData.h"
 #include "LoggerDatabaseFixture.h"
 
+#include <ostream>
+
 namespace {
 
 const QString kRepeater = QStringLiteral("+34600000001");
@@ -44,6 +46,13 @@ struct AlarmCase
     const char* repeaterText;
     const char* schedule;
 };
+
+// Names the case in test names and failure messages.
+std::ostream& operator<<(std::ostream& out, const AlarmCase& c)
+{
+    return out << c.name;
+}
+
 
 class AlarmTexts : public AlarmsTest, public ::testing::WithParamInterface<AlarmCase>
 {

@@ -1,6 +1,8 @@
 #include "Core/Database/NoctalRecord.h"
 #include "LoggerDatabaseFixture.h"
 
+#include <ostream>
+
 namespace {
 
 using LoggersTest = LoggerDatabaseFixture;
@@ -86,6 +88,13 @@ struct VelmorCase
     const char* repeaterBattery;
     const char* alarm; // nullptr: no value
 };
+
+// Names the case in test names and failure messages.
+std::ostream& operator<<(std::ostream& out, const VelmorCase& c)
+{
+    return out << c.name;
+}
+
 
 class VelmorHistory : public LoggerDatabaseFixture, public ::testing::WithParamInterface<VelmorCase>
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct NameCase
@@ -10,6 +12,13 @@ struct NameCase
     const char* percent;
     const char* name;
 };
+
+// Names the case in test names and failure messages.
+std::ostream& operator<<(std::ostream& out, const NameCase& c)
+{
+    return out << c.n;
+}
+
 
 class PipeSensitivityNames : public ::testing::TestWithParam<NameCase>
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 TEST(RepeaterSetCommandTest, ResendFormLeavesOutEmptyNumbersAndAlwaysStaggers)
@@ -49,6 +51,13 @@ struct DayCase
     int mask;
     const char* text;
 };
+
+// Names the case in test names and failure messages.
+std::ostream& operator<<(std::ostream& out, const DayCase& c)
+{
+    return out << c.days;
+}
+
 
 class RepeaterDays : public ::testing::TestWithParam<DayCase>
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 const QString kSerial = QStringLiteral("00123456");
@@ -36,6 +38,13 @@ struct AllocationCase
     QStringList existing;
     QString expected;
 };
+
+// Names the case in test names and failure messages.
+std::ostream& operator<<(std::ostream& out, const AllocationCase& c)
+{
+    return out << c.name;
+}
+
 
 class SerialAlphabetAllocation : public ::testing::TestWithParam<AllocationCase>
 {
