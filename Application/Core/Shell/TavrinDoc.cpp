@@ -1,5 +1,10 @@
 #include "Core/Shell/TavrinDoc.h"
 
+#include "Core/DataExchange/SmsRepeaterConfigPreVer212Report.h"
+#include "Core/DataExchange/SmsRepeaterConfigReport.h"
+#include "Core/DataExchange/SmsRepeaterEngineeringEntry.h"
+#include "Core/DataExchange/SmsRepeaterEngineeringInfo.h"
+#include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/DatabaseCompatibility.h"
 #include "Core/Shell/DatabaseFileCopy.h"
@@ -34,6 +39,11 @@ constexpr int kCreated = 61770;             // "%s ha sido creado correctamente.
 constexpr int kNotCreated = 61771;          // "ERROR: %s no ha sido creado."
 constexpr int kIncompatibleVersion = 61599; // "La Base de Datos no es compatible con esta version..."
 constexpr int kReopenFailed = 61624;        // "Fallo al abrir Base Datos"
+
+// Secondary steps of the combining repeater operations.
+constexpr int kEngineeringInfoNotAdded = 61831;
+constexpr int kEngineeringInfoNotDeleted = 61832;
+constexpr int kAlarmConfigNotDeleted = 61838;
 
 UserInterface& Operator()
 {
@@ -352,5 +362,72 @@ bool CTavrinDoc::AddIncomingMessage(const CReceivedSmsRecord* record)
     if (!m_Database.AddIncomingMessage(record))
         return false;
     UpdateIncomingMessagesViews();
+    return true;
+}
+
+bool CTavrinDoc::AddGnetReport(const CGnetReport& report)
+{
+    if (!m_Database.AddGnetReport(report))
+        return false;
+    UpdateNoctalListViews();
+    return true;
+}
+
+bool CTavrinDoc::DeleteAllAlarmHistory()
+{
+    return BroadcastIf(m_Database.DeleteAllAlarmHistory(), HINT_ALARMS_CHANGED);
+}
+
+// ---------------------------------------------------------------------------
+// Operations that combine several database operations
+// ---------------------------------------------------------------------------
+
+bool CTavrinDoc::AddSmsConfig(const CSmsRepeaterConfigReport& report)
+{
+    if (!m_Database.AddSmsConfig(report))
+        return false;
+    AddMissingEngineeringInfo(report.GetConfig().SerialNumber, report.GetConfig().SMSTelNumber);
+    return true;
+}
+
+bool CTavrinDoc::AddSmsConfigPreVer212(const CSmsRepeaterConfigPreVer212Report& report)
+{
+    if (!m_Database.AddSmsConfig_preVer212(report))
+        return false;
+    AddMissingEngineeringInfo(report.GetConfig().SerialNumber, report.GetConfig().SMSTelNumber);
+    return true;
+}
+
+void CTavrinDoc::AddMissingEngineeringInfo(const QString& serial, const QString& smsNumber)
+{
+    CSmsRepeaterEngineeringInfo info;
+    info.KSRSerial = serial;
+    info.KSRTel = smsNumber;
+    if (m_Database.GetRepeaterEngineeringInfo(info))
+        return;
+    CSmsRepeaterEngineeringEntry entry;
+    entry.KSRTel = smsNumber;
+    if (!m_Database.AddRepeaterEngineeringInfo(entry))
+        ShowNotice(StringTable::Text(kEngineeringInfoNotAdded), UserInterface::Icon::Warning);
+}
+
+bool CTavrinDoc::DeleteRepeaterSettingsUsingSMSTel(const QString& smsNumber, int selector)
+{
+    if (!m_Database.DeleteRepeaterSettingsUsingSMSTel(smsNumber, selector))
+        return false;
+    if (selector != TVDB_GENERAL_CURRENT)
+        return true;
+
+    const QString routine = QStringLiteral("DeleteRepeaterSettingsUsingSMSTel");
+    // By number alone: an empty serial matches no other repeater's rows.
+    if (m_Database.DeleteRepeaterEngineeringInfo(smsNumber, QString()))
+        TheApp().WriteActivityLog(routine, QStringLiteral("DeleteRepeaterEngineerStatusInfoTable (DELETED)"),
+                                  smsNumber);
+    else
+        ShowNotice(StringTable::Text(kEngineeringInfoNotDeleted), UserInterface::Icon::Warning);
+    if (m_Database.DeleteRepeaterAlarmConfig(smsNumber, QString()))
+        TheApp().WriteActivityLog(routine, QStringLiteral("DeleteRepeaterEngineerALARMTable (DELETED)"), smsNumber);
+    else
+        ShowNotice(StringTable::Text(kAlarmConfigNotDeleted), UserInterface::Icon::Warning);
     return true;
 }

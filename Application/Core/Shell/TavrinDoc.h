@@ -23,6 +23,10 @@
         return m_Database.Operation(std::forward<Args>(args)...);                                                     \
     }
 
+class CGnetReport;
+class CSmsRepeaterConfigReport;
+class CSmsRepeaterConfigPreVer212Report;
+
 class CTavrinDoc : public QObject
 {
     Q_OBJECT
@@ -96,6 +100,21 @@ public:
     bool DeleteAllFailedMessages();
     bool DeleteAllUnrecognisedMessages();
     bool AddIncomingMessage(const CReceivedSmsRecord* record);
+    bool AddGnetReport(const CGnetReport& report);
+    bool DeleteAllAlarmHistory();
+
+    // ---------------------------------------------------------------------
+    // Operations that combine several database operations
+    // ---------------------------------------------------------------------
+    // Stores a repeater's configuration reply; a repeater seen for the first
+    // time also gets its engineering-information row. The result is that of
+    // storing the configuration; a missing engineering row is only told.
+    bool AddSmsConfig(const CSmsRepeaterConfigReport& report);
+    bool AddSmsConfigPreVer212(const CSmsRepeaterConfigPreVer212Report& report);
+    // Deletes the current (TVDB_GENERAL_CURRENT) or pending configuration of
+    // a repeater number; with the current one, also the repeater's
+    // engineering and alarm rows. The result is that of the first delete.
+    bool DeleteRepeaterSettingsUsingSMSTel(const QString& smsNumber, int selector);
 
     // ---------------------------------------------------------------------
     // Database operations passed on unchanged
@@ -167,6 +186,52 @@ public:
     TAVRIN_DOC_FORWARD(DeleteIncomingMessage)
     TAVRIN_DOC_FORWARD(DeleteAllIncomingMessages)
 
+    // Loggers and their history
+    TAVRIN_DOC_FORWARD(GetAreaRegions)
+    TAVRIN_DOC_FORWARD(GetAreaRegionNoctals)
+    TAVRIN_DOC_FORWARD(GetNoctalHistory)
+    TAVRIN_DOC_FORWARD(DeleteAreaRegionNoctals)
+    TAVRIN_DOC_FORWARD(FindNoctal)
+    TAVRIN_DOC_FORWARD(UpdateNoctalNotes)
+
+    // Repeater data reports
+    TAVRIN_DOC_FORWARD(AddSendraReport)
+
+    // Areas/regions and logger administration
+    TAVRIN_DOC_FORWARD(DeleteAreaRegion)
+    TAVRIN_DOC_FORWARD(DeleteAreaRegionHistory)
+    TAVRIN_DOC_FORWARD(DeleteNoctalHistoryEvent)
+    TAVRIN_DOC_FORWARD(LogAreaRegionDeletion)
+    TAVRIN_DOC_FORWARD(LogNoctalHistoryEventDeletion)
+
+    // Logger look-ups and lists
+    TAVRIN_DOC_FORWARD(GetNoctalBySerialAlphabet)
+    TAVRIN_DOC_FORWARD(GetActiveAreaRegionNoctals)
+    TAVRIN_DOC_FORWARD(GetNoctalHistoryBySerialAlphabet)
+    TAVRIN_DOC_FORWARD(GetNoctalsByLocationNumber)
+    TAVRIN_DOC_FORWARD(GetFilteredNoctalHistory)
+    TAVRIN_DOC_FORWARD(GetRepeaterHostPCTel)
+
+    // Repeater configurations
+    TAVRIN_DOC_FORWARD(GetRepeaterConfigurationBySMSTel)
+    TAVRIN_DOC_FORWARD(GetRepeaterConfigurations)
+    TAVRIN_DOC_FORWARD(DeleteAreaRegionLinkedDetails)
+    TAVRIN_DOC_FORWARD(GetRepeaterSerialByTel)
+    TAVRIN_DOC_FORWARD(AddorUpdateSendraSMSConfigTableforGNETMsg)
+
+    // Repeater engineering information
+    TAVRIN_DOC_FORWARD(AddSmsLevelReport)
+    TAVRIN_DOC_FORWARD(UpdateSMSRepeaterFWVersionStatusInfo)
+
+    // Alarm history
+    TAVRIN_DOC_FORWARD(GetAlarmHistory)
+    TAVRIN_DOC_FORWARD(DeleteAlarmHistoryByID)
+    TAVRIN_DOC_FORWARD(DeleteNoctalAlarmHistory)
+
+    // Logger leak state
+    TAVRIN_DOC_FORWARD(DeleteAreaRegionLeakStateMonitor)
+    TAVRIN_DOC_FORWARD(GetLoggersInLeak)
+
 signals:
     void ViewsUpdated(QObject* sender, int hint, CUpdateHint* hintObject);
     // The main window's title, whenever the current database changes.
@@ -180,6 +245,9 @@ private:
     // current one. A failure to do so is told and logged: the document is
     // then left without a database.
     bool ReturnToDatabase(const QString& path, const QString& routine);
+    // The engineering-information row of a repeater whose configuration
+    // was just stored, added when the repeater has none.
+    void AddMissingEngineeringInfo(const QString& serial, const QString& smsNumber);
     // A file name from a save dialog, with ".mdb" when it has no extension;
     // empty when the operator cancelled or declined to overwrite.
     QString ChooseDatabaseToWrite();

@@ -5,8 +5,14 @@
 #include "Core/Database/DatabaseErrors.h"
 #include "Core/Database/HistogramData.h"
 #include "Core/Database/KalvoInfo.h"
+#include "Core/Database/NoctalRecord.h"
+#include "Core/Database/SmsRepeaterConfig.h"
+#include "Core/DataExchange/SendraReport.h"
+#include "Core/DataExchange/SmsRepeaterENGLevelInfoReport.h"
+#include "Core/DataExchange/SmsRepeaterENGVersionInfoReport.h"
 #include "Core/Database/OutgoingMessage.h"
 #include "Core/Database/SqlConnection.h"
+#include "Core/DataExchange/GnetReport.h"
 #include "Core/DataExchange/ReceivedSmsRecord.h"
 #include "Core/DataExchange/SentSmsRecord.h"
 #include "DocumentFixture.h"
@@ -57,34 +63,45 @@ TEST_F(TavrinDocOperationsTest, ChangingOperationsBroadcastOnlyOnSuccess)
     const CReceivedSmsRecord incoming{QDateTime(QDate(2024, 5, 14), QTime(9, 0, 0)), QStringLiteral("+34633333333"),
                                       QStringLiteral("GNET 1")};
     const CSentSmsRecord sent = Sms(QStringLiteral("kcmd:lock"));
+    const CGnetReport gnet;
     const struct
     {
         const char* name;
         std::function<void()> arrange;
         std::function<bool()> operation;
-        RecordedHint hint;
+        QList<RecordedHint> hints;
     } cases[] = {
         {"AddOutgoingMessage", [] {},
          [&] {
              return document->AddOutgoingMessage(QStringLiteral("LOC-1"), QStringLiteral("+34644444444"),
                                                  QStringLiteral("kcmd:lock"));
          },
-         BareHint(HINT_OUTGOING_ADDED)},
+         {BareHint(HINT_OUTGOING_ADDED)}},
         {"DeleteLocationOutgoingMessages", [] {},
          [&] { return document->DeleteLocationOutgoingMessages(QStringLiteral("LOC-1")); },
-         BareHint(HINT_OUTGOING_CHANGED)},
+         {BareHint(HINT_OUTGOING_CHANGED)}},
         {"DeleteAllSentMessages", [&] { ASSERT_TRUE(document->AddSentMessage(&sent)); },
-         [&] { return document->DeleteAllSentMessages(); }, BareHint(HINT_SENT_CHANGED)},
+         [&] { return document->DeleteAllSentMessages(); }, {BareHint(HINT_SENT_CHANGED)}},
         {"DeleteAllFailedMessages", [&] { ASSERT_TRUE(document->AddFailedMessage(&sent)); },
-         [&] { return document->DeleteAllFailedMessages(); }, BareHint(HINT_FAILED_CHANGED)},
+         [&] { return document->DeleteAllFailedMessages(); }, {BareHint(HINT_FAILED_CHANGED)}},
         {"DeleteAllUnrecognisedMessages",
          [&] {
              Exec(QStringLiteral("INSERT INTO tUnrecognisedMessages (DateTime, SIM, Message) "
                                  "VALUES ('2024-05-14 09:00:00', '+34655555555', 'hola')"));
          },
-         [&] { return document->DeleteAllUnrecognisedMessages(); }, BareHint(HINT_INCOMING_CHANGED)},
+         [&] { return document->DeleteAllUnrecognisedMessages(); }, {BareHint(HINT_INCOMING_CHANGED)}},
         {"AddIncomingMessage", [] {}, [&] { return document->AddIncomingMessage(&incoming); },
-         Hint(HINT_INCOMING_CHANGED, 14)},
+         {Hint(HINT_INCOMING_CHANGED, 14)}},
+        {"DeleteAllAlarmHistory",
+         [&] {
+             Exec(QStringLiteral("INSERT INTO tAlarmHistory (NoctalSerialAlphabet, KSRTel, DateTime) "
+                                 "VALUES ('1234 (a)', '+34666666666', '2024-05-14 08:00:00')"));
+         },
+         [&] { return document->DeleteAllAlarmHistory(); }, {BareHint(HINT_ALARMS_CHANGED)}},
+        // The storing itself tells the location pane about the report; the
+        // document then has the logger lists refilled.
+        {"AddGnetReport", [] {}, [&] { return document->AddGnetReport(gnet); },
+         {RecordedHint{nullptr, HINT_SHOW, true, 4, 13, {}, {}}, Hint(HINT_LOGGERS_CHANGED, 4)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,7 +109,7 @@ TEST_F(TavrinDocOperationsTest, ChangingOperationsBroadcastOnlyOnSuccess)
         view.hints.clear();
         ui.answers.enqueue(Answer::Yes);
         ASSERT_TRUE(c.operation());
-        EXPECT_EQ(view.hints, QList<RecordedHint>{c.hint});
+        EXPECT_EQ(view.hints, c.hints);
         ui.answers.clear();
     }
 
@@ -147,6 +164,25 @@ TEST_F(TavrinDocOperationsTest, PlainOperationsReachTheDatabaseAndTellNoView)
     EXPECT_TRUE(view.hints.isEmpty());
 }
 
+TEST_F(TavrinDocOperationsTest, DeletionAuditTextsComeFromTheDatabase)
+{
+    Exec(QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet) VALUES ('1234', 'Norte', '1234 (a)')"));
+    Exec(QStringLiteral("INSERT INTO tNoctalHistory (Serial, Database, Date, Status, Level, Spread, Serial_Alphabet) "
+                        "VALUES ('1234', 'Norte', '2024-05-10 00:00:00', 'L', 40, 10, '1234 (a)')"));
+    QString text;
+    document->LogNoctalHistoryEventDeletion(1, text);
+    EXPECT_TRUE(text.contains(QStringLiteral("1234 (a)"))) << qPrintable(text);
+
+    std::unique_ptr<Recordset> loggers;
+    ASSERT_TRUE(document->GetAreaRegionNoctals(QStringLiteral("Norte"), loggers));
+    QStringList texts;
+    QStringList serialAlphabets;
+    document->LogAreaRegionDeletion(*loggers, QStringLiteral("Norte"), texts, serialAlphabets);
+    EXPECT_EQ(serialAlphabets, QStringList{QStringLiteral("1234 (a)")});
+    EXPECT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(view.hints.isEmpty());
+}
+
 // Each operation passed on reaches the document's own database: on a closed
 // one every operation answers the closed database's error.
 TEST_F(TavrinDocOperationsTest, EveryPlainOperationIsPassedOn)
@@ -163,6 +199,11 @@ TEST_F(TavrinDocOperationsTest, EveryPlainOperationIsPassedOn)
     CHistogramData histogram;
     COutgoingMessage outgoing;
     const CSentSmsRecord sent = Sms(text);
+    CNoctalRecord logger;
+    CSmsRepeaterConfig repeater;
+    const CSendraReport sendra;
+    const CSmsRepeaterENGLevelInfoReport levels;
+    const CSmsRepeaterENGVersionInfoReport version;
 
     const std::pair<const char*, std::function<bool()>> operations[] = {
         {"GetTableRecordCount", [&] { return doc.GetTableRecordCount(QStringLiteral("tKalvo"), number); }},
@@ -223,6 +264,35 @@ TEST_F(TavrinDocOperationsTest, EveryPlainOperationIsPassedOn)
         {"GetIncomingMessages", [&] { return doc.GetIncomingMessages(rows, true); }},
         {"DeleteIncomingMessage", [&] { return doc.DeleteIncomingMessage(1); }},
         {"DeleteAllIncomingMessages", [&] { return doc.DeleteAllIncomingMessages(); }},
+        {"GetAreaRegions", [&] { return doc.GetAreaRegions(rows); }},
+        {"GetAreaRegionNoctals", [&] { return doc.GetAreaRegionNoctals(text, rows); }},
+        {"GetNoctalHistory", [&] { return doc.GetNoctalHistory(text, text, text, rows); }},
+        {"DeleteAreaRegionNoctals", [&] { return doc.DeleteAreaRegionNoctals(text); }},
+        {"FindNoctal", [&] { return doc.FindNoctal(logger); }},
+        {"UpdateNoctalNotes", [&] { return doc.UpdateNoctalNotes(text, text, text, text); }},
+        {"AddSendraReport", [&] { return doc.AddSendraReport(sendra); }},
+        {"DeleteAreaRegion", [&] { return doc.DeleteAreaRegion(text); }},
+        {"DeleteAreaRegionHistory", [&] { return doc.DeleteAreaRegionHistory(text); }},
+        {"DeleteNoctalHistoryEvent", [&] { return doc.DeleteNoctalHistoryEvent(1); }},
+        {"GetNoctalBySerialAlphabet", [&] { return doc.GetNoctalBySerialAlphabet(logger); }},
+        {"GetActiveAreaRegionNoctals", [&] { return doc.GetActiveAreaRegionNoctals(text, rows); }},
+        {"GetNoctalHistoryBySerialAlphabet", [&] { return doc.GetNoctalHistoryBySerialAlphabet(text, rows); }},
+        {"GetNoctalsByLocationNumber", [&] { return doc.GetNoctalsByLocationNumber(text, text, rows); }},
+        {"GetFilteredNoctalHistory", [&] { return doc.GetFilteredNoctalHistory(text, text, text, rows); }},
+        {"GetRepeaterHostPCTel", [&] { return doc.GetRepeaterHostPCTel(text, out); }},
+        {"GetRepeaterConfigurationBySMSTel",
+         [&] { return doc.GetRepeaterConfigurationBySMSTel(repeater, TVDB_GENERAL_CURRENT); }},
+        {"GetRepeaterConfigurations", [&] { return doc.GetRepeaterConfigurations(rows); }},
+        {"DeleteAreaRegionLinkedDetails", [&] { return doc.DeleteAreaRegionLinkedDetails(text); }},
+        {"GetRepeaterSerialByTel", [&] { return doc.GetRepeaterSerialByTel(text, out); }},
+        {"AddorUpdateSendraSMSConfigTableforGNETMsg", [&] { return doc.AddorUpdateSendraSMSConfigTableforGNETMsg(text); }},
+        {"AddSmsLevelReport", [&] { return doc.AddSmsLevelReport(levels); }},
+        {"UpdateSMSRepeaterFWVersionStatusInfo", [&] { return doc.UpdateSMSRepeaterFWVersionStatusInfo(version); }},
+        {"GetAlarmHistory", [&] { return doc.GetAlarmHistory(rows, true); }},
+        {"DeleteAlarmHistoryByID", [&] { return doc.DeleteAlarmHistoryByID(1); }},
+        {"DeleteNoctalAlarmHistory", [&] { return doc.DeleteNoctalAlarmHistory(text); }},
+        {"DeleteAreaRegionLeakStateMonitor", [&] { return doc.DeleteAreaRegionLeakStateMonitor(text); }},
+        {"GetLoggersInLeak", [&] { return doc.GetLoggersInLeak(text, rows); }},
     };
     for (const auto& [name, operation] : operations) {
         EXPECT_FALSE(operation()) << name;
