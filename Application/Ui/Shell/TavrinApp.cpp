@@ -11,6 +11,7 @@
 #include "Core/Shell/TavrinDoc.h"
 #include "Core/Shell/ViewHints.h"
 #include "Ui/DataExchange/ModemInitDlg.h"
+#include "Ui/Database/UpdateDatabaseDialog.h"
 #include "Ui/Shell/AboutDlg.h"
 #include "Ui/Shell/LogFilesPath.h"
 #include "Ui/Shell/MainFrame.h"
@@ -127,7 +128,10 @@ bool CTavrinApp::InitInstance()
     if (settings.GetInstallationDirectory().isEmpty())
         settings.SetInstallationDirectory(UserDataFolder());
 
-    // Database choice.
+    // Database choice: an earlier installation is upgraded first; when it
+    // was not, the operator chooses.
+    if (settings.GetDatabaseName().isEmpty())
+        CUpdateDatabaseDialog::RunAtFirstStart(settings);
     if (settings.GetDatabaseName().isEmpty()) {
         const QString path = ChooseDatabaseFile();
         if (path.isEmpty()) {
@@ -526,6 +530,9 @@ void CTavrinApp::OnSummaryScreens()
 
 void CTavrinApp::OnUpdateDatabase()
 {
+    CUpdateDatabaseDialog dialog;
+    dialog.SetAutoStart(false);
+    dialog.exec();
 }
 
 void CTavrinApp::OnImportCoronisXmlFile()
