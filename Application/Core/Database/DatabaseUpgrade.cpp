@@ -1,8 +1,10 @@
 #include "Core/Database/DatabaseUpgrade.h"
 
+#include "Core/Database/Recordset.h"
 #include "Core/Database/SqlConnection.h"
 #include "Core/Database/SqlStatement.h"
 #include "Core/Database/TavrinDatabase.h"
+#include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
@@ -208,6 +210,11 @@ bool CDatabaseUpgrade::CopyContents(const ProgressFunction& progress)
         QStringList active;
         if (!CopyLeakStateMonitor(loggers, active))
             return false;
+        if (!active.isEmpty()) {
+            line(QString());
+            if (!RecountLeakStates(active))
+                return false;
+        }
 
         line(QStringLiteral("tAlarmHistory"));
         if (m_OldVersion != kLayout350) {
@@ -597,4 +604,38 @@ bool CDatabaseUpgrade::CopyLinkedNoctalDetails(const Rows& rows)
     for (int i = 1; i <= 7; ++i)
         columns.append({i, i});
     return WriteRows(QStringLiteral("tSMSRepeaterLinkedNoctalLoggerUniqueDetails"), rows, columns);
+}
+
+bool CDatabaseUpgrade::RecountLeakStates(const QStringList& activeAlphabets)
+{
+    for (const QString& alphabet : activeAlphabets) {
+        // The logger's copied history, newest first: Date, Status, Level, Spread.
+        std::unique_ptr<Recordset> history;
+        {
+            SqlStatement statement(m_New->Database(),
+                                   QStringLiteral("SELECT Date, Status, Level, Spread FROM tNoctalHistory "
+                                                  "WHERE Serial_Alphabet = :pSerialAlphabet ORDER BY Date DESC"));
+            statement.Bind(QStringLiteral("pSerialAlphabet"), alphabet);
+            if (!statement.Exec())
+                return Fail(QStringLiteral("Reading failed"), statement.ErrorText());
+            history = Recordset::FromStatement(statement);
+        }
+        // The logger's own setting; 15 when it has none.
+        int setting = CPipeSensitivity::kDefaultSetting;
+        {
+            SqlStatement logger(m_New->Database(), QStringLiteral("SELECT SensitivityFilter FROM tNoctal "
+                                                                  "WHERE Serial_Alphabet = :pSerialAlphabet"));
+            logger.Bind(QStringLiteral("pSerialAlphabet"), alphabet);
+            if (!logger.Exec())
+                return Fail(QStringLiteral("Reading failed"), logger.ErrorText());
+            if (logger.Next() && !logger.IsNull(0))
+                setting = logger.Int(0);
+        }
+        // Caller index 2, as when the operator makes the logger active; the
+        // upgrade writes no activity-log line for it.
+        CPipeSensitivity sensitivity;
+        sensitivity.UpdateLeakStateMonitorTablePlusActivityLog(std::move(history), alphabet, setting, 2, false,
+                                                               m_NewPath);
+    }
+    return true;
 }

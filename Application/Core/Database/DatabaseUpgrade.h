@@ -46,7 +46,8 @@ public:
     CDatabaseUpgrade(const CDatabaseUpgrade&) = delete;
     CDatabaseUpgrade& operator=(const CDatabaseUpgrade&) = delete;
 
-    // Copies every table group of the old file into the new one. The old file is opened read-only
+    // Copies every table group of the old file into the new one and recounts
+    // the leak state of every active logger from its copied history. The old file is opened read-only
     // and never changed. False when either file cannot be opened, or a table
     // that the old version has cannot be read or written: the new file is
     // then incomplete and must not be used.
@@ -92,6 +93,7 @@ private:
     bool CopyRepeaterAlarmConfig(const Rows& rows, const QString& version);
     bool CopyRepeaterEngineeringInfo(const Rows& rows, const QString& version);
     bool CopyLinkedNoctalDetails(const Rows& rows);
+    bool RecountLeakStates(const QStringList& activeAlphabets);
 
     bool Fail(const QString& what, const QString& detail);
 

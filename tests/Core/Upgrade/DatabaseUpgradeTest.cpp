@@ -36,6 +36,13 @@ bool LacksSensitivityFilter(const QString& v)
 }
 bool LacksStaggering(const QString& v) { return v == "v3.50" || v == "v3.70"; }
 
+// A stored leak date, whichever text form the monitor keeps.
+QDate StoredDate(const QString& text)
+{
+    const QDate dayFirst = QDate::fromString(text, "dd/MM/yyyy");
+    return dayFirst.isValid() ? dayFirst : QDate::fromString(text.left(10), Qt::ISODate);
+}
+
 class UpgradeTest : public ::testing::Test
 {
 protected:
@@ -188,6 +195,41 @@ TEST_P(EveryLayoutTest, CopiesEveryRowAndColumnThatTheLayoutHas)
               (QList<QStringList>{{"3202005694", "4", "20"}}));
 }
 
+TEST_P(EveryLayoutTest, RecountsTheLeakStateOfActiveLoggersFromTheirHistory)
+{
+    const QString v = GetParam().version;
+    CDatabaseUpgrade upgrade(OldCopy(GetParam().label), m_NewPath, v);
+    ASSERT_TRUE(upgrade.CopyContents());
+
+    struct Expected
+    {
+        const char* alphabet;
+        int days;
+        QDate start;
+        QDate last;
+    };
+    // 00000002 (a) ends with three leak days; 00000001 (a)'s one day is a
+    // leak only under its own setting 12, which came with 3.90; the inactive
+    // logger and the one whose status is not exactly "ACTIVE" stay at 0.
+    const bool ownSetting = !LacksSensitivityFilter(v);
+    const QList<Expected> expected = {
+        {"00000002 (a)", 3, QDate(2024, 3, 3), QDate(2024, 3, 5)},
+        {"00000001 (a)", ownSetting ? 1 : 0, ownSetting ? QDate(2024, 3, 5) : QDate(), ownSetting ? QDate(2024, 3, 5) : QDate()},
+        {"00000003 (a)", 0, {}, {}},
+        {"00000005 (b)", 0, {}, {}},
+        {"00000006 (a)", 0, {}, {}},
+    };
+    for (const Expected& e : expected) {
+        const auto rows = New(QString("SELECT [Duration in Leak], LeakStartDate, LeakLastRecordDate "
+                                      "FROM tNoctalLeakStateMonitor WHERE Serial_Alphabet = '%1'")
+                                  .arg(e.alphabet));
+        ASSERT_EQ(rows.size(), 1) << e.alphabet;
+        EXPECT_EQ(rows[0][0].toInt(), e.days) << e.alphabet;
+        EXPECT_EQ(StoredDate(rows[0][1]), e.start) << e.alphabet;
+        EXPECT_EQ(StoredDate(rows[0][2]), e.last) << e.alphabet;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EarlierVersions, EveryLayoutTest,
                          ::testing::Values(UpgradeCase{"3.40", "v3.50"}, UpgradeCase{"3.70", "v3.70"},
                                            UpgradeCase{"3.80", "v3.80"}, UpgradeCase{"3.81", "v3.81"},
@@ -198,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(EarlierVersions, EveryLayoutTest,
 TEST_F(UpgradeTest, ShowsOneLinePerTableGroupInTheOrderOfTheCopy)
 {
     const QStringList common = {"tHostPCSIMNumber", "tNoctalHistory", "tNoctal", "", "tAreaRegionAvailable",
-                                "tNoctalLeakStateMonitor", "tAlarmHistory", "tFailedMessages", "tSentMessages",
+                                "tNoctalLeakStateMonitor", "", "tAlarmHistory", "tFailedMessages", "tSentMessages",
                                 "tIncomingMessage", "tUnrecognisedMessages", "tSMSRepeaterConfiguration",
                                 "tSMSRepeaterConfigurationPending"};
     const QStringList newest = common + QStringList{"tSMSRepeaterAlarmConfig", "tSMSRepeaterInfoForTrainedEngineer",
