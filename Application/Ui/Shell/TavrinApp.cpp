@@ -1,15 +1,18 @@
 #include "Ui/Shell/TavrinApp.h"
 
 #include "Core/DataExchange/ModemExchange.h"
+#include "Core/DataExchange/ModemWorker.h"
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/Shell/ApplicationStartup.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DatabaseCompatibility.h"
 #include "Core/Shell/LogFileCommands.h"
+#include "Core/Shell/MessageDispatcher.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/TavrinDoc.h"
 #include "Core/Shell/ViewHints.h"
+#include "Core/Shell/WindowMessages.h"
 #include "Ui/DataExchange/ModemInitDlg.h"
 #include "Ui/Database/UpdateDatabaseDialog.h"
 #include "Ui/Shell/AboutDlg.h"
@@ -47,18 +50,6 @@ QString StoredDatabaseName(const CRegistrySettings& settings)
     return stored.value(CRegistrySettings::CurrentSection() + QStringLiteral("/DatabaseName")).toString();
 }
 
-// Clears the stages of an earlier initialisation, so that the dialog follows
-// this one only, then asks the worker to initialise the modem.
-void QueueModemInit(CModemExchange& exchange)
-{
-    exchange.SetPortOpen(false);
-    exchange.SetLinkUp(false);
-    exchange.SetModemRunning(false);
-    exchange.SetModemInfo(QString());
-    const CThreadMessage init(TM_INIT_MODEM);
-    exchange.AddThreadMessage(&init);
-}
-
 } // namespace
 
 CTavrinApp::CTavrinApp(const QString& settingsFile, QObject* parent)
@@ -76,6 +67,7 @@ CTavrinApp::CTavrinApp(const QString& settingsFile, QObject* parent)
 CTavrinApp::~CTavrinApp()
 {
     StopThreads();
+    m_Dispatcher.reset();
     m_MainFrame.reset();
     m_Document.reset();
     CRegistrySettings& settings = m_State.GetSettings();
@@ -158,6 +150,9 @@ bool CTavrinApp::InitInstance()
         if (m_MainFrame)
             m_MainFrame->GetTrayIcon().ShowBalloon(text, title, milliseconds, kind);
     });
+    m_Dispatcher = std::make_unique<MessageDispatcher>(&m_State.GetIncomingExchange(),
+                                                       m_MainFrame->GetNewSmsIndicator());
+    m_Dispatcher->SetDocument(m_Document.get());
     m_MainFrame->SetMessageHandler(
         [this](int message, qintptr wParam, qintptr lParam) { OnExchangeMessage(message, wParam, lParam); });
     connect(&m_MainFrame->GetMenu(), &CMainMenu::Command, this, &CTavrinApp::OnCommand);
@@ -180,7 +175,7 @@ bool CTavrinApp::InitInstance()
     m_Document->UpdateAllViews(nullptr, HINT_DATABASE_CHANGED);
 
     // Modem initialisation.
-    QueueModemInit(exchange);
+    exchange.RequestModemInit();
     if (RunModemInitDialog())
         settings.SetInModemPort(settings.GetInModemPort());
     else if (!exchange.IsModemRunning())
@@ -197,7 +192,10 @@ bool CTavrinApp::InitInstance()
 
 bool CTavrinApp::StartModemThread()
 {
-    return true;
+    if (!m_bStartThreads)
+        return true;
+    m_ModemThread = std::make_unique<CModemWorkerThread>(m_State.GetIncomingExchange());
+    return m_ModemThread->Start();
 }
 
 bool CTavrinApp::StartXmlThread()
@@ -205,12 +203,32 @@ bool CTavrinApp::StartXmlThread()
     return true;
 }
 
+// The worker ends at its next pass once the closing flag is set, or when it
+// takes the quit request; every modem wait is cut short by either, so even a
+// modem that no longer answers holds the exit up for moments only.
 void CTavrinApp::StopThreads()
 {
+    if (m_ModemThread) {
+        const CThreadMessage quit(TM_QUIT);
+        m_State.GetIncomingExchange().AddThreadMessage(&quit);
+        m_ModemThread->RequestStop();
+        if (!m_ModemThread->Wait(10000))
+            m_State.WriteErrorLog(QStringLiteral("APP"), QStringLiteral("StopThreads"),
+                                  QStringLiteral("Modem thread did not end"), QString());
+        m_ModemThread.reset();
+    }
 }
 
-void CTavrinApp::OnExchangeMessage(int, qintptr, qintptr)
+void CTavrinApp::OnExchangeMessage(int message, qintptr, qintptr lParam)
 {
+    if (!m_Dispatcher)
+        return;
+    switch (message) {
+    case WM_SMS_RECEIVED: m_Dispatcher->OnMessageReceived(lParam); break;
+    case WM_SMS_SENT: m_Dispatcher->OnSentMessage(lParam); break;
+    case WM_SMS_FAILED: m_Dispatcher->OnFailedMessage(lParam); break;
+    default: break;
+    }
 }
 
 bool CTavrinApp::RunModemInitDialog()
@@ -359,7 +377,7 @@ bool CTavrinApp::SetIncomingModemPort(int port)
     CModemExchange& exchange = m_State.GetIncomingExchange();
     if (!exchange.SetComPort(port))
         return false;
-    QueueModemInit(exchange);
+    exchange.RequestModemInit();
     return true;
 }
 
@@ -386,7 +404,7 @@ void CTavrinApp::SetModemType(int type)
 {
     CModemExchange& exchange = m_State.GetIncomingExchange();
     exchange.SetModemType(type);
-    QueueModemInit(exchange);
+    exchange.RequestModemInit();
     if (RunModemInitDialog()) {
         m_State.GetSettings().SetInModemType(type);
         m_IncomingModemType = type;

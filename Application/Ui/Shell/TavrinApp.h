@@ -20,7 +20,9 @@
 #include <memory>
 
 class CMainFrame;
+class CModemWorkerThread;
 class CTavrinDoc;
+class MessageDispatcher;
 
 class CTavrinApp : public QObject
 {
@@ -39,6 +41,7 @@ public:
     ApplicationState& GetState() { return m_State; }
     CMainFrame* GetMainFrame() { return m_MainFrame.get(); }
     CTavrinDoc* GetDocument() { return m_Document.get(); }
+    MessageDispatcher* GetDispatcher() { return m_Dispatcher.get(); }
 
     QString GetVersionString() const { return m_Version.GetVersionText(); }
     void GetAppVersion(int& major, int& minor) const { m_Version.GetVersion(major, minor); }
@@ -136,4 +139,6 @@ private:
     bool m_bAutoClose = false;
     std::unique_ptr<CTavrinDoc> m_Document;
     std::unique_ptr<CMainFrame> m_MainFrame;
+    std::unique_ptr<MessageDispatcher> m_Dispatcher;
+    std::unique_ptr<CModemWorkerThread> m_ModemThread;
 };

@@ -1,0 +1,285 @@
+// Runs the real program as an operator would start it: offscreen, its own
+// settings and data folders, a fresh database and the modem simulator on a
+// pseudo-terminal. SMS of every type arrive through the simulator; the test
+// then reads what the program stored, sent and logged, and ends it.
+
+#include "ModemSimulator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+const QByteArray kInstaller = "+34600000001";
+const QByteArray kUnitSim = "+34600000002";
+const QByteArray kReplacementSim = "+34600000003";
+const QByteArray kOperator = "+34600000009";
+const QByteArray kRepeaterSim = "+34600000020";
+
+QByteArray Hex(const QByteArray& bytes)
+{
+    return bytes.toHex().toUpper();
+}
+
+QByteArray LittleEndian(quint32 value, int bytes)
+{
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out += char((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+QByteArray SwappedDigits(QByteArray digits)
+{
+    if (digits.size() % 2)
+        digits += 'F';
+    QByteArray swapped;
+    for (int i = 0; i + 1 < digits.size(); i += 2) {
+        swapped += digits[i + 1];
+        swapped += digits[i];
+    }
+    return swapped;
+}
+
+// An 8-bit SMS-DELIVER as units send their reports: the packed "kcmd:pdu"
+// marker, then the report's bytes.
+QByteArray UnitPdu(const QByteArray& sender, const QByteArray& userData)
+{
+    const QByteArray digits = sender.mid(1);
+    const QByteArray marker = "EB719BAC8393EB";
+    const int length = 7 + userData.size();
+    return "07914306000000F0" "04" + QByteArray::number(digits.size(), 16).rightJustified(2, '0').toUpper() + "91"
+        + SwappedDigits(digits) + "0004" + "42502170801080"
+        + QByteArray::number(length, 16).rightJustified(2, '0').toUpper() + marker + Hex(userData);
+}
+
+QByteArray DataReport(quint8 ack, quint32 unitTime)
+{
+    QByteArray report;
+    report += char(1);
+    report += "12345678";
+    report += char(ack);
+    report += char(0x15);
+    report += LittleEndian(3628, 2);
+    report += LittleEndian(3600, 2);
+    report += LittleEndian(unitTime, 4);
+    for (int entry = 0; entry < 14; ++entry) {
+        const bool used = entry < 2;
+        report += char(used ? (entry == 0 ? 0x11 : 0x00) : 0);
+        report += char(used ? 0x40 : 0);
+        report += char(used ? 0x10 : 0);
+        report += LittleEndian(used ? unitTime - 86400u * entry : 0, 4);
+    }
+    return report;
+}
+
+QByteArray Histogram(quint8 kind, quint32 unitTime, quint8 scale)
+{
+    QByteArray report;
+    report += char(kind);
+    report += "12345678";
+    report += LittleEndian(unitTime, 4);
+    report += char(scale);
+    report += char(0);
+    for (int bin = 0; bin < 100; ++bin)
+        report += char(bin);
+    return report;
+}
+
+class EndToEndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Home.isValid());
+        m_ConfigHome = m_Home.filePath(QStringLiteral("config"));
+        m_DataHome = m_Home.filePath(QStringLiteral("data"));
+        m_Installation = m_DataHome + QStringLiteral("/Velmor Vudozuradozid/Tavrin/");
+        ASSERT_TRUE(QDir().mkpath(m_Installation));
+        m_Database = m_Installation + QStringLiteral("Tavrin.mdb");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_BINARY_DIR "/TVDB.dat"), m_Database));
+        QFile::setPermissions(m_Database, QFile::ReadOwner | QFile::WriteOwner);
+
+        m_Modem = std::make_unique<ModemSimulator>(m_Home.filePath(QStringLiteral("modem0")));
+        ASSERT_TRUE(m_Modem->Start());
+
+        QSettings settings(m_ConfigHome + QStringLiteral("/Velmor Vudozuradozid/Tavrin.conf"), QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("v4.3"));
+        settings.setValue(QStringLiteral("DatabaseName"), m_Database);
+        settings.setValue(QStringLiteral("InstallationDirectory"), m_Installation);
+        settings.setValue(QStringLiteral("InModemPort"), 0);
+        settings.setValue(QStringLiteral("InModemType"), 0);
+        settings.setValue(QStringLiteral("SerialDeviceTemplate"), m_Home.filePath(QStringLiteral("modem%1")));
+        settings.setValue(QStringLiteral("AutoSendGETCONFIGSMSStatusFlag"), 0);
+        settings.endGroup();
+        settings.sync();
+    }
+
+    void TearDown() override
+    {
+        if (m_Program.state() != QProcess::NotRunning) {
+            m_Program.kill();
+            m_Program.waitForFinished(5000);
+        }
+        if (m_Modem)
+            m_Modem->Stop();
+    }
+
+    void StartProgram()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_ConfigHome);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_DataHome);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_Home.path());
+        environment.insert(QStringLiteral("TAVRIN_TEST_AUTOCLOSE"), QStringLiteral("1"));
+        m_Program.setProcessEnvironment(environment);
+        m_Program.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_Program.start(QStringLiteral(TAVRIN_EXECUTABLE), {});
+        ASSERT_TRUE(m_Program.waitForStarted(10000));
+    }
+
+    void Receive(const QByteArray& sender, const QByteArray& text)
+    {
+        ModemSimulator::StoredMessage message;
+        message.sender = sender;
+        message.text = text;
+        m_Modem->StoreMessage(message, true);
+        WaitForEmptySim();
+    }
+
+    void ReceivePdu(const QByteArray& sender, const QByteArray& userData)
+    {
+        ModemSimulator::StoredMessage message;
+        message.sender = sender;
+        message.pdu = UnitPdu(sender, userData);
+        m_Modem->StoreMessage(message, true);
+        WaitForEmptySim();
+    }
+
+    void WaitForEmptySim()
+    {
+        ASSERT_TRUE(m_Modem->WaitUntil([](const ModemSimulator& modem) { return modem.SlotsUnlocked().empty(); },
+            kWaitMs));
+    }
+
+    bool WaitForSentTo(const QByteArray& number, const QByteArray& textStart)
+    {
+        return m_Modem->WaitUntil(
+            [&](const ModemSimulator& modem) {
+                for (const auto& sms : modem.SentUnlocked())
+                    if (sms.number == number && sms.text.startsWith(textStart))
+                        return true;
+                return false;
+            },
+            kWaitMs);
+    }
+
+    int CountRows(const QString& sql)
+    {
+        const QString name = QStringLiteral("e2e-check");
+        int count = -1;
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            database.setDatabaseName(m_Database);
+            database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (database.open()) {
+                QSqlQuery query(database);
+                if (query.exec(sql) && query.next())
+                    count = query.value(0).toInt();
+                else
+                    ADD_FAILURE() << sql.toStdString();
+            }
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return count;
+    }
+
+    QByteArray CommandsSeen() const
+    {
+        QByteArray all;
+        for (const QByteArray& command : m_Modem->Commands())
+            all += command + '\n';
+        return all;
+    }
+
+    QString ReadLog(const QString& name)
+    {
+        QFile file(m_Installation + QStringLiteral("Logfiles/") + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(file.readAll());
+    }
+
+    QTemporaryDir m_Home;
+    QString m_ConfigHome;
+    QString m_DataHome;
+    QString m_Installation;
+    QString m_Database;
+    std::unique_ptr<ModemSimulator> m_Modem;
+    QProcess m_Program;
+};
+
+} // namespace
+
+TEST_F(EndToEndTest, ReceivesEveryMessageTypeAnswersAndExitsCleanly)
+{
+    StartProgram();
+    // The program is up once the initialised modem is asked for its signal.
+    ASSERT_TRUE(m_Modem->WaitForCommand("AT+CSQ", 1, kWaitMs)) << CommandsSeen().constData();
+
+    const quint32 unitTime = 1717000000u;
+    Receive(kUnitSim, "LOGGER:12345678 UNIT:K0001 INS:" + kInstaller + " DMA:Sector Norte loc:LOC-001");
+    EXPECT_TRUE(WaitForSentTo(kInstaller, "Unidad Instalada Completa. Serie:K0001"));
+    EXPECT_TRUE(WaitForSentTo(kUnitSim, "kcmd:config"));
+
+    Receive(kUnitSim,
+        "LOGGER:12345678 UNIT:K0001 DAY:MON TIME:06:30 RETRY-CNT:3 RETRY-HRS:2 ACK-MODE:SMS TV1:+34600000100 "
+        "TV2:+34600000101");
+    ReceivePdu(kUnitSim, DataReport(3, unitTime));
+    EXPECT_TRUE(WaitForSentTo(kUnitSim, "kcmd:ack 3"));
+    ReceivePdu(kUnitSim, Histogram(50, unitTime, 3));
+    ReceivePdu(kUnitSim, Histogram(51, unitTime, 2));
+    Receive(kUnitSim, "LOGGER:12345678 UNIT:K0001 SYNCTIME");
+    Receive(kUnitSim, "LOGGER:12345678 UNIT:K0001 LOCK");
+    Receive(kUnitSim, "LOGGER:12345678 UNIT:K0001 FREE");
+    Receive(kOperator, "tavr:status");
+    EXPECT_TRUE(WaitForSentTo(kOperator, "tavr:status version:v4.3  time:"));
+    Receive(kOperator, "hola que tal");
+
+    Receive(kUnitSim, "LOGGER:12345679 UNIT:K0002 REP:" + kInstaller + " DMA:Sector Norte loc:LOC-001");
+    Receive(kUnitSim, "LOGGER:12345679 UNIT:K0002 DEL:" + kInstaller + " DMA:Sector Norte loc:LOC-001");
+
+    // Stored rows.
+    EXPECT_EQ(CountRows(QStringLiteral("SELECT COUNT(*) FROM tHistogram")), 2);
+    EXPECT_EQ(CountRows(QStringLiteral("SELECT COUNT(*) FROM tUnrecognisedMessages")), 1);
+    EXPECT_GE(CountRows(QStringLiteral("SELECT COUNT(*) FROM tHistory")), 2);
+    EXPECT_GE(CountRows(QStringLiteral("SELECT COUNT(*) FROM tSentMessages")), 3);
+
+    // A clean end: the session ends as with Exit.
+    ::kill(static_cast<pid_t>(m_Program.processId()), SIGTERM);
+    ASSERT_TRUE(m_Program.waitForFinished(15000));
+    EXPECT_EQ(m_Program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_Program.exitCode(), 0);
+    EXPECT_TRUE(m_Modem->StoredIndexes().isEmpty());
+
+    const QString appLog = ReadLog(QStringLiteral("TavrinAppLog.log"));
+    EXPECT_TRUE(appLog.contains(QStringLiteral("|APP|Tavrin Application|Started|")));
+    EXPECT_TRUE(appLog.contains(QStringLiteral("|APP|Tavrin Application|Exited|")));
+    const QString sentLog = ReadLog(QStringLiteral("OutgoingSMSLog.log"));
+    EXPECT_TRUE(sentLog.contains(QStringLiteral("kcmd:config")));
+    const QString incomingLog = ReadLog(QStringLiteral("IncomingSMSLog.log"));
+    EXPECT_TRUE(incomingLog.contains(QStringLiteral("tavr:status")));
+}
