@@ -1,0 +1,60 @@
+// The handlers of the repeaters' reports (types 12 to 17): each hands the
+// report to one database operation and reacts only to its outcome.
+
+#include "Core/Shell/MessageDispatcher.h"
+
+#include "Core/Database/TavrinDatabase.h"
+#include "Core/DataExchange/GnetReport.h"
+#include "Core/DataExchange/SendraReport.h"
+#include "Core/DataExchange/SmsRepeaterConfigPreVer212Report.h"
+#include "Core/DataExchange/SmsRepeaterConfigReport.h"
+#include "Core/DataExchange/SmsRepeaterENGLevelInfoReport.h"
+#include "Core/DataExchange/SmsRepeaterENGVersionInfoReport.h"
+#include "Core/Shell/TavrinDoc.h"
+
+bool MessageDispatcher::AddNetReportHandler(const CSmsMessage* message)
+{
+    return StoreRepeaterReport(message, QStringLiteral("AddNetReportHandler"), 61651, [message](CTavrinDatabase& database) {
+        return database.AddSendraReport(*static_cast<const CSendraReport*>(message));
+    });
+}
+
+bool MessageDispatcher::AddGnetReportHandler(const CSmsMessage* message)
+{
+    // GNET reports have always been logged under the repeater report's name.
+    return StoreRepeaterReport(message, QStringLiteral("AddNetReportHandler"), 61743, [this, message](CTavrinDatabase& database) {
+        if (!database.AddGnetReport(*static_cast<const CGnetReport*>(message)))
+            return false;
+        m_pDoc->UpdateNoctalListViews();
+        return true;
+    });
+}
+
+bool MessageDispatcher::AddSmsConfigReportHandler(const CSmsMessage* message)
+{
+    return StoreRepeaterReport(message, QStringLiteral("AddSmsConfigReportHandler"), 61742,
+        [message](CTavrinDatabase& database) { return database.AddSmsConfig(*static_cast<const CSmsRepeaterConfigReport*>(message)); });
+}
+
+bool MessageDispatcher::AddSmsLevelReportHandler(const CSmsMessage* message)
+{
+    return StoreRepeaterReport(message, QStringLiteral("AddSmsLevelReportHandler"), 61742, [message](CTavrinDatabase& database) {
+        return database.AddSmsLevelReport(*static_cast<const CSmsRepeaterENGLevelInfoReport*>(message));
+    });
+}
+
+bool MessageDispatcher::AddSmsFWVersionReportHandler(const CSmsMessage* message)
+{
+    return StoreRepeaterReport(message, QStringLiteral("AddSmsFWVersionReportHandler"), 61742,
+        [message](CTavrinDatabase& database) {
+            return database.UpdateSMSRepeaterFWVersionStatusInfo(*static_cast<const CSmsRepeaterENGVersionInfoReport*>(message));
+        });
+}
+
+bool MessageDispatcher::AddSmsRepeaterConfigPreVer212ReportHandler(const CSmsMessage* message)
+{
+    return StoreRepeaterReport(message, QStringLiteral("AddSmsRepeaterConfigPreVer212ReportHandler"), 61742,
+        [message](CTavrinDatabase& database) {
+            return database.AddSmsConfig_preVer212(*static_cast<const CSmsRepeaterConfigPreVer212Report*>(message));
+        });
+}
