@@ -259,6 +259,18 @@ TEST_F(EndToEndTest, ReceivesEveryMessageTypeAnswersAndExitsCleanly)
     EXPECT_TRUE(WaitForSentTo(kOperator, "tavr:status version:v4.3  time:"));
     Receive(kOperator, "hola que tal");
 
+    // The six kinds of repeater message.
+    Receive(kRepeaterSim, "sdra:report,0030391005050D07L400AFFFFFF1005000207N0102");
+    Receive(kRepeaterSim, "GNET0042,4F,D2303927400A000F070A190E1E,D2000280100101A5010D000000#5A");
+    Receive(kRepeaterSim,
+        "KSR004205-JAN-10 08:02<+34600111222><+34700111222>SM-W-FS09:1509:45045-M-W-F-12:30L10101010010101012060100EU05,12 "
+        "0026214472");
+    Receive(kRepeaterSim,
+        "VBAT=3600MV RSSI=15 SMS TX:00FF EXTRA=0002 SMS FAIL=0003 RX=0010 CC1100=0004 LOGON=0005 SIM=0006 MODEM=0007 "
+        "CHANGE=0008,0009 DB");
+    Receive(kRepeaterSim, "SENDRA VER.2.12 B 0000429D");
+    Receive(kRepeaterSim, "ECU=0042 S/N=00FFFF NUM1=+34600111222NUM2=<None>PST=0730 PDur=1E PDay=3E RT=1100 RD=41");
+
     Receive(kUnitSim, "LOGGER:12345679 UNIT:K0002 REP:" + kInstaller + " DMA:Sector Norte loc:LOC-001");
     Receive(kUnitSim, "LOGGER:12345679 UNIT:K0002 DEL:" + kInstaller + " DMA:Sector Norte loc:LOC-001");
 
@@ -267,6 +279,8 @@ TEST_F(EndToEndTest, ReceivesEveryMessageTypeAnswersAndExitsCleanly)
     EXPECT_EQ(CountRows(QStringLiteral("SELECT COUNT(*) FROM tUnrecognisedMessages")), 1);
     EXPECT_GE(CountRows(QStringLiteral("SELECT COUNT(*) FROM tHistory")), 2);
     EXPECT_GE(CountRows(QStringLiteral("SELECT COUNT(*) FROM tSentMessages")), 3);
+    EXPECT_EQ(CountRows(QStringLiteral("SELECT COUNT(*) FROM tIncomingMessage WHERE SIM = '+34600000020'")), 6);
+    EXPECT_GE(CountRows(QStringLiteral("SELECT COUNT(*) FROM tNoctalHistory")), 2);
 
     // A clean end: the session ends as with Exit.
     ::kill(static_cast<pid_t>(m_Program.processId()), SIGTERM);

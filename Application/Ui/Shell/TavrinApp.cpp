@@ -23,6 +23,8 @@
 #include "Ui/Summary/SummaryScreenMainPropertySheet.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -158,6 +160,10 @@ bool CTavrinApp::InitInstance()
     connect(&m_MainFrame->GetMenu(), &CMainMenu::Command, this, &CTavrinApp::OnCommand);
     // The document switches databases; the window's title follows it.
     connect(m_Document.get(), &CTavrinDoc::TitleChanged, m_MainFrame.get(), &QWidget::setWindowTitle);
+    // Without a window manager (a bare X server) maximising is not done for
+    // us: the window takes the screen itself first.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_MainFrame->setGeometry(screen->availableGeometry());
     m_MainFrame->showMaximized();
 
     // The modem worker reads the port and type from the exchange when it
