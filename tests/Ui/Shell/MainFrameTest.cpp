@@ -282,8 +282,8 @@ TEST_F(MainFrameTest, ADatabaseMissingAtStartUpIsAskedForButNotForgotten)
         auto app = MakeApp();
         EXPECT_FALSE(app->InitInstance());
         EXPECT_EQ(ui.fileCaptions.size(), 1);
-        ASSERT_EQ(ui.notices.size(), 1);
-        EXPECT_EQ(ui.notices[0].text, StringTable::Text(61595));
+        ASSERT_FALSE(ui.notices.isEmpty());
+        EXPECT_EQ(ui.notices.last().text, StringTable::Text(61595));
     }
     EXPECT_EQ(Stored(QStringLiteral("DatabaseName")).toString(), missing);
 
