@@ -37,15 +37,20 @@ TEST_F(ModemHandlerTest, InitialisesEachModemTypeWithItsCommandsInOrder)
     };
     for (const Case& c : {Case{0, kFalcomInit}, Case{2, kSambaInit}}) {
         sim.modem->ClearRecords();
-        CModemHandler fresh(ShortTimings());
-        fresh.SetDeviceTemplate(sim.DeviceTemplate());
-        fresh.SetModemType(c.type);
-        ASSERT_TRUE(fresh.OpenPort(0) && fresh.InitSerialLink() && fresh.InitModem()) << c.type;
-        EXPECT_TRUE(fresh.IsInitialised());
-        EXPECT_EQ(fresh.GetMessageMode(), CModemHandler::TEXT_MODE);
-        EXPECT_EQ(fresh.GetLastError(), 61447);
-        EXPECT_EQ(sim.modem->Commands(), c.commands) << c.type;
-        EXPECT_EQ(sim.modem->CurrentMessageMode(), 1);
+        {
+            CModemHandler fresh(ShortTimings());
+            fresh.SetDeviceTemplate(sim.DeviceTemplate());
+            fresh.SetModemType(c.type);
+            ASSERT_TRUE(fresh.OpenPort(0) && fresh.InitSerialLink() && fresh.InitModem()) << c.type;
+            EXPECT_TRUE(fresh.IsInitialised());
+            EXPECT_EQ(fresh.GetMessageMode(), CModemHandler::TEXT_MODE);
+            EXPECT_EQ(fresh.GetLastError(), 61447);
+            EXPECT_EQ(sim.modem->Commands(), c.commands) << c.type;
+            EXPECT_EQ(sim.modem->CurrentMessageMode(), 1);
+        }
+        // Releasing the handler resets the modem; that ATZ must reach the
+        // simulator before the next case clears its records.
+        ASSERT_TRUE(sim.modem->WaitForCommand("ATZ", 2, 10000)) << c.type;
     }
 }
 
