@@ -32,8 +32,10 @@ bool MessageDispatcher::AddGnetReportHandler(const CSmsMessage* message)
 
 bool MessageDispatcher::AddSmsConfigReportHandler(const CSmsMessage* message)
 {
-    return StoreRepeaterReport(message, QStringLiteral("AddSmsConfigReportHandler"), 61742,
-        [message](CTavrinDatabase& database) { return database.AddSmsConfig(*static_cast<const CSmsRepeaterConfigReport*>(message)); });
+    // Through the document, which also gives a new repeater its engineering row.
+    return StoreRepeaterReport(message, QStringLiteral("AddSmsConfigReportHandler"), 61742, [this, message](CTavrinDatabase&) {
+        return m_pDoc->AddSmsConfig(*static_cast<const CSmsRepeaterConfigReport*>(message));
+    });
 }
 
 bool MessageDispatcher::AddSmsLevelReportHandler(const CSmsMessage* message)
@@ -54,7 +56,7 @@ bool MessageDispatcher::AddSmsFWVersionReportHandler(const CSmsMessage* message)
 bool MessageDispatcher::AddSmsRepeaterConfigPreVer212ReportHandler(const CSmsMessage* message)
 {
     return StoreRepeaterReport(message, QStringLiteral("AddSmsRepeaterConfigPreVer212ReportHandler"), 61742,
-        [message](CTavrinDatabase& database) {
-            return database.AddSmsConfig_preVer212(*static_cast<const CSmsRepeaterConfigPreVer212Report*>(message));
+        [this, message](CTavrinDatabase&) {
+            return m_pDoc->AddSmsConfigPreVer212(*static_cast<const CSmsRepeaterConfigPreVer212Report*>(message));
         });
 }

@@ -44,6 +44,9 @@ TEST_F(DispatcherTest, EveryRepeaterMessageIsStoredRecordedOnceAsIncomingAndShow
         for (const Hint& hint : hints)
             shown = shown || (hint.code == HINT_SHOW && hint.kind == 4 && hint.type == c.type);
         EXPECT_TRUE(shown);
+        // A configuration reply from a repeater seen for the first time gives it its engineering row.
+        if (c.type == 14)
+            EXPECT_EQ(Count(QStringLiteral("tSMSRepeaterInfoForTrainedEngineer"), QStringLiteral("KSRTel = ?"), {kRepeater}), 1);
     }
     EXPECT_GE(Count(QStringLiteral("tNoctalHistory")), 2);
     EXPECT_EQ(Count(QStringLiteral("tSMSRepeaterConfiguration")), 1);
