@@ -1,0 +1,263 @@
+#include "Core/DataExchange/CoronisXmlImport.h"
+
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringTable.h"
+
+#include <QDate>
+#include <QSqlQuery>
+
+namespace {
+
+// Record kind of a logger reading.
+constexpr QStringView ReadingKind = u"A7";
+// Character positions in the hexadecimal record.
+constexpr int KindPosition = 14;
+constexpr int SerialPosition = 54;
+constexpr int LevelPosition = 64;
+constexpr int SpreadPosition = 66;
+constexpr int RecordLength = 68;
+// Serials outside this range are not loggers.
+constexpr int LowestSerial = 0x40000;
+constexpr int HighestSerial = 12999999;
+// The leak rule of the import is the default pipe sensitivity, whatever the
+// logger's own setting: a day is leak when level minus spread exceeds it.
+constexpr int LeakThreshold = 15;
+
+const QString DefaultAreaRegion = QStringLiteral("Tavrin");
+const QString ActivityRoutine = QStringLiteral("CImportCoronisXMLFile::OnBtnImportcoronisxml()");
+
+int HexByte(const CHexConverter& hex, const QString& text, int position)
+{
+    return hex.ToInt(QStringView(text).mid(position, 2));
+}
+
+// "2009-03-17T10:15:00": year in 0-3, month in 5-6, day in 8-9.
+QDate ReadDate(const QString& time)
+{
+    if (time.size() < 10)
+        return {};
+    bool yearRead = false;
+    bool monthRead = false;
+    bool dayRead = false;
+    const int year = QStringView(time).mid(0, 4).toInt(&yearRead);
+    const int month = QStringView(time).mid(5, 2).toInt(&monthRead);
+    const int day = QStringView(time).mid(8, 2).toInt(&dayRead);
+    if (!yearRead || !monthRead || !dayRead)
+        return {};
+    return QDate(year, month, day);
+}
+
+} // namespace
+
+bool CoronisImportDatabase::Execute(const QString& sql)
+{
+    QSqlQuery query(Connection());
+    return query.exec(sql);
+}
+
+bool CoronisImportDatabase::BeginFile()
+{
+    if (!IsOpen())
+        return false;
+    // A large file's rows stay in memory until the commit.
+    Execute(QStringLiteral("PRAGMA cache_size = -65536"));
+    m_InFile = Execute(QStringLiteral("BEGIN"));
+    return m_InFile;
+}
+
+bool CoronisImportDatabase::EndFile()
+{
+    if (!m_InFile)
+        return true;
+    m_InFile = false;
+    if (Execute(QStringLiteral("COMMIT")))
+        return true;
+    Execute(QStringLiteral("ROLLBACK"));
+    return false;
+}
+
+void CoronisImportDatabase::BeginEntry()
+{
+    if (m_InFile)
+        Execute(QStringLiteral("SAVEPOINT coronis_entry"));
+}
+
+void CoronisImportDatabase::EndEntry(bool keep)
+{
+    if (!m_InFile)
+        return;
+    if (!keep)
+        Execute(QStringLiteral("ROLLBACK TO coronis_entry"));
+    Execute(QStringLiteral("RELEASE coronis_entry"));
+}
+
+CoronisXmlImport::CoronisXmlImport(ProgressSink progress)
+    : m_Progress(std::move(progress))
+{
+}
+
+CoronisXmlImport::~CoronisXmlImport() = default;
+
+CoronisXmlImport::Decoding CoronisXmlImport::DecodeRecord(const QString& time, const QString& text,
+                                                          const CHexConverter& hex, CNoctalReportEntry& entry)
+{
+    if (text.size() < KindPosition + 2)
+        return Decoding::NotReadable;
+    if (QStringView(text).mid(KindPosition, 2) != ReadingKind)
+        return Decoding::OtherKind;
+    if (text.size() < RecordLength)
+        return Decoding::NotReadable;
+
+    const int serial = HexByte(hex, text, SerialPosition) * 65536 + HexByte(hex, text, SerialPosition + 2) * 256
+        + HexByte(hex, text, SerialPosition + 4);
+    entry.Serial = QStringLiteral("%1").arg(serial, 8, 10, QLatin1Char('0'));
+    if (serial < LowestSerial || serial > HighestSerial)
+        return Decoding::SerialOutOfRange;
+
+    const int level = HexByte(hex, text, LevelPosition);
+    const int spread = HexByte(hex, text, SpreadPosition);
+    entry.DayLevel[0] = level;
+    entry.DaySpread[0] = spread;
+    if (spread == 0)
+        return Decoding::NoSpread;
+
+    const QDate date = ReadDate(time);
+    if (!date.isValid())
+        return Decoding::NotReadable;
+    entry.DayLeakState[0] = level - spread > LeakThreshold ? QStringLiteral("L") : QStringLiteral("N");
+    entry.DayDate[0] = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+    return Decoding::Decoded;
+}
+
+void CoronisXmlImport::WriteProgressLine(int id, const QStringList& values)
+{
+    if (!m_Progress)
+        return;
+    ++m_LineNumber;
+    m_Progress(m_LineNumber, StringTable::Format(id, QStringList{QString::number(m_LineNumber)} + values));
+}
+
+CoronisXmlImport::Outcome CoronisXmlImport::ImportFile(const QString& path)
+{
+    Outcome outcome;
+    m_LineNumber = 0;
+
+    WriteProgressLine(61984, {path});
+    // The file is read whole before anything is stored, so a file that is
+    // not well formed, or cut short while it was written, stores nothing.
+    m_XmlRoot = XmlNode::openFileHelper(path, QStringLiteral("Logs"));
+    if (m_XmlRoot.isEmpty())
+        return outcome;
+    outcome.readable = true;
+    outcome.entryCount = m_XmlRoot.nChildNode();
+    if (outcome.entryCount > 0 && m_Database.OpenDatabase(TheApp().GetSettings().GetDatabaseName()))
+        m_Database.BeginFile();
+
+    // Indexes count every child of the root but only "Log" elements are
+    // fetched, so a root holding other elements ends with entries that do
+    // not decode.
+    for (int i = 0; i < outcome.entryCount; ++i) {
+        WriteProgressLine(61985, {QStringLiteral("Log")});
+        m_XmlLog = m_XmlRoot.getChildNode(QStringLiteral("Log"), i);
+        WriteProgressLine(61985, {QStringLiteral("Time")});
+        m_XmlTime = m_XmlLog.getChildNode(QStringLiteral("Time"));
+        WriteProgressLine(61985, {QStringLiteral("Text")});
+        m_XmlText = m_XmlLog.getChildNode(QStringLiteral("Text"));
+
+        m_Database.BeginEntry();
+        const bool stored = ExtractLogEntry();
+        m_Database.EndEntry(stored);
+        outcome.storedCount += stored ? 1 : 0;
+        outcome.lastStored = stored;
+    }
+
+    if (!m_Database.EndFile()) {
+        outcome.storedCount = 0;
+        outcome.lastStored = false;
+    }
+    m_Database.CloseDatabase();
+    m_XmlText = m_XmlTime = m_XmlLog = m_XmlRoot = XmlNode();
+    return outcome;
+}
+
+CoronisXmlImport::Outcome CoronisXmlImport::ImportChosenFile(const QString& path)
+{
+    const Outcome outcome = ImportFile(path);
+    // A file that cannot be read is a failed import for the operator too.
+    if (outcome.entryCount > 0 || !outcome.readable)
+        TheApp().WriteActivityLog(ActivityRoutine, StringTable::Text(outcome.lastStored ? 62015 : 62016), path);
+    WriteProgressLine(61999, {path});
+    return outcome;
+}
+
+bool CoronisXmlImport::ExtractLogEntry()
+{
+    WriteProgressLine(61986);
+    m_pNoctalEntry = std::make_unique<CNoctalReportEntry>();
+    CNoctalReportEntry& entry = *m_pNoctalEntry;
+    const QString time = m_XmlTime.getText();
+    switch (DecodeRecord(time, m_XmlText.getText(), m_HexConverter, entry)) {
+    case Decoding::Decoded:
+        break;
+    case Decoding::NotReadable:
+    case Decoding::OtherKind:
+        WriteProgressLine(61987);
+        return false;
+    case Decoding::SerialOutOfRange:
+    case Decoding::NoSpread:
+        return false;
+    }
+    WriteProgressLine(61988, {entry.Serial, time, QString::number(entry.DayLevel[0]),
+                              QString::number(entry.DaySpread[0]), entry.DayLeakState[0]});
+    return UpdateDatabase();
+}
+
+bool CoronisXmlImport::UpdateDatabase()
+{
+    if (!m_pNoctalEntry || !m_Database.IsOpen())
+        return false;
+    CNoctalReportEntry& entry = *m_pNoctalEntry;
+    const QString time = m_XmlTime.getText();
+
+    WriteProgressLine(61990, {entry.Serial});
+    std::unique_ptr<Recordset> active;
+    if (!m_Database.GetActiveNoctalBySerial(entry.Serial, active) || !active)
+        return false;
+
+    if (!active->IsEOF()) {
+        entry.SerialAlphabet = active->Text(0);
+        entry.Database = active->Text(1);
+        WriteProgressLine(61991, {entry.SerialAlphabet, entry.Database, entry.Serial});
+        const QDate day = QDateTime::fromSecsSinceEpoch(entry.DayDate[0]).date();
+        const QString dayText = QString::asprintf("%d/%02d/%02d", day.year(), day.month(), day.day());
+        WriteProgressLine(61995);
+        std::unique_ptr<Recordset> history;
+        if (!m_Database.GetNoctalHistoryAroundDate(entry.SerialAlphabet, dayText, true, true, history) || !history)
+            return false;
+        if (!history->IsEOF()) {
+            WriteProgressLine(61989, {entry.Serial, entry.SerialAlphabet});
+            return false;
+        }
+        WriteProgressLine(61996);
+        const bool added = m_Database.AddNoctalHistory(entry, false, true);
+        WriteProgressLine(added ? 61997 : 61998);
+        return added;
+    }
+
+    const QDateTime now = TheApp().CurrentDateTime();
+    entry.Deployed = now.toSecsSinceEpoch();
+    entry.DeployedTime = entry.Deployed;
+    entry.Database = DefaultAreaRegion;
+    const QString installed = TheApp().FormatDate(now.date().toString(QStringLiteral("MM/dd/yy")));
+    WriteProgressLine(61992, {entry.Serial, installed});
+    const QString level = QString::number(entry.DayLevel[0]);
+    const QString spread = QString::number(entry.DaySpread[0]);
+    const bool added = m_Database.AddNoctal(entry, true, true);
+    if (added)
+        WriteProgressLine(61993, {entry.Serial, entry.SerialAlphabet, entry.Database, installed, time, level, spread,
+                                  entry.DayLeakState[0]});
+    else
+        WriteProgressLine(61994, {entry.Serial, time, level, spread, entry.DayLeakState[0]});
+    return added;
+}
