@@ -1,5 +1,6 @@
 #include "Core/Shell/ApplicationState.h"
 
+#include "Core/DataExchange/CoronisXMLExchange.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/Shell/ActivityLog.h"
 #include "Core/Shell/AppLog.h"
@@ -55,6 +56,7 @@ struct ApplicationState::Private
     CIncomingSmsLog incomingSmsLog;
     CActivityLog activityLog;
     LogFileCommands logFileCommands;
+    CCoronisXMLExchange xmlExchange;
     SilentUserInterface silent;
     UserInterface* userInterface = &silent;
     std::function<QDateTime()> clock;
@@ -99,6 +101,11 @@ CModemExchange& ApplicationState::GetIncomingExchange()
 CModemExchange& ApplicationState::GetOutgoingExchange()
 {
     return d->outgoingExchange;
+}
+
+CCoronisXMLExchange& ApplicationState::GetXmlExchange()
+{
+    return d->xmlExchange;
 }
 
 UserInterface& ApplicationState::GetUserInterface()

@@ -12,6 +12,7 @@
 
 class CActivityLog;
 class CAppLog;
+class CCoronisXMLExchange;
 class CErrorLog;
 class CIncomingSmsLog;
 class CModemExchange;
@@ -37,6 +38,9 @@ public:
     // Exchange 0, served by the modem worker; exchange 1, served by no thread.
     CModemExchange& GetIncomingExchange();
     CModemExchange& GetOutgoingExchange();
+    // The hand-over point of the XML auto-import thread; the import dialog
+    // announces changed logger lists through it too.
+    CCoronisXMLExchange& GetXmlExchange();
 
     // The operator's door; a silent one until the window layer sets its own.
     UserInterface& GetUserInterface();
