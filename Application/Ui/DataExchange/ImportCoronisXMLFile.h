@@ -1,0 +1,58 @@
+#pragma once
+// The dialog in which the operator picks one Coronis XML file and imports it
+// into the current database while watching a numbered progress log. The file
+// stays where it is.
+
+#include "Core/DataExchange/CoronisXmlImport.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class CImportCoronisXMLFile : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Control ids, also the controls' object names.
+    static constexpr int IDOK = 1;
+    static constexpr int IDC_BTN_SELECTCORONISXML = 1218;
+    static constexpr int IDC_STATIC_XMLFILE = 1219;
+    static constexpr int IDC_EDIT_XMLFILEPATH = 1053;
+    static constexpr int IDC_BTN_IMPORTCORONISXML = 1220;
+    static constexpr int IDC_EDIT_PROGRESS = 1054;
+    static constexpr int IDC_BTN_CLEARCORONISXML = 1221;
+
+    explicit CImportCoronisXMLFile(QWidget* parent = nullptr);
+    ~CImportCoronisXMLFile() override;
+
+    // The progress text as kept, with "\r\n" line breaks.
+    QString GetProgressText() const { return m_ProgressText; }
+    QString GetChosenPath() const { return m_ChosenPath; }
+
+    void OnBtnSelectcoronisxml();
+    void OnBtnImportcoronisxml();
+    void OnBtnClearcoronisxml();
+
+private:
+    void OnInitDialog();
+    void AddProgressLine();
+
+    QPushButton* m_CloseButton = nullptr;
+    QPushButton* m_SelectButton = nullptr;
+    QLabel* m_FileLabel = nullptr;
+    QLineEdit* m_PathEdit = nullptr;
+    QPushButton* m_ImportButton = nullptr;
+    QPlainTextEdit* m_ProgressEdit = nullptr;
+    QPushButton* m_ClearButton = nullptr;
+
+    QString m_ChosenPath;
+    QString m_ProgressText;
+    QString m_PendingLine;
+    int m_LineNumber = 0;
+    CoronisXmlImport m_Import;
+};

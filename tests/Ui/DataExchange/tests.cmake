@@ -1,0 +1,2 @@
+# The import dialog tests copy the built database template.
+add_dependencies(test_Ui_DataExchange tvdb_template)
