@@ -1,8 +1,10 @@
 #include "Ui/Shell/TavrinApp.h"
 
+#include "Core/DataExchange/CoronisXMLExchange.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ModemWorker.h"
 #include "Core/DataExchange/ThreadMessage.h"
+#include "Core/DataExchange/XmlAutoImport.h"
 #include "Core/Shell/ApplicationStartup.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DatabaseCompatibility.h"
@@ -13,6 +15,7 @@
 #include "Core/Shell/TavrinDoc.h"
 #include "Core/Shell/ViewHints.h"
 #include "Core/Shell/WindowMessages.h"
+#include "Ui/DataExchange/ImportCoronisXMLFile.h"
 #include "Ui/DataExchange/ModemInitDlg.h"
 #include "Ui/Database/UpdateDatabaseDialog.h"
 #include "Ui/Shell/AboutDlg.h"
@@ -146,6 +149,10 @@ bool CTavrinApp::InitInstance()
     // Main window and document.
     m_Document = std::make_unique<CTavrinDoc>();
     m_Document->GetDatabase().OpenDatabase(settings.GetDatabaseName());
+    connect(&m_State.GetXmlExchange(), &CCoronisXMLExchange::NoctalListsChanged, this, [this] {
+        if (m_Document)
+            m_Document->UpdateNoctalListViews();
+    });
     m_MainFrame = std::make_unique<CMainFrame>(m_State);
     m_UserInterface.SetOwner(m_MainFrame.get());
     m_UserInterface.SetBalloonHandler([this](const QString& title, const QString& text, int kind, int milliseconds) {
@@ -206,6 +213,8 @@ bool CTavrinApp::StartModemThread()
 
 bool CTavrinApp::StartXmlThread()
 {
+    m_XmlThread = MakeXmlAutoImportThread(m_State);
+    m_XmlThread->Start();
     return true;
 }
 
@@ -223,6 +232,8 @@ void CTavrinApp::StopThreads()
                                   QStringLiteral("Modem thread did not end"), QString());
         m_ModemThread.reset();
     }
+    if (m_XmlThread)
+        m_XmlThread->Stop();
 }
 
 void CTavrinApp::OnExchangeMessage(int message, qintptr, qintptr lParam)
@@ -561,6 +572,8 @@ void CTavrinApp::OnUpdateDatabase()
 
 void CTavrinApp::OnImportCoronisXmlFile()
 {
+    CImportCoronisXMLFile dialog(m_MainFrame.get());
+    dialog.exec();
 }
 
 void CTavrinApp::OnSetCoronisXmlAutoImportFolder()

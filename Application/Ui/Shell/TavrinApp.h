@@ -23,6 +23,7 @@ class CMainFrame;
 class CModemWorkerThread;
 class CTavrinDoc;
 class MessageDispatcher;
+class XmlAutoImportThread;
 
 class CTavrinApp : public QObject
 {
@@ -141,4 +142,5 @@ private:
     std::unique_ptr<CMainFrame> m_MainFrame;
     std::unique_ptr<MessageDispatcher> m_Dispatcher;
     std::unique_ptr<CModemWorkerThread> m_ModemThread;
+    std::unique_ptr<XmlAutoImportThread> m_XmlThread;
 };
