@@ -14,7 +14,7 @@
 #include "Core/Dialogs/SerialAlphabetAllocator.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringTable.h"
-#include "Core/Shell/TavrinDoc.h"
+#include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/UserInterface.h"
 
 namespace {

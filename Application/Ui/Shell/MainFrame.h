@@ -8,7 +8,7 @@
 // Where the desktop has no tray it stays minimised instead, so that it can
 // always come back.
 
-#include "Core/Shell/NewSmsIndicator.h"
+#include "Core/Document/NewSmsIndicator.h"
 #include "Core/Shell/SignalStrengthIndicator.h"
 
 #include <QMainWindow>

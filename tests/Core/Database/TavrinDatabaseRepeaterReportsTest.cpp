@@ -1,6 +1,6 @@
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ThreadMessage.h"
-#include "Core/Shell/TavrinDoc.h"
+#include "Core/Document/TavrinDoc.h"
 #include "LoggerDatabaseFixture.h"
 
 namespace {

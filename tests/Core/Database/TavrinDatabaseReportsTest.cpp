@@ -13,7 +13,7 @@
 #include "Core/Database/HistogramData.h"
 #include "Core/Database/KalvoInfo.h"
 #include "Core/Shell/StringTable.h"
-#include "Core/Shell/TavrinDoc.h"
+#include "Core/Document/TavrinDoc.h"
 #include "Support/DatabaseFixture.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
-#include "Core/Shell/TavrinDoc.h"
+#include "Core/Document/TavrinDoc.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
 #include "Ui/Shell/MainFrame.h"

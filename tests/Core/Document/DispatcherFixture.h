@@ -6,10 +6,10 @@
 
 #include "Core/DataExchange/IncomingSms.h"
 #include "Core/DataExchange/ThreadMessage.h"
-#include "Core/Shell/MessageDispatcher.h"
-#include "Core/Shell/NewSmsIndicator.h"
-#include "Core/Shell/TavrinDoc.h"
-#include "Core/Shell/ViewHints.h"
+#include "Core/Document/MessageDispatcher.h"
+#include "Core/Document/NewSmsIndicator.h"
+#include "Core/Document/TavrinDoc.h"
+#include "Core/Document/ViewHints.h"
 #include "Support/DatabaseFixture.h"
 
 #include <QList>

@@ -1,4 +1,4 @@
-#include "Core/Shell/TavrinDoc.h"
+#include "Core/Document/TavrinDoc.h"
 
 #include "Core/DataExchange/SmsRepeaterConfigPreVer212Report.h"
 #include "Core/DataExchange/SmsRepeaterConfigReport.h"

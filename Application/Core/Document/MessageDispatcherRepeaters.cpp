@@ -1,7 +1,7 @@
 // The handlers of the repeaters' reports (types 12 to 17): each hands the
 // report to one database operation and reacts only to its outcome.
 
-#include "Core/Shell/MessageDispatcher.h"
+#include "Core/Document/MessageDispatcher.h"
 
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/DataExchange/GnetReport.h"
@@ -10,7 +10,7 @@
 #include "Core/DataExchange/SmsRepeaterConfigReport.h"
 #include "Core/DataExchange/SmsRepeaterENGLevelInfoReport.h"
 #include "Core/DataExchange/SmsRepeaterENGVersionInfoReport.h"
-#include "Core/Shell/TavrinDoc.h"
+#include "Core/Document/TavrinDoc.h"
 
 bool MessageDispatcher::AddNetReportHandler(const CSmsMessage* message)
 {

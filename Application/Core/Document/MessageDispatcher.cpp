@@ -1,4 +1,4 @@
-#include "Core/Shell/MessageDispatcher.h"
+#include "Core/Document/MessageDispatcher.h"
 
 
 #include "Core/DataExchange/HistogramReport.h"
@@ -20,11 +20,11 @@
 #include "Core/DataExchange/UnrecognisedReport.h"
 #include "Core/Shell/AppVersion.h"
 #include "Core/Shell/ApplicationState.h"
-#include "Core/Shell/NewSmsIndicator.h"
+#include "Core/Document/NewSmsIndicator.h"
 #include "Core/Shell/StringTable.h"
-#include "Core/Shell/TavrinDoc.h"
+#include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/UserInterface.h"
-#include "Core/Shell/ViewHints.h"
+#include "Core/Document/ViewHints.h"
 #include "Core/Database/OutgoingMessage.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Database/TavrinDatabase.h"

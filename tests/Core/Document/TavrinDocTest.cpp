@@ -1,4 +1,4 @@
-#include "Core/Shell/TavrinDoc.h"
+#include "Core/Document/TavrinDoc.h"
 
 #include "Core/Shell/ApplicationState.h"
 #include "Support/TemplateDatabase.h"

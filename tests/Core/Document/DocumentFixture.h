@@ -5,7 +5,7 @@
 
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
-#include "Core/Shell/TavrinDoc.h"
+#include "Core/Document/TavrinDoc.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
 

@@ -1,4 +1,4 @@
-#include "Core/Shell/NewSmsIndicator.h"
+#include "Core/Document/NewSmsIndicator.h"
 
 #include <gtest/gtest.h>
 

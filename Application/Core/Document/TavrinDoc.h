@@ -5,7 +5,7 @@
 // hints to the panes, which connect to ViewsUpdated.
 
 #include "Core/Database/TavrinDatabase.h"
-#include "Core/Shell/ViewHints.h"
+#include "Core/Document/ViewHints.h"
 
 #include <QObject>
 #include <QString>
