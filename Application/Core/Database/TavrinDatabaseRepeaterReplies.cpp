@@ -5,13 +5,12 @@
 
 #include "Core/Database/TavrinDatabase.h"
 
-#include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/SmsRepeaterConfigData.h"
 #include "Core/DataExchange/SmsRepeaterConfigPreVer212Report.h"
 #include "Core/DataExchange/SmsRepeaterConfigReport.h"
+#include "Core/DataExchange/TextSmsSender.h"
 #include "Core/Database/DisplayDates.h"
 #include "Core/Dialogs/RepeaterSetCommand.h"
-#include "Core/Dialogs/RepeaterSms.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
@@ -76,9 +75,22 @@ QString PendingText(const CSmsRepeaterConfig& row)
                                  QString::number(row.StaggeringTimeOffset)});
 }
 
+TextSmsSender* SmsSender()
+{
+    ApplicationState* app = ApplicationState::Current();
+    return app ? &app->GetSmsSender() : nullptr;
+}
+
 bool ModemRunning()
 {
-    return ApplicationState::Current() && TheApp().GetIncomingExchange().IsModemRunning();
+    TextSmsSender* sender = SmsSender();
+    return sender && sender->IsModemRunning();
+}
+
+bool QueueRepeaterSms(const QString& number, const QString& text, const QString& routine)
+{
+    TextSmsSender* sender = SmsSender();
+    return sender && sender->Send(number, text, TextSmsSender::QueueRefused(QStringLiteral("LP"), routine));
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 
 
 #include "Core/DataExchange/StatusRequestReport.h"
-#include "Core/DataExchange/ThreadMessage.h"
+#include "Core/DataExchange/TextSmsSender.h"
 #include "Core/DataExchange/UnrecognisedReport.h"
 #include "Core/Shell/AppVersion.h"
 #include "Core/Shell/ApplicationState.h"
@@ -84,12 +84,14 @@ bool MessageDispatcher::HasDocument(const QString& routine)
     return false;
 }
 
+TextSmsSender MessageDispatcher::Sender() const
+{
+    return TextSmsSender(m_pIncomingExchange, TheApp().GetSentSmsLog(), TheApp().GetErrorLog());
+}
+
 void MessageDispatcher::Reply(const QString& number, const QString& text)
 {
-    const CThreadMessage request(TM_SEND_TEXT_SMS, number, text);
-    if (m_pIncomingExchange)
-        m_pIncomingExchange->AddThreadMessage(&request);
-    TheApp().WriteSentSmsLog(number, text);
+    Sender().Reply(number, text);
 }
 
 void MessageDispatcher::StoreAsUnrecognised(const CSmsMessage* message)
@@ -208,12 +210,8 @@ bool MessageDispatcher::SendPendingMessages(const CSmsMessage* message)
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
         const QString number = rows->Text(2);
         const QString text = rows->Text(3);
-        const CThreadMessage request(TM_SEND_TEXT_SMS, number, text);
-        if (!m_pIncomingExchange || !m_pIncomingExchange->AddThreadMessage(&request)) {
-            ErrorLine(routine, Text(61621), Text(61677));
+        if (!Sender().Send(number, text, {kModule, routine, Text(61621), Text(61677)}))
             continue;
-        }
-        TheApp().WriteSentSmsLog(number, text);
         if (!Database().DeleteOutgoingMessage(rows->Int(0)))
             ErrorLine(routine, Text(112), Database().GetLastErrorText());
         m_pDoc->UpdateAllViews(nullptr, HINT_OUTGOING_CHANGED);
@@ -397,11 +395,7 @@ bool MessageDispatcher::AddReportHandler(const CSmsMessage* message)
     if (Database().AddReport(report)) {
         const int ack = report->GetAckRequest();
         if (ack != 0) {
-            // The worker sends this request as "kcmd:ack <value>".
-            const CThreadMessage request(TM_SEND_ACK, report->GetSender(), QString(), static_cast<quint8>(ack));
-            if (m_pIncomingExchange)
-                m_pIncomingExchange->AddThreadMessage(&request);
-            TheApp().WriteSentSmsLog(report->GetSender(), QStringLiteral("kcmd:ack %1").arg(ack));
+            Sender().Acknowledge(report->GetSender(), ack);
         }
         QString location;
         Database().GetLocationFromSIM(report->GetSender(), location);

@@ -17,6 +17,7 @@ class CSmsMessage;
 class CTavrinDatabase;
 class CTavrinDoc;
 class NewSmsIndicator;
+class TextSmsSender;
 
 class MessageDispatcher
 {
@@ -67,6 +68,8 @@ private:
     CTavrinDatabase& Database() const;
     bool RunHandler(int type, const CSmsMessage* message);
 
+    // Replies and acknowledgements go out on the exchange this dispatcher serves.
+    TextSmsSender Sender() const;
     void Reply(const QString& number, const QString& text);
     void ErrorLine(const QString& routine, const QString& error, const QString& notes);
     bool HasDocument(const QString& routine);

@@ -2,6 +2,7 @@
 
 #include "Core/DataExchange/CoronisXMLExchange.h"
 #include "Core/DataExchange/ModemExchange.h"
+#include "Core/DataExchange/TextSmsSender.h"
 #include "Core/Shell/ActivityLog.h"
 #include "Core/Shell/AppLog.h"
 #include "Core/Shell/ErrorLog.h"
@@ -55,6 +56,7 @@ struct ApplicationState::Private
     CSentSmsLog sentSmsLog;
     CIncomingSmsLog incomingSmsLog;
     CActivityLog activityLog;
+    TextSmsSender smsSender{&incomingExchange, sentSmsLog, errorLog};
     LogFileCommands logFileCommands;
     CCoronisXMLExchange xmlExchange;
     SilentUserInterface silent;
@@ -101,6 +103,11 @@ CModemExchange& ApplicationState::GetIncomingExchange()
 CModemExchange& ApplicationState::GetOutgoingExchange()
 {
     return d->outgoingExchange;
+}
+
+TextSmsSender& ApplicationState::GetSmsSender()
+{
+    return d->smsSender;
 }
 
 CCoronisXMLExchange& ApplicationState::GetXmlExchange()

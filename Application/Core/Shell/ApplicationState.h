@@ -19,6 +19,7 @@ class CModemExchange;
 class CRegistrySettings;
 class CSentSmsLog;
 class LogFileCommands;
+class TextSmsSender;
 class UserInterface;
 
 class ApplicationState
@@ -38,6 +39,8 @@ public:
     // Exchange 0, served by the modem worker; exchange 1, served by no thread.
     CModemExchange& GetIncomingExchange();
     CModemExchange& GetOutgoingExchange();
+    // Every SMS the program sends goes through this: exchange 0 and the sent-SMS log.
+    TextSmsSender& GetSmsSender();
     // The hand-over point of the XML auto-import thread; the import dialog
     // announces changed logger lists through it too.
     CCoronisXMLExchange& GetXmlExchange();
