@@ -1,6 +1,6 @@
 #include "Core/Shell/LogFile.h"
 
-#include "Core/Platform/Windows1252.h"
+#include "Core/Platform/TextFileWriter.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 
@@ -18,7 +18,7 @@ QString LogFile::Path() const
     return (m_state.GetSettings().*m_pathSetting)();
 }
 
-QByteArray LogFile::FormatLine(const QString& date, int hour, int minute, int second, const QStringList& fields)
+QString LogFile::FormatLine(const QString& date, int hour, int minute, int second, const QStringList& fields)
 {
     QString line = date;
     line += QStringLiteral("|%1:%2:%3")
@@ -33,20 +33,17 @@ QByteArray LogFile::FormatLine(const QString& date, int hour, int minute, int se
         line += u'|';
         line += field;
     }
-    line += QStringLiteral("\r\n");
-    return Windows1252::Encode(line);
+    return line;
 }
 
-bool LogFile::Append(const QString& path, const QByteArray& line)
+bool LogFile::Append(const QString& path, const QString& line)
 {
-    // Unbuffered, so the line reaches the file in one write: a second log
-    // object on the same file cannot cut into it.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+    // Appended whole: a second log object on the same file cannot cut into it.
+    TextFileWriter file;
+    if (!file.Open(path, TextFileWriter::Mode::Append))
         return false;
-    const bool written = file.write(line) == line.size();
-    file.close();
-    return written;
+    file.WriteLine(line);
+    return file.Close();
 }
 
 bool LogFile::Write(const QStringList& fields, const std::function<bool()>& fallback)
@@ -58,7 +55,7 @@ bool LogFile::Write(const QStringList& fields, const std::function<bool()>& fall
     std::lock_guard lock(m_lock);
     const QDateTime now = m_state.CurrentDateTime();
     const QTime time = now.time();
-    const QByteArray line = FormatLine(m_state.FormatDate(ApplicationState::DateText(now.date())), time.hour(),
+    const QString line = FormatLine(m_state.FormatDate(ApplicationState::DateText(now.date())), time.hour(),
                                        time.minute(), time.second(), fields);
     if (Append(path, line))
         return true;

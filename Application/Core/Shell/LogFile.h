@@ -29,11 +29,12 @@ public:
     // Removes the file; false when there was none or it could not be removed.
     bool DeleteFile() const;
 
-    // The bytes of one line: date (in the operator's date form), time, fields.
-    static QByteArray FormatLine(const QString& date, int hour, int minute, int second, const QStringList& fields);
+    // The text of one line, without its end: date (in the operator's date
+    // form), time, fields.
+    static QString FormatLine(const QString& date, int hour, int minute, int second, const QStringList& fields);
 
 private:
-    static bool Append(const QString& path, const QByteArray& line);
+    static bool Append(const QString& path, const QString& line);
 
     ApplicationState& m_state;
     const PathSetting m_pathSetting;

@@ -1,0 +1,105 @@
+#include "Core/Platform/CsvWriter.h"
+#include "Core/Platform/TextFileWriter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TextFileWriterTest : public ::testing::Test
+{
+protected:
+    QString Path() const { return folder.filePath(QStringLiteral("export.csv")); }
+
+    QByteArray Bytes() const
+    {
+        QFile file(Path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void Prefill(const QByteArray& bytes) const
+    {
+        QFile file(Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(TextFileWriterTest, WritesWindows1252WithCrLfLineEnds)
+{
+    Prefill("an older and longer file\r\n");
+    TextFileWriter file;
+    ASSERT_TRUE(file.Open(Path()));
+    file.WriteLine(u"Sensibilidad Tub.,Señal €");
+    file.WriteLine();
+    file.Write(u"\"Serial\",");
+    file.Write(u"\u4e2d");
+    EXPECT_TRUE(file.Close());
+
+    EXPECT_EQ(Bytes(), QByteArray("Sensibilidad Tub.,Se\xf1" "al \x80\r\n\r\n\"Serial\",?"));
+}
+
+TEST_F(TextFileWriterTest, AppendKeepsWhatTheFileHeld)
+{
+    Prefill("first\r\n");
+    TextFileWriter file;
+    ASSERT_TRUE(file.Open(Path(), TextFileWriter::Mode::Append));
+    file.WriteLine(u"second");
+    EXPECT_TRUE(file.Close());
+
+    EXPECT_EQ(Bytes(), QByteArray("first\r\nsecond\r\n"));
+}
+
+TEST_F(TextFileWriterTest, AFileThatCannotBeOpenedReportsFailure)
+{
+    TextFileWriter file;
+    EXPECT_FALSE(file.Open(folder.filePath(QStringLiteral("no such folder/export.csv"))));
+    EXPECT_FALSE(file.IsOpen());
+    file.WriteLine(u"lost");
+    EXPECT_FALSE(file.Close());
+}
+
+TEST(CsvWriterTest, MakeCsvFieldQuotesOnlyWhatWouldSplitACell)
+{
+    const struct
+    {
+        QString text;
+        QString field;
+    } cases[] = {
+        {QString(), QString()},
+        {QStringLiteral("Calle Mayor 5"), QStringLiteral("Calle Mayor 5")},
+        {QStringLiteral("a,b"), QStringLiteral("\"a,b\"")},
+        {QStringLiteral("say \"hi\""), QStringLiteral("\"say \"\"hi\"\"\"")},
+        {QStringLiteral("a\r\nb"), QStringLiteral("\"a\r\nb\"")},
+        {QStringLiteral("a\nb"), QStringLiteral("\"a\nb\"")},
+        {QStringLiteral("a\rb"), QStringLiteral("\"a\rb\"")},
+        {QStringLiteral("'single' ;tab\t"), QStringLiteral("'single' ;tab\t")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CsvWriter::MakeCsvField(c.text), c.field) << qPrintable(c.text);
+}
+
+TEST(CsvWriterTest, BlankSeparatorsKeepsTheLength)
+{
+    EXPECT_EQ(CsvWriter::BlankSeparators(QStringLiteral("a,b\r\nc")), QStringLiteral("a b  c"));
+    EXPECT_EQ(CsvWriter::BlankSeparators(QStringLiteral("\"quoted\"")), QStringLiteral("\"quoted\""));
+    EXPECT_EQ(CsvWriter::BlankSeparators(QString()), QString());
+}
+
+TEST_F(TextFileWriterTest, CsvRowsAreCellsJoinedByCommas)
+{
+    TextFileWriter file;
+    ASSERT_TRUE(file.Open(Path()));
+    CsvWriter csv(file);
+    csv.WriteRow({QStringLiteral("Area/Region"), QStringLiteral("Norte")});
+    csv.WriteRow({});
+    csv.WriteRow({QStringLiteral("1"), QStringLiteral("Fuga"), QString(), QStringLiteral("Pozo, junto al \"árbol\"")});
+    EXPECT_TRUE(file.Close());
+
+    EXPECT_EQ(Bytes(), QByteArray("Area/Region,Norte\r\n\r\n1,Fuga,,\"Pozo, junto al \"\"\xe1rbol\"\"\"\r\n"));
+}
+
+} // namespace
