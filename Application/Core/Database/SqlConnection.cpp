@@ -12,6 +12,10 @@ namespace {
 std::atomic<quint64> g_connectionCount{0};
 
 constexpr int kBusyTimeoutMs = 5000;
+// Pages kept in memory per connection (negative: in KiB). The panes read
+// the newest rows of every unit or logger by index seeks; with a large
+// history those pages no longer fit in SQLite's default 2 MiB.
+constexpr int kCacheSizeKiB = 65536;
 
 } // namespace
 
@@ -53,6 +57,7 @@ SqlConnection::OpenResult SqlConnection::Open(const QString& path)
             Close();
             return OpenResult::Refused;
         }
+        query.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheSizeKiB));
     }
     return OpenResult::Opened;
 }

@@ -158,16 +158,17 @@ bool CTavrinDatabase::GetFilteredLocations(const QString& dma, int filter, std::
         sql = QStringLiteral("SELECT LocationRef, Dormant FROM tKalvo WHERE tKalvo.KalvoBattery < 4.5 AND %1").arg(dmaCondition);
         break;
     case kInLeak:
-        // The latest entry of each location, found through the saved query.
+        // The units whose newest entries (one or several at the same time)
+        // include a leak. Each unit's newest time is one seek at the end of
+        // its run in the history index, so the filter does not grow with
+        // the history.
         sql = QStringLiteral(
-                  "SELECT tHistory.LocationRef, tKalvo.Dormant FROM qGetLastHistoryEntry"
-                  " INNER JOIN tHistory ON qGetLastHistoryEntry.MaxOfDateTime = tHistory.DateTime"
-                  " AND qGetLastHistoryEntry.LocationRef = tHistory.LocationRef"
-                  " INNER JOIN tKalvo ON tKalvo.LocationRef = tHistory.LocationRef"
-                  " GROUP BY tHistory.LocationRef, tKalvo.Dormant, tHistory.Status, qGetLastHistoryEntry.DMA"
-                  " HAVING tHistory.Status = 'Leak' AND %1")
-                  .arg(noDma ? QStringLiteral("qGetLastHistoryEntry.DMA IS NULL")
-                             : QStringLiteral("qGetLastHistoryEntry.DMA = :pDMA"));
+                  "SELECT tKalvo.LocationRef, tKalvo.Dormant FROM tKalvo WHERE %1 AND EXISTS ("
+                  "SELECT 1 FROM tHistory WHERE tHistory.LocationRef = tKalvo.LocationRef AND tHistory.Status = 'Leak'"
+                  " AND tHistory.DateTime = (SELECT Newest.DateTime FROM tHistory AS Newest"
+                  " WHERE Newest.LocationRef = tKalvo.LocationRef ORDER BY Newest.DateTime DESC LIMIT 1))"
+                  " ORDER BY tKalvo.LocationRef")
+                  .arg(dmaCondition);
         break;
     case kSilent:
         usesNow = true;

@@ -316,10 +316,25 @@ CREATE VIEW qIsLocationKnown AS
     SELECT tKalvo.LocationRef AS LocationRef FROM tKalvo;
 
 -- The latest leak entry of every location that has any, with its DMA.
+-- Answered by seeks in tHistory_Location_DateTime: the locations are walked
+-- one index step at a time and each one's newest entry read from the end of
+-- its run, so the cost follows the number of locations, not of entries.
+-- Rows whose location is NULL form one row of their own, as a grouping would.
 CREATE VIEW qGetLastHistoryEntry AS
-    SELECT MAX(tHistory.DateTime) AS MaxOfDateTime, tHistory.LocationRef AS LocationRef, tKalvo.DMA AS DMA
-    FROM tHistory LEFT JOIN tKalvo ON tKalvo.LocationRef = tHistory.LocationRef
-    GROUP BY tHistory.LocationRef, tKalvo.DMA;
+    WITH RECURSIVE HistoryLocation(LocationRef) AS (
+        SELECT (SELECT LocationRef FROM tHistory WHERE LocationRef IS NOT NULL ORDER BY LocationRef LIMIT 1)
+        UNION ALL
+        SELECT (SELECT tHistory.LocationRef FROM tHistory WHERE tHistory.LocationRef > HistoryLocation.LocationRef
+                ORDER BY tHistory.LocationRef LIMIT 1)
+        FROM HistoryLocation WHERE HistoryLocation.LocationRef IS NOT NULL
+    )
+    SELECT (SELECT tHistory.DateTime FROM tHistory WHERE tHistory.LocationRef = HistoryLocation.LocationRef
+            ORDER BY tHistory.DateTime DESC LIMIT 1) AS MaxOfDateTime,
+           HistoryLocation.LocationRef AS LocationRef, tKalvo.DMA AS DMA
+    FROM HistoryLocation LEFT JOIN tKalvo ON tKalvo.LocationRef = HistoryLocation.LocationRef
+    WHERE HistoryLocation.LocationRef IS NOT NULL
+    UNION ALL
+    SELECT MAX(DateTime), NULL, NULL FROM tHistory WHERE LocationRef IS NULL HAVING COUNT(*) > 0;
 
 INSERT INTO tVersion (MagicNumber, VersionMajor, VersionMinor) VALUES ('3202005694', 4, 20);
 INSERT INTO tHostPCSIMNumber ([Host PC SIM Number]) VALUES ('');
