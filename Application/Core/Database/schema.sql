@@ -336,5 +336,52 @@ CREATE VIEW qGetLastHistoryEntry AS
     UNION ALL
     SELECT MAX(DateTime), NULL, NULL FROM tHistory WHERE LocationRef IS NULL HAVING COUNT(*) > 0;
 
+-- Planner statistics for the shape of a large network (1,000 units with a
+-- million leak entries, 10,000 loggers with a year of readings each), so
+-- that a look-up uses the index of the column it names from the first day,
+-- not the one of whichever column happens to come first. Nothing runs
+-- ANALYZE later: these stay what the planner sees.
+ANALYZE;
+DELETE FROM sqlite_stat1;
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES
+    ('tKalvo', 'sqlite_autoindex_tKalvo_1', '1000 1'),
+    ('tKalvo', 'tKalvo_SerialNumber', '1000 1'),
+    ('tKalvo', 'tKalvo_SIMNumber', '1000 1'),
+    ('tKalvo', 'tKalvo_DMA', '1000 50'),
+    ('tHistory', 'tHistory_Location_DateTime', '1000000 1000 1'),
+    ('tHistogram', 'tHistogram_Location_DateTime', '50000 50 1'),
+    ('tOutgoingMessages', 'tOutgoingMessages_Location', '100 2'),
+    ('tSentMessages', 'tSentMessages_DateTime', '100000 1'),
+    ('tSentMessages', 'tSentMessages_SIM', '100000 100'),
+    ('tFailedMessages', 'tFailedMessages_DateTime', '10000 1'),
+    ('tFailedMessages', 'tFailedMessages_SIM', '10000 10'),
+    ('tIncomingMessage', 'tIncomingMessage_DateTime', '100000 1'),
+    ('tIncomingMessage', 'tIncomingMessage_SIM', '100000 100'),
+    ('tUnrecognisedMessages', 'tUnrecognisedMessages_DateTime', '10000 1'),
+    ('tUnrecognisedMessages', 'tUnrecognisedMessages_SIM', '10000 10'),
+    ('tNoctal', 'tNoctal_Serial', '10000 1'),
+    ('tNoctal', 'tNoctal_SerialAlphabet', '10000 1'),
+    ('tNoctal', 'tNoctal_Database', '10000 1000'),
+    ('tNoctal', 'tNoctal_SMSRepeaterTEL', '10000 5'),
+    ('tNoctalHistory', 'tNoctalHistory_SerialAlphabet_Date', '3650000 365 1'),
+    ('tNoctalHistory', 'tNoctalHistory_Serial', '3650000 365'),
+    ('tNoctalHistory', 'tNoctalHistory_Database', '3650000 365000'),
+    ('tNoctalHistory', 'tNoctalHistory_Date', '3650000 10000'),
+    ('tAreaRegionAvailable', 'tAreaRegionAvailable_Name', '10 1'),
+    ('tSMSRepeaterConfiguration', 'tSMSRepeaterConfiguration_SMSTel', '2000 1'),
+    ('tSMSRepeaterConfiguration', 'tSMSRepeaterConfiguration_Serial', '2000 1'),
+    ('tSMSRepeaterConfigurationPending', 'tSMSRepeaterConfigurationPending_SMSTel', '20 1'),
+    ('tSMSRepeaterConfigurationPending', 'tSMSRepeaterConfigurationPending_Serial', '20 1'),
+    ('tSMSRepeaterLinkedNoctalLoggerUniqueDetails', 'tSMSRepeaterLinkedNoctal_SerialAlphabet', '10000 1'),
+    ('tKSRAutoConfigMsgSentMonitor', 'tKSRAutoConfigMsgSentMonitor_SMSTel', '2000 1'),
+    ('tSMSRepeaterInfoForTrainedEngineer', 'tSMSRepeaterInfoForTrainedEngineer_KSRTel', '2000 1'),
+    ('tSMSRepeaterAlarmConfig', 'tSMSRepeaterAlarmConfig_KSRTel', '2000 1'),
+    ('tSMSRepeaterAlarmConfig', 'tSMSRepeaterAlarmConfig_KSRSerial', '2000 1'),
+    ('tAlarmHistory', 'tAlarmHistory_SerialAlphabet', '100000 10'),
+    ('tAlarmHistory', 'tAlarmHistory_KSRTel', '100000 50'),
+    ('tAlarmHistory', 'tAlarmHistory_DateTime', '100000 1'),
+    ('tNoctalLeakStateMonitor', 'tNoctalLeakStateMonitor_SerialAlphabet', '10000 1'),
+    ('tNoctalLeakStateMonitor', 'tNoctalLeakStateMonitor_AreaRegion', '10000 1000');
+
 INSERT INTO tVersion (MagicNumber, VersionMajor, VersionMinor) VALUES ('3202005694', 4, 20);
 INSERT INTO tHostPCSIMNumber ([Host PC SIM Number]) VALUES ('');
