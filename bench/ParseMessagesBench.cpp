@@ -94,5 +94,5 @@ void BM_ParseMessages(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ParseMessages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseMessages)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_MAIN();

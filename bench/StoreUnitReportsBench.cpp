@@ -1,29 +1,27 @@
 // Storing unit data reports (14 leak entries each) into a database that
-// already holds 1,000 units and 1,000,000 leak-history rows: the work the
-// main thread does for every data report a unit sends.
+// already holds 1,000 units and 100,000 or 5,000,000 leak-history rows: the
+// work the main thread does for every data report a unit sends. Beside it,
+// the same statements straight on SQLite, prepared once.
+
+#include "BenchSqlite.h"
 
 #include "Core/DataExchange/IncomingSms.h"
 #include "Core/DataExchange/KalvoReport.h"
-#include "Core/Database/SqlConnection.h"
-#include "Core/Database/SqlStatement.h"
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Shell/ApplicationState.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int kUnits = 1000;
-constexpr int kHistoryRows = 1000000;
 constexpr int kEntries = 14;
 constexpr qint32 kFirstDay = 1262304000; // 2010-01-01 00:00:00 by the units' clock
 constexpr qint32 kDay = 86400;
@@ -80,76 +78,85 @@ CKalvoReport MakeReport(int unit, qint32 firstEntryTime)
     return report;
 }
 
-// The template with the units and their history, made once.
+// The template with the units and their history, filled once per history
+// size straight through SQLite, then copied for the program and for the
+// baseline so that both store into the same rows.
 class PrefilledDatabase
 {
 public:
-    PrefilledDatabase()
+    explicit PrefilledDatabase(int historyRows)
     {
-        path = folder.filePath(QStringLiteral("Bench.mdb"));
-        if (!QFile::copy(QStringLiteral(TAVRIN_BINARY_DIR "/TVDB.dat"), path)) {
-            std::fprintf(stderr, "no template at %s\n", TAVRIN_BINARY_DIR "/TVDB.dat");
-            path.clear();
+        const std::string seed = folder.filePath(QStringLiteral("Seed.mdb")).toStdString();
+        if (!bench::CopyTemplate(seed))
             return;
-        }
-        SqlConnection connection;
-        connection.Open(path);
-        QSqlDatabase database = connection.Database();
-        SqlTransaction transaction(database);
         {
-            QSqlQuery unit(database);
-            unit.prepare(QStringLiteral("INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber) VALUES (?, ?, ?, ?)"));
+            bench::Database db(seed);
+            db.FastFill();
+            db.Exec("BEGIN");
+            bench::Statement unit(db.Handle(),
+                                  "INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber) VALUES (?, ?, ?, ?)");
             for (int i = 0; i < kUnits; ++i) {
-                unit.bindValue(0, Location(i));
-                unit.bindValue(1, QStringLiteral("DMA-%1").arg(i % 20));
-                unit.bindValue(2, QStringLiteral("S%1").arg(i));
-                unit.bindValue(3, QLatin1Char('+') + SimDigits(i));
-                unit.exec();
+                unit.Bind(1, Location(i).toStdString())
+                    .Bind(2, QStringLiteral("DMA-%1").arg(i % 20).toStdString())
+                    .Bind(3, QStringLiteral("S%1").arg(i).toStdString())
+                    .Bind(4, (QLatin1Char('+') + SimDigits(i)).toStdString())
+                    .Run();
             }
             // Earlier days of every unit, before the days the benchmark stores.
-            QSqlQuery history(database);
-            history.prepare(QStringLiteral(
-                "INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread) VALUES (?, ?, ?, ?, ?)"));
-            const int daysPerUnit = kHistoryRows / kUnits;
+            bench::Statement history(
+                db.Handle(), "INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread) VALUES (?, ?, ?, 30, 4)");
+            const int daysPerUnit = historyRows / kUnits;
             for (int i = 0; i < kUnits; ++i) {
-                const QString location = Location(i);
-                for (int day = 0; day < daysPerUnit; ++day) {
-                    history.bindValue(0, location);
-                    history.bindValue(1, day % 7 == 0 ? QStringLiteral("Leak") : QStringLiteral("No Leak"));
-                    history.bindValue(2, SqlStatement::ToStored(
-                                             QDateTime::fromSecsSinceEpoch(kFirstDay - (day + 1) * kDay, Qt::UTC)));
-                    history.bindValue(3, 30);
-                    history.bindValue(4, 4);
-                    history.exec();
-                }
+                const std::string location = Location(i).toStdString();
+                for (int day = 0; day < daysPerUnit; ++day)
+                    history.Bind(1, location)
+                        .Bind(2, day % 7 == 0 ? "Leak" : "No Leak")
+                        .Bind(3, bench::UtcText(kFirstDay - static_cast<qint64>(day + 1) * kDay))
+                        .Run();
             }
+            db.Exec("COMMIT");
         }
-        transaction.Commit();
+        tavrin = folder.filePath(QStringLiteral("Tavrin.mdb"));
+        sqlite = folder.filePath(QStringLiteral("Sqlite.mdb"));
+        std::filesystem::copy_file(seed, tavrin.toStdString());
+        std::filesystem::copy_file(seed, sqlite.toStdString());
+        std::filesystem::remove(seed);
     }
 
     QTemporaryDir folder;
-    QString path;
+    QString tavrin;
+    QString sqlite;
 };
+
+PrefilledDatabase& Prefilled(int historyRows)
+{
+    static std::map<int, std::unique_ptr<PrefilledDatabase>> databases;
+    std::unique_ptr<PrefilledDatabase>& database = databases[historyRows];
+    if (!database)
+        database = std::make_unique<PrefilledDatabase>(historyRows);
+    return *database;
+}
+
+// Reports of new days for every unit; each round of units moves on by two
+// weeks, so every report stores 14 new rows.
+constexpr int kRounds = 4;
 
 void BM_StoreUnitReports(benchmark::State& state)
 {
-    static PrefilledDatabase prefilled;
-    if (prefilled.path.isEmpty()) {
+    PrefilledDatabase& prefilled = Prefilled(static_cast<int>(state.range(0)));
+    if (prefilled.tavrin.isEmpty()) {
         state.SkipWithError("no database template");
         return;
     }
     ApplicationState app(prefilled.folder.filePath(QStringLiteral("Tavrin.conf")));
     CTavrinDatabase database;
-    if (!database.OpenDatabase(prefilled.path)) {
+    if (!database.OpenDatabase(prefilled.tavrin)) {
         state.SkipWithError("cannot open the database");
         return;
     }
-    // Reports of new days for every unit, made before timing; each round of
-    // units moves on by two weeks, so every report stores 14 new rows.
     std::vector<CKalvoReport> reports;
-    const int rounds = 4;
-    reports.reserve(kUnits * rounds);
-    for (int round = 0; round < rounds; ++round)
+    reports.reserve(kUnits * kRounds);
+    for (int round = 0; round < kRounds; ++round)
         for (int unit = 0; unit < kUnits; ++unit)
             reports.push_back(MakeReport(unit, kFirstDay + round * kEntries * kDay));
 
@@ -161,10 +168,85 @@ void BM_StoreUnitReports(benchmark::State& state)
         }
         ++next;
     }
-    state.counters["reports_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                              benchmark::Counter::kIsRate);
+    state.counters["reports_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_StoreUnitReports)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// The same logical work with the statements the program runs for a report
+// (the unit found by its SIM, each day looked up and added, the unit's row
+// updated, one transaction), each prepared once.
+void BM_StoreUnitReportsSqlite(benchmark::State& state)
+{
+    PrefilledDatabase& prefilled = Prefilled(static_cast<int>(state.range(0)));
+    if (prefilled.sqlite.isEmpty()) {
+        state.SkipWithError("no database template");
+        return;
+    }
+    bench::Database db(prefilled.sqlite.toStdString());
+    bench::Statement findUnit(db.Handle(),
+                              "SELECT LocationRef, DMA FROM tKalvo WHERE SIMNumber = ? AND Dormant = 0 LIMIT 2");
+    bench::Statement begin(db.Handle(), "BEGIN");
+    bench::Statement commit(db.Handle(), "COMMIT");
+    bench::Statement lookUp(db.Handle(),
+                            "SELECT LocationRef, DateTime FROM tHistory WHERE LocationRef = ? AND DateTime = ?");
+    bench::Statement insert(db.Handle(), "INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread)"
+                                         " VALUES (?, ?, ?, ?, ?)");
+    bench::Statement update(db.Handle(),
+                            "UPDATE tKalvo SET GSMSignal = ?, KalvoBattery = ?, NoctalBattery = ?,"
+                            " ReportingLocked = ?, LoggerConnected = ?, ChangedState = ?,"
+                            " LastReportDateTavrin = ?, LastReportDateKalvo = ?, LastReportTimeKalvo = ?,"
+                            " LastReportNetworkTimestamp = ? WHERE LocationRef = ?");
+    std::vector<std::string> sims;
+    for (int unit = 0; unit < kUnits; ++unit)
+        sims.push_back((QLatin1Char('+') + SimDigits(unit)).toStdString());
+
+    size_t next = 0;
+    for (auto _ : state) {
+        const int unit = static_cast<int>(next % kUnits);
+        const qint32 first = kFirstDay + static_cast<qint32>((next / kUnits) % kRounds) * kEntries * kDay;
+        ++next;
+        findUnit.Bind(1, sims[unit]);
+        if (!findUnit.Step()) {
+            state.SkipWithError("a unit was not found");
+            break;
+        }
+        const std::string location = findUnit.Text(0);
+        findUnit.Step();
+        findUnit.Done();
+        begin.Run();
+        for (int i = 0; i < kEntries; ++i) {
+            const std::string when = bench::UtcText(first + i * kDay);
+            lookUp.Bind(1, location).Bind(2, when);
+            const bool stored = lookUp.Step();
+            lookUp.Done();
+            if (stored)
+                continue;
+            insert.Bind(1, location).Bind(2, i % 3 == 0 ? "Leak" : "No Leak").Bind(3, when).Bind(4, 40 + i).Bind(5, 5);
+            insert.Run();
+        }
+        const std::string unitTime = bench::UtcText(first + kEntries * kDay);
+        update.Bind(1, 21).Bind(2, 3.65).Bind(3, 3.5).Bind(4, 0).Bind(5, 0).Bind(6, 1)
+            .Bind(7, bench::UtcText(std::time(nullptr)))
+            .Bind(8, unitTime.substr(0, 10) + " 00:00:00")
+            .Bind(9, "1899-12-30 " + unitTime.substr(11))
+            .Bind(10, unitTime)
+            .Bind(11, location);
+        update.Run();
+        if (!commit.Run()) {
+            state.SkipWithError("a report was not stored");
+            break;
+        }
+    }
+    state.counters["reports_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Each size with its baseline right after it; the argument is the number of
+// history rows already stored.
+BENCHMARK(BM_StoreUnitReports)->Arg(100000)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseRealTime();
+BENCHMARK(BM_StoreUnitReportsSqlite)->Arg(100000)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseRealTime();
+BENCHMARK(BM_StoreUnitReports)->Arg(5000000)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseRealTime();
+BENCHMARK(BM_StoreUnitReportsSqlite)->Arg(5000000)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseRealTime();
 
 } // namespace
 
