@@ -3,6 +3,7 @@
 #include "Core/DataExchange/XmlAutoImportThread.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
 #include <QDir>
@@ -67,9 +68,9 @@ bool CCoronisXMLExchange::StartImportXMLFile()
         emit NoctalListsChanged();
     // A file that cannot be read whole goes where the files of failed imports go.
     if (outcome.lastStored)
-        ArchiveFile(archive, 62011, 62012);
+        ArchiveFile(archive, IDS_XML_ARCHIVED, IDS_XML_ARCHIVED_DUPLICATE_DELETED);
     else
-        ArchiveFile(unextracted, 62013, 62014);
+        ArchiveFile(unextracted, IDS_XML_UNEXTRACTED_ARCHIVED, IDS_XML_UNEXTRACTED_DUPLICATE_DELETED);
     return true;
 }
 

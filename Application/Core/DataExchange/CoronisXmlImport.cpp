@@ -2,6 +2,7 @@
 
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
 #include <QDate>
@@ -143,7 +144,7 @@ CoronisXmlImport::Outcome CoronisXmlImport::ImportFile(const QString& path)
     Outcome outcome;
     m_LineNumber = 0;
 
-    WriteProgressLine(61984, {path});
+    WriteProgressLine(IDS_XML_OPENING, {path});
     // The file is read whole before anything is stored, so a file that is
     // not well formed, or cut short while it was written, stores nothing.
     m_XmlRoot = XmlNode::openFileHelper(path, QStringLiteral("Logs"));
@@ -158,11 +159,11 @@ CoronisXmlImport::Outcome CoronisXmlImport::ImportFile(const QString& path)
     // fetched, so a root holding other elements ends with entries that do
     // not decode.
     for (int i = 0; i < outcome.entryCount; ++i) {
-        WriteProgressLine(61985, {QStringLiteral("Log")});
+        WriteProgressLine(IDS_XML_READING_NODE, {QStringLiteral("Log")});
         m_XmlLog = m_XmlRoot.getChildNode(QStringLiteral("Log"), i);
-        WriteProgressLine(61985, {QStringLiteral("Time")});
+        WriteProgressLine(IDS_XML_READING_NODE, {QStringLiteral("Time")});
         m_XmlTime = m_XmlLog.getChildNode(QStringLiteral("Time"));
-        WriteProgressLine(61985, {QStringLiteral("Text")});
+        WriteProgressLine(IDS_XML_READING_NODE, {QStringLiteral("Text")});
         m_XmlText = m_XmlLog.getChildNode(QStringLiteral("Text"));
 
         m_Database.BeginEntry();
@@ -186,14 +187,16 @@ CoronisXmlImport::Outcome CoronisXmlImport::ImportChosenFile(const QString& path
     const Outcome outcome = ImportFile(path);
     // A file that cannot be read is a failed import for the operator too.
     if (outcome.entryCount > 0 || !outcome.readable)
-        TheApp().WriteActivityLog(ActivityRoutine, StringTable::Text(outcome.lastStored ? 62015 : 62016), path);
-    WriteProgressLine(61999, {path});
+        TheApp().WriteActivityLog(
+            ActivityRoutine, StringTable::Text(outcome.lastStored ? IDS_XML_IMPORT_SUCCEEDED : IDS_XML_IMPORT_FAILED),
+            path);
+    WriteProgressLine(IDS_XML_FILE_DONE, {path});
     return outcome;
 }
 
 bool CoronisXmlImport::ExtractLogEntry()
 {
-    WriteProgressLine(61986);
+    WriteProgressLine(IDS_XML_CHECKING_COMMAND);
     m_pNoctalEntry = std::make_unique<CNoctalReportEntry>();
     CNoctalReportEntry& entry = *m_pNoctalEntry;
     const QString time = m_XmlTime.getText();
@@ -202,14 +205,15 @@ bool CoronisXmlImport::ExtractLogEntry()
         break;
     case Decoding::NotReadable:
     case Decoding::OtherKind:
-        WriteProgressLine(61987);
+        WriteProgressLine(IDS_XML_NO_COMMAND);
         return false;
     case Decoding::SerialOutOfRange:
     case Decoding::NoSpread:
         return false;
     }
-    WriteProgressLine(61988, {entry.Serial, time, QString::number(entry.DayLevel[0]),
-                              QString::number(entry.DaySpread[0]), entry.DayLeakState[0]});
+    WriteProgressLine(IDS_XML_READING,
+                      {entry.Serial, time, QString::number(entry.DayLevel[0]), QString::number(entry.DaySpread[0]),
+                       entry.DayLeakState[0]});
     return UpdateDatabase();
 }
 
@@ -220,7 +224,7 @@ bool CoronisXmlImport::UpdateDatabase()
     CNoctalReportEntry& entry = *m_pNoctalEntry;
     const QString time = m_XmlTime.getText();
 
-    WriteProgressLine(61990, {entry.Serial});
+    WriteProgressLine(IDS_XML_CHECKING_ACTIVE, {entry.Serial});
     std::unique_ptr<Recordset> active;
     if (!m_Database.GetActiveNoctalBySerial(entry.Serial, active) || !active)
         return false;
@@ -228,20 +232,20 @@ bool CoronisXmlImport::UpdateDatabase()
     if (!active->IsEOF()) {
         entry.SerialAlphabet = active->Text(0);
         entry.Database = active->Text(1);
-        WriteProgressLine(61991, {entry.SerialAlphabet, entry.Database, entry.Serial});
+        WriteProgressLine(IDS_XML_ACTIVE_FOUND, {entry.SerialAlphabet, entry.Database, entry.Serial});
         const QDate day = QDateTime::fromSecsSinceEpoch(entry.DayDate[0]).date();
         const QString dayText = QString::asprintf("%d/%02d/%02d", day.year(), day.month(), day.day());
-        WriteProgressLine(61995);
+        WriteProgressLine(IDS_XML_CHECKING_HISTORY);
         std::unique_ptr<Recordset> history;
         if (!m_Database.GetNoctalHistoryAroundDate(entry.SerialAlphabet, dayText, true, true, history) || !history)
             return false;
         if (!history->IsEOF()) {
-            WriteProgressLine(61989, {entry.Serial, entry.SerialAlphabet});
+            WriteProgressLine(IDS_XML_HISTORY_EXISTS, {entry.Serial, entry.SerialAlphabet});
             return false;
         }
-        WriteProgressLine(61996);
+        WriteProgressLine(IDS_XML_ADDING_HISTORY);
         const bool added = m_Database.AddNoctalHistory(entry, false, true);
-        WriteProgressLine(added ? 61997 : 61998);
+        WriteProgressLine(added ? IDS_XML_HISTORY_ADDED : IDS_XML_HISTORY_NOT_ADDED);
         return added;
     }
 
@@ -250,14 +254,15 @@ bool CoronisXmlImport::UpdateDatabase()
     entry.DeployedTime = entry.Deployed;
     entry.Database = DefaultAreaRegion;
     const QString installed = TheApp().FormatDate(now.date().toString(QStringLiteral("MM/dd/yy")));
-    WriteProgressLine(61992, {entry.Serial, installed});
+    WriteProgressLine(IDS_XML_ACTIVE_NOT_FOUND, {entry.Serial, installed});
     const QString level = QString::number(entry.DayLevel[0]);
     const QString spread = QString::number(entry.DaySpread[0]);
     const bool added = m_Database.AddNoctal(entry, true, true);
     if (added)
-        WriteProgressLine(61993, {entry.Serial, entry.SerialAlphabet, entry.Database, installed, time, level, spread,
-                                  entry.DayLeakState[0]});
+        WriteProgressLine(IDS_XML_LOGGER_ADDED,
+                          {entry.Serial, entry.SerialAlphabet, entry.Database, installed, time, level, spread,
+                           entry.DayLeakState[0]});
     else
-        WriteProgressLine(61994, {entry.Serial, time, level, spread, entry.DayLeakState[0]});
+        WriteProgressLine(IDS_XML_LOGGER_NOT_ADDED, {entry.Serial, time, level, spread, entry.DayLeakState[0]});
     return added;
 }

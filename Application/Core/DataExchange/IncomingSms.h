@@ -3,6 +3,7 @@
 // header line and the message text) or in PDU mode (the SMS-DELIVER PDU as
 // hexadecimal text), with the fields its decoding gives and its message type.
 
+#include "Core/DataExchange/MessageType.h"
 #include "Core/DataExchange/SmsTimeStamp.h"
 
 #include <QByteArray>
@@ -63,7 +64,7 @@ private:
     void ParseTextHeader();
     void DecodePdu();
 
-    int m_Type = 7; // set by Classify at the end of every Parse
+    int m_Type = MT_UNRECOGNISED; // set by Classify at the end of every Parse
     bool m_bPdu = false;
     int m_SIMIndex = 0;
     QString m_Sender;

@@ -5,6 +5,7 @@
 #include "Core/Platform/HayesModem.h"
 #include "Core/Platform/Timeout.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
 #include <QRegularExpression>
@@ -122,7 +123,7 @@ int CModemHandler::WriteCommand(int id, const QByteArray& argument, bool wait)
 bool CModemHandler::OpenPort(int port)
 {
     if (port < 0 || port > 34) {
-        m_LastError = 61448;
+        m_LastError = IDS_MODEM_INVALID_PORT;
         return false;
     }
     m_PortIndex = port;
@@ -132,7 +133,7 @@ bool CModemHandler::OpenPort(int port)
     m_Port = std::make_unique<SerialLine>();
     m_Port->SetStopCheck(m_StopCheck);
     m_PortOpenFailed = !m_Port->Open(GetDevicePath(port));
-    m_LastError = 61447;
+    m_LastError = IDS_MODEM_NO_ERROR;
     LogApp(QStringLiteral("Modem COM Port Initialisation"), QStringLiteral("Initialised Successfully"), QString());
     return true;
 }
@@ -143,22 +144,22 @@ bool CModemHandler::InitSerialLink()
     const QString routine = QStringLiteral("Modem Serial Link Initialisation");
     const QString failed = QStringLiteral("Failed to Initialise");
     if (!m_Port) {
-        m_LastError = 61450;
+        m_LastError = IDS_MODEM_LINK_FAILED;
         LogApp(routine, failed, QStringLiteral("Serial Link Initialisation Link Error"));
         ReleaseObjects();
         return false;
     }
     m_LinkMade = true;
     if (m_PortOpenFailed) {
-        m_LastError = 61458;
+        m_LastError = IDS_MODEM_PORT_INIT_FAILED;
         LogApp(routine, failed, QStringLiteral("Serial Link Initialisation General System Error"));
         ReleaseObjects();
         return false;
     }
-    m_LastError = 61447;
+    m_LastError = IDS_MODEM_NO_ERROR;
     m_FormatMade = m_Port->SetUp(kLineRate, 'N', 8, 1);
     if (!m_FormatMade) {
-        m_LastError = 61451;
+        m_LastError = IDS_MODEM_DATA_FORMAT_FAILED;
         LogApp(routine, failed, QStringLiteral("Serial Link Initialisation Data Format Error"));
         ReleaseObjects();
         return false;
@@ -188,7 +189,7 @@ bool CModemHandler::Probe()
 bool CModemHandler::InitModem()
 {
     if (!m_LinkMade || !m_Port) {
-        m_LastError = 61452;
+        m_LastError = IDS_MODEM_LINK_NOT_INITIALISED;
         return false;
     }
     const QString routine = QStringLiteral("Modem Main Initialisation");
@@ -197,7 +198,7 @@ bool CModemHandler::InitModem()
     m_Modem->WaitForOk(m_Timings.probeReplyWait);
 
     if (!Probe()) {
-        m_LastError = 61454;
+        m_LastError = IDS_MODEM_INIT_FAILED;
         LogApp(routine, QStringLiteral("Failed to Initialise"),
                QStringLiteral("Modem Initialisation Error -> Modem Handler Install Error"));
         return false;
@@ -225,23 +226,23 @@ bool CModemHandler::InitModem()
 bool CModemHandler::SetMessageMode(int mode)
 {
     if (mode != PDU_MODE && mode != TEXT_MODE) {
-        m_LastError = 61455;
+        m_LastError = IDS_MODEM_INVALID_MESSAGE_MODE;
         return false;
     }
     if (!m_bInitialised) {
-        m_LastError = 61456;
+        m_LastError = IDS_MODEM_NOT_INITIALISED;
         return false;
     }
     if (m_MessageMode == mode)
         return true;
     if (WriteCommand(mode == TEXT_MODE ? MC_SET_TEXT_MODE : MC_SET_PDU_MODE, {}, true) != HayesModem::Done) {
-        m_LastError = 61457;
+        m_LastError = IDS_MODEM_MESSAGE_MODE_FAILED;
         m_MessageMode = MODE_UNSET;
         return false;
     }
     m_MessageMode = mode;
     if (mode == TEXT_MODE && WriteCommand(MC_SET_TEXTMODE_MSG_VALIDITY_PERIOD, {}, true) != HayesModem::Done) {
-        ShowOperatorNotice(StringTable::Text(61912), 5, UserInterface::Icon::Information);
+        ShowOperatorNotice(StringTable::Text(IDS_SMS_EXPIRY_NOT_SET), 5, UserInterface::Icon::Information);
     }
     return true;
 }
@@ -266,14 +267,14 @@ bool CModemHandler::SendOnce(const QByteArray& command, const QByteArray& text)
 bool CModemHandler::SendTextMessage(const QString& number, const QString& text)
 {
     if (number.isEmpty() || text.isEmpty() || !IsDialableNumber(number)) {
-        m_LastError = 61487;
+        m_LastError = IDS_MODEM_BAD_PARAMETER;
         if (ApplicationState* app = ApplicationState::Current())
-            app->WriteErrorLog(QStringLiteral("MH"), QStringLiteral("SendTextMessage"), StringTable::Text(61685),
-                               GetLastErrorText());
+            app->WriteErrorLog(QStringLiteral("MH"), QStringLiteral("SendTextMessage"),
+                               StringTable::Text(IDS_PARAMETER_ERROR), GetLastErrorText());
         return false;
     }
     if (!m_bInitialised) {
-        m_LastError = 61456;
+        m_LastError = IDS_MODEM_NOT_INITIALISED;
         return false;
     }
     const bool switched = m_MessageMode != TEXT_MODE;
@@ -294,9 +295,9 @@ bool CModemHandler::SendTextMessage(const QString& number, const QString& text)
         }
     }
     if (sent)
-        m_LastError = 61447;
+        m_LastError = IDS_MODEM_NO_ERROR;
     else
-        m_LastError = 61488;
+        m_LastError = IDS_MODEM_SEND_FAILED;
     if (switched)
         SetMessageMode(PDU_MODE);
     return sent;

@@ -8,6 +8,7 @@
 
 #include "Core/DataExchange/ModemTimings.h"
 #include "Core/Platform/SerialLine.h"
+#include "Core/Shell/StringIds.h"
 
 #include <QByteArray>
 #include <QList>
@@ -114,5 +115,5 @@ private:
     bool m_bInitialised = false;
     int m_ModemType = 4;
     int m_MessageMode = MODE_UNSET;
-    int m_LastError = 61447;
+    int m_LastError = IDS_MODEM_NO_ERROR;
 };

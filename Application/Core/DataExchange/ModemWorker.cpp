@@ -8,6 +8,7 @@
 #include "Core/Platform/Timeout.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/WindowMessages.h"
 
@@ -161,7 +162,7 @@ private:
                     return false;
                 m_Exchange.PostMessage(WM_SMS_SENT, 0, m_Exchange.GetExchangeNumber());
             } else {
-                LogError(module, routine, StringTable::Text(61808), notes);
+                LogError(module, routine, StringTable::Text(IDS_SENT_SMS_LIST_ADD_FAILED), notes);
             }
             return true;
         }
@@ -170,7 +171,7 @@ private:
                 return false;
             m_Exchange.PostMessage(WM_SMS_FAILED, 0, m_Exchange.GetExchangeNumber());
         } else {
-            LogError(module, routine, StringTable::Text(61807), notes);
+            LogError(module, routine, StringTable::Text(IDS_SMS_LIST_ADD_FAILED), notes);
         }
         LogError(module, routine, m_Handler.GetLastErrorText(), number + QStringLiteral(" - ") + text);
         return true;
@@ -184,25 +185,28 @@ private:
         std::unique_ptr<CIncomingSms> sms;
         if (!ReadSIMMessage(index, &m_Handler, sms)) {
             // It stays on the SIM, where a later sweep finds it.
-            LogError(module, routine, StringTable::Text(61806), StringTable::Text(61677));
+            LogError(module, routine, StringTable::Text(IDS_SIM_READ_FAILED),
+                     StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
             return true;
         }
         AppendRawMessage(*sms);
         std::unique_ptr<CSmsMessage> report;
         if (ParseMessage(sms.get(), report)) {
             if (!DispatchMessage(report.get(), &m_Exchange))
-                LogError(module, routine, StringTable::Text(61805), StringTable::Text(61677));
+                LogError(module, routine, StringTable::Text(IDS_SMS_HAND_ON_FAILED),
+                         StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
         } else {
             // Closing: the message stays on the SIM for the next run. One that
             // no parser takes is stored as unrecognised, not deleted unseen.
             if (Closing())
                 return false;
-            LogError(module, routine, StringTable::Text(61803), sms->GetText());
+            LogError(module, routine, StringTable::Text(IDS_SMS_PROCESS_FAILED), sms->GetText());
             if (MakeUnrecognisedReport(sms.get(), report))
                 DispatchMessage(report.get(), &m_Exchange);
         }
         if (!m_Handler.DeleteMessage(index))
-            LogError(module, routine, StringTable::Text(61804), StringTable::Text(61677));
+            LogError(module, routine, StringTable::Text(IDS_SIM_DELETE_FAILED),
+                     StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
         return true;
     }
 

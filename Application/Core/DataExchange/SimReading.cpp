@@ -10,6 +10,7 @@
 #include "Core/Platform/Windows1252.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/WindowMessages.h"
 
@@ -227,7 +228,8 @@ bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QLi
         if (!ReadSIMMessage(index, handler, sms)) {
             if (IsClosing())
                 return false;
-            LogError(module, routine, StringTable::Text(61806), StringTable::Text(61677));
+            LogError(module, routine, StringTable::Text(IDS_SIM_READ_FAILED),
+                     StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
             continue;
         }
         std::unique_ptr<CSmsMessage> report;
@@ -235,7 +237,8 @@ bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QLi
             if (!DispatchMessage(report.get(), exchange)) {
                 if (IsClosing())
                     return false;
-                LogError(module, routine, StringTable::Text(61805), StringTable::Text(61677));
+                LogError(module, routine, StringTable::Text(IDS_SMS_HAND_ON_FAILED),
+                         StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
             }
         } else {
             // A message is left on the SIM when the program closes, for the
@@ -243,14 +246,15 @@ bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QLi
             // unrecognised rather than deleted unseen.
             if (IsClosing())
                 return false;
-            LogError(module, routine, StringTable::Text(61803), sms->GetText());
+            LogError(module, routine, StringTable::Text(IDS_SMS_PROCESS_FAILED), sms->GetText());
             if (MakeUnrecognisedReport(sms.get(), report))
                 DispatchMessage(report.get(), exchange);
         }
         if (handler && !handler->DeleteMessage(index)) {
             if (IsClosing())
                 return false;
-            LogError(module, routine, StringTable::Text(61804), StringTable::Text(61677));
+            LogError(module, routine, StringTable::Text(IDS_SIM_DELETE_FAILED),
+                     StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
         }
     }
     return true;

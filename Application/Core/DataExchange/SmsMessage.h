@@ -2,6 +2,7 @@
 // Base of the received-report objects: one subclass per message type parses
 // its wire format in ExtractData. Objects cross threads only as copies.
 
+#include "Core/DataExchange/MessageType.h"
 #include "Core/DataExchange/SmsTimeStamp.h"
 
 #include <QString>
@@ -43,7 +44,7 @@ protected:
     // The network time as "DD/MM/YY hh:mm:ss".
     QString NetworkTimeText() const;
 
-    int m_Type = 7;
+    int m_Type = MT_UNRECOGNISED;
     QString m_LoggerSerial;
     QString m_Serial;
     QString m_Sender;

@@ -4,17 +4,11 @@
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
 
 namespace {
-
-constexpr int kSensitiveName = 61913;
-constexpr int kPlasticName = 61914;
-constexpr int kNormalName = 61915;
-constexpr int kCustomSuffix = 61918;
-constexpr int kRecountDetail = 61919;
-constexpr int kRecountNotStored = 61920; // notice, with the serial alphabet
 
 // What the leak-state monitor gives back for a row without a date.
 const QString kNoLeakDate = QStringLiteral("-1/-1/-1");
@@ -31,13 +25,13 @@ QString CPipeSensitivity::GetSensitivityName(int n)
 {
     const QString percent = GetPercentText(n);
     if (percent == QLatin1String("100%"))
-        m_SensitivityName = StringTable::Text(kNormalName);
+        m_SensitivityName = StringTable::Text(IDS_SENSITIVITY_NORMAL);
     else if (percent == QLatin1String("115%"))
-        m_SensitivityName = StringTable::Text(kPlasticName);
+        m_SensitivityName = StringTable::Text(IDS_SENSITIVITY_PLASTIC);
     else if (percent == QLatin1String("125%"))
-        m_SensitivityName = StringTable::Text(kSensitiveName);
+        m_SensitivityName = StringTable::Text(IDS_SENSITIVITY_SENSITIVE);
     else
-        m_SensitivityName = percent + QLatin1Char(' ') + StringTable::Text(kCustomSuffix);
+        m_SensitivityName = percent + QLatin1Char(' ') + StringTable::Text(IDS_SENSITIVITY_CUSTOM);
     return m_SensitivityName;
 }
 
@@ -143,14 +137,15 @@ void CPipeSensitivity::UpdateLeakStateMonitorTablePlusActivityLog(std::unique_pt
             return;
         written = LeakRun();
     }
-    const QString detail = StringTable::Format(kRecountDetail, {serialAlphabet, QString::number(storedDays), storedStart, storedLast,
-                                                                 QString::number(written.days), written.startDate, written.lastDate});
+    const QString detail = StringTable::Format(IDS_AUDIT_LEAK_MONITOR,
+                                               {serialAlphabet, QString::number(storedDays), storedStart, storedLast,
+                                                QString::number(written.days), written.startDate, written.lastDate});
     QString routine;
     if (database.UpdateLeakState(serialAlphabet, written.days, written.startDate, written.lastDate)) {
         routine = GetCallerLabel(callerIndex);
     } else if (ApplicationState::Current()) {
-        TheApp().GetUserInterface().ShowTimedNotice(StringTable::Format(kRecountNotStored, {serialAlphabet}), 5,
-                                                    UserInterface::Icon::Information);
+        TheApp().GetUserInterface().ShowTimedNotice(StringTable::Format(IDS_LEAK_MONITOR_NOT_UPDATED, {serialAlphabet}),
+                                                    5, UserInterface::Icon::Information);
     }
     if (writeLog && ApplicationState::Current())
         TheApp().WriteActivityLog(routine, QStringLiteral("UpdateLeakStateMonitorTablePlusActivityLog"), detail);

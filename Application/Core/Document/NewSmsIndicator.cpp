@@ -1,5 +1,6 @@
 #include "Core/Document/NewSmsIndicator.h"
 
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
 void NewSmsIndicator::NoteNewMessage()
@@ -26,10 +27,10 @@ int NewSmsIndicator::NextBlinkIcon(int current)
 
 QString NewSmsIndicator::GetBlinkTip() const
 {
-    return StringTable::Text(61568).replace(QStringLiteral("%u"), QString::number(m_NewSmsCount));
+    return StringTable::Text(IDS_NEW_SMS_COUNT).replace(QStringLiteral("%u"), QString::number(m_NewSmsCount));
 }
 
 QString NewSmsIndicator::GetNormalTip(const QString& versionText)
 {
-    return StringTable::Text(61446) + QLatin1Char(' ') + versionText;
+    return StringTable::Text(IDS_TRAY_TIP_NAME) + QLatin1Char(' ') + versionText;
 }

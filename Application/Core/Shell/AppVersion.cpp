@@ -1,5 +1,6 @@
 #include "Core/Shell/AppVersion.h"
 
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
 CAppVersion::CAppVersion(unsigned major, unsigned minor, const QString& text)
@@ -24,7 +25,7 @@ QString FormatUptimeText(qint64 seconds)
         seconds = 0;
     const qint64 days = seconds / 86400;
     const auto twoDigits = [](qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
-    const QString format = StringTable::Text(61608);
+    const QString format = StringTable::Text(IDS_UPTIME);
     // One pass, so a replaced value is never read as another code.
     QString result;
     for (qsizetype i = 0; i < format.size(); ++i) {

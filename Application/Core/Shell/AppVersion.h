@@ -20,6 +20,6 @@ private:
     QString m_Text;
 };
 
-// "Uptime: %D:%H:%M:%S" (string 61608) of a span in whole seconds: days as
+// "Uptime: %D:%H:%M:%S" (IDS_UPTIME) of a span in whole seconds: days as
 // they come, hours, minutes and seconds as two digits each.
 QString FormatUptimeText(qint64 seconds);

@@ -2,6 +2,7 @@
 
 #include "Core/Shell/DatabaseCompatibility.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
 
@@ -46,7 +47,7 @@ QString ChooseDatabaseFile(UserInterface& userInterface)
             return {};
         if (IsDatabaseCompatible(path))
             return QFileInfo(path).absoluteFilePath();
-        userInterface.ShowNotice(StringTable::Text(61599), UserInterface::Icon::Error);
+        userInterface.ShowNotice(StringTable::Text(IDS_DATABASE_INCOMPATIBLE), UserInterface::Icon::Error);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Core/Shell/IncomingSmsLog.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/SentSmsLog.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
 
@@ -18,14 +19,10 @@
 namespace {
 
 constexpr int kNoticeSeconds = 5;
-constexpr int kCannotCreate = 61755; // "¡Aplicacion incapaz de crear %s!"
-constexpr int kChanged = 61757; // "%s cambiado a %s."
-constexpr int kFirstLogNotice = 61758; // 61758-61762: "%s es ahora el Fichero de ..."
-constexpr int kNotValid = 61764;
-constexpr int kOverwrite = 61720;
-constexpr int kConfirmDelete = 61727;
-constexpr int kDeleted = 61728;
-constexpr int kNotDeleted = 61729;
+
+// The notice that names the new file of each log, in log-number order.
+const int kNowTheLogNotices[] = {IDS_LOG_NOW_APPLICATION, IDS_LOG_NOW_ERROR, IDS_LOG_NOW_SENT_SMS,
+                                 IDS_LOG_NOW_INCOMING_SMS, IDS_LOG_NOW_ACTIVITY};
 
 const char* const kDefaultNames[] = {"TavrinAppLog.log", "ErrorLog.log", "OutgoingSMSLog.log", "IncomingSMSLog.log",
                                      "ActivityLog.log"};
@@ -128,7 +125,8 @@ bool LogFileCommands::ChooseLogFile(QString& path)
     if (QFileInfo(chosen).suffix().isEmpty())
         chosen += QStringLiteral(".log");
     if (QFileInfo::exists(chosen)
-        && ui.Ask(StringTable::Text(kOverwrite), UserInterface::Icon::Question) != UserInterface::Answer::Yes)
+        && ui.Ask(StringTable::Text(IDS_CONFIRM_OVERWRITE), UserInterface::Icon::Question)
+            != UserInterface::Answer::Yes)
         return false;
     path = chosen;
     return true;
@@ -147,13 +145,14 @@ void LogFileCommands::ChangeLogPath(int logNumber, const QString& newPath, const
     UserInterface& ui = m_state.GetUserInterface();
     const QString oldPath = LogPath(logNumber);
     if (!SetLogPath(logNumber, newPath)) {
-        ui.ShowTimedNotice(StringTable::Format(kNotValid, {newPath}), kNoticeSeconds, UserInterface::Icon::Warning);
+        ui.ShowTimedNotice(StringTable::Format(IDS_LOG_NOT_VALID, {newPath}), kNoticeSeconds,
+                           UserInterface::Icon::Warning);
         return;
     }
     // A log object of its own, which already writes to the new path when the
     // activity log itself was moved.
-    CActivityLog(m_state).Write(routine, event, StringTable::Format(kChanged, {oldPath, newPath}));
-    ui.ShowTimedNotice(StringTable::Format(kFirstLogNotice + logNumber, {newPath}), kNoticeSeconds,
+    CActivityLog(m_state).Write(routine, event, StringTable::Format(IDS_LOG_CHANGED, {oldPath, newPath}));
+    ui.ShowTimedNotice(StringTable::Format(kNowTheLogNotices[logNumber], {newPath}), kNoticeSeconds,
                        UserInterface::Icon::Information);
 }
 
@@ -163,7 +162,7 @@ void LogFileCommands::UpdateLogFilesName(const QString& path, int logNumber)
         return;
     const DatabaseCheck check = CheckDatabase();
     if (check == DatabaseCheck::NotOpen) {
-        m_state.GetUserInterface().ShowTimedNotice(StringTable::Format(kCannotCreate, {path}), kNoticeSeconds,
+        m_state.GetUserInterface().ShowTimedNotice(StringTable::Format(IDS_LOG_CANNOT_CREATE, {path}), kNoticeSeconds,
                                                    UserInterface::Icon::Warning);
         return;
     }
@@ -178,7 +177,8 @@ void LogFileCommands::ClearLogFile(int logNumber)
         return;
     UserInterface& ui = m_state.GetUserInterface();
     const QString path = LogPath(logNumber);
-    if (ui.Ask(StringTable::Format(kConfirmDelete, {path}), UserInterface::Icon::Question) != UserInterface::Answer::Yes)
+    if (ui.Ask(StringTable::Format(IDS_LOG_CONFIRM_CLEAR, {path}), UserInterface::Icon::Question)
+        != UserInterface::Answer::Yes)
         return;
 
     bool deleted = false;
@@ -203,7 +203,7 @@ void LogFileCommands::ClearLogFile(int logNumber)
         CActivityLog(m_state).Write(QLatin1String(kClearRoutines[logNumber]), QLatin1String(kClearEvents[logNumber]),
                                     QString());
     }
-    ui.ShowTimedNotice(StringTable::Format(deleted ? kDeleted : kNotDeleted, {path}), kNoticeSeconds,
+    ui.ShowTimedNotice(StringTable::Format(deleted ? IDS_LOG_CLEARED : IDS_LOG_NOT_CLEARED, {path}), kNoticeSeconds,
                        UserInterface::Icon::Information);
 }
 
@@ -220,7 +220,7 @@ void LogFileCommands::UpdateAllLogFilesName(const QString& folder)
     const DatabaseCheck check = CheckDatabase();
     if (check == DatabaseCheck::NotOpen) {
         m_state.GetUserInterface().ShowTimedNotice(
-            StringTable::Format(kCannotCreate, {m_state.GetSettings().GetDatabaseName()}), kNoticeSeconds,
+            StringTable::Format(IDS_LOG_CANNOT_CREATE, {m_state.GetSettings().GetDatabaseName()}), kNoticeSeconds,
             UserInterface::Icon::Warning);
         return;
     }

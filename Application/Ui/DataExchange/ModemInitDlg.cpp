@@ -2,6 +2,7 @@
 
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
 #include "Ui/Shell/AppIcons.h"
@@ -175,12 +176,12 @@ void CModemInitDlg::OnTimer()
         m_Timer->stop();
         m_CloseButton->setEnabled(true);
         m_bSuccess = false;
-        Show(m_Information + StringTable::Format(61575, {m_pExchange->GetModemInfo()}));
+        Show(m_Information + StringTable::Format(IDS_INIT_INCOMING_MODEM, {m_pExchange->GetModemInfo()}));
         QString warning;
         if (m_bPortReported && !m_bLinkReported)
-            warning = StringTable::Format(61887, {port});
+            warning = StringTable::Format(IDS_INIT_PORT_LINK_FAILED, {port});
         else if (m_bPortReported && m_bLinkReported)
-            warning = StringTable::Text(61889);
+            warning = StringTable::Text(IDS_INIT_MODEM_FAILED);
         if (!warning.isEmpty()) {
             if (ApplicationState* app = ApplicationState::Current())
                 app->GetUserInterface().ShowNotice(warning, UserInterface::Icon::Warning);
@@ -189,10 +190,10 @@ void CModemInitDlg::OnTimer()
         const bool portOpen = m_pExchange->IsPortOpen();
         SetStageIcon(0, portOpen);
         if (portOpen && !m_bPortReported) {
-            m_Information = StringTable::Format(61884, {port});
+            m_Information = StringTable::Format(IDS_INIT_PORT_CHOSEN, {port});
             Show(m_Information);
             m_bPortReported = true;
-            m_Information += StringTable::Format(61888, {port});
+            m_Information += StringTable::Format(IDS_INIT_LINKING_PORT, {port});
             Show(m_Information);
         } else if (m_bPortReported && !m_bLinkReported) {
             m_Information += QLatin1Char('.');
@@ -202,7 +203,7 @@ void CModemInitDlg::OnTimer()
         const bool linkUp = m_pExchange->IsLinkUp();
         SetStageIcon(1, linkUp);
         if (linkUp && !m_bLinkReported) {
-            m_Information += StringTable::Text(61885);
+            m_Information += StringTable::Text(IDS_INIT_LINK_OK);
             Show(m_Information);
             m_bLinkReported = true;
         } else if (m_bLinkReported && m_Restarts == 0) {
@@ -221,7 +222,7 @@ void CModemInitDlg::OnTimer()
                    m_Restarts < kMaxRestarts) {
             m_Progress->setValue(0);
             ++m_Restarts;
-            m_Information += StringTable::Format(61886, {QString::number(m_Restarts)});
+            m_Information += StringTable::Format(IDS_INIT_RETRYING, {QString::number(m_Restarts)});
             Show(m_Information);
         } else if (m_Restarts >= 1) {
             m_Information += QLatin1Char('.');

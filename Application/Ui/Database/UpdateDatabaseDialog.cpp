@@ -2,6 +2,7 @@
 
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
 #include "Ui/Shell/AppIcons.h"
@@ -84,7 +85,8 @@ void CUpdateDatabaseDialog::BuildControls()
     };
 
     // "&&" is how the text shows one ampersand in a static control.
-    m_InfoText = new QLabel(StringTable::Text(61949).replace(QLatin1String("&&"), QLatin1String("&")), this);
+    m_InfoText =
+        new QLabel(StringTable::Text(IDS_UPDATE_VALID_VERSIONS).replace(QLatin1String("&&"), QLatin1String("&")), this);
     m_InfoText->setObjectName(QString::number(IDC_INFO_TEXT));
     m_InfoText->setWordWrap(true);
 
@@ -264,7 +266,8 @@ void CUpdateDatabaseDialog::OnSelectNewDatabaseName()
 
 void CUpdateDatabaseDialog::OnSelectInstallationFolder()
 {
-    const QString folder = TheApp().GetUserInterface().ChooseFolder(StringTable::Text(61970), QString());
+    const QString folder =
+        TheApp().GetUserInterface().ChooseFolder(StringTable::Text(IDS_UPDATE_CHOOSE_INSTALLATION_FOLDER), QString());
     if (!m_Updater.SelectInstallationFolder(folder))
         return;
     m_SelectFolder->hide();

@@ -1,5 +1,6 @@
 #include "Ui/Shell/AboutDlg.h"
 
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Ui/Shell/AppIcons.h"
 
@@ -11,8 +12,8 @@
 CAboutDlg::CAboutDlg(const QString& versionText, const QString& databaseVersionText, const QString& uptimeText,
                      QWidget* parent)
     : QDialog(parent)
-    , m_Version(new QLabel(StringTable::Text(61609) + QStringLiteral(": ") + versionText, this))
-    , m_Database(new QLabel(StringTable::Format(61598, {databaseVersionText}), this))
+    , m_Version(new QLabel(StringTable::Text(IDS_ABOUT_VERSION) + QStringLiteral(": ") + versionText, this))
+    , m_Database(new QLabel(StringTable::Format(IDS_ABOUT_DATABASE_VERSION, {databaseVersionText}), this))
     , m_Uptime(new QLabel(uptimeText, this))
 {
     setObjectName(QStringLiteral("AboutDlg"));
@@ -20,7 +21,7 @@ CAboutDlg::CAboutDlg(const QString& versionText, const QString& databaseVersionT
     auto* icon = new QLabel(this);
     icon->setPixmap(TavrinIcon(257).pixmap(48, 48));
     auto* texts = new QVBoxLayout;
-    texts->addWidget(new QLabel(StringTable::Text(57344), this));
+    texts->addWidget(new QLabel(StringTable::Text(IDS_APP_TITLE), this));
     texts->addWidget(m_Version);
     texts->addWidget(m_Database);
     texts->addWidget(m_Uptime);

@@ -6,6 +6,7 @@
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/WindowMessages.h"
 #include "Ui/Shell/AppIcons.h"
@@ -75,7 +76,8 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::UpdateTitle()
 {
-    setWindowTitle(StringTable::Text(61620) + QStringLiteral(" - ") + m_State.GetSettings().GetDatabaseName());
+    setWindowTitle(StringTable::Text(IDS_WINDOW_TITLE) + QStringLiteral(" - ")
+                   + m_State.GetSettings().GetDatabaseName());
 }
 
 QWidget* CMainFrame::CreateLocationPane()
@@ -128,8 +130,8 @@ void CMainFrame::CreateToolBar()
     m_FiltersButton->setObjectName(QStringLiteral("command%1").arg(ID_FILTERS));
     m_FiltersButton->setStatusTip(QStringLiteral("Filtros Activados"));
     connect(m_FiltersButton, &QAction::triggered, m_Menu, [this] { emit m_Menu->Command(ID_FILTERS); });
-    QAction* summary =
-        m_ToolBar->addAction(look->standardIcon(QStyle::SP_FileDialogDetailedView), StringTable::Text(61911));
+    QAction* summary = m_ToolBar->addAction(look->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                            StringTable::Text(IDS_SUMMARY_TITLE));
     summary->setObjectName(QStringLiteral("command%1").arg(ID_SUMMARY_SCREENS));
     connect(summary, &QAction::triggered, m_Menu, [this] { emit m_Menu->Command(ID_SUMMARY_SCREENS); });
     OnUpdateFilters();
@@ -139,7 +141,7 @@ void CMainFrame::CreateStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
-    m_SignalLabel = new QLabel(StringTable::Text(105), bar);
+    m_SignalLabel = new QLabel(StringTable::Text(IDS_MODEM_SIGNAL), bar);
     m_SignalLabel->setObjectName(QStringLiteral("SignalLabel"));
     m_SignalLabel->setFrameShape(QFrame::NoFrame);
     bar->addPermanentWidget(m_SignalLabel);
@@ -156,7 +158,7 @@ void CMainFrame::CreateSignalProgressBar()
     m_SignalBar->setValue(0);
     m_SignalBar->setTextVisible(false);
     // As wide as the pane it stands over: sixteen blanks of the status font.
-    m_SignalBar->setFixedWidth(qMax(80, fontMetrics().horizontalAdvance(StringTable::Text(103)) * 2));
+    m_SignalBar->setFixedWidth(qMax(80, fontMetrics().horizontalAdvance(StringTable::Text(IDS_SIGNAL_BAR_BLANK)) * 2));
     bar->addPermanentWidget(m_SignalBar);
     m_SignalBar->show();
 }

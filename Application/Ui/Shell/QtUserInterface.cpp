@@ -1,5 +1,6 @@
 #include "Ui/Shell/QtUserInterface.h"
 
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Ui/Shell/DelayMessageBox2.h"
 
@@ -33,7 +34,8 @@ void QtUserInterface::ShowTimedNotice(const QString& text, int seconds, Icon ico
 
 void QtUserInterface::ShowNotice(const QString& text, Icon icon)
 {
-    auto* box = new QMessageBox(ToMessageBoxIcon(icon), StringTable::Text(57344), text, QMessageBox::Ok, m_Owner);
+    auto* box =
+        new QMessageBox(ToMessageBoxIcon(icon), StringTable::Text(IDS_APP_TITLE), text, QMessageBox::Ok, m_Owner);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
@@ -41,7 +43,7 @@ void QtUserInterface::ShowNotice(const QString& text, Icon icon)
 
 void QtUserInterface::ShowNoticeAndWait(const QString& text, Icon icon)
 {
-    QMessageBox box(ToMessageBoxIcon(icon), StringTable::Text(57344), text, QMessageBox::Ok, m_Owner);
+    QMessageBox box(ToMessageBoxIcon(icon), StringTable::Text(IDS_APP_TITLE), text, QMessageBox::Ok, m_Owner);
     box.exec();
 }
 
@@ -49,7 +51,7 @@ UserInterface::Answer QtUserInterface::Ask(const QString& text, Icon icon, bool 
 {
     const QMessageBox::StandardButtons buttons =
         okCancel ? (QMessageBox::Ok | QMessageBox::Cancel) : (QMessageBox::Yes | QMessageBox::No);
-    QMessageBox box(ToMessageBoxIcon(icon), StringTable::Text(57344), text, buttons, m_Owner);
+    QMessageBox box(ToMessageBoxIcon(icon), StringTable::Text(IDS_APP_TITLE), text, buttons, m_Owner);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;

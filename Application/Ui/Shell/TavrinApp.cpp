@@ -11,6 +11,7 @@
 #include "Core/Shell/LogFileCommands.h"
 #include "Core/Document/MessageDispatcher.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
@@ -37,8 +38,6 @@
 namespace {
 
 CTavrinApp* g_instance = nullptr;
-
-constexpr int kExitQuestion = 61517; // "Esto cerrara la aplicacion Tavrin.\n\n¿Esta seguro?"
 
 // The data folder of this user: ~/.local/share/Velmor Vudozuradozid/Tavrin/.
 QString UserDataFolder()
@@ -132,7 +131,7 @@ bool CTavrinApp::InitInstance()
     if (settings.GetDatabaseName().isEmpty()) {
         const QString path = ChooseDatabaseFile();
         if (path.isEmpty()) {
-            ui.ShowNoticeAndWait(StringTable::Text(61595), UserInterface::Icon::Error);
+            ui.ShowNoticeAndWait(StringTable::Text(IDS_NO_DATABASE_CHOSEN), UserInterface::Icon::Error);
             return false;
         }
         AdoptChosenDatabase(settings, path);
@@ -142,7 +141,7 @@ bool CTavrinApp::InitInstance()
 
     // One program per database.
     if (!m_InstanceLock.Acquire(settings.GetDatabaseName())) {
-        ui.ShowNoticeAndWait(StringTable::Text(61753), UserInterface::Icon::Information);
+        ui.ShowNoticeAndWait(StringTable::Text(IDS_ALREADY_RUNNING), UserInterface::Icon::Information);
         return false;
     }
 
@@ -180,7 +179,7 @@ bool CTavrinApp::InitInstance()
     exchange.SetModemType(settings.GetInModemType());
     m_IncomingModemType = settings.GetInModemType();
     if (!StartModemThread()) {
-        ui.ShowNoticeAndWait(StringTable::Text(61597), UserInterface::Icon::Error);
+        ui.ShowNoticeAndWait(StringTable::Text(IDS_INCOMING_MODEM_LINK_FAILED), UserInterface::Icon::Error);
         return false;
     }
 
@@ -197,7 +196,7 @@ bool CTavrinApp::InitInstance()
     RunSummarySheet();
 
     if (!StartXmlThread()) {
-        ui.ShowNoticeAndWait(StringTable::Text(61597), UserInterface::Icon::Error);
+        ui.ShowNoticeAndWait(StringTable::Text(IDS_INCOMING_MODEM_LINK_FAILED), UserInterface::Icon::Error);
         return false;
     }
     return true;
@@ -260,7 +259,7 @@ bool CTavrinApp::RunModemInitDialog()
         initialised = dialog.GetInitResult();
     }
     if (initialised)
-        m_State.GetUserInterface().ShowTimedNotice(StringTable::Text(61890), m_bAutoClose ? 0 : 10,
+        m_State.GetUserInterface().ShowTimedNotice(StringTable::Text(IDS_MODEM_INITIALISED), m_bAutoClose ? 0 : 10,
                                                    UserInterface::Icon::Information);
     return initialised;
 }
@@ -271,7 +270,7 @@ void CTavrinApp::RunSummarySheet()
         m_RunSummarySheet();
         return;
     }
-    CSummaryScreenMainPropertySheet sheet(StringTable::Text(61911), nullptr, 0);
+    CSummaryScreenMainPropertySheet sheet(StringTable::Text(IDS_SUMMARY_TITLE), nullptr, 0);
     if (m_bAutoClose)
         QTimer::singleShot(0, &sheet, &QDialog::accept);
     sheet.exec();
@@ -559,7 +558,7 @@ void CTavrinApp::OnAutoImportCoronisXml()
 
 void CTavrinApp::OnSummaryScreens()
 {
-    CSummaryScreenMainPropertySheet sheet(StringTable::Text(61911), nullptr, 0);
+    CSummaryScreenMainPropertySheet sheet(StringTable::Text(IDS_SUMMARY_TITLE), nullptr, 0);
     sheet.exec();
 }
 
@@ -579,15 +578,15 @@ void CTavrinApp::OnImportCoronisXmlFile()
 void CTavrinApp::OnSetCoronisXmlAutoImportFolder()
 {
     CRegistrySettings& settings = m_State.GetSettings();
-    const QString folder =
-        m_State.GetUserInterface().ChooseFolder(StringTable::Text(62017), settings.GetCoronisXmlAutoImportFolder());
+    const QString folder = m_State.GetUserInterface().ChooseFolder(StringTable::Text(IDS_CHOOSE_XML_AUTO_IMPORT_FOLDER),
+                                                                   settings.GetCoronisXmlAutoImportFolder());
     if (!folder.isEmpty())
         settings.SetCoronisXmlAutoImportFolder(folder);
 }
 
 void CTavrinApp::OnAppExit()
 {
-    if (m_State.GetUserInterface().Ask(StringTable::Text(kExitQuestion), UserInterface::Icon::Question)
+    if (m_State.GetUserInterface().Ask(StringTable::Text(IDS_CONFIRM_EXIT), UserInterface::Icon::Question)
         != UserInterface::Answer::Yes)
         return;
     EndSession();

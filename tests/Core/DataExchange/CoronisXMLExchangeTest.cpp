@@ -3,6 +3,7 @@
 #include "Core/DataExchange/XmlAutoImport.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/CoronisXmlFiles.h"
 #include "Support/TemplateDatabase.h"
@@ -169,7 +170,8 @@ TEST_F(CoronisXMLExchangeTest, StoresNewDaysOfAKnownLoggerAndArchivesTheFile)
     EXPECT_EQ(History(), expected);
     EXPECT_TRUE(Files(folder()).isEmpty());
     EXPECT_EQ(Files(archive()), QStringList{"readings.xml"});
-    EXPECT_EQ(ActivityLines(), QList<LogLine>({{Routine, StringTable::Text(62011), archive() + "/readings.xml"}}));
+    EXPECT_EQ(ActivityLines(),
+              QList<LogLine>({{Routine, StringTable::Text(IDS_XML_ARCHIVED), archive() + "/readings.xml"}}));
     EXPECT_EQ(listRefreshes, 1);
 }
 
@@ -202,12 +204,14 @@ TEST_F(CoronisXMLExchangeTest, AFileImportedAgainAddsNothingAndGoesToTheUnextrac
     Import("again.xml", content);
     EXPECT_EQ(History().size(), 1);
     EXPECT_EQ(Files(unextracted()), QStringList{"again.xml"});
-    EXPECT_EQ(ActivityLines().value(1), (LogLine{Routine, StringTable::Text(62013), unextracted() + "/again.xml"}));
+    EXPECT_EQ(ActivityLines().value(1),
+              (LogLine {Routine, StringTable::Text(IDS_XML_UNEXTRACTED_ARCHIVED), unextracted() + "/again.xml"}));
 
     // The same bytes are archived already: this copy may go.
     const QString path = Import("again.xml", content);
     EXPECT_TRUE(Files(folder()).isEmpty());
-    EXPECT_EQ(ActivityLines().value(2), (LogLine{Routine, StringTable::Text(62014), path}));
+    EXPECT_EQ(ActivityLines().value(2),
+              (LogLine {Routine, StringTable::Text(IDS_XML_UNEXTRACTED_DUPLICATE_DELETED), path}));
     EXPECT_EQ(listRefreshes, 1);
 }
 
@@ -234,7 +238,8 @@ TEST_F(CoronisXMLExchangeTest, AStoredFileWhoseIdenticalCopyIsArchivedIsDeleted)
 
     EXPECT_EQ(History().size(), 1);
     EXPECT_TRUE(Files(folder()).isEmpty());
-    EXPECT_EQ(ActivityLines(), QList<LogLine>({{Routine, StringTable::Text(62012), path}}));
+    EXPECT_EQ(ActivityLines(),
+              QList<LogLine>({{Routine, StringTable::Text(IDS_XML_ARCHIVED_DUPLICATE_DELETED), path}}));
 }
 
 TEST_F(CoronisXMLExchangeTest, TheLastChildOfTheRootDecidesTheArchive)
@@ -269,7 +274,9 @@ TEST_F(CoronisXMLExchangeTest, TheLastChildOfTheRootDecidesTheArchive)
         Import(name, c.content);
         EXPECT_EQ(History().size() - before, c.rowsAdded) << c.name;
         EXPECT_EQ(Files(c.archived ? archive() : unextracted()).contains(name), true) << c.name;
-        EXPECT_EQ(ActivityLines().value(file - 1).event, StringTable::Text(c.archived ? 62011 : 62013)) << c.name;
+        EXPECT_EQ(ActivityLines().value(file - 1).event,
+                  StringTable::Text(c.archived ? IDS_XML_ARCHIVED : IDS_XML_UNEXTRACTED_ARCHIVED))
+            << c.name;
     }
     EXPECT_TRUE(Files(folder()).isEmpty());
 }
@@ -294,7 +301,7 @@ TEST_F(CoronisXMLExchangeTest, AFileThatIsNotWholeStoresNothingAndGoesToTheUnext
         EXPECT_TRUE(History().isEmpty()) << content.constData();
         EXPECT_TRUE(Files(unextracted()).contains(name)) << content.constData();
         EXPECT_EQ(ActivityLines().value(file - 1),
-                  (LogLine{Routine, StringTable::Text(62013), unextracted() + "/" + name}));
+                  (LogLine {Routine, StringTable::Text(IDS_XML_UNEXTRACTED_ARCHIVED), unextracted() + "/" + name}));
     }
     EXPECT_TRUE(Files(folder()).isEmpty());
     EXPECT_EQ(listRefreshes, 0);
@@ -350,7 +357,8 @@ TEST_F(CoronisXMLExchangeTest, TheFolderThreadHandsFilesToTheMainThread)
     EXPECT_TRUE(thread->Stop());
 
     EXPECT_EQ(History().size(), 1);
-    EXPECT_EQ(ActivityLines(), QList<LogLine>({{Routine, StringTable::Text(62011), archive() + "/dropped.xml"}}));
+    EXPECT_EQ(ActivityLines(),
+              QList<LogLine>({{Routine, StringTable::Text(IDS_XML_ARCHIVED), archive() + "/dropped.xml"}}));
 }
 
 TEST_F(CoronisXMLExchangeTest, EachHandOverImportsItsOwnFileOnce)
@@ -371,8 +379,9 @@ TEST_F(CoronisXMLExchangeTest, EachHandOverImportsItsOwnFileOnce)
     QCoreApplication::processEvents();
 
     EXPECT_EQ(Files(archive()), QStringList({"first.xml", "second.xml"}));
-    EXPECT_EQ(ActivityLines(), QList<LogLine>({{Routine, StringTable::Text(62011), archive() + "/first.xml"},
-                                               {Routine, StringTable::Text(62011), archive() + "/second.xml"}}));
+    EXPECT_EQ(ActivityLines(),
+              QList<LogLine>({{Routine, StringTable::Text(IDS_XML_ARCHIVED), archive() + "/first.xml"},
+                              {Routine, StringTable::Text(IDS_XML_ARCHIVED), archive() + "/second.xml"}}));
     EXPECT_EQ(History().size(), 2);
 }
 

@@ -1,5 +1,6 @@
 #include "Core/DataExchange/HistogramReport.h"
 
+#include "Core/DataExchange/MessageType.h"
 #include "ParsingFixture.h"
 #include "ReceivedSmsBuilders.h"
 
@@ -32,10 +33,10 @@ TEST_F(HistogramReportTest, ReadsSerialTimeScaleAndBins)
         int type;
         int value;
     } cases[] = {
-        {"32", "0300", 5, 3},
-        {"33", "0301", 6, 3}, // only the first scale octet counts
-        {"34", "FF00", 5, 255},
-        {"35", "0600", 6, 6},
+        {"32", "0300", MT_HISTOGRAM_RH, 3},
+        {"33", "0301", MT_HISTOGRAM_LH, 3}, // only the first scale octet counts
+        {"34", "FF00", MT_HISTOGRAM_RH, 255},
+        {"35", "0600", MT_HISTOGRAM_LH, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -1,5 +1,6 @@
 #include "Core/DataExchange/KalvoReport.h"
 
+#include "Core/DataExchange/MessageType.h"
 #include "ParsingFixture.h"
 #include "ReceivedSmsBuilders.h"
 
@@ -103,7 +104,7 @@ TEST_F(KalvoReportTest, CopyKeepsBaseAndEntries)
 {
     const CIncomingSms sms = ReceivedSms::FromPdu(ReceivedSms::Pdu(ReportHex(Entries())));
     CKalvoReport report;
-    report.SetType(4);
+    report.SetType(MT_KALVO_REPORT);
     ASSERT_TRUE(report.ExtractData(&sms));
     CKalvoReport copy;
     copy = report;

@@ -1,5 +1,6 @@
 #include "Core/DataExchange/IncomingSms.h"
 
+#include "Core/DataExchange/MessageType.h"
 #include "ParsingFixture.h"
 #include "ReceivedSmsBuilders.h"
 
@@ -19,45 +20,45 @@ TEST_F(MessageClassificationTest, TextKeywordsDecideTheType)
 {
     const TextCase cases[] = {
         {"LOGGER:12345678 UNIT:87654321 DAY:MON TIME:06:30 RETRY-CNT:3 RETRY-HRS:2 ACK-MODE:SMS TV1:+34600 TV2:+34700",
-         0},
-        {"logger:1 unit:2 day:mon time:6:30 retry-cnt:3 retry-hrs:2 ack-mode:sms tv1:1 tv2:2", 0},
+         MT_KALVO_CONFIG},
+        {"logger:1 unit:2 day:mon time:6:30 retry-cnt:3 retry-hrs:2 ack-mode:sms tv1:1 tv2:2", MT_KALVO_CONFIG},
         // Order does not matter.
-        {"TV2:2 TV1:1 ACK-MODE:X RETRY-HRS:2 RETRY-CNT:3 TIME:1:2 DAY:MON UNIT:2 LOGGER:1", 0},
-        {"LOGGER:12345678 UNIT:87654321 INS:+34600111222 DMA:Centro loc:L-12", 1},
-        {"LOGGER:12345678 UNIT:87654321 REP:+34600111222 DMA:Centro loc:L-12", 2},
-        {"LOGGER:12345678 UNIT:87654321 DEL:+34600111222 DMA:Centro loc:L-12", 3},
+        {"TV2:2 TV1:1 ACK-MODE:X RETRY-HRS:2 RETRY-CNT:3 TIME:1:2 DAY:MON UNIT:2 LOGGER:1", MT_KALVO_CONFIG},
+        {"LOGGER:12345678 UNIT:87654321 INS:+34600111222 DMA:Centro loc:L-12", MT_INSTALL},
+        {"LOGGER:12345678 UNIT:87654321 REP:+34600111222 DMA:Centro loc:L-12", MT_REPLACE},
+        {"LOGGER:12345678 UNIT:87654321 DEL:+34600111222 DMA:Centro loc:L-12", MT_DELETE},
         // The install rule comes before the synchronise-time rule.
-        {"LOGGER:1 UNIT:2 INS:3 DMA:4 LOC:5 SYNCTIME", 1},
+        {"LOGGER:1 UNIT:2 INS:3 DMA:4 LOC:5 SYNCTIME", MT_INSTALL},
         // A configuration report missing one keyword is no configuration report.
-        {"LOGGER:1 UNIT:2 DAY:MON TIME:6:30 RETRY-CNT:3 RETRY-HRS:2 ACK-MODE:SMS TV1:1", 7},
-        {"TAVR:STATUS", 8},
-        {"tavr:status", 8},
-        {"Tavr:Status", 8},
-        {"TAVR:STATUS ", 7},
-        {" TAVR:STATUS", 7},
-        {"TAVR:STATUS?", 7},
-        {"LOGGER:12345678 UNIT:87654321 SYNCTIME", 9},
-        {"LOGGER:12345678 UNIT:87654321 LOCK", 10},
+        {"LOGGER:1 UNIT:2 DAY:MON TIME:6:30 RETRY-CNT:3 RETRY-HRS:2 ACK-MODE:SMS TV1:1", MT_UNRECOGNISED},
+        {"TAVR:STATUS", MT_STATUS_REQUEST},
+        {"tavr:status", MT_STATUS_REQUEST},
+        {"Tavr:Status", MT_STATUS_REQUEST},
+        {"TAVR:STATUS ", MT_UNRECOGNISED},
+        {" TAVR:STATUS", MT_UNRECOGNISED},
+        {"TAVR:STATUS?", MT_UNRECOGNISED},
+        {"LOGGER:12345678 UNIT:87654321 SYNCTIME", MT_SYNCTIME},
+        {"LOGGER:12345678 UNIT:87654321 LOCK", MT_LOCK},
         // "LOCK" is found inside "UNLOCK".
-        {"LOGGER:12345678 UNIT:87654321 UNLOCK", 10},
-        {"logger:12345678 unit:87654321 free", 11},
-        // Logger and unit alone fall through to the repeater rules, then to 7.
-        {"LOGGER:12345678 UNIT:87654321", 7},
-        {"LOGGER:12345678 UNIT:87654321 GNET", 13},
-        {"sdra:report,0030390101010207L1005", 12},
-        {"GNET0001,4F,D2303900100500F0070A1E0C1E#00", 13},
-        {"gnet", 13},
-        {"KSR0001 05-JAN-10 08:02", 14},
+        {"LOGGER:12345678 UNIT:87654321 UNLOCK", MT_LOCK},
+        {"logger:12345678 unit:87654321 free", MT_FREE},
+        // Logger and unit alone fall through to the repeater rules, then to unrecognised.
+        {"LOGGER:12345678 UNIT:87654321", MT_UNRECOGNISED},
+        {"LOGGER:12345678 UNIT:87654321 GNET", MT_GNET_REPORT},
+        {"sdra:report,0030390101010207L1005", MT_SENDRA_REPORT},
+        {"GNET0001,4F,D2303900100500F0070A1E0C1E#00", MT_GNET_REPORT},
+        {"gnet", MT_GNET_REPORT},
+        {"KSR0001 05-JAN-10 08:02", MT_REPEATER_CONFIG},
         // A reply holding both "KSR" and "VBAT=" is a configuration reply.
-        {"KSR VBAT=3600MV", 14},
-        {"VBAT=3600MV RSSI=15", 15},
-        {"SENDRA VER.2.12", 16},
-        {"ECU=0001 S/N=00FFFF", 17},
+        {"KSR VBAT=3600MV", MT_REPEATER_CONFIG},
+        {"VBAT=3600MV RSSI=15", MT_REPEATER_LEVELS},
+        {"SENDRA VER.2.12", MT_REPEATER_VERSION},
+        {"ECU=0001 S/N=00FFFF", MT_REPEATER_CONFIG_OLD},
         // "VER." comes before "ECU=".
-        {"ECU=0001 VER.2.10", 16},
-        {"SDRA", 7},
-        {"hola", 7},
-        {"", 7},
+        {"ECU=0001 VER.2.10", MT_REPEATER_VERSION},
+        {"SDRA", MT_UNRECOGNISED},
+        {"hola", MT_UNRECOGNISED},
+        {"", MT_UNRECOGNISED},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -68,10 +69,20 @@ TEST_F(MessageClassificationTest, TextKeywordsDecideTheType)
 TEST_F(MessageClassificationTest, FirstUserDataOctetDecidesThePduType)
 {
     const TextCase cases[] = {
-        {"01", 4}, {"02", 4}, {"32", 5}, {"34", 5}, {"33", 6}, {"35", 6},
-        {"00", 7}, {"03", 7}, {"31", 7}, {"36", 7}, {"FF", 7},
+        {"01", MT_KALVO_REPORT},
+        {"02", MT_KALVO_REPORT},
+        {"32", MT_HISTOGRAM_RH},
+        {"34", MT_HISTOGRAM_RH},
+        {"33", MT_HISTOGRAM_LH},
+        {"35", MT_HISTOGRAM_LH},
+        {"00", MT_UNRECOGNISED},
+        {"03", MT_UNRECOGNISED},
+        {"31", MT_UNRECOGNISED},
+        {"36", MT_UNRECOGNISED},
+        {"FF", MT_UNRECOGNISED},
         // Fewer than two characters: no octet to go by.
-        {"0", 7}, {"", 7},
+        {"0", MT_UNRECOGNISED},
+        {"", MT_UNRECOGNISED},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -86,7 +97,7 @@ TEST_F(MessageClassificationTest, PduModeIgnoresTextKeywords)
     sms.SetPduFlag(true);
     sms.SetRaw(QByteArray(), QByteArray("TAVR:STATUS"));
     sms.Parse();
-    EXPECT_EQ(sms.GetType(), 7);
+    EXPECT_EQ(sms.GetType(), MT_UNRECOGNISED);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Core/DataExchange/ModemHandler.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "ModemTestSupport.h"
 
@@ -44,7 +45,7 @@ TEST_F(ModemHandlerTest, InitialisesEachModemTypeWithItsCommandsInOrder)
             ASSERT_TRUE(fresh.OpenPort(0) && fresh.InitSerialLink() && fresh.InitModem()) << c.type;
             EXPECT_TRUE(fresh.IsInitialised());
             EXPECT_EQ(fresh.GetMessageMode(), CModemHandler::TEXT_MODE);
-            EXPECT_EQ(fresh.GetLastError(), 61447);
+            EXPECT_EQ(fresh.GetLastError(), IDS_MODEM_NO_ERROR);
             EXPECT_EQ(sim.modem->Commands(), c.commands) << c.type;
             EXPECT_EQ(sim.modem->CurrentMessageMode(), 1);
         }
@@ -69,7 +70,7 @@ TEST_F(ModemHandlerTest, AModemThatNeverAnswersFailsTheProbeAfter76800)
     ASSERT_TRUE(handler.OpenPort(0));
     ASSERT_TRUE(handler.InitSerialLink());
     EXPECT_FALSE(handler.InitModem());
-    EXPECT_EQ(handler.GetLastError(), 61454);
+    EXPECT_EQ(handler.GetLastError(), IDS_MODEM_INIT_FAILED);
     EXPECT_FALSE(handler.IsInitialised());
     EXPECT_EQ(sim.modem->LineSpeeds(), (QList<int>{115200, 9600, 19200, 38400, 76800}));
     EXPECT_TRUE(sim.modem->Commands().isEmpty());
@@ -79,16 +80,16 @@ TEST_F(ModemHandlerTest, PortOutsideTheRangeIsRefusedAndAMissingDeviceFailsTheLi
 {
     for (int port : {-1, 35}) {
         EXPECT_FALSE(handler.OpenPort(port));
-        EXPECT_EQ(handler.GetLastError(), 61448);
+        EXPECT_EQ(handler.GetLastError(), IDS_MODEM_INVALID_PORT);
     }
     // Port 3 names a device that does not exist: the port object is made,
     // the link reports the failure, as with a COM port that cannot be opened.
     EXPECT_TRUE(handler.OpenPort(3));
     EXPECT_FALSE(handler.InitSerialLink());
-    EXPECT_EQ(handler.GetLastError(), 61458);
-    EXPECT_EQ(handler.GetLastErrorText(), StringTable::Text(61458));
+    EXPECT_EQ(handler.GetLastError(), IDS_MODEM_PORT_INIT_FAILED);
+    EXPECT_EQ(handler.GetLastErrorText(), StringTable::Text(IDS_MODEM_PORT_INIT_FAILED));
     EXPECT_FALSE(handler.InitModem());
-    EXPECT_EQ(handler.GetLastError(), 61452);
+    EXPECT_EQ(handler.GetLastError(), IDS_MODEM_LINK_NOT_INITIALISED);
 }
 
 TEST_F(ModemHandlerTest, SendsATextSmsWithTheExactBytes)
@@ -100,7 +101,7 @@ TEST_F(ModemHandlerTest, SendsATextSmsWithTheExactBytes)
     ASSERT_EQ(sim.modem->Sent().size(), 1);
     EXPECT_EQ(sim.modem->Sent()[0].number, QByteArray("+34600111222"));
     EXPECT_EQ(sim.modem->Sent()[0].text, QByteArray("kcmd:config"));
-    EXPECT_EQ(handler.GetLastError(), 61447);
+    EXPECT_EQ(handler.GetLastError(), IDS_MODEM_NO_ERROR);
 }
 
 TEST_F(ModemHandlerTest, NumbersThatCouldBreakTheCommandNeverReachTheLine)
@@ -109,7 +110,7 @@ TEST_F(ModemHandlerTest, NumbersThatCouldBreakTheCommandNeverReachTheLine)
     sim.modem->ClearRecords();
     for (const char* number : {"+34600\";ATD112;", "600;111", "+34 600", "", "+", "34600\"", "abc"}) {
         EXPECT_FALSE(handler.SendTextMessage(QString::fromLatin1(number), QStringLiteral("hola"))) << number;
-        EXPECT_EQ(handler.GetLastError(), 61487) << number;
+        EXPECT_EQ(handler.GetLastError(), IDS_MODEM_BAD_PARAMETER) << number;
     }
     EXPECT_FALSE(handler.SendTextMessage(QStringLiteral("+34600111222"), QString()));
     EXPECT_TRUE(sim.modem->Received().isEmpty());
@@ -131,7 +132,7 @@ TEST_F(ModemHandlerTest, ASendWithoutPromptIsTriedThreeTimesThenFails)
     sim.modem->ClearRecords();
     sim.modem->SetFault("AT+CMGS", ModemSimulator::Fault::Silent);
     EXPECT_FALSE(handler.SendTextMessage(QStringLiteral("+34600111222"), QStringLiteral("hola")));
-    EXPECT_EQ(handler.GetLastError(), 61488);
+    EXPECT_EQ(handler.GetLastError(), IDS_MODEM_SEND_FAILED);
     EXPECT_EQ(sim.modem->Commands().count("AT+CMGS=\"+34600111222\""), 3);
     EXPECT_TRUE(sim.modem->Sent().isEmpty());
 }
@@ -253,11 +254,11 @@ TEST_F(ModemHandlerTest, OperationsBeforeInitialisationFail)
     EXPECT_FALSE(handler.PollNewMessage(&index));
     EXPECT_EQ(index, -1);
     EXPECT_FALSE(handler.SendTextMessage(QStringLiteral("+34600111222"), QStringLiteral("hola")));
-    EXPECT_EQ(handler.GetLastError(), 61456);
+    EXPECT_EQ(handler.GetLastError(), IDS_MODEM_NOT_INITIALISED);
     EXPECT_FALSE(handler.SetMessageMode(2));
-    EXPECT_EQ(handler.GetLastError(), 61455);
+    EXPECT_EQ(handler.GetLastError(), IDS_MODEM_INVALID_MESSAGE_MODE);
     EXPECT_FALSE(handler.SetMessageMode(1));
-    EXPECT_EQ(handler.GetLastError(), 61456);
+    EXPECT_EQ(handler.GetLastError(), IDS_MODEM_NOT_INITIALISED);
     int value = 3;
     EXPECT_FALSE(handler.GetSignalQuality(&value));
     EXPECT_FALSE(handler.HasStoredMessages());

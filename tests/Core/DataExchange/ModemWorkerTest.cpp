@@ -1,4 +1,5 @@
 #include "Core/DataExchange/InstallerCommandReport.h"
+#include "Core/DataExchange/MessageType.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ModemWorker.h"
 #include "Core/DataExchange/ReportFactory.h"
@@ -6,6 +7,7 @@
 #include "Core/Platform/Windows1252.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/WindowMessages.h"
 #include "ModemTestSupport.h"
@@ -202,7 +204,7 @@ TEST_F(ModemWorkerTest, TheValidityPeriodNoticeIsShownFromTheMainThread)
     while (ui.notices.isEmpty() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     ASSERT_EQ(ui.notices.size(), 1);
-    EXPECT_EQ(ui.notices[0].text, StringTable::Text(61912));
+    EXPECT_EQ(ui.notices[0].text, StringTable::Text(IDS_SMS_EXPIRY_NOT_SET));
     EXPECT_EQ(ui.notices[0].seconds, 5);
     EXPECT_EQ(ui.notices[0].icon, UserInterface::Icon::Information);
     // The modem runs all the same.
@@ -219,7 +221,7 @@ TEST_F(ModemWorkerTest, AFailedInitialisationKeepsTheReasonForTheDialog)
     EXPECT_TRUE(exchange.IsPortOpen());
     EXPECT_FALSE(exchange.IsLinkUp());
     EXPECT_FALSE(exchange.IsModemRunning());
-    EXPECT_EQ(exchange.GetModemInfo(), StringTable::Text(61458));
+    EXPECT_EQ(exchange.GetModemInfo(), StringTable::Text(IDS_MODEM_PORT_INIT_FAILED));
 
     // A later initialisation on the right port succeeds and polling starts.
     exchange.SetComPort(0);
@@ -265,8 +267,8 @@ TEST_F(ModemWorkerTest, AFailedSendIsRecordedAndLoggedWithItsText)
     EXPECT_EQ(record.Text, QStringLiteral("kcmd:lock"));
     EXPECT_EQ(exchange.GetSentCount(), 0);
     WaitForWorker();
-    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("OG|OutgoingThreadProc|") + StringTable::Text(61488) +
-                                    QStringLiteral("|+34600111222 - kcmd:lock")));
+    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("OG|OutgoingThreadProc|") + StringTable::Text(IDS_MODEM_SEND_FAILED)
+                                    + QStringLiteral("|+34600111222 - kcmd:lock")));
 }
 
 TEST_F(ModemWorkerTest, ASendBeforeInitialisationFailsWithTheHandlersReason)
@@ -276,8 +278,9 @@ TEST_F(ModemWorkerTest, ASendBeforeInitialisationFailsWithTheHandlersReason)
     ASSERT_TRUE(posted.WaitFor(WM_SMS_FAILED, 1));
     EXPECT_EQ(exchange.GetFailedCount(), 1);
     WaitForWorker();
-    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("OG|OutgoingThreadProc|") + StringTable::Text(61456) +
-                                    QStringLiteral("|+34600111222 - hola")));
+    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("OG|OutgoingThreadProc|")
+                                    + StringTable::Text(IDS_MODEM_NOT_INITIALISED)
+                                    + QStringLiteral("|+34600111222 - hola")));
 }
 
 TEST_F(ModemWorkerTest, ANumberWithAQuoteOrSemicolonNeverReachesTheLine)
@@ -351,13 +354,13 @@ TEST_F(ModemWorkerTest, AMessageNoParserTakesIsHandedOverAsUnrecognised)
     ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGD=", 1, 5000));
     ASSERT_EQ(exchange.PeekReportType(), 7);
     CUnrecognisedReport report;
-    report.SetType(7);
+    report.SetType(MT_UNRECOGNISED);
     ASSERT_TRUE(exchange.PopReport(&report));
     EXPECT_EQ(report.GetMessageText(), QString::fromLatin1(text));
     EXPECT_EQ(report.GetRawText(), QString::fromLatin1(text));
     EXPECT_EQ(report.GetSender(), QStringLiteral("+34600111222"));
-    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("IT|IncomingThreadProc|") + StringTable::Text(61803) + u'|' +
-                                    QString::fromLatin1(text)));
+    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("IT|IncomingThreadProc|") + StringTable::Text(IDS_SMS_PROCESS_FAILED)
+                                    + u'|' + QString::fromLatin1(text)));
 }
 
 TEST_F(ModemWorkerTest, TheSweepFindsMessagesLeftOnTheSim)
@@ -370,7 +373,7 @@ TEST_F(ModemWorkerTest, TheSweepFindsMessagesLeftOnTheSim)
     EXPECT_EQ(exchange.GetReportCount(), 2);
     EXPECT_EQ(exchange.PeekReportType(), 7);
     CUnrecognisedReport first;
-    first.SetType(7);
+    first.SetType(MT_UNRECOGNISED);
     ASSERT_TRUE(exchange.PopReport(&first));
     EXPECT_EQ(first.GetMessageText(), QStringLiteral("uno"));
     EXPECT_EQ(exchange.PeekReportType(), 8);
@@ -422,8 +425,8 @@ TEST_F(ModemWorkerTest, ALineDroppedDuringAReadIsReportedAndTheModemComesBack)
     sim.modem->StoreMessage(Sms("+34600111222", "hola"), true);
     ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGR=", 1, 5000));
     // The failure reaches the error log and the message stays on the SIM.
-    const QString readFailed = QStringLiteral("IT|IncomingThreadProc|") + StringTable::Text(61806) + u'|' +
-                               StringTable::Text(61677);
+    const QString readFailed = QStringLiteral("IT|IncomingThreadProc|") + StringTable::Text(IDS_SIM_READ_FAILED) + u'|'
+        + StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR);
     WaitForWorker();
     EXPECT_TRUE(ErrorLog().contains(readFailed));
     EXPECT_EQ(sim.modem->StoredIndexes().size(), 1);

@@ -4,6 +4,7 @@
 #include "Core/DataExchange/KalvoCommandReport.h"
 #include "Core/DataExchange/KalvoConfigReport.h"
 #include "Core/DataExchange/KalvoReport.h"
+#include "Core/DataExchange/MessageType.h"
 #include "Core/DataExchange/ReportFactory.h"
 #include "Core/DataExchange/SendraReport.h"
 #include "Core/DataExchange/SmsRepeaterConfigPreVer212Report.h"
@@ -51,34 +52,39 @@ TEST_F(ParserLogLinesTest, EachParserLogsAsItsFormatSays)
     const QString histogram = QStringLiteral("32") + QString(228, QLatin1Char('0'));
     const QString unitReport = QStringLiteral("01") + QString(232, QLatin1Char('0'));
     const Case cases[] = {
-        {"config", 0, QStringLiteral("LOGGER:1 UNIT:2 DAY:MON TIME:6:30 RETRY-CNT:3 RETRY-HRS:2 ACK-MODE:SMS TV1:1 TV2:2"),
-         false, true, true, nullptr},
-        {"config, too few colons", 0, QStringLiteral("LOGGER:1 UNIT:2 DAY:MON"), false, false, false, nullptr},
-        {"install", 1, QStringLiteral("LOGGER:1 UNIT:2 INS:+34600 DMA:Centro loc:L-1"), false, true, true, nullptr},
-        {"install, no location", 1, QStringLiteral("LOGGER:1 UNIT:2 INS:+34600 DMA:Centro"), false, false, false,
+        {"config", MT_KALVO_CONFIG,
+         QStringLiteral("LOGGER:1 UNIT:2 DAY:MON TIME:6:30 RETRY-CNT:3 RETRY-HRS:2 ACK-MODE:SMS TV1:1 TV2:2"), false,
+         true, true, nullptr},
+        {"config, too few colons", MT_KALVO_CONFIG, QStringLiteral("LOGGER:1 UNIT:2 DAY:MON"), false, false, false,
          nullptr},
-        {"unit report", 4, ReceivedSms::Pdu(unitReport), true, true, true, nullptr},
-        {"unit report, short", 4, ReceivedSms::Pdu(unitReport.left(100)), true, false, true, nullptr},
-        {"histogram", 5, ReceivedSms::Pdu(histogram), true, true, true, nullptr},
-        {"histogram, short", 5, ReceivedSms::Pdu(histogram.left(228)), true, false, true, nullptr},
-        {"unrecognised", 7, QStringLiteral("hola"), false, true, true, nullptr},
-        {"status", 8, QStringLiteral("TAVR:STATUS"), false, true, true, nullptr},
-        {"lock", 10, QStringLiteral("LOGGER:1 UNIT:2 LOCK"), false, true, true, nullptr},
-        {"lock, one colon", 10, QStringLiteral("LOGGER:1 LOCK"), false, false, false, nullptr},
-        {"sdra", 12, QStringLiteral("sdra:,0030391005050D07L400A"), false, true, true, nullptr},
-        {"gnet", 13, gnet + QLatin1Char('#') + CheckValue(gnet), false, true, true, nullptr},
-        {"gnet, check value", 13, gnet + QStringLiteral("#01"), false, false, true, "CGnetReport::ExtractData"},
-        {"gnet, marker", 13, QStringLiteral("GNET0042,4F,X2303927400A000F070A190E1E"), false, false, true, nullptr},
-        {"repeater config, check value", 14, QStringLiteral("KSR0042 wrong11"), false, false, true,
+        {"install", MT_INSTALL, QStringLiteral("LOGGER:1 UNIT:2 INS:+34600 DMA:Centro loc:L-1"), false, true, true,
+         nullptr},
+        {"install, no location", MT_INSTALL, QStringLiteral("LOGGER:1 UNIT:2 INS:+34600 DMA:Centro"), false, false,
+         false, nullptr},
+        {"unit report", MT_KALVO_REPORT, ReceivedSms::Pdu(unitReport), true, true, true, nullptr},
+        {"unit report, short", MT_KALVO_REPORT, ReceivedSms::Pdu(unitReport.left(100)), true, false, true, nullptr},
+        {"histogram", MT_HISTOGRAM_RH, ReceivedSms::Pdu(histogram), true, true, true, nullptr},
+        {"histogram, short", MT_HISTOGRAM_RH, ReceivedSms::Pdu(histogram.left(228)), true, false, true, nullptr},
+        {"unrecognised", MT_UNRECOGNISED, QStringLiteral("hola"), false, true, true, nullptr},
+        {"status", MT_STATUS_REQUEST, QStringLiteral("TAVR:STATUS"), false, true, true, nullptr},
+        {"lock", MT_LOCK, QStringLiteral("LOGGER:1 UNIT:2 LOCK"), false, true, true, nullptr},
+        {"lock, one colon", MT_LOCK, QStringLiteral("LOGGER:1 LOCK"), false, false, false, nullptr},
+        {"sdra", MT_SENDRA_REPORT, QStringLiteral("sdra:,0030391005050D07L400A"), false, true, true, nullptr},
+        {"gnet", MT_GNET_REPORT, gnet + QLatin1Char('#') + CheckValue(gnet), false, true, true, nullptr},
+        {"gnet, check value", MT_GNET_REPORT, gnet + QStringLiteral("#01"), false, false, true,
+         "CGnetReport::ExtractData"},
+        {"gnet, marker", MT_GNET_REPORT, QStringLiteral("GNET0042,4F,X2303927400A000F070A190E1E"), false, false, true,
+         nullptr},
+        {"repeater config, check value", MT_REPEATER_CONFIG, QStringLiteral("KSR0042 wrong11"), false, false, true,
          "CSmsRepeaterConfigReport::ExtractData"},
-        {"repeater config, format", 14, QStringLiteral("KSR0042 wrong00"), false, false, true, nullptr},
-        {"levels", 15, Signed(levels), false, true, true, nullptr},
-        {"levels, check value", 15, levels + CheckValue(levels, 2), false, false, true,
+        {"repeater config, format", MT_REPEATER_CONFIG, QStringLiteral("KSR0042 wrong00"), false, false, true, nullptr},
+        {"levels", MT_REPEATER_LEVELS, Signed(levels), false, true, true, nullptr},
+        {"levels, check value", MT_REPEATER_LEVELS, levels + CheckValue(levels, 2), false, false, true,
          "CSmsRepeaterENGLevelInfoReport::ExtractData"},
-        {"version", 16, Signed(version), false, true, true, nullptr},
-        {"version, check value", 16, version + CheckValue(version, 1), false, false, true,
+        {"version", MT_REPEATER_VERSION, Signed(version), false, true, true, nullptr},
+        {"version, check value", MT_REPEATER_VERSION, version + CheckValue(version, 1), false, false, true,
          "CSmsRepeaterENGVersionInfoReport::ExtractData"},
-        {"old config", 17, QStringLiteral("ECU=0042 S/N=00FFFF"), false, true, true, nullptr},
+        {"old config", MT_REPEATER_CONFIG_OLD, QStringLiteral("ECU=0042 S/N=00FFFF"), false, true, true, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 #include "Core/DataExchange/KalvoCommandReport.h"
 #include "Core/DataExchange/KalvoConfigReport.h"
 #include "Core/DataExchange/KalvoReport.h"
+#include "Core/DataExchange/MessageType.h"
 #include "Core/DataExchange/ReportFactory.h"
 #include "Core/DataExchange/SendraReport.h"
 #include "Core/DataExchange/SmsRepeaterConfigPreVer212Report.h"
@@ -96,7 +97,7 @@ TEST_F(ReportFactoryTest, CopyReportUsesTheClassOfTheTargetsCode)
 
     // An object of another class is refused.
     CKalvoReport other;
-    other.SetType(1);
+    other.SetType(MT_INSTALL);
     EXPECT_FALSE(CopyReport(*parsed, other));
 }
 

@@ -1,9 +1,11 @@
 #include "Core/DataExchange/IncomingSms.h"
+#include "Core/DataExchange/MessageType.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ModemHandler.h"
 #include "Core/DataExchange/SimReading.h"
 #include "Core/DataExchange/SmsMessage.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/WindowMessages.h"
 
@@ -64,12 +66,12 @@ TEST_F(SimReadingTest, ChoosesTheTextOrThePduFormOfAMessage)
     };
     const QByteArray unitPdu = ReceivedSms::Pdu(UnitReportHex()).toLatin1();
     const Case cases[] = {
-        {"GNET in capitals is text at once", "GNET0042,4F", "", 1, false, 13},
-        {"gnet in lower case is read twice and kept as text", "gnet0042,4F", "", 2, false, 13},
-        {"unit command text", "kcmd:config LOGGER:1", "", 1, false, 7},
-        {"binary report showing both keywords", "kcmd:pdu sdra:report", unitPdu, 2, true, 4},
-        {"plain text from anyone", "hola", "", 2, false, 7},
-        {"no keyword but a PDU with the marker", "@@@", unitPdu, 2, true, 4},
+        {"GNET in capitals is text at once", "GNET0042,4F", "", 1, false, MT_GNET_REPORT},
+        {"gnet in lower case is read twice and kept as text", "gnet0042,4F", "", 2, false, MT_GNET_REPORT},
+        {"unit command text", "kcmd:config LOGGER:1", "", 1, false, MT_UNRECOGNISED},
+        {"binary report showing both keywords", "kcmd:pdu sdra:report", unitPdu, 2, true, MT_KALVO_REPORT},
+        {"plain text from anyone", "hola", "", 2, false, MT_UNRECOGNISED},
+        {"no keyword but a PDU with the marker", "@@@", unitPdu, 2, true, MT_KALVO_REPORT},
     };
     for (const Case& c : cases) {
         sim.modem->ClearRecords();
@@ -181,8 +183,8 @@ TEST_F(SimReadingTest, TheSweepHandsOverAndDeletesEveryListedMessage)
     EXPECT_EQ(exchange.GetReportCount(), 2);
     EXPECT_EQ(posts.size(), 2u);
     EXPECT_EQ(exchange.PeekReportType(), 8);
-    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("TC|ProcessMissedMessages|") + StringTable::Text(61806) + u'|' +
-                                    StringTable::Text(61677)));
+    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("TC|ProcessMissedMessages|") + StringTable::Text(IDS_SIM_READ_FAILED)
+                                    + u'|' + StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR)));
 }
 
 TEST_F(SimReadingTest, TheSweepStopsWhenTheProgramCloses)

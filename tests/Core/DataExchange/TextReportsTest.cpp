@@ -1,6 +1,7 @@
 #include "Core/DataExchange/InstallerCommandReport.h"
 #include "Core/DataExchange/KalvoCommandReport.h"
 #include "Core/DataExchange/KalvoConfigReport.h"
+#include "Core/DataExchange/MessageType.h"
 #include "Core/DataExchange/StatusRequestReport.h"
 #include "Core/DataExchange/UnrecognisedReport.h"
 
@@ -167,7 +168,7 @@ TEST_F(TextReportsTest, UnrecognisedMadeFromAFailedReportCarriesItsRawText)
 {
     const CIncomingSms sms = ReceivedSms::Text(QString::fromLatin1(kConfig), QStringLiteral("+34699000111"));
     CKalvoConfigReport failed;
-    failed.SetType(0);
+    failed.SetType(MT_KALVO_CONFIG);
     ASSERT_TRUE(failed.ExtractData(&sms));
 
     const CUnrecognisedReport report(failed);

@@ -2,6 +2,7 @@
 
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
@@ -86,7 +87,7 @@ TEST_F(ApplicationStartupTest, AnIncompatibleChoiceIsRefusedAndAskedAgain)
     ui.chosenPaths.enqueue(good.Path());
     EXPECT_EQ(ChooseDatabaseFile(ui), good.Path());
     ASSERT_EQ(ui.notices.size(), 1);
-    EXPECT_EQ(ui.notices.at(0).text, StringTable::Text(61599));
+    EXPECT_EQ(ui.notices.at(0).text, StringTable::Text(IDS_DATABASE_INCOMPATIBLE));
     EXPECT_EQ(ui.notices.at(0).icon, UserInterface::Icon::Error);
 
     RecordingUserInterface cancelled;

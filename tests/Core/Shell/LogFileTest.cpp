@@ -6,6 +6,7 @@
 #include "Core/Shell/LogFileCommands.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/SentSmsLog.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/RecordingUserInterface.h"
 
@@ -178,10 +179,17 @@ TEST_F(LogFileTest, AppLogThatCannotOpenItsFileMovesAllLogsToTheDatabaseFolder)
 
     // Activity log first, application log last; each move is logged and announced.
     ASSERT_EQ(ui.notices.size(), 5);
-    const char* const files[] = {"ActivityLog.log", "IncomingSMSLog.log", "OutgoingSMSLog.log", "ErrorLog.log",
-                                 "TavrinAppLog.log"};
+    const struct
+    {
+        const char* file;
+        int notice;
+    } moves[] = {{"ActivityLog.log", IDS_LOG_NOW_ACTIVITY},
+                 {"IncomingSMSLog.log", IDS_LOG_NOW_INCOMING_SMS},
+                 {"OutgoingSMSLog.log", IDS_LOG_NOW_SENT_SMS},
+                 {"ErrorLog.log", IDS_LOG_NOW_ERROR},
+                 {"TavrinAppLog.log", IDS_LOG_NOW_APPLICATION}};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(ui.notices[i].text, StringTable::Format(61762 - i, {net + QLatin1String(files[i])}));
+        EXPECT_EQ(ui.notices[i].text, StringTable::Format(moves[i].notice, {net + QLatin1String(moves[i].file)}));
         EXPECT_EQ(ui.notices[i].seconds, 5);
         EXPECT_EQ(ui.notices[i].icon, UserInterface::Icon::Information);
     }

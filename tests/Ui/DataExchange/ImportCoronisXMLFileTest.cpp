@@ -1,3 +1,4 @@
+#include "Core/Shell/StringIds.h"
 #include "Ui/DataExchange/ImportCoronisXMLFile.h"
 
 #include "Core/DataExchange/CoronisXMLExchange.h"
@@ -174,7 +175,7 @@ TEST_F(ImportCoronisXMLFileTest, ImportsALoggerOfAnUnknownSerialWithTenNumberedL
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tNoctal WHERE Serial = '00500000' AND Database = 'Tavrin'"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tNoctalHistory WHERE Serial = '00500000'"), 1);
     EXPECT_TRUE(QFile::exists(file));
-    EXPECT_EQ(ActivityLines(), QStringList{Routine + "|" + StringTable::Text(62015) + "|" + file});
+    EXPECT_EQ(ActivityLines(), QStringList {Routine + "|" + StringTable::Text(IDS_XML_IMPORT_SUCCEEDED) + "|" + file});
     EXPECT_EQ(listRefreshes, 1);
 }
 
@@ -198,8 +199,9 @@ TEST_F(ImportCoronisXMLFileTest, ASecondImportStartsAfterABlankLineAndFindsTheDa
                                 "del fichero XML " + file + ". Por favor lea el registro para mas informacion. "));
 
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tNoctalHistory"), 1);
-    EXPECT_EQ(ActivityLines(), QStringList({Routine + "|" + StringTable::Text(62015) + "|" + file,
-                                            Routine + "|" + StringTable::Text(62016) + "|" + file}));
+    EXPECT_EQ(ActivityLines(),
+              QStringList({Routine + "|" + StringTable::Text(IDS_XML_IMPORT_SUCCEEDED) + "|" + file,
+                           Routine + "|" + StringTable::Text(IDS_XML_IMPORT_FAILED) + "|" + file}));
     EXPECT_EQ(listRefreshes, 2);
 }
 
@@ -232,7 +234,7 @@ TEST_F(ImportCoronisXMLFileTest, AFileThatIsNotWholeFailsAndStoresNothing)
               "\r\n2. Completada la extraccion y la actualizacion de la Base Datos con el contenido del fichero XML " +
                   file + ". Por favor lea el registro para mas informacion. ");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tNoctal"), 0);
-    EXPECT_EQ(ActivityLines(), QStringList{Routine + "|" + StringTable::Text(62016) + "|" + file});
+    EXPECT_EQ(ActivityLines(), QStringList {Routine + "|" + StringTable::Text(IDS_XML_IMPORT_FAILED) + "|" + file});
     EXPECT_TRUE(QFile::exists(file));
 }
 

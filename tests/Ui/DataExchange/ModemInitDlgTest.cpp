@@ -1,3 +1,4 @@
+#include "Core/Shell/StringIds.h"
 #include "Ui/DataExchange/ModemInitDlg.h"
 
 #include "Core/DataExchange/ModemExchange.h"
@@ -62,11 +63,12 @@ TEST_F(ModemInitDlgTest, ClosesWithSuccessAsSoonAsTheModemRuns)
     EXPECT_TRUE(dialog.IsStageShownReached(0));
     EXPECT_FALSE(dialog.IsStageShownReached(1));
     EXPECT_EQ(dialog.GetShownText(),
-              Plain(StringTable::Format(61884, {QStringLiteral("5")}) + StringTable::Format(61888, {QStringLiteral("5")})));
+              Plain(StringTable::Format(IDS_INIT_PORT_CHOSEN, {QStringLiteral("5")})
+                    + StringTable::Format(IDS_INIT_LINKING_PORT, {QStringLiteral("5")})));
     exchange.SetLinkUp(true);
     dialog.OnTimer();
     EXPECT_TRUE(dialog.IsStageShownReached(1));
-    EXPECT_TRUE(dialog.GetShownText().endsWith(Plain(StringTable::Text(61885))));
+    EXPECT_TRUE(dialog.GetShownText().endsWith(Plain(StringTable::Text(IDS_INIT_LINK_OK))));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(CloseButton()->isEnabled());
 
@@ -80,12 +82,13 @@ TEST_F(ModemInitDlgTest, ClosesWithSuccessAsSoonAsTheModemRuns)
 
 TEST_F(ModemInitDlgTest, APortThatNeverOpensShowsTheWorkersReasonWithoutAWarning)
 {
-    exchange.SetModemInfo(StringTable::Text(61449));
+    exchange.SetModemInfo(StringTable::Text(IDS_MODEM_PORT_ACCESS_FAILED));
     EXPECT_EQ(TickUntilStopped(), 30);
     EXPECT_FALSE(dialog.IsModemInitialised());
     EXPECT_TRUE(CloseButton()->isEnabled());
     EXPECT_EQ(dialog.GetProgress(), 30);
-    EXPECT_EQ(dialog.GetShownText(), Plain(StringTable::Format(61575, {StringTable::Text(61449)})));
+    EXPECT_EQ(dialog.GetShownText(),
+              Plain(StringTable::Format(IDS_INIT_INCOMING_MODEM, {StringTable::Text(IDS_MODEM_PORT_ACCESS_FAILED)})));
     EXPECT_TRUE(dialog.GetShownText().startsWith(QStringLiteral("Modem Entrante:\n")));
     EXPECT_TRUE(ui.notices.isEmpty());
     EXPECT_TRUE(dialog.isVisible());
@@ -100,27 +103,29 @@ TEST_F(ModemInitDlgTest, ALinkThatNeverComesUpNamesThePortWithoutRestarting)
     EXPECT_EQ(TickUntilStopped(), 30);
     EXPECT_EQ(dialog.GetRestarts(), 0);
     ASSERT_EQ(ui.notices.size(), 1);
-    EXPECT_EQ(ui.notices[0].text, StringTable::Format(61887, {QStringLiteral("5")}));
+    EXPECT_EQ(ui.notices[0].text, StringTable::Format(IDS_INIT_PORT_LINK_FAILED, {QStringLiteral("5")}));
     EXPECT_EQ(ui.notices[0].icon, UserInterface::Icon::Warning);
     // One dot per tick after the port was reported, 28 of them.
-    EXPECT_TRUE(dialog.GetShownText().contains(Plain(StringTable::Format(61888, {QStringLiteral("5")})) +
-                                               QString(28, QLatin1Char('.'))));
+    EXPECT_TRUE(dialog.GetShownText().contains(Plain(StringTable::Format(IDS_INIT_LINKING_PORT, {QStringLiteral("5")}))
+                                               + QString(28, QLatin1Char('.'))));
 }
 
 TEST_F(ModemInitDlgTest, AModemThatNeverRunsIsRestartedThreeTimesThenReported)
 {
     exchange.SetPortOpen(true);
     exchange.SetLinkUp(true);
-    exchange.SetModemInfo(StringTable::Text(61454));
+    exchange.SetModemInfo(StringTable::Text(IDS_MODEM_INIT_FAILED));
     EXPECT_EQ(TickUntilStopped(), 4 * 29 + 1);
     EXPECT_EQ(dialog.GetRestarts(), 3);
     const QString shown = dialog.GetShownText();
     for (int attempt = 1; attempt <= 3; ++attempt)
-        EXPECT_TRUE(shown.contains(Plain(StringTable::Format(61886, {QString::number(attempt)})))) << attempt;
-    EXPECT_FALSE(shown.contains(Plain(StringTable::Format(61886, {QStringLiteral("4")}))));
-    EXPECT_TRUE(shown.endsWith(Plain(StringTable::Format(61575, {StringTable::Text(61454)}))));
+        EXPECT_TRUE(shown.contains(Plain(StringTable::Format(IDS_INIT_RETRYING, {QString::number(attempt)}))))
+            << attempt;
+    EXPECT_FALSE(shown.contains(Plain(StringTable::Format(IDS_INIT_RETRYING, {QStringLiteral("4")}))));
+    EXPECT_TRUE(shown.endsWith(
+        Plain(StringTable::Format(IDS_INIT_INCOMING_MODEM, {StringTable::Text(IDS_MODEM_INIT_FAILED)}))));
     ASSERT_EQ(ui.notices.size(), 1);
-    EXPECT_EQ(ui.notices[0].text, StringTable::Text(61889));
+    EXPECT_EQ(ui.notices[0].text, StringTable::Text(IDS_INIT_MODEM_FAILED));
     EXPECT_FALSE(dialog.IsModemInitialised());
 }
 

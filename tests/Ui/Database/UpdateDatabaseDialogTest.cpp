@@ -1,3 +1,4 @@
+#include "Core/Shell/StringIds.h"
 #include "Ui/Database/UpdateDatabaseDialog.h"
 
 #include "Core/Shell/ApplicationState.h"
@@ -104,11 +105,11 @@ TEST_F(UpdateDatabaseDialogTest, AutomaticModeUpgradesAndClosesByItself)
     EXPECT_EQ(EditText(dialog, Dialog::IDC_OLD_VERSION), "v3.90");
     EXPECT_EQ(EditText(dialog, Dialog::IDC_OLD_PATH), oldPath);
     EXPECT_EQ(EditText(dialog, Dialog::IDC_NEW_PATH), newPath);
-    EXPECT_TRUE(ProgressText(dialog).startsWith(Shown(61950, {"1"})));
-    EXPECT_TRUE(ProgressText(dialog).contains(Shown(61961, {"@"}).section('@', 1)));
+    EXPECT_TRUE(ProgressText(dialog).startsWith(Shown(IDS_UPDATE_AUTO_START, {"1"})));
+    EXPECT_TRUE(ProgressText(dialog).contains(Shown(IDS_UPDATE_DELETING_OLD_SETTINGS, {"@"}).section('@', 1)));
     EXPECT_EQ(ProgressPosition(dialog), 100);
     ASSERT_EQ(m_Ui.notices.size(), 1);
-    EXPECT_EQ(m_Ui.notices[0].text, StringTable::Text(61955));
+    EXPECT_EQ(m_Ui.notices[0].text, StringTable::Text(IDS_UPDATE_AUTO_DONE_NOTICE));
     EXPECT_EQ(m_Ui.notices[0].seconds, 5);
 }
 
@@ -120,9 +121,9 @@ TEST_F(UpdateDatabaseDialogTest, AutomaticModeWithoutEarlierSettingsEndsWithoutU
     EXPECT_EQ(RunModal(dialog), QDialog::Accepted);
 
     EXPECT_FALSE(dialog.WasUpdated());
-    EXPECT_TRUE(ProgressText(dialog).contains(Shown(61956, {"@"}).section('@', 1)));
+    EXPECT_TRUE(ProgressText(dialog).contains(Shown(IDS_UPDATE_NO_EARLIER_SETTINGS, {"@"}).section('@', 1)));
     ASSERT_EQ(m_Ui.notices.size(), 1);
-    EXPECT_EQ(m_Ui.notices[0].text, StringTable::Text(61957));
+    EXPECT_EQ(m_Ui.notices[0].text, StringTable::Text(IDS_UPDATE_AUTO_NOT_DONE_NOTICE));
 }
 
 TEST_F(UpdateDatabaseDialogTest, FirstStartLeavesTheDatabaseNameToTheUpgrade)
@@ -163,12 +164,12 @@ TEST_F(UpdateDatabaseDialogTest, ManualModeWalksTheOperatorThroughOneUpgradeAndT
     EXPECT_EQ(ShownButtons(dialog), (QList<int>{Dialog::IDC_START, Dialog::IDOK_EXIT}));
 
     Button(dialog, Dialog::IDC_START)->click();
-    EXPECT_TRUE(ProgressText(dialog).startsWith(Shown(61983, {"1"})));
-    EXPECT_TRUE(ProgressText(dialog).endsWith(Shown(61964, {"@"}).section('@', 1)));
+    EXPECT_TRUE(ProgressText(dialog).startsWith(Shown(IDS_UPDATE_MANUAL_START, {"1"})));
+    EXPECT_TRUE(ProgressText(dialog).endsWith(Shown(IDS_UPDATE_MANUAL_DONE, {"@"}).section('@', 1)));
     EXPECT_EQ(ProgressPosition(dialog), 100);
     EXPECT_EQ(ShownButtons(dialog), (QList<int>{Dialog::IDC_ANOTHER, Dialog::IDOK_EXIT}));
     ASSERT_EQ(m_Ui.notices.size(), 1);
-    EXPECT_EQ(m_Ui.notices[0].text, StringTable::Format(61962, {"v4.20", oldPath, newPath}));
+    EXPECT_EQ(m_Ui.notices[0].text, StringTable::Format(IDS_UPDATE_MANUAL_DONE_NOTICE, {"v4.20", oldPath, newPath}));
     EXPECT_EQ(OldDatabases::Rows(newPath, "SELECT COUNT(*) FROM tAlarmHistory"), (QList<QStringList>{{"2"}}));
 
     Button(dialog, Dialog::IDC_ANOTHER)->click();
@@ -195,18 +196,18 @@ TEST_F(UpdateDatabaseDialogTest, ManualModeAsksForTheInstallationFolderWhenTheTe
     Button(dialog, Dialog::IDC_SELECT_OLD)->click();
     EXPECT_EQ(ShownButtons(dialog), (QList<int>{Dialog::IDC_SELECT_OLD, Dialog::IDOK_EXIT}));
     ASSERT_EQ(m_Ui.notices.size(), 1);
-    EXPECT_EQ(m_Ui.notices[0].text, StringTable::Format(61965, {OldDatabases::TemplatePath(), "v4.20"}));
+    EXPECT_EQ(m_Ui.notices[0].text, StringTable::Format(IDS_UPDATE_REFUSED, {OldDatabases::TemplatePath(), "v4.20"}));
 
     m_Ui.chosenPaths.enqueue(PlaceOld("3.80", "old.mdb"));
     Button(dialog, Dialog::IDC_SELECT_OLD)->click();
     m_Ui.chosenPaths.enqueue(m_Dir.filePath("new.mdb"));
     Button(dialog, Dialog::IDC_SELECT_NEW)->click();
     EXPECT_EQ(ShownButtons(dialog), (QList<int>{Dialog::IDC_SELECT_FOLDER, Dialog::IDOK_EXIT}));
-    EXPECT_EQ(m_Ui.notices.last().text, StringTable::Text(61968));
+    EXPECT_EQ(m_Ui.notices.last().text, StringTable::Text(IDS_UPDATE_USE_INSTALLATION_FOLDER));
 
     m_Ui.chosenPaths.enqueue(m_Folders.newFolder);
     Button(dialog, Dialog::IDC_SELECT_FOLDER)->click();
-    EXPECT_EQ(m_Ui.fileCaptions.last(), StringTable::Text(61970));
+    EXPECT_EQ(m_Ui.fileCaptions.last(), StringTable::Text(IDS_UPDATE_CHOOSE_INSTALLATION_FOLDER));
     EXPECT_EQ(m_App.GetSettings().GetInstallationDirectory(), m_Folders.newFolder + "/");
     EXPECT_EQ(ShownButtons(dialog), (QList<int>{Dialog::IDC_SELECT_NEW, Dialog::IDOK_EXIT}));
 

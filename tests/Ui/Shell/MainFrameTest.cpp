@@ -2,6 +2,7 @@
 // them: toolbar, status bar and signal bar, minimising, check marks and the
 // settings they write, and the start-up refusals.
 
+#include "Core/Shell/StringIds.h"
 #include "Ui/Shell/TavrinApp.h"
 
 #include "Core/DataExchange/ModemExchange.h"
@@ -283,7 +284,7 @@ TEST_F(MainFrameTest, ADatabaseMissingAtStartUpIsAskedForButNotForgotten)
         EXPECT_FALSE(app->InitInstance());
         EXPECT_EQ(ui.fileCaptions.size(), 1);
         ASSERT_FALSE(ui.notices.isEmpty());
-        EXPECT_EQ(ui.notices.last().text, StringTable::Text(61595));
+        EXPECT_EQ(ui.notices.last().text, StringTable::Text(IDS_NO_DATABASE_CHOSEN));
     }
     EXPECT_EQ(Stored(QStringLiteral("DatabaseName")).toString(), missing);
 
