@@ -5,6 +5,8 @@
 // Any thread may read a setting; the log writers read their paths on
 // whatever thread writes a line.
 
+#include "Core/Shell/CommandIds.h"
+
 #include <QString>
 #include <array>
 #include <memory>
@@ -17,8 +19,7 @@ class CRegistrySettings
 public:
     static constexpr int kVersionMajor = 4;
     static constexpr int kVersionMinor = 3;
-    static constexpr int kDateFormatFirstCommand = 32955; // "DD/MM/AA"
-    static constexpr int kDateFormatDefaultCommand = 32956; // "MM/DD/AA"
+    static constexpr int kDateFormatDefaultCommand = ID_DATE_FORMAT_MMDDYY;
 
     // The settings of this user: QSettings("Velmor Vudozuradozid", "Tavrin").
     CRegistrySettings();

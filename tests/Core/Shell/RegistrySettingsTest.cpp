@@ -1,3 +1,4 @@
+#include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
 
 #include <QFile>
@@ -41,7 +42,7 @@ TEST_F(RegistrySettingsTest, ConstructorGivesTheBuiltInValues)
     CRegistrySettings settings(File());
     EXPECT_EQ(settings.GetInModemPort(), 1);
     EXPECT_EQ(settings.GetInModemType(), 0);
-    EXPECT_EQ(settings.GetDateTimeFormat(), 32956);
+    EXPECT_EQ(settings.GetDateTimeFormat(), ID_DATE_FORMAT_MMDDYY);
     EXPECT_EQ(settings.GetLocPaneWidth(), 200);
     EXPECT_EQ(settings.GetDataPaneHeight(), 0);
     EXPECT_EQ(settings.GetAutoSendGETCONFIGSMSStatusFlag(), 0);
@@ -59,7 +60,7 @@ TEST_F(RegistrySettingsTest, LoadOfAnEmptyFileGivesTheLoadDefaults)
     settings.Load();
     EXPECT_EQ(settings.GetInModemPort(), 1);
     EXPECT_EQ(settings.GetInModemType(), 0);
-    EXPECT_EQ(settings.GetDateTimeFormat(), 32956);
+    EXPECT_EQ(settings.GetDateTimeFormat(), ID_DATE_FORMAT_MMDDYY);
     EXPECT_EQ(settings.GetLocPaneWidth(), 200);
     EXPECT_EQ(settings.GetDataPaneHeight(), 300);
     EXPECT_EQ(settings.GetAutoSendGETCONFIGSMSStatusFlag(), 1);
@@ -87,7 +88,7 @@ TEST_F(RegistrySettingsTest, LoadReadsStoredValues)
     Store(QStringLiteral("DatabaseName"), database.fileName());
     Store(QStringLiteral("InModemPort"), 3);
     Store(QStringLiteral("InModemType"), 2);
-    Store(QStringLiteral("DateTimeFormat"), 32957);
+    Store(QStringLiteral("DateTimeFormat"), ID_DATE_FORMAT_YYYYMMDD);
     Store(QStringLiteral("TavrinErrLogFileLoc"), QStringLiteral("/logs/ErrorLog.log"));
     Store(QStringLiteral("FilterDateEndtQueryString"), QStringLiteral("#12/31/2024#"));
     Store(QStringLiteral("FilterSendraSMSSIMString"), QStringLiteral("+34600111222"));
@@ -103,7 +104,7 @@ TEST_F(RegistrySettingsTest, LoadReadsStoredValues)
     EXPECT_EQ(settings.GetDatabaseName(), database.fileName());
     EXPECT_EQ(settings.GetInModemPort(), 3);
     EXPECT_EQ(settings.GetInModemType(), 2);
-    EXPECT_EQ(settings.GetDateTimeFormat(), 32957);
+    EXPECT_EQ(settings.GetDateTimeFormat(), ID_DATE_FORMAT_YYYYMMDD);
     EXPECT_EQ(settings.GetErrLogFileLoc(), QStringLiteral("/logs/ErrorLog.log"));
     EXPECT_EQ(settings.GetFilterDateEndtQueryString(), QStringLiteral("#12/31/2024#"));
     EXPECT_EQ(settings.GetFilterSendraSMSSIMString(), QStringLiteral("+34600111222"));
@@ -186,7 +187,7 @@ TEST_F(RegistrySettingsTest, SaveWritesWhatLivesInMemoryAndLeavesTheRest)
     EXPECT_EQ(Stored(QStringLiteral("DataPaneHeight")).toInt(), 310);
     EXPECT_EQ(Stored(QStringLiteral("IM_MESSAGE")).toInt(), 700);
     EXPECT_EQ(Stored(QStringLiteral("DMA_KALVO_COUNT")).toInt(), 60);
-    EXPECT_EQ(Stored(QStringLiteral("DateTimeFormat")).toInt(), 32956);
+    EXPECT_EQ(Stored(QStringLiteral("DateTimeFormat")).toInt(), ID_DATE_FORMAT_MMDDYY);
     EXPECT_TRUE(Stored(QStringLiteral("DatabaseName")).isValid());
     // Values whose setters write at once are not part of Save.
     EXPECT_FALSE(Stored(QStringLiteral("InModemPort")).isValid());
@@ -253,7 +254,8 @@ TEST_F(RegistrySettingsTest, SettersThatWriteAtOnce)
     const IntCase ints[] = {
         {"InModemPort", &CRegistrySettings::SetInModemPort, &CRegistrySettings::GetInModemPort, 33},
         {"InModemType", &CRegistrySettings::SetInModemType, &CRegistrySettings::GetInModemType, 3},
-        {"DateTimeFormat", &CRegistrySettings::SetDateTimeFormat, &CRegistrySettings::GetDateTimeFormat, 32955},
+        {"DateTimeFormat", &CRegistrySettings::SetDateTimeFormat, &CRegistrySettings::GetDateTimeFormat,
+         ID_DATE_FORMAT_DDMMYY},
         {"FilterDateStatusFlag", &CRegistrySettings::SetFilterDateStatusFlag,
          &CRegistrySettings::GetFilterDateStatusFlag, 1},
         {"FilterLeakOnlyStatusFlag", &CRegistrySettings::SetFilterLeakOnlyStatusFlag,
