@@ -4,11 +4,8 @@
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/Shell/ErrorLog.h"
 #include "Core/Shell/SentSmsLog.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
-
-namespace {
-constexpr int kQueueFailed = 61621; // "Fallo al añadir mensaje a la cola."
-}
 
 TextSmsSender::TextSmsSender(CModemExchange* exchange, CSentSmsLog& sentSmsLog, CErrorLog& errorLog)
     : m_pExchange(exchange)
@@ -24,7 +21,7 @@ bool TextSmsSender::IsModemRunning() const
 
 TextSmsSender::RefusedLine TextSmsSender::QueueRefused(const QString& module, const QString& routine)
 {
-    return {module, routine, QStringLiteral("TM_SEND_TEXT_SMS"), StringTable::Text(kQueueFailed)};
+    return {module, routine, QStringLiteral("TM_SEND_TEXT_SMS"), StringTable::Text(IDS_QUEUE_FAILED)};
 }
 
 bool TextSmsSender::Send(const QString& number, const QString& text, const RefusedLine& refused)
