@@ -307,7 +307,7 @@ bool CTavrinDatabase::InsertRow(const QString& tableName, const ColumnValues& va
         qWarning("Tavrin database: %s", qPrintable(statement.ErrorText()));
         return Fail(DbError::RecordsetFailed);
     }
-    return true;
+    return Succeed();
 }
 
 bool CTavrinDatabase::OpenList(SqlStatement& statement, std::unique_ptr<Recordset>& recordset)
@@ -318,6 +318,79 @@ bool CTavrinDatabase::OpenList(SqlStatement& statement, std::unique_ptr<Recordse
         return false;
     recordset = Recordset::FromStatement(statement);
     return Succeed();
+}
+
+bool CTavrinDatabase::OpenKeyedList(const QString& sql, const QString& placeholder, const QString& key,
+                                    std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (recordset || key.isEmpty())
+        return Fail(DbError::BadParameter);
+    SqlStatement statement = Statement(sql);
+    statement.Bind(placeholder, key);
+    return OpenList(statement, recordset);
+}
+
+bool CTavrinDatabase::LookupText(SqlStatement& statement, bool& found, QString& text)
+{
+    if (!RunLookup(statement))
+        return false;
+    found = statement.Next();
+    if (found)
+        text = statement.Text(0);
+    return true;
+}
+
+bool CTavrinDatabase::ReadFoundText(SqlStatement& statement, QString& text)
+{
+    bool found = false;
+    if (!LookupText(statement, found, text) || !found)
+        return false;
+    return Succeed();
+}
+
+bool CTavrinDatabase::RequireNoRow(SqlStatement& statement, int errorId)
+{
+    if (!RunLookup(statement))
+        return false;
+    if (statement.Next())
+        return Fail(errorId);
+    return Succeed();
+}
+
+bool CTavrinDatabase::RunChangingAction(SqlStatement& statement, int errorId)
+{
+    int rows = 0;
+    if (!RunAction(statement, &rows))
+        return false;
+    if (rows == 0)
+        return Fail(errorId);
+    return Succeed();
+}
+
+SqlStatement CTavrinDatabase::UpdateStatement(const QString& tableName, const ColumnValues& values,
+                                              const QString& where) const
+{
+    Q_ASSERT(IsSchemaTable(tableName));
+    QStringList assignments;
+    for (int i = 0; i < values.size(); ++i)
+        assignments << QStringLiteral("[%1] = :c%2").arg(values.at(i).first).arg(i);
+    SqlStatement statement = Statement(QStringLiteral("UPDATE [%1] SET %2 WHERE %3")
+                                           .arg(tableName, assignments.join(QStringLiteral(", ")), where));
+    for (int i = 0; i < values.size(); ++i)
+        statement.Bind(QStringLiteral("c%1").arg(i), values.at(i).second);
+    return statement;
+}
+
+QString CTavrinDatabase::RepeaterKeyCondition()
+{
+    return QStringLiteral("((:pKeySerial <> '' AND KSRSerial = :pKeySerial) OR (:pKeyTel <> '' AND KSRTel = :pKeyTel))");
+}
+
+void CTavrinDatabase::BindRepeaterKey(SqlStatement& statement, const QString& serial, const QString& smsNumber)
+{
+    statement.Bind(QStringLiteral("pKeySerial"), serial).Bind(QStringLiteral("pKeyTel"), smsNumber);
 }
 
 QDateTime CTavrinDatabase::CurrentDateTime() const

@@ -35,6 +35,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class CTavrinDoc;
@@ -427,11 +428,34 @@ protected:
     bool RunSingleRowAction(SqlStatement& statement, int errorId);
     // Insert: one row by column name; autonumber columns are left out.
     // TableFailed for a table outside the schema, RecordsetFailed when the
-    // row cannot be written.
+    // row cannot be written; else true with no error.
     bool InsertRow(const QString& tableName, const ColumnValues& values);
     // List: runs a SELECT and hands its rows over. The caller's pointer must
     // be empty (BadParameter otherwise); on failure it stays empty.
     bool OpenList(SqlStatement& statement, std::unique_ptr<Recordset>& recordset);
+    // List of the rows that match one key, bound to `placeholder`: an empty
+    // key or a filled pointer is BadParameter.
+    bool OpenKeyedList(const QString& sql, const QString& placeholder, const QString& key,
+                       std::unique_ptr<Recordset>& recordset);
+    // Look-up of one text: found tells whether a row came, and text takes
+    // its first column when one did. Sets no last error but RunLookup's.
+    bool LookupText(SqlStatement& statement, bool& found, QString& text);
+    // As LookupText, for the operations that give false, the last error
+    // untouched, when no row came.
+    bool ReadFoundText(SqlStatement& statement, QString& text);
+    // Look-up that must find no row, else false with errorId.
+    bool RequireNoRow(SqlStatement& statement, int errorId);
+    // Action that must change at least one row, else false with errorId.
+    bool RunChangingAction(SqlStatement& statement, int errorId);
+    // "UPDATE [table] SET [column] = ..., ... WHERE where" with the values
+    // bound; the caller binds the placeholders of `where` and runs it.
+    SqlStatement UpdateStatement(const QString& tableName, const ColumnValues& values, const QString& where) const;
+
+    // The rows of one repeater in the tables keyed by KSRSerial and KSRTel.
+    // A key left empty is left out of the condition, so it never matches
+    // other repeaters' empty columns. BindRepeaterKey fills its placeholders.
+    static QString RepeaterKeyCondition();
+    static void BindRepeaterKey(SqlStatement& statement, const QString& serial, const QString& smsNumber);
 
     // Runs a statement once per row inside one transaction.
     SqlTransaction BeginTransaction() const { return SqlTransaction(Connection()); }
@@ -466,7 +490,10 @@ private:
     void AppendNoctalAuditTexts(const CNoctalRecord& record, const QString& areaRegion, QStringList& texts);
     // The audit text of the current row of a GetNoctalHistory recordset.
     static QString HistoryAuditText(const Recordset& row, const QString& areaRegion);
-    bool ReadRepeaterConfiguration(CSmsRepeaterConfig& record, int selector, bool bySerial);
+    // One configuration row by number (or serial). A repeater without one
+    // gets the caller's defaults, and false with no error.
+    bool ReadRepeaterConfiguration(CSmsRepeaterConfig& record, int selector, bool bySerial,
+                                   const std::function<void(CSmsRepeaterConfig&)>& defaults);
     bool MergeConfigurationReply(const CSmsRepeaterConfigData& reply, bool preVer212);
     bool StoreConfigurationReply(const CSmsRepeaterConfigData& reply, bool preVer212, const QString& routine);
     // The operations that the first versions ran on a second connection, so
@@ -492,6 +519,9 @@ private:
                          bool sent);
     bool LookupActiveUnit(const QString& column, const QString& value, int notFoundId, int notUniqueId,
                           QString& location, QString* dma);
+    // One unit's row, found by its location (:pLocation), changed by sql:
+    // BadParameter for an empty location, errorId unless one row changed.
+    bool ChangeUnitRow(const QString& sql, const QString& location, int errorId);
 
     SqlConnection m_Connection;
     QString m_Path;

@@ -42,13 +42,7 @@ int SignalPercent(const QString& signal)
     return signal.left(qMax<qsizetype>(0, signal.size() - 1)).toInt();
 }
 
-const char* const kRepeaterKey =
-    "((:pSerial <> '' AND KSRSerial = :pSerial) OR (:pSMSTel <> '' AND KSRTel = :pSMSTel))";
-
 } // namespace
-
-// A repeater is found by its serial or its number; an empty key is left out of
-// the condition, so that it cannot match other repeaters' empty columns.
 
 bool CTavrinDatabase::AddRepeaterAlarmConfig(const CSmsRepeaterConfigData& configuration)
 {
@@ -74,9 +68,7 @@ bool CTavrinDatabase::AddRepeaterAlarmConfig(const CSmsRepeaterConfigData& confi
         {QStringLiteral("N+RegionSettings"), configuration.RegionSettings},
         {QStringLiteral("SMSReceiveWindow"), configuration.SMSReceiveWindow},
     });
-    if (!InsertRow(QStringLiteral("tSMSRepeaterAlarmConfig"), values))
-        return false;
-    return Succeed();
+    return InsertRow(QStringLiteral("tSMSRepeaterAlarmConfig"), values);
 }
 
 bool CTavrinDatabase::UpdateSMSRepeaterALARMConfigurationWithReceivedSMS(CSmsRepeaterConfigData& configuration)
@@ -94,22 +86,19 @@ bool CTavrinDatabase::UpdateSMSRepeaterALARMConfigurationWithReceivedSMS(CSmsRep
                              storedState, stored.KSRLowGSMAlarmThreshold});
 
     const QDateTime now = CurrentDateTime();
-    SqlStatement statement = Statement(QStringLiteral(
-        "UPDATE tSMSRepeaterAlarmConfig SET AlarmConfigActiveDate = :pAlarmActiveDate, "
-        "KSRALARMReportFlags = :pAlarmReportFlags, [N+RSSIAlarmThreshold] = :pNplusRSSIThreshold, "
-        "[N+ChangeofLeakStateAlarm] = :pNplusChangeofLeakState, ECUOptions = :pECUOptions, "
-        "GSMBandSelNum = :pGSMBandNum, [N+RegionSettings] = :pRegionSettings, SMSReceiveWindow = :pReceiveDuration, "
-        "KSRSerial = :pSerial WHERE %1").arg(QString::fromLatin1(kRepeaterKey).replace(QLatin1String(":pSMSTel"), QLatin1String(":pKSRTel"))));
-    statement.Bind(QStringLiteral("pAlarmActiveDate"), now)
-        .Bind(QStringLiteral("pAlarmReportFlags"), configuration.AlarmReportFlags)
-        .Bind(QStringLiteral("pNplusRSSIThreshold"), configuration.NplusRSSIAlarmThreshold)
-        .Bind(QStringLiteral("pNplusChangeofLeakState"), configuration.NplusChangeOfLeakStateAlarm)
-        .Bind(QStringLiteral("pECUOptions"), configuration.ECUOptions)
-        .Bind(QStringLiteral("pGSMBandNum"), configuration.GSMBandSelNum)
-        .Bind(QStringLiteral("pRegionSettings"), configuration.RegionSettings)
-        .Bind(QStringLiteral("pReceiveDuration"), configuration.SMSReceiveWindow)
-        .Bind(QStringLiteral("pSerial"), configuration.SerialNumber)
-        .Bind(QStringLiteral("pKSRTel"), configuration.SMSTelNumber);
+    const ColumnValues values{
+        {QStringLiteral("AlarmConfigActiveDate"), now},
+        {QStringLiteral("KSRALARMReportFlags"), configuration.AlarmReportFlags},
+        {QStringLiteral("N+RSSIAlarmThreshold"), configuration.NplusRSSIAlarmThreshold},
+        {QStringLiteral("N+ChangeofLeakStateAlarm"), configuration.NplusChangeOfLeakStateAlarm},
+        {QStringLiteral("ECUOptions"), configuration.ECUOptions},
+        {QStringLiteral("GSMBandSelNum"), configuration.GSMBandSelNum},
+        {QStringLiteral("N+RegionSettings"), configuration.RegionSettings},
+        {QStringLiteral("SMSReceiveWindow"), configuration.SMSReceiveWindow},
+        {QStringLiteral("KSRSerial"), configuration.SerialNumber},
+    };
+    SqlStatement statement = UpdateStatement(QStringLiteral("tSMSRepeaterAlarmConfig"), values, RepeaterKeyCondition());
+    BindRepeaterKey(statement, configuration.SerialNumber, configuration.SMSTelNumber);
     int rows = 0;
     if (!RunAction(statement, &rows))
         return false;
@@ -139,8 +128,8 @@ bool CTavrinDatabase::DeleteRepeaterAlarmConfig(const QString& smsNumber, const 
     if (smsNumber.isEmpty() && serial.isEmpty())
         return Fail(DbError::BadParameter);
     SqlStatement statement =
-        Statement(QStringLiteral("DELETE FROM tSMSRepeaterAlarmConfig WHERE %1").arg(QLatin1String(kRepeaterKey)));
-    statement.Bind(QStringLiteral("pSerial"), serial).Bind(QStringLiteral("pSMSTel"), smsNumber);
+        Statement(QStringLiteral("DELETE FROM tSMSRepeaterAlarmConfig WHERE %1").arg(RepeaterKeyCondition()));
+    BindRepeaterKey(statement, serial, smsNumber);
     return RunSingleRowAction(statement, DbError::DeleteQueryFailed);
 }
 
@@ -153,8 +142,8 @@ bool CTavrinDatabase::GetRepeaterAlarmConfig(CSmsRepeaterAlarmConfigData& record
                        "[N+RSSIAlarmThreshold], [N+ChangeofLeakStateAlarm], KSRLowGSMAlarmThreshold, "
                        "KSRLowGSMAlarmState, ECUOptions, GSMBandSelNum, [N+RegionSettings], SMSReceiveWindow "
                        "FROM tSMSRepeaterAlarmConfig WHERE %1 ORDER BY rowid LIMIT 1")
-            .arg(QLatin1String(kRepeaterKey)));
-    statement.Bind(QStringLiteral("pSerial"), record.KSRSerial).Bind(QStringLiteral("pSMSTel"), record.KSRTel);
+            .arg(RepeaterKeyCondition()));
+    BindRepeaterKey(statement, record.KSRSerial, record.KSRTel);
     if (!RunLookup(statement))
         return false;
     if (!statement.Next())
@@ -183,33 +172,25 @@ bool CTavrinDatabase::UpdateManuallySelectedKSRAlarmConfig(const CSmsRepeaterAla
 {
     if (!RequireOpen())
         return false;
-    SqlStatement statement = Statement(
-        QStringLiteral("UPDATE tSMSRepeaterAlarmConfig SET KSRSerial = :pSerial, KSRTel = :pSMSTel, "
-                       "AlarmConfigSMSSentDate = :pSentDate, KSRALARMReportFlags = :pAlarmReportFlags, "
-                       "[N+RSSIAlarmThreshold] = :pNplusRSSI, [N+ChangeofLeakStateAlarm] = :pROLC, "
-                       "KSRLowGSMAlarmThreshold = :pKSRLowGSMThres, KSRLowGSMAlarmState = :pKSRLowGSMAlarmState "
-                       "WHERE %1")
-            .arg(QLatin1String(kRepeaterKey)));
     // The dialog gives the sent date as the operator's date text.
     QVariant sentDate = SqlStatement::ParseDateTime(record.AlarmConfigSMSSentDate);
     if (!sentDate.toDateTime().isValid())
         sentDate = QDateTime::fromString(record.AlarmConfigSMSSentDate, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
     if (!sentDate.toDateTime().isValid())
         sentDate = record.AlarmConfigSMSSentDate.isEmpty() ? QVariant() : QVariant(record.AlarmConfigSMSSentDate);
-    statement.Bind(QStringLiteral("pSerial"), record.KSRSerial)
-        .Bind(QStringLiteral("pSMSTel"), record.KSRTel)
-        .Bind(QStringLiteral("pSentDate"), sentDate)
-        .Bind(QStringLiteral("pAlarmReportFlags"), record.AlarmReportFlags)
-        .Bind(QStringLiteral("pNplusRSSI"), record.NplusRSSIAlarmThreshold)
-        .Bind(QStringLiteral("pROLC"), record.NplusChangeOfLeakStateAlarm)
-        .Bind(QStringLiteral("pKSRLowGSMThres"), record.KSRLowGSMAlarmThreshold)
-        .Bind(QStringLiteral("pKSRLowGSMAlarmState"), record.KSRLowGSMAlarmState ? 1 : 0);
-    int rows = 0;
-    if (!RunAction(statement, &rows))
-        return false;
-    if (rows == 0)
-        return Fail(DbError::ConfigurationNotUpdated);
-    return Succeed();
+    const ColumnValues values{
+        {QStringLiteral("KSRSerial"), record.KSRSerial},
+        {QStringLiteral("KSRTel"), record.KSRTel},
+        {QStringLiteral("AlarmConfigSMSSentDate"), sentDate},
+        {QStringLiteral("KSRALARMReportFlags"), record.AlarmReportFlags},
+        {QStringLiteral("N+RSSIAlarmThreshold"), record.NplusRSSIAlarmThreshold},
+        {QStringLiteral("N+ChangeofLeakStateAlarm"), record.NplusChangeOfLeakStateAlarm},
+        {QStringLiteral("KSRLowGSMAlarmThreshold"), record.KSRLowGSMAlarmThreshold},
+        {QStringLiteral("KSRLowGSMAlarmState"), record.KSRLowGSMAlarmState ? 1 : 0},
+    };
+    SqlStatement statement = UpdateStatement(QStringLiteral("tSMSRepeaterAlarmConfig"), values, RepeaterKeyCondition());
+    BindRepeaterKey(statement, record.KSRSerial, record.KSRTel);
+    return RunChangingAction(statement, DbError::ConfigurationNotUpdated);
 }
 
 bool CTavrinDatabase::GetRepeaterLowGsmAlarm(const QString& serial, const QString& smsNumber, int& threshold,
@@ -219,8 +200,8 @@ bool CTavrinDatabase::GetRepeaterLowGsmAlarm(const QString& serial, const QStrin
         return false;
     SqlStatement statement = Statement(QStringLiteral("SELECT KSRLowGSMAlarmThreshold, KSRLowGSMAlarmState, KSRSerial "
                                                       "FROM tSMSRepeaterAlarmConfig WHERE %1 ORDER BY rowid LIMIT 1")
-                                           .arg(QLatin1String(kRepeaterKey)));
-    statement.Bind(QStringLiteral("pSerial"), serial).Bind(QStringLiteral("pSMSTel"), smsNumber);
+                                           .arg(RepeaterKeyCondition()));
+    BindRepeaterKey(statement, serial, smsNumber);
     if (!RunLookup(statement) || !statement.Next())
         return false;
     // Stored on the 0-31 scale of the modem's signal quality; the repeater
@@ -239,8 +220,8 @@ bool CTavrinDatabase::GetRepeaterLeakStateAlarmFlag(const QString& serial, const
         return Fail(DbError::BadParameter);
     SqlStatement statement = Statement(QStringLiteral("SELECT KSRSerial, KSRTel, [N+ChangeofLeakStateAlarm] FROM "
                                                       "tSMSRepeaterAlarmConfig WHERE %1 ORDER BY rowid LIMIT 1")
-                                           .arg(QLatin1String(kRepeaterKey)));
-    statement.Bind(QStringLiteral("pSerial"), serial).Bind(QStringLiteral("pSMSTel"), smsNumber);
+                                           .arg(RepeaterKeyCondition()));
+    BindRepeaterKey(statement, serial, smsNumber);
     if (!RunLookup(statement))
         return false;
     if (!statement.Next())
@@ -323,18 +304,16 @@ bool CTavrinDatabase::AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChang
         return false;
     const QString schedule =
         StringTable::Text(entry.Unscheduled || entry.RepeaterUnscheduled ? kUnscheduled : kScheduled);
-    if (!InsertRow(QStringLiteral("tAlarmHistory"), {
-                                                        {QStringLiteral("NoctalSerialAlphabet"), entry.SerialAlphabet},
-                                                        {QStringLiteral("KSRECUNumber"), entry.RepeaterIdNumber},
-                                                        {QStringLiteral("KSRSerial"), repeaterSerial},
-                                                        {QStringLiteral("KSRTel"), entry.SMSRepeaterTEL},
-                                                        {QStringLiteral("DateTime"), SlotDate(entry, 0)},
-                                                        {QStringLiteral("IsOrNotScheduled"), schedule},
-                                                        {QStringLiteral("KSRAlarmType"), repeaterText},
-                                                        {QStringLiteral("NoctalAlarmType"), loggerText},
-                                                    }))
-        return false;
-    return Succeed();
+    return InsertRow(QStringLiteral("tAlarmHistory"), {
+                                                          {QStringLiteral("NoctalSerialAlphabet"), entry.SerialAlphabet},
+                                                          {QStringLiteral("KSRECUNumber"), entry.RepeaterIdNumber},
+                                                          {QStringLiteral("KSRSerial"), repeaterSerial},
+                                                          {QStringLiteral("KSRTel"), entry.SMSRepeaterTEL},
+                                                          {QStringLiteral("DateTime"), SlotDate(entry, 0)},
+                                                          {QStringLiteral("IsOrNotScheduled"), schedule},
+                                                          {QStringLiteral("KSRAlarmType"), repeaterText},
+                                                          {QStringLiteral("NoctalAlarmType"), loggerText},
+                                                      });
 }
 
 bool CTavrinDatabase::GetAlarmHistory(std::unique_ptr<Recordset>& recordset, bool allRows)
@@ -380,25 +359,15 @@ bool CTavrinDatabase::DeleteAllAlarmHistory()
             UserInterface::Answer::Yes)
         return false;
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM tAlarmHistory"));
-    int rows = 0;
-    if (!RunAction(statement, &rows))
-        return false;
-    if (rows == 0)
-        return Fail(DbError::NoRowChanged);
-    return Succeed();
+    return RunChangingAction(statement, DbError::NoRowChanged);
 }
 
 bool CTavrinDatabase::GetNoctalAlarmHistory(const QString& serialAlphabet, std::unique_ptr<Recordset>& recordset)
 {
-    if (!RequireOpen())
-        return false;
-    if (serialAlphabet.isEmpty() || recordset)
-        return Fail(DbError::BadParameter);
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT EventID, NoctalSerialAlphabet, KSRECUNumber, KSRSerial, KSRTel, DateTime, IsOrNotScheduled, "
-        "KSRAlarmType, NoctalAlarmType FROM tAlarmHistory WHERE NoctalSerialAlphabet = :pSerialAlphabet ORDER BY EventID"));
-    statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
-    return OpenList(statement, recordset);
+    return OpenKeyedList(
+        QStringLiteral("SELECT EventID, NoctalSerialAlphabet, KSRECUNumber, KSRSerial, KSRTel, DateTime, IsOrNotScheduled, "
+                       "KSRAlarmType, NoctalAlarmType FROM tAlarmHistory WHERE NoctalSerialAlphabet = :pSerialAlphabet ORDER BY EventID"),
+        QStringLiteral("pSerialAlphabet"), serialAlphabet, recordset);
 }
 
 bool CTavrinDatabase::DeleteNoctalAlarmHistory(const QString& serialAlphabet)

@@ -146,9 +146,7 @@ bool CTavrinDatabase::AddAreaRegion(const QString& name)
         return false;
     if (name.isEmpty())
         return Fail(DbError::BadParameter);
-    if (!InsertRow(QStringLiteral("tAreaRegionAvailable"), {{QStringLiteral("Area_Region"), name}}))
-        return false;
-    return Succeed();
+    return InsertRow(QStringLiteral("tAreaRegionAvailable"), {{QStringLiteral("Area_Region"), name}});
 }
 
 bool CTavrinDatabase::DeleteAreaRegion(const QString& name)
@@ -307,12 +305,7 @@ bool CTavrinDatabase::UpdateNoctalDetails(const CNoctalReportEntry& entry)
         .Bind(QStringLiteral("pAreaRegion"), entry.Database)
         .Bind(QStringLiteral("pLoggerActivityStatus"), entry.LoggerActivityStatus)
         .Bind(QStringLiteral("pSerialAlphabet"), entry.SerialAlphabet);
-    int rows = 0;
-    if (!RunAction(statement, &rows))
-        return false;
-    if (rows == 0)
-        return Fail(DbError::NoRowChanged);
-    return Succeed();
+    return RunChangingAction(statement, DbError::NoRowChanged);
 }
 
 bool CTavrinDatabase::SetNoctalSMSRepeaterTel(const QString& serialAlphabet, const QString& smsNumber)
@@ -344,12 +337,7 @@ bool CTavrinDatabase::SetAreaRegionSensitivity(const QString& areaRegion, bool a
         .Bind(QStringLiteral("pAreaRegion"), areaRegion)
         .Bind(QStringLiteral("pActivity1"), status1)
         .Bind(QStringLiteral("pActivity2"), status2);
-    int rows = 0;
-    if (!RunAction(statement, &rows))
-        return false;
-    if (rows == 0)
-        return Fail(DbError::AreaSensitivityNotUpdated);
-    return Succeed();
+    return RunChangingAction(statement, DbError::AreaSensitivityNotUpdated);
 }
 
 bool CTavrinDatabase::UpdateNoctalHistoryOnDate(const CNoctalReportEntry& entry)

@@ -43,15 +43,10 @@ QString HourDifference(const QString& from, const QString& to)
 
 bool CTavrinDatabase::GetLocationHistory(const QString& location, std::unique_ptr<Recordset>& recordset)
 {
-    if (!RequireOpen())
-        return false;
-    if (location.isEmpty() || recordset)
-        return Fail(DbError::BadParameter);
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT EventID, Status, DateTime, Level, Spread, Repaired, Notes FROM tHistory"
-        " WHERE LocationRef = :pLocation ORDER BY DateTime DESC"));
-    statement.Bind(QStringLiteral("pLocation"), location);
-    return OpenList(statement, recordset);
+    return OpenKeyedList(
+        QStringLiteral("SELECT EventID, Status, DateTime, Level, Spread, Repaired, Notes FROM tHistory"
+                       " WHERE LocationRef = :pLocation ORDER BY DateTime DESC"),
+        QStringLiteral("pLocation"), location, recordset);
 }
 
 bool CTavrinDatabase::GetHistoryCountInDMA(const QString& dma, int& count)
@@ -309,12 +304,10 @@ bool CTavrinDatabase::AddHistogram(const CHistogramReport* report)
         return false;
     // Histogram times are kept as local time.
     const QDateTime when = QDateTime::fromSecsSinceEpoch(report->GetUnitTimeStamp());
-    if (!InsertRow(QStringLiteral("tHistogram"),
-                   {{QStringLiteral("LocationRef"), location},
-                    {QStringLiteral("DateTime"), when},
-                    {QStringLiteral("Data"), report->GetData()},
-                    {QStringLiteral("Type"), report->GetType() == 6 ? QStringLiteral("LH") : QStringLiteral("RH")},
-                    {QStringLiteral("Scale"), static_cast<qint16>(report->GetScale())}}))
-        return false;
-    return Succeed();
+    return InsertRow(QStringLiteral("tHistogram"),
+                     {{QStringLiteral("LocationRef"), location},
+                      {QStringLiteral("DateTime"), when},
+                      {QStringLiteral("Data"), report->GetData()},
+                      {QStringLiteral("Type"), report->GetType() == 6 ? QStringLiteral("LH") : QStringLiteral("RH")},
+                      {QStringLiteral("Scale"), static_cast<qint16>(report->GetScale())}});
 }

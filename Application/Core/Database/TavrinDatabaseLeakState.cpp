@@ -40,13 +40,11 @@ bool CTavrinDatabase::AddLeakStateMonitor(const CNoctalReportEntry& entry)
 {
     if (!RequireOpen())
         return false;
-    if (!InsertRow(QStringLiteral("tNoctalLeakStateMonitor"), {
-                                                                  {QStringLiteral("Serial"), entry.Serial},
-                                                                  {QStringLiteral("Serial_Alphabet"), entry.SerialAlphabet},
-                                                                  {QStringLiteral("AreaRegion"), entry.Database},
-                                                              }))
-        return false;
-    return Succeed();
+    return InsertRow(QStringLiteral("tNoctalLeakStateMonitor"), {
+                                                                    {QStringLiteral("Serial"), entry.Serial},
+                                                                    {QStringLiteral("Serial_Alphabet"), entry.SerialAlphabet},
+                                                                    {QStringLiteral("AreaRegion"), entry.Database},
+                                                                });
 }
 
 bool CTavrinDatabase::DeleteLeakStateMonitor(const QString& serial, const QString& areaRegion,
@@ -124,12 +122,7 @@ bool CTavrinDatabase::UpdateLeakState(const QString& serialAlphabet, int count, 
         .Bind(QStringLiteral("pLeakStartDate"), StoredLeakDate(startDate))
         .Bind(QStringLiteral("pLeakLastRecordedDate"), StoredLeakDate(lastDate))
         .Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
-    int rows = 0;
-    if (!RunAction(statement, &rows))
-        return false;
-    if (rows == 0)
-        return Fail(DbError::NoRowChanged);
-    return Succeed();
+    return RunChangingAction(statement, DbError::NoRowChanged);
 }
 
 bool CTavrinDatabase::UpdateLeakStateFromReport(const CNoctalReportEntry& entry)

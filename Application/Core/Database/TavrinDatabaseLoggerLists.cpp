@@ -20,67 +20,42 @@ const char* const kHistoryDayColumns = "Date, Status, Level, Spread, NoctalRFSig
 
 bool CTavrinDatabase::GetSerialAlphabets(const QString& serial, std::unique_ptr<Recordset>& recordset)
 {
-    if (!RequireOpen())
-        return false;
-    if (recordset || serial.isEmpty())
-        return Fail(DbError::BadParameter);
-    SqlStatement statement = Statement(
-        QStringLiteral("SELECT Serial_Alphabet FROM tNoctal WHERE Serial = :pNoctalSerial ORDER BY Serial_Alphabet"));
-    statement.Bind(QStringLiteral("pNoctalSerial"), serial);
-    return OpenList(statement, recordset);
+    return OpenKeyedList(
+        QStringLiteral("SELECT Serial_Alphabet FROM tNoctal WHERE Serial = :pNoctalSerial ORDER BY Serial_Alphabet"),
+        QStringLiteral("pNoctalSerial"), serial, recordset);
 }
 
 bool CTavrinDatabase::GetActiveNoctalBySerial(const QString& serial, std::unique_ptr<Recordset>& recordset)
 {
-    if (!RequireOpen())
-        return false;
-    if (recordset || serial.isEmpty())
-        return Fail(DbError::BadParameter);
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT Serial_Alphabet, Database FROM tNoctal WHERE Serial = :pNoctalSerial AND "
-        "LoggerActivityStatus = 'ACTIVE' ORDER BY rowid"));
-    statement.Bind(QStringLiteral("pNoctalSerial"), serial);
-    return OpenList(statement, recordset);
+    return OpenKeyedList(
+        QStringLiteral("SELECT Serial_Alphabet, Database FROM tNoctal WHERE Serial = :pNoctalSerial AND "
+                       "LoggerActivityStatus = 'ACTIVE' ORDER BY rowid"),
+        QStringLiteral("pNoctalSerial"), serial, recordset);
 }
 
 bool CTavrinDatabase::GetActiveAreaRegionNoctals(const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
 {
-    if (!RequireOpen())
-        return false;
-    if (recordset || areaRegion.isEmpty())
-        return Fail(DbError::BadParameter);
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT Serial, LocationNumber, Address1, Address2, Deployed, Serial_Alphabet, AdditionalInformation, "
-        "Database, SMSRepeaterTEL, SensitivityFilter FROM tNoctal WHERE Database = :pAreaRegion AND "
-        "LoggerActivityStatus = 'ACTIVE' ORDER BY Serial_Alphabet"));
-    statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
-    return OpenList(statement, recordset);
+    return OpenKeyedList(
+        QStringLiteral("SELECT Serial, LocationNumber, Address1, Address2, Deployed, Serial_Alphabet, AdditionalInformation, "
+                       "Database, SMSRepeaterTEL, SensitivityFilter FROM tNoctal WHERE Database = :pAreaRegion AND "
+                       "LoggerActivityStatus = 'ACTIVE' ORDER BY Serial_Alphabet"),
+        QStringLiteral("pAreaRegion"), areaRegion, recordset);
 }
 
 bool CTavrinDatabase::GetActiveAreaRegionSerials(const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
 {
-    if (!RequireOpen())
-        return false;
-    if (recordset || areaRegion.isEmpty())
-        return Fail(DbError::BadParameter);
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT Serial_Alphabet FROM tNoctal WHERE Database = :pAreaRegion AND LoggerActivityStatus = 'ACTIVE' "
-        "ORDER BY rowid"));
-    statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
-    return OpenList(statement, recordset);
+    return OpenKeyedList(
+        QStringLiteral("SELECT Serial_Alphabet FROM tNoctal WHERE Database = :pAreaRegion AND LoggerActivityStatus = 'ACTIVE' "
+                       "ORDER BY rowid"),
+        QStringLiteral("pAreaRegion"), areaRegion, recordset);
 }
 
 bool CTavrinDatabase::GetInactiveAreaRegionSerials(const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
 {
-    if (!RequireOpen())
-        return false;
-    if (recordset || areaRegion.isEmpty())
-        return Fail(DbError::BadParameter);
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT Serial_Alphabet FROM tNoctal WHERE Database = :pAreaRegion AND LoggerActivityStatus = 'INACTIVE' "
-        "ORDER BY rowid"));
-    statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
-    return OpenList(statement, recordset);
+    return OpenKeyedList(
+        QStringLiteral("SELECT Serial_Alphabet FROM tNoctal WHERE Database = :pAreaRegion AND LoggerActivityStatus = 'INACTIVE' "
+                       "ORDER BY rowid"),
+        QStringLiteral("pAreaRegion"), areaRegion, recordset);
 }
 
 bool CTavrinDatabase::GetActiveNoctalList(std::unique_ptr<Recordset>& recordset)
@@ -107,15 +82,10 @@ bool CTavrinDatabase::GetLocationNumbers(std::unique_ptr<Recordset>& recordset)
 bool CTavrinDatabase::GetNoctalHistoryBySerialAlphabet(const QString& serialAlphabet,
                                                        std::unique_ptr<Recordset>& recordset)
 {
-    if (!RequireOpen())
-        return false;
-    if (recordset || serialAlphabet.isEmpty())
-        return Fail(DbError::BadParameter);
-    SqlStatement statement = Statement(QStringLiteral("SELECT %1 FROM tNoctalHistory WHERE Serial_Alphabet = "
-                                                      ":pSerialAlphabet ORDER BY Date DESC, EventID DESC")
-                                           .arg(QString::fromLatin1(kHistoryDayColumns)));
-    statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
-    return OpenList(statement, recordset);
+    return OpenKeyedList(
+        QStringLiteral("SELECT %1 FROM tNoctalHistory WHERE Serial_Alphabet = "
+                       ":pSerialAlphabet ORDER BY Date DESC, EventID DESC").arg(QString::fromLatin1(kHistoryDayColumns)),
+        QStringLiteral("pSerialAlphabet"), serialAlphabet, recordset);
 }
 
 bool CTavrinDatabase::GetFilteredNoctalHistory(const QString& serialAlphabet, const QString& serial,

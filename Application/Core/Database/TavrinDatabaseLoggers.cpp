@@ -102,7 +102,6 @@ bool CTavrinDatabase::AddNoctal(CNoctalReportEntry& entry, bool addHistory, bool
                                                   {QStringLiteral("SensitivityFilter"), entry.SensitivityFilter},
                                               }))
         return false;
-    Succeed();
 
     bool result = AddLeakStateMonitor(entry);
     if (addHistory)

@@ -37,10 +37,8 @@ bool CTavrinDatabase::AddOutgoingMessage(const QString& location, const QString&
         return false;
     if (location.isEmpty() || sim.isEmpty() || text.isEmpty())
         return Fail(DbError::BadParameter);
-    if (!InsertRow(QStringLiteral("tOutgoingMessages"),
-                   {{QStringLiteral("LocationRef"), location}, {QStringLiteral("SIM"), sim}, {QStringLiteral("Message"), text}}))
-        return false;
-    return Succeed();
+    return InsertRow(QStringLiteral("tOutgoingMessages"),
+                     {{QStringLiteral("LocationRef"), location}, {QStringLiteral("SIM"), sim}, {QStringLiteral("Message"), text}});
 }
 
 bool CTavrinDatabase::GetQueuedConfigMessage(bool& found, COutgoingMessage& record)
@@ -208,13 +206,11 @@ bool CTavrinDatabase::AddSentOrFailed(const QString& table, const QDateTime& tim
     if (!RequireOpen())
         return false;
     const QString type = sent ? SentMessageType(text) : FailedMessageType(text);
-    if (!InsertRow(table, {{QStringLiteral("DateTime"), time},
-                           {QStringLiteral("Message_Type"), type},
-                           {QStringLiteral("SIM"), number},
-                           {QStringLiteral("Message"), text},
-                           {QStringLiteral("Sent_Status"), sent ? QStringLiteral("YES") : QStringLiteral("NO")}}))
-        return false;
-    return Succeed();
+    return InsertRow(table, {{QStringLiteral("DateTime"), time},
+                             {QStringLiteral("Message_Type"), type},
+                             {QStringLiteral("SIM"), number},
+                             {QStringLiteral("Message"), text},
+                             {QStringLiteral("Sent_Status"), sent ? QStringLiteral("YES") : QStringLiteral("NO")}});
 }
 
 bool CTavrinDatabase::AddSentMessage(const CSentSmsRecord* record)
@@ -241,11 +237,9 @@ bool CTavrinDatabase::AddIncomingMessage(const CReceivedSmsRecord* record)
         return false;
     if (!RequireOpen())
         return false;
-    if (!InsertRow(QStringLiteral("tIncomingMessage"), {{QStringLiteral("DateTime"), record->Time},
-                                                        {QStringLiteral("SIM"), record->Number},
-                                                        {QStringLiteral("Message"), record->Text}}))
-        return false;
-    return Succeed();
+    return InsertRow(QStringLiteral("tIncomingMessage"), {{QStringLiteral("DateTime"), record->Time},
+                                                          {QStringLiteral("SIM"), record->Number},
+                                                          {QStringLiteral("Message"), record->Text}});
 }
 
 // ---------------------------------------------------------------------------
@@ -445,11 +439,14 @@ bool CTavrinDatabase::AddUnrecognisedMessage(const CUnrecognisedReport* message)
     if (!message)
         return Fail(DbError::BadParameter);
     const QDateTime now = CurrentDateTime();
+    // Stored, the message keeps the reason of the failure that brought it
+    // here as the last error; only a failure to store it replaces that.
+    const int reason = m_LastError;
     const bool stored = InsertRow(QStringLiteral("tUnrecognisedMessages"),
                                   {{QStringLiteral("DateTime"), now},
                                    {QStringLiteral("SIM"), message->GetSender()},
                                    {QStringLiteral("Message"), message->GetMessageText()}});
-    const int lastError = m_LastError;
+    const int lastError = stored ? reason : m_LastError;
 
     // The received-messages folder shows it whatever happened above.
     CReceivedSmsRecord record;

@@ -58,16 +58,14 @@ bool CTavrinDatabase::GetRepeaterEngineeringInfo(CSmsRepeaterEngineeringInfo& in
         return false;
     if (info.KSRSerial.isEmpty() && info.KSRTel.isEmpty())
         return Fail(DbError::BadParameter);
-    // An empty key must not match the rows whose column is empty too.
     SqlStatement statement = Statement(QStringLiteral(
         "SELECT KSRSerial, KSRTel, GsmNetworkSignalStrength, KSRBatteryStatus, KSRStatusReadDate, KSRBatteryVoltage, "
         "TotalSMSSent, TotalExtraOSMSSent, TotalSMSSentFailure, TotalSMSReceived, RadioConfigErrorCounter, "
         "NetworkLogonFailureCounter, SIMCardFailureCounter, GSMModemConfigFailureCounter, "
         "KSRConfigChangeviaSMSCounter, KSRConfigChangeviaRadioCounter, KSRFWVersionReadDate, KSRFWVersion, "
-        "KSRGnetUpdateDate, KSRGnetMsgType FROM tSMSRepeaterInfoForTrainedEngineer "
-        "WHERE (:pKSRSerial <> '' AND KSRSerial = :pKSRSerial) OR (:pKSRTel <> '' AND KSRTel = :pKSRTel) "
-        "ORDER BY ID LIMIT 1"));
-    statement.Bind(QStringLiteral("pKSRSerial"), info.KSRSerial).Bind(QStringLiteral("pKSRTel"), info.KSRTel);
+        "KSRGnetUpdateDate, KSRGnetMsgType FROM tSMSRepeaterInfoForTrainedEngineer WHERE %1 ORDER BY ID LIMIT 1")
+                                           .arg(RepeaterKeyCondition()));
+    BindRepeaterKey(statement, info.KSRSerial, info.KSRTel);
     if (!RunLookup(statement) || !statement.Next())
         return false;
     info.KSRSerial = statement.Text(0);
@@ -116,9 +114,7 @@ bool CTavrinDatabase::AddRepeaterEngineeringInfo(const CSmsRepeaterEngineeringEn
         {QStringLiteral("KSRConfigChangeviaSMSCounter"), entry.KSRConfigChangeviaSMSCounter},
         {QStringLiteral("KSRConfigChangeviaRadioCounter"), entry.KSRConfigChangeviaRadioCounter},
     });
-    if (!InsertRow(QStringLiteral("tSMSRepeaterInfoForTrainedEngineer"), values))
-        return false;
-    return Succeed();
+    return InsertRow(QStringLiteral("tSMSRepeaterInfoForTrainedEngineer"), values);
 }
 
 bool CTavrinDatabase::DeleteRepeaterEngineeringInfo(const QString& smsNumber, const QString& serial)
@@ -127,12 +123,9 @@ bool CTavrinDatabase::DeleteRepeaterEngineeringInfo(const QString& smsNumber, co
         return false;
     if (smsNumber.isEmpty() && serial.isEmpty())
         return Fail(DbError::BadParameter);
-    // A condition with an empty value is left out, so that it cannot take
-    // the rows of other repeaters whose column is empty as well.
-    SqlStatement statement = Statement(QStringLiteral(
-        "DELETE FROM tSMSRepeaterInfoForTrainedEngineer WHERE (:pSerial <> '' AND KSRSerial = :pSerial) OR "
-        "(:pTel <> '' AND KSRTel = :pTel)"));
-    statement.Bind(QStringLiteral("pSerial"), serial).Bind(QStringLiteral("pTel"), smsNumber);
+    SqlStatement statement =
+        Statement(QStringLiteral("DELETE FROM tSMSRepeaterInfoForTrainedEngineer WHERE %1").arg(RepeaterKeyCondition()));
+    BindRepeaterKey(statement, serial, smsNumber);
     return RunSingleRowAction(statement, DbError::DeleteQueryFailed);
 }
 
@@ -174,33 +167,25 @@ bool CTavrinDatabase::UpdateSMSRepeaterLEVELStatusInfo(const CSmsRepeaterEnginee
 {
     if (!RequireOpen())
         return false;
-    SqlStatement statement = Statement(QStringLiteral(
-        "UPDATE tSMSRepeaterInfoForTrainedEngineer SET KSRStatusReadDate = :pReadDate, KSRBatteryVoltage = :pVoltage, "
-        "KSRConfigChangeviaRadioCounter = :pRadioChanges, KSRConfigChangeviaSMSCounter = :pSmsChanges, "
-        "GSMModemConfigFailureCounter = :pModemFailures, SIMCardFailureCounter = :pSimFailures, "
-        "NetworkLogonFailureCounter = :pLogonFailures, RadioConfigErrorCounter = :pRadioErrors, "
-        "GsmNetworkSignalStrength = :pSignal, TotalSMSReceived = :pReceived, TotalSMSSentFailure = :pSendFailures, "
-        "TotalExtraOSMSSent = :pExtraSent, TotalSMSSent = :pSent WHERE KSRTel = :pSMSTel"));
-    statement.Bind(QStringLiteral("pReadDate"), entry.KSRStatusReadDate)
-        .Bind(QStringLiteral("pVoltage"), entry.KSRBatteryVoltage)
-        .Bind(QStringLiteral("pRadioChanges"), entry.KSRConfigChangeviaRadioCounter)
-        .Bind(QStringLiteral("pSmsChanges"), entry.KSRConfigChangeviaSMSCounter)
-        .Bind(QStringLiteral("pModemFailures"), entry.GSMModemConfigFailureCounter)
-        .Bind(QStringLiteral("pSimFailures"), entry.SIMCardFailureCounter)
-        .Bind(QStringLiteral("pLogonFailures"), entry.NetworkLogonFailureCounter)
-        .Bind(QStringLiteral("pRadioErrors"), entry.RadioConfigErrorCounter)
-        .Bind(QStringLiteral("pSignal"), entry.GsmNetworkSignalStrength)
-        .Bind(QStringLiteral("pReceived"), entry.TotalSMSReceived)
-        .Bind(QStringLiteral("pSendFailures"), entry.TotalSMSSentFailure)
-        .Bind(QStringLiteral("pExtraSent"), entry.TotalExtraOSMSSent)
-        .Bind(QStringLiteral("pSent"), entry.TotalSMSSent)
-        .Bind(QStringLiteral("pSMSTel"), entry.KSRTel);
-    int rows = 0;
-    if (!RunAction(statement, &rows))
-        return false;
-    if (rows == 0)
-        return Fail(DbError::ConfigurationNotUpdated);
-    return Succeed();
+    const ColumnValues values{
+        {QStringLiteral("KSRStatusReadDate"), entry.KSRStatusReadDate},
+        {QStringLiteral("KSRBatteryVoltage"), entry.KSRBatteryVoltage},
+        {QStringLiteral("KSRConfigChangeviaRadioCounter"), entry.KSRConfigChangeviaRadioCounter},
+        {QStringLiteral("KSRConfigChangeviaSMSCounter"), entry.KSRConfigChangeviaSMSCounter},
+        {QStringLiteral("GSMModemConfigFailureCounter"), entry.GSMModemConfigFailureCounter},
+        {QStringLiteral("SIMCardFailureCounter"), entry.SIMCardFailureCounter},
+        {QStringLiteral("NetworkLogonFailureCounter"), entry.NetworkLogonFailureCounter},
+        {QStringLiteral("RadioConfigErrorCounter"), entry.RadioConfigErrorCounter},
+        {QStringLiteral("GsmNetworkSignalStrength"), entry.GsmNetworkSignalStrength},
+        {QStringLiteral("TotalSMSReceived"), entry.TotalSMSReceived},
+        {QStringLiteral("TotalSMSSentFailure"), entry.TotalSMSSentFailure},
+        {QStringLiteral("TotalExtraOSMSSent"), entry.TotalExtraOSMSSent},
+        {QStringLiteral("TotalSMSSent"), entry.TotalSMSSent},
+    };
+    SqlStatement statement =
+        UpdateStatement(QStringLiteral("tSMSRepeaterInfoForTrainedEngineer"), values, QStringLiteral("KSRTel = :pSMSTel"));
+    statement.Bind(QStringLiteral("pSMSTel"), entry.KSRTel);
+    return RunChangingAction(statement, DbError::ConfigurationNotUpdated);
 }
 
 bool CTavrinDatabase::UpdateSMSRepeaterFWVersionStatusInfo(const CSmsRepeaterENGVersionInfoReport& report)
@@ -226,19 +211,14 @@ bool CTavrinDatabase::UpdateRepeaterFirmwareVersion(const CSmsRepeaterFirmwareVe
 {
     if (!RequireOpen())
         return false;
-    SqlStatement statement = Statement(QStringLiteral(
-        "UPDATE tSMSRepeaterInfoForTrainedEngineer SET KSRFWVersionReadDate = :pReadDateTime, KSRFWVersion = :pFWVersion "
-        "WHERE (:pSMSTel <> '' AND KSRTel = :pSMSTel) OR (:pSerial <> '' AND KSRSerial = :pSerial)"));
+    SqlStatement statement = Statement(QStringLiteral("UPDATE tSMSRepeaterInfoForTrainedEngineer SET "
+                                                      "KSRFWVersionReadDate = :pReadDateTime, KSRFWVersion = :pFWVersion "
+                                                      "WHERE %1")
+                                           .arg(RepeaterKeyCondition()));
     statement.Bind(QStringLiteral("pReadDateTime"), version.KSRFWVersionReadDate)
-        .Bind(QStringLiteral("pFWVersion"), version.KSRFWVersion)
-        .Bind(QStringLiteral("pSMSTel"), version.KSRTel)
-        .Bind(QStringLiteral("pSerial"), version.KSRSerial);
-    int rows = 0;
-    if (!RunAction(statement, &rows))
-        return false;
-    if (rows == 0)
-        return Fail(DbError::ConfigurationNotUpdated);
-    return Succeed();
+        .Bind(QStringLiteral("pFWVersion"), version.KSRFWVersion);
+    BindRepeaterKey(statement, version.KSRSerial, version.KSRTel);
+    return RunChangingAction(statement, DbError::ConfigurationNotUpdated);
 }
 
 bool CTavrinDatabase::UpdateRepeaterStatusFromGnet(const CNoctalReportEntry& firstEntry)
@@ -258,10 +238,5 @@ bool CTavrinDatabase::UpdateRepeaterStatusFromGnet(const CNoctalReportEntry& fir
         .Bind(QStringLiteral("pMsgType"),
               firstEntry.RepeaterUnscheduled ? QStringLiteral("Unscheduled") : QStringLiteral("Scheduled"))
         .Bind(QStringLiteral("pKSRTel"), firstEntry.SMSRepeaterTEL);
-    int rows = 0;
-    if (!RunAction(statement, &rows))
-        return false;
-    if (rows == 0)
-        return Fail(DbError::ConfigurationNotUpdated);
-    return Succeed();
+    return RunChangingAction(statement, DbError::ConfigurationNotUpdated);
 }

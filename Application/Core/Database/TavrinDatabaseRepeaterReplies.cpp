@@ -372,10 +372,8 @@ bool CTavrinDatabase::AddAutoConfigMsgSent(const QString& smsNumber)
         return false;
     QDateTime now = CurrentDateTime();
     now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    if (!InsertRow(QStringLiteral("tKSRAutoConfigMsgSentMonitor"),
-                   {{QStringLiteral("SMSTelNumber"), smsNumber}, {QStringLiteral("DateConfigMsgSent"), now}}))
-        return false;
-    return Succeed();
+    return InsertRow(QStringLiteral("tKSRAutoConfigMsgSentMonitor"),
+                     {{QStringLiteral("SMSTelNumber"), smsNumber}, {QStringLiteral("DateConfigMsgSent"), now}});
 }
 
 bool CTavrinDatabase::AutoSendGETCONFIG_SMS(const QString& smsNumber)

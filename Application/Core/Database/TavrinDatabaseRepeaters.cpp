@@ -15,6 +15,36 @@ QString ConfigurationTable(int selector)
                                             : QStringLiteral("tSMSRepeaterConfiguration");
 }
 
+// The columns a configuration row is written with, in table order; the
+// number is left out where it is the key of an update.
+QList<QPair<QString, QVariant>> ConfigurationValues(const CSmsRepeaterConfigData& data, int selector, bool withNumber)
+{
+    QList<QPair<QString, QVariant>> values{
+        {QStringLiteral("SerialNumber"), data.SerialNumber},
+        {QStringLiteral("KSRECUNumber"), data.KSRECUNumber},
+    };
+    if (withNumber)
+        values.append({QStringLiteral("SMSTelNumber"), data.SMSTelNumber});
+    values.append({
+        {QStringLiteral("HostPCModemTel_NUM1"), data.HostPCModemTel_NUM1},
+        {QStringLiteral("NUM2"), data.NUM2},
+        {QStringLiteral("PatrolDays"), data.PatrolDays},
+        {QStringLiteral("PatrolStartTime"), data.PatrolStartTime},
+        {QStringLiteral("PatrolDuration"), data.PatrolDuration},
+        {QStringLiteral("DataReport_DayofWeek"), data.DataReport_DayofWeek},
+        {QStringLiteral("DataReportTime"), data.DataReportTime},
+    });
+    if (selector == TVDB_GENERAL_PENDING) {
+        values.append({QStringLiteral("SendAttemptNumber"), data.SendAttemptNumber});
+    } else {
+        values.append({QStringLiteral("PendingStatus"), data.PendingStatus});
+        values.append({QStringLiteral("RepeaterType"), data.RepeaterType});
+    }
+    values.append({QStringLiteral("StaggeringSerialDigits"), data.StaggeringSerialDigits});
+    values.append({QStringLiteral("StaggeringTimeOffset"), data.StaggeringTimeOffset});
+    return values;
+}
+
 // Serials are stored as 8 digits; a shorter one is padded with zeros.
 void PadSerial(CSmsRepeaterConfigData& data)
 {
@@ -28,8 +58,11 @@ void PadSerial(CSmsRepeaterConfigData& data)
 // Reading one configuration
 // ---------------------------------------------------------------------------
 
-bool CTavrinDatabase::ReadRepeaterConfiguration(CSmsRepeaterConfig& record, int selector, bool bySerial)
+bool CTavrinDatabase::ReadRepeaterConfiguration(CSmsRepeaterConfig& record, int selector, bool bySerial,
+                                                const std::function<void(CSmsRepeaterConfig&)>& defaults)
 {
+    if (!RequireOpen())
+        return false;
     const bool pending = selector == TVDB_GENERAL_PENDING;
     QString columns = QStringLiteral("SerialNumber, KSRECUNumber, SMSTelNumber, HostPCModemTel_NUM1, NUM2, "
                                      "PatrolDays, PatrolStartTime, PatrolDuration, DataReport_DayofWeek, "
@@ -48,6 +81,7 @@ bool CTavrinDatabase::ReadRepeaterConfiguration(CSmsRepeaterConfig& record, int 
         return false;
     if (!statement.Next()) {
         Succeed();
+        defaults(record);
         return false;
     }
     record.SerialNumber = statement.Text(0);
@@ -70,71 +104,56 @@ bool CTavrinDatabase::ReadRepeaterConfiguration(CSmsRepeaterConfig& record, int 
 
 bool CTavrinDatabase::GetRepeaterConfigurationBySMSTel(CSmsRepeaterConfig& record, int selector)
 {
-    if (!RequireOpen())
-        return false;
-    if (ReadRepeaterConfiguration(record, selector, false))
-        return true;
-    if (GetLastErrorId() != DbError::NoError)
-        return false;
-    // Callers tell a number without configuration by the empty serial.
-    record.SMSTelNumber.clear();
-    record.SerialNumber.clear();
-    record.HostPCModemTel_NUM1.clear();
-    record.NUM2.clear();
-    record.PatrolDays = QStringLiteral("1111111");
-    record.DataReport_DayofWeek = QStringLiteral("1111111");
-    record.PatrolStartTime = QStringLiteral("10");
-    record.DataReportTime = QStringLiteral("11");
-    record.PatrolDuration = QStringLiteral("30");
-    record.Address1.clear();
-    record.Address2.clear();
-    record.Notes.clear();
-    record.StaggeringSerialDigits = 0;
-    record.StaggeringTimeOffset = 0;
-    return false;
+    return ReadRepeaterConfiguration(record, selector, false, [](CSmsRepeaterConfig& missing) {
+        // Callers tell a number without configuration by the empty serial.
+        missing.SMSTelNumber.clear();
+        missing.SerialNumber.clear();
+        missing.HostPCModemTel_NUM1.clear();
+        missing.NUM2.clear();
+        missing.PatrolDays = QStringLiteral("1111111");
+        missing.DataReport_DayofWeek = QStringLiteral("1111111");
+        missing.PatrolStartTime = QStringLiteral("10");
+        missing.DataReportTime = QStringLiteral("11");
+        missing.PatrolDuration = QStringLiteral("30");
+        missing.Address1.clear();
+        missing.Address2.clear();
+        missing.Notes.clear();
+        missing.StaggeringSerialDigits = 0;
+        missing.StaggeringTimeOffset = 0;
+    });
 }
 
 bool CTavrinDatabase::GetSMSRepeaterConfiguration(CSmsRepeaterConfig& record, int selector)
 {
-    if (!RequireOpen())
-        return false;
-    if (ReadRepeaterConfiguration(record, selector, false))
-        return true;
-    if (GetLastErrorId() != DbError::NoError)
-        return false;
-    record.SerialNumber.clear();
-    record.HostPCModemTel_NUM1.clear();
-    record.NUM2.clear();
-    record.PatrolDays = QStringLiteral("0000000");
-    record.DataReport_DayofWeek = QStringLiteral("0000000");
-    record.PatrolStartTime = QStringLiteral("10:00");
-    record.DataReportTime = QStringLiteral("11:00");
-    record.PatrolDuration = QStringLiteral("30");
-    record.RepeaterType = QStringLiteral("VELMOR");
-    record.StaggeringSerialDigits = 0;
-    record.StaggeringTimeOffset = 0;
-    return false;
+    return ReadRepeaterConfiguration(record, selector, false, [](CSmsRepeaterConfig& missing) {
+        missing.SerialNumber.clear();
+        missing.HostPCModemTel_NUM1.clear();
+        missing.NUM2.clear();
+        missing.PatrolDays = QStringLiteral("0000000");
+        missing.DataReport_DayofWeek = QStringLiteral("0000000");
+        missing.PatrolStartTime = QStringLiteral("10:00");
+        missing.DataReportTime = QStringLiteral("11:00");
+        missing.PatrolDuration = QStringLiteral("30");
+        missing.RepeaterType = QStringLiteral("VELMOR");
+        missing.StaggeringSerialDigits = 0;
+        missing.StaggeringTimeOffset = 0;
+    });
 }
 
 bool CTavrinDatabase::GetRepeaterConfigurationBySerial(CSmsRepeaterConfig& record, int selector)
 {
-    if (!RequireOpen())
-        return false;
-    if (ReadRepeaterConfiguration(record, selector, true))
-        return true;
-    if (GetLastErrorId() != DbError::NoError)
-        return false;
-    record.SMSTelNumber.clear();
-    record.HostPCModemTel_NUM1.clear();
-    record.NUM2.clear();
-    record.PatrolDays = QStringLiteral("0000000");
-    record.DataReport_DayofWeek = QStringLiteral("0000000");
-    record.PatrolStartTime = QStringLiteral("10");
-    record.DataReportTime = QStringLiteral("11");
-    record.PatrolDuration = QStringLiteral("30");
-    record.StaggeringSerialDigits = 0;
-    record.StaggeringTimeOffset = 0;
-    return false;
+    return ReadRepeaterConfiguration(record, selector, true, [](CSmsRepeaterConfig& missing) {
+        missing.SMSTelNumber.clear();
+        missing.HostPCModemTel_NUM1.clear();
+        missing.NUM2.clear();
+        missing.PatrolDays = QStringLiteral("0000000");
+        missing.DataReport_DayofWeek = QStringLiteral("0000000");
+        missing.PatrolStartTime = QStringLiteral("10");
+        missing.DataReportTime = QStringLiteral("11");
+        missing.PatrolDuration = QStringLiteral("30");
+        missing.StaggeringSerialDigits = 0;
+        missing.StaggeringTimeOffset = 0;
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -146,29 +165,7 @@ bool CTavrinDatabase::AddRepeaterConfiguration(CSmsRepeaterConfigData& data, int
     if (!RequireOpen())
         return false;
     PadSerial(data);
-    ColumnValues values{
-        {QStringLiteral("SerialNumber"), data.SerialNumber},
-        {QStringLiteral("KSRECUNumber"), data.KSRECUNumber},
-        {QStringLiteral("SMSTelNumber"), data.SMSTelNumber},
-        {QStringLiteral("HostPCModemTel_NUM1"), data.HostPCModemTel_NUM1},
-        {QStringLiteral("NUM2"), data.NUM2},
-        {QStringLiteral("PatrolDays"), data.PatrolDays},
-        {QStringLiteral("PatrolStartTime"), data.PatrolStartTime},
-        {QStringLiteral("PatrolDuration"), data.PatrolDuration},
-        {QStringLiteral("DataReport_DayofWeek"), data.DataReport_DayofWeek},
-        {QStringLiteral("DataReportTime"), data.DataReportTime},
-    };
-    if (selector == TVDB_GENERAL_PENDING) {
-        values.append({QStringLiteral("SendAttemptNumber"), data.SendAttemptNumber});
-    } else {
-        values.append({QStringLiteral("PendingStatus"), data.PendingStatus});
-        values.append({QStringLiteral("RepeaterType"), data.RepeaterType});
-    }
-    values.append({QStringLiteral("StaggeringSerialDigits"), data.StaggeringSerialDigits});
-    values.append({QStringLiteral("StaggeringTimeOffset"), data.StaggeringTimeOffset});
-    if (!InsertRow(ConfigurationTable(selector), values))
-        return false;
-    return Succeed();
+    return InsertRow(ConfigurationTable(selector), ConfigurationValues(data, selector, true));
 }
 
 bool CTavrinDatabase::UpdateSMSRepeaterConfiguration(CSmsRepeaterConfigData& data, int selector)
@@ -176,39 +173,10 @@ bool CTavrinDatabase::UpdateSMSRepeaterConfiguration(CSmsRepeaterConfigData& dat
     if (!RequireOpen())
         return false;
     PadSerial(data);
-    const bool pending = selector == TVDB_GENERAL_PENDING;
-    QString sql = QStringLiteral(
-        "UPDATE %1 SET SerialNumber = :pSerial, KSRECUNumber = :pEcu, HostPCModemTel_NUM1 = :pNum1, NUM2 = :pNum2, "
-        "PatrolDays = :pPatrolDays, PatrolStartTime = :pPatrolStart, PatrolDuration = :pPatrolDuration, "
-        "DataReport_DayofWeek = :pReportDays, DataReportTime = :pReportTime, ")
-                      .arg(ConfigurationTable(selector));
-    sql += pending ? QStringLiteral("SendAttemptNumber = :pAttempts, ")
-                   : QStringLiteral("PendingStatus = :pPending, RepeaterType = :pType, ");
-    sql += QStringLiteral("StaggeringSerialDigits = :pDigits, StaggeringTimeOffset = :pOffset "
-                          "WHERE SMSTelNumber = :pSmsTel");
-    SqlStatement statement = Statement(sql);
-    statement.Bind(QStringLiteral("pSerial"), data.SerialNumber)
-        .Bind(QStringLiteral("pEcu"), data.KSRECUNumber)
-        .Bind(QStringLiteral("pNum1"), data.HostPCModemTel_NUM1)
-        .Bind(QStringLiteral("pNum2"), data.NUM2)
-        .Bind(QStringLiteral("pPatrolDays"), data.PatrolDays)
-        .Bind(QStringLiteral("pPatrolStart"), data.PatrolStartTime)
-        .Bind(QStringLiteral("pPatrolDuration"), data.PatrolDuration)
-        .Bind(QStringLiteral("pReportDays"), data.DataReport_DayofWeek)
-        .Bind(QStringLiteral("pReportTime"), data.DataReportTime)
-        .Bind(QStringLiteral("pDigits"), data.StaggeringSerialDigits)
-        .Bind(QStringLiteral("pOffset"), data.StaggeringTimeOffset)
-        .Bind(QStringLiteral("pSmsTel"), data.SMSTelNumber);
-    if (pending)
-        statement.Bind(QStringLiteral("pAttempts"), data.SendAttemptNumber);
-    else
-        statement.Bind(QStringLiteral("pPending"), data.PendingStatus).Bind(QStringLiteral("pType"), data.RepeaterType);
-    int rows = 0;
-    if (!RunAction(statement, &rows))
-        return false;
-    if (rows == 0)
-        return Fail(DbError::NoRowChanged);
-    return Succeed();
+    SqlStatement statement = UpdateStatement(ConfigurationTable(selector), ConfigurationValues(data, selector, false),
+                                             QStringLiteral("SMSTelNumber = :pSmsTel"));
+    statement.Bind(QStringLiteral("pSmsTel"), data.SMSTelNumber);
+    return RunChangingAction(statement, DbError::NoRowChanged);
 }
 
 bool CTavrinDatabase::DeleteRepeaterSettingsUsingSMSTel(const QString& smsNumber, int selector)
@@ -247,12 +215,7 @@ bool CTavrinDatabase::SetRepeaterPendingStatus(const CSmsRepeaterConfigData& dat
         "UPDATE tSMSRepeaterConfiguration SET PendingStatus = :pNewPendingStatus WHERE SMSTelNumber = :pSmsTel"));
     statement.Bind(QStringLiteral("pNewPendingStatus"), data.PendingStatus)
         .Bind(QStringLiteral("pSmsTel"), data.SMSTelNumber);
-    int rows = 0;
-    if (!RunAction(statement, &rows))
-        return false;
-    if (rows == 0)
-        return Fail(DbError::ConfigurationNotUpdated);
-    return Succeed();
+    return RunChangingAction(statement, DbError::ConfigurationNotUpdated);
 }
 
 bool CTavrinDatabase::GetPendingSendAttemptNumber(CSmsRepeaterConfigData& data)
@@ -278,12 +241,7 @@ bool CTavrinDatabase::UpdateSMSRepeaterPendingDBRetriesAttemptNumber(const CSmsR
         "UPDATE tSMSRepeaterConfigurationPending SET SendAttemptNumber = :pSentAttemptNumber WHERE SMSTelNumber = :pSmsTel"));
     statement.Bind(QStringLiteral("pSentAttemptNumber"), data.SendAttemptNumber)
         .Bind(QStringLiteral("pSmsTel"), data.SMSTelNumber);
-    int rows = 0;
-    if (!RunAction(statement, &rows))
-        return false;
-    if (rows == 0)
-        return Fail(DbError::ConfigurationNotUpdated);
-    return Succeed();
+    return RunChangingAction(statement, DbError::ConfigurationNotUpdated);
 }
 
 // ---------------------------------------------------------------------------
@@ -318,14 +276,9 @@ bool CTavrinDatabase::GetRepeaterTelAndSerialList(std::unique_ptr<Recordset>& re
 
 bool CTavrinDatabase::GetRepeaterNoctals(const QString& smsNumber, std::unique_ptr<Recordset>& recordset)
 {
-    if (!RequireOpen())
-        return false;
-    if (smsNumber.isEmpty() || recordset)
-        return Fail(DbError::BadParameter);
-    SqlStatement statement =
-        Statement(QStringLiteral("SELECT Serial_Alphabet FROM tNoctal WHERE SMSRepeaterTEL = :pSMSTel ORDER BY rowid"));
-    statement.Bind(QStringLiteral("pSMSTel"), smsNumber);
-    return OpenList(statement, recordset);
+    return OpenKeyedList(
+        QStringLiteral("SELECT Serial_Alphabet FROM tNoctal WHERE SMSRepeaterTEL = :pSMSTel ORDER BY rowid"),
+        QStringLiteral("pSMSTel"), smsNumber, recordset);
 }
 
 bool CTavrinDatabase::GetRepeaterSerialByTel(const QString& smsNumber, QString& serial)
@@ -335,10 +288,7 @@ bool CTavrinDatabase::GetRepeaterSerialByTel(const QString& smsNumber, QString& 
     SqlStatement statement = Statement(
         QStringLiteral("SELECT SerialNumber FROM tSMSRepeaterConfiguration WHERE SMSTelNumber = :pKSRTel LIMIT 1"));
     statement.Bind(QStringLiteral("pKSRTel"), smsNumber);
-    if (!RunLookup(statement) || !statement.Next())
-        return false;
-    serial = statement.Text(0);
-    return Succeed();
+    return ReadFoundText(statement, serial);
 }
 
 bool CTavrinDatabase::GetRepeaterTelBySerial(const QString& serial, QString& smsNumber)
@@ -348,10 +298,7 @@ bool CTavrinDatabase::GetRepeaterTelBySerial(const QString& serial, QString& sms
     SqlStatement statement = Statement(
         QStringLiteral("SELECT SMSTelNumber FROM tSMSRepeaterConfiguration WHERE SerialNumber = :pKSRSerial LIMIT 1"));
     statement.Bind(QStringLiteral("pKSRSerial"), serial);
-    if (!RunLookup(statement) || !statement.Next())
-        return false;
-    smsNumber = statement.Text(0);
-    return Succeed();
+    return ReadFoundText(statement, smsNumber);
 }
 
 bool CTavrinDatabase::GetRepeaterType(const QString& smsNumber, QString& type)
@@ -361,10 +308,7 @@ bool CTavrinDatabase::GetRepeaterType(const QString& smsNumber, QString& type)
     SqlStatement statement = Statement(
         QStringLiteral("SELECT RepeaterType FROM tSMSRepeaterConfiguration WHERE SMSTelNumber = :pSMSTel LIMIT 1"));
     statement.Bind(QStringLiteral("pSMSTel"), smsNumber);
-    if (!RunLookup(statement) || !statement.Next())
-        return false;
-    type = statement.Text(0);
-    return Succeed();
+    return ReadFoundText(statement, type);
 }
 
 // ---------------------------------------------------------------------------
@@ -375,18 +319,16 @@ bool CTavrinDatabase::AddLinkedNoctalDetails(const CSmsRepeaterConfig& record)
 {
     if (!RequireOpen())
         return false;
-    if (!InsertRow(QStringLiteral("tSMSRepeaterLinkedNoctalLoggerUniqueDetails"),
-                   {
-                       {QStringLiteral("NoctalAreaRegion"), record.AreaRegion},
-                       {QStringLiteral("NoctalSerial"), record.NoctalSerial},
-                       {QStringLiteral("SMSRepeaterTelNumber"), record.SMSTelNumber},
-                       {QStringLiteral("Address1"), record.Address1},
-                       {QStringLiteral("Address2"), record.Address2},
-                       {QStringLiteral("Notes"), record.Notes},
-                       {QStringLiteral("NoctalSerialAlphabet"), record.SerialAlphabet},
-                   }))
-        return false;
-    return Succeed();
+    return InsertRow(QStringLiteral("tSMSRepeaterLinkedNoctalLoggerUniqueDetails"),
+                     {
+                         {QStringLiteral("NoctalAreaRegion"), record.AreaRegion},
+                         {QStringLiteral("NoctalSerial"), record.NoctalSerial},
+                         {QStringLiteral("SMSRepeaterTelNumber"), record.SMSTelNumber},
+                         {QStringLiteral("Address1"), record.Address1},
+                         {QStringLiteral("Address2"), record.Address2},
+                         {QStringLiteral("Notes"), record.Notes},
+                         {QStringLiteral("NoctalSerialAlphabet"), record.SerialAlphabet},
+                     });
 }
 
 bool CTavrinDatabase::UpdateLinkedNoctalDetails(const CSmsRepeaterConfig& record)

@@ -74,7 +74,6 @@ bool CTavrinDatabase::FindReportedNoctal(CNoctalReportEntry& entry, const QStrin
                                                   {QStringLiteral("Serial_Alphabet"), entry.SerialAlphabet},
                                               }))
         return true; // the entry goes on without a logger row
-    Succeed();
     added = true;
     AddLeakStateMonitor(entry);
     return true;

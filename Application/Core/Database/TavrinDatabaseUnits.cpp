@@ -113,12 +113,8 @@ bool CTavrinDatabase::GetLocationBySerial(const QString& serial, bool& found, QS
     SqlStatement statement =
         Statement(QStringLiteral("SELECT LocationRef FROM tKalvo WHERE SerialNumber = :pSerialNumber AND Dormant = 0"));
     statement.Bind(QStringLiteral("pSerialNumber"), serial);
-    if (!RunLookup(statement))
+    if (!LookupText(statement, found, location))
         return false;
-    if (statement.Next()) {
-        found = true;
-        location = statement.Text(0);
-    }
     return Succeed();
 }
 
@@ -133,12 +129,8 @@ bool CTavrinDatabase::GetLocationBySIM(const QString& sim, bool& found, QString&
     SqlStatement statement =
         Statement(QStringLiteral("SELECT LocationRef AS Expr1 FROM tKalvo WHERE SIMNumber = :pSIM AND Dormant = 0"));
     statement.Bind(QStringLiteral("pSIM"), sim);
-    if (!RunLookup(statement))
+    if (!LookupText(statement, found, location))
         return false;
-    if (statement.Next()) {
-        found = true;
-        location = statement.Text(0);
-    }
     return Succeed();
 }
 
@@ -149,11 +141,7 @@ bool CTavrinDatabase::IsSerialFree(const QString& serial)
     SqlStatement statement = Statement(
         QStringLiteral("SELECT SerialNumber, Dormant, DMA FROM tKalvo WHERE SerialNumber = :pSerial AND Dormant = 0"));
     statement.Bind(QStringLiteral("pSerial"), serial);
-    if (!RunLookup(statement))
-        return false;
-    if (statement.Next())
-        return Fail(DbError::SerialInUse);
-    return Succeed();
+    return RequireNoRow(statement, DbError::SerialInUse);
 }
 
 bool CTavrinDatabase::IsSIMFree(const QString& sim)
@@ -163,11 +151,7 @@ bool CTavrinDatabase::IsSIMFree(const QString& sim)
     SqlStatement statement =
         Statement(QStringLiteral("SELECT SIMNumber FROM tKalvo WHERE SIMNumber = :pSIM AND Dormant = 0"));
     statement.Bind(QStringLiteral("pSIM"), sim);
-    if (!RunLookup(statement))
-        return false;
-    if (statement.Next())
-        return Fail(DbError::SimInUse);
-    return Succeed();
+    return RequireNoRow(statement, DbError::SimInUse);
 }
 
 bool CTavrinDatabase::GetLocationSIM(const QString& location, QString& sim)
@@ -320,57 +304,39 @@ bool CTavrinDatabase::GetUserFields(const QString& location, std::unique_ptr<Rec
 // State changes
 // ---------------------------------------------------------------------------
 
-namespace {
-
-const char* const kSetDormantSql = "UPDATE tKalvo SET Dormant = 1 WHERE LocationRef = :pLocation";
-const char* const kSetActiveSql = "UPDATE tKalvo SET Dormant = 0 WHERE LocationRef = :pLocation";
-const char* const kLockSql = "UPDATE tKalvo SET ReportingLocked = 1 WHERE LocationRef = :pLocation";
-const char* const kFreeSql = "UPDATE tKalvo SET ReportingLocked = 0 WHERE LocationRef = :pLocation";
-
-} // namespace
-
-bool CTavrinDatabase::SetUnitDormant(const QString& location)
+bool CTavrinDatabase::ChangeUnitRow(const QString& sql, const QString& location, int errorId)
 {
     if (!RequireOpen())
         return false;
     if (location.isEmpty())
         return Fail(DbError::BadParameter);
-    SqlStatement statement = Statement(QString::fromLatin1(kSetDormantSql));
+    SqlStatement statement = Statement(sql);
     statement.Bind(QStringLiteral("pLocation"), location);
-    return RunSingleRowAction(statement, DbError::NoRowChanged);
+    return RunSingleRowAction(statement, errorId);
+}
+
+bool CTavrinDatabase::SetUnitDormant(const QString& location)
+{
+    return ChangeUnitRow(QStringLiteral("UPDATE tKalvo SET Dormant = 1 WHERE LocationRef = :pLocation"), location,
+                         DbError::NoRowChanged);
 }
 
 bool CTavrinDatabase::SetUnitActive(const QString& location)
 {
-    if (!RequireOpen())
-        return false;
-    if (location.isEmpty())
-        return Fail(DbError::BadParameter);
-    SqlStatement statement = Statement(QString::fromLatin1(kSetActiveSql));
-    statement.Bind(QStringLiteral("pLocation"), location);
-    return RunSingleRowAction(statement, DbError::ActiveNotSet);
+    return ChangeUnitRow(QStringLiteral("UPDATE tKalvo SET Dormant = 0 WHERE LocationRef = :pLocation"), location,
+                         DbError::ActiveNotSet);
 }
 
 bool CTavrinDatabase::LockUnitReporting(const QString& location)
 {
-    if (!RequireOpen())
-        return false;
-    if (location.isEmpty())
-        return Fail(DbError::BadParameter);
-    SqlStatement statement = Statement(QString::fromLatin1(kLockSql));
-    statement.Bind(QStringLiteral("pLocation"), location);
-    return RunSingleRowAction(statement, DbError::LockNotSet);
+    return ChangeUnitRow(QStringLiteral("UPDATE tKalvo SET ReportingLocked = 1 WHERE LocationRef = :pLocation"),
+                         location, DbError::LockNotSet);
 }
 
 bool CTavrinDatabase::FreeUnitReporting(const QString& location)
 {
-    if (!RequireOpen())
-        return false;
-    if (location.isEmpty())
-        return Fail(DbError::BadParameter);
-    SqlStatement statement = Statement(QString::fromLatin1(kFreeSql));
-    statement.Bind(QStringLiteral("pLocation"), location);
-    return RunSingleRowAction(statement, DbError::FreeNotSet);
+    return ChangeUnitRow(QStringLiteral("UPDATE tKalvo SET ReportingLocked = 0 WHERE LocationRef = :pLocation"),
+                         location, DbError::FreeNotSet);
 }
 
 bool CTavrinDatabase::DeleteUnit(const QString& location)
@@ -487,9 +453,7 @@ bool CTavrinDatabase::InstallNewUnit(const CInstallerCommandReport* request)
         {QStringLiteral("UserField4"), QString()},
         {QStringLiteral("UserField5"), QString()},
     };
-    if (!InsertRow(QStringLiteral("tKalvo"), values))
-        return false;
-    return Succeed();
+    return InsertRow(QStringLiteral("tKalvo"), values);
 }
 
 bool CTavrinDatabase::ReplaceUnit(const CInstallerCommandReport* request)
