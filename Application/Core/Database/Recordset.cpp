@@ -71,3 +71,14 @@ QDateTime Recordset::DateTime(int column) const
 {
     return SqlStatement::ParseDateTime(Value(column));
 }
+
+QStringList Recordset::ColumnTexts(int column) const
+{
+    QStringList texts;
+    texts.reserve(m_Rows.size());
+    for (const QList<QVariant>& row : m_Rows) {
+        const QVariant value = row.value(column);
+        texts << (value.isNull() ? QString() : value.toString());
+    }
+    return texts;
+}

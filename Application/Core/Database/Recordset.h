@@ -41,6 +41,9 @@ public:
     double Real(int column) const;
     QDateTime DateTime(int column) const;
 
+    // The texts of one column over all rows, the cursor left where it is.
+    QStringList ColumnTexts(int column) const;
+
 private:
     QStringList m_Fields;
     QList<QList<QVariant>> m_Rows;

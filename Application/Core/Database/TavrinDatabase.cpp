@@ -173,11 +173,9 @@ bool CTavrinDatabase::GetHostPCSIMNumber(QString& number)
     if (!RequireOpen())
         return false;
     SqlStatement statement = Statement(QStringLiteral("SELECT [Host PC SIM Number] FROM tHostPCSIMNumber LIMIT 1"));
-    if (!RunLookup(statement))
-        return false;
     // A database without the row cannot say the number.
-    if (!statement.Next())
-        return Fail(DbError::RecordsetFailed);
+    if (!FindRow(statement, DbError::RecordsetFailed))
+        return false;
     number = statement.Text(0);
     return Succeed();
 }
@@ -348,6 +346,15 @@ bool CTavrinDatabase::ReadFoundText(SqlStatement& statement, QString& text)
     if (!LookupText(statement, found, text) || !found)
         return false;
     return Succeed();
+}
+
+bool CTavrinDatabase::FindRow(SqlStatement& statement, int notFoundId)
+{
+    if (!RunLookup(statement))
+        return false;
+    if (!statement.Next())
+        return Fail(notFoundId);
+    return true;
 }
 
 bool CTavrinDatabase::RequireNoRow(SqlStatement& statement, int errorId)

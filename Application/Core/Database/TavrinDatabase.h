@@ -443,6 +443,9 @@ protected:
     // As LookupText, for the operations that give false, the last error
     // untouched, when no row came.
     bool ReadFoundText(SqlStatement& statement, QString& text);
+    // Look-up that must find a row: the statement stands on the first one,
+    // else false with notFoundId.
+    bool FindRow(SqlStatement& statement, int notFoundId);
     // Look-up that must find no row, else false with errorId.
     bool RequireNoRow(SqlStatement& statement, int errorId);
     // Action that must change at least one row, else false with errorId.
@@ -479,6 +482,11 @@ private:
     // error-log line naming routine, when a look-up failed.
     bool FindReportedNoctal(CNoctalReportEntry& entry, const QString& routine, bool& added);
     bool LookupNoctalRow(const CNoctalReportEntry& entry, const QString& routine, bool& found);
+    // A new installation of the entry's serial: the first free serial
+    // alphabet, the serial's older rows made inactive; "<serial> (a)" when the
+    // serial's rows cannot be read. False, the entry unchanged, when every
+    // alphabet is taken.
+    bool AllocateSerialAlphabet(CNoctalReportEntry& entry);
     // Whether the history holds the day of the entry's slot 0 already.
     bool HistoryDayStored(const CNoctalReportEntry& entry, const QString& routine, bool& found);
     // Runs a SELECT of the eleven tNoctal columns in table order and fills

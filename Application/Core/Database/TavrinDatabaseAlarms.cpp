@@ -42,6 +42,20 @@ int SignalPercent(const QString& signal)
     return signal.left(qMax<qsizetype>(0, signal.size() - 1)).toInt();
 }
 
+// The alarm settings a repeater's configuration reply carries.
+QList<QPair<QString, QVariant>> ReplyAlarmValues(const CSmsRepeaterConfigData& configuration)
+{
+    return {
+        {QStringLiteral("KSRALARMReportFlags"), configuration.AlarmReportFlags},
+        {QStringLiteral("N+RSSIAlarmThreshold"), configuration.NplusRSSIAlarmThreshold},
+        {QStringLiteral("N+ChangeofLeakStateAlarm"), configuration.NplusChangeOfLeakStateAlarm},
+        {QStringLiteral("ECUOptions"), configuration.ECUOptions},
+        {QStringLiteral("GSMBandSelNum"), configuration.GSMBandSelNum},
+        {QStringLiteral("N+RegionSettings"), configuration.RegionSettings},
+        {QStringLiteral("SMSReceiveWindow"), configuration.SMSReceiveWindow},
+    };
+}
+
 } // namespace
 
 bool CTavrinDatabase::AddRepeaterAlarmConfig(const CSmsRepeaterConfigData& configuration)
@@ -59,15 +73,7 @@ bool CTavrinDatabase::AddRepeaterAlarmConfig(const CSmsRepeaterConfigData& confi
             active = active.addYears(100);
         values.append({QStringLiteral("AlarmConfigActiveDate"), active.isValid() ? QVariant(active) : QVariant(configuration.ReplyDate)});
     }
-    values.append({
-        {QStringLiteral("KSRALARMReportFlags"), configuration.AlarmReportFlags},
-        {QStringLiteral("N+RSSIAlarmThreshold"), configuration.NplusRSSIAlarmThreshold},
-        {QStringLiteral("N+ChangeofLeakStateAlarm"), configuration.NplusChangeOfLeakStateAlarm},
-        {QStringLiteral("ECUOptions"), configuration.ECUOptions},
-        {QStringLiteral("GSMBandSelNum"), configuration.GSMBandSelNum},
-        {QStringLiteral("N+RegionSettings"), configuration.RegionSettings},
-        {QStringLiteral("SMSReceiveWindow"), configuration.SMSReceiveWindow},
-    });
+    values.append(ReplyAlarmValues(configuration));
     return InsertRow(QStringLiteral("tSMSRepeaterAlarmConfig"), values);
 }
 
@@ -86,17 +92,9 @@ bool CTavrinDatabase::UpdateSMSRepeaterALARMConfigurationWithReceivedSMS(CSmsRep
                              storedState, stored.KSRLowGSMAlarmThreshold});
 
     const QDateTime now = CurrentDateTime();
-    const ColumnValues values{
-        {QStringLiteral("AlarmConfigActiveDate"), now},
-        {QStringLiteral("KSRALARMReportFlags"), configuration.AlarmReportFlags},
-        {QStringLiteral("N+RSSIAlarmThreshold"), configuration.NplusRSSIAlarmThreshold},
-        {QStringLiteral("N+ChangeofLeakStateAlarm"), configuration.NplusChangeOfLeakStateAlarm},
-        {QStringLiteral("ECUOptions"), configuration.ECUOptions},
-        {QStringLiteral("GSMBandSelNum"), configuration.GSMBandSelNum},
-        {QStringLiteral("N+RegionSettings"), configuration.RegionSettings},
-        {QStringLiteral("SMSReceiveWindow"), configuration.SMSReceiveWindow},
-        {QStringLiteral("KSRSerial"), configuration.SerialNumber},
-    };
+    ColumnValues values{{QStringLiteral("AlarmConfigActiveDate"), now}};
+    values.append(ReplyAlarmValues(configuration));
+    values.append({QStringLiteral("KSRSerial"), configuration.SerialNumber});
     SqlStatement statement = UpdateStatement(QStringLiteral("tSMSRepeaterAlarmConfig"), values, RepeaterKeyCondition());
     BindRepeaterKey(statement, configuration.SerialNumber, configuration.SMSTelNumber);
     int rows = 0;
@@ -144,10 +142,8 @@ bool CTavrinDatabase::GetRepeaterAlarmConfig(CSmsRepeaterAlarmConfigData& record
                        "FROM tSMSRepeaterAlarmConfig WHERE %1 ORDER BY rowid LIMIT 1")
             .arg(RepeaterKeyCondition()));
     BindRepeaterKey(statement, record.KSRSerial, record.KSRTel);
-    if (!RunLookup(statement))
+    if (!FindRow(statement, DbError::NoctalNotFound))
         return false;
-    if (!statement.Next())
-        return Fail(DbError::NoctalNotFound);
     record.KSRSerial = statement.Text(0);
     record.KSRTel = statement.Text(1);
     const QDateTime sent = statement.DateTime(2);
@@ -222,10 +218,8 @@ bool CTavrinDatabase::GetRepeaterLeakStateAlarmFlag(const QString& serial, const
                                                       "tSMSRepeaterAlarmConfig WHERE %1 ORDER BY rowid LIMIT 1")
                                            .arg(RepeaterKeyCondition()));
     BindRepeaterKey(statement, serial, smsNumber);
-    if (!RunLookup(statement))
+    if (!FindRow(statement, DbError::NoctalNotFound))
         return false;
-    if (!statement.Next())
-        return Fail(DbError::NoctalNotFound);
     const QString value = statement.Text(2);
     alarm = value.isEmpty() ? QChar() : value.at(0);
     return Succeed();

@@ -290,18 +290,19 @@ bool CTavrinDatabase::UpdateNoctalDetails(const CNoctalReportEntry& entry)
 {
     if (!RequireOpen())
         return false;
-    SqlStatement statement = Statement(QStringLiteral(
-        "UPDATE tNoctal SET LocationNumber = :pLocationNumber, Address1 = :pAddress1, Address2 = :pAddress2, "
-        "AdditionalInformation = :pNotes, SMSRepeaterTEL = :pSMSTelNumber, SensitivityFilter = :pSensitivityFilter "
-        "WHERE Serial = :pLoggerSerial AND Database = :pAreaRegion AND LoggerActivityStatus = :pLoggerActivityStatus "
-        "AND Serial_Alphabet = :pSerialAlphabet"));
-    statement.Bind(QStringLiteral("pLocationNumber"), entry.LocationNumber)
-        .Bind(QStringLiteral("pAddress1"), entry.Address1)
-        .Bind(QStringLiteral("pAddress2"), entry.Address2)
-        .Bind(QStringLiteral("pNotes"), entry.AdditionalInformation)
-        .Bind(QStringLiteral("pSMSTelNumber"), entry.SMSRepeaterTEL)
-        .Bind(QStringLiteral("pSensitivityFilter"), entry.SensitivityFilter)
-        .Bind(QStringLiteral("pLoggerSerial"), entry.Serial)
+    const ColumnValues values{
+        {QStringLiteral("LocationNumber"), entry.LocationNumber},
+        {QStringLiteral("Address1"), entry.Address1},
+        {QStringLiteral("Address2"), entry.Address2},
+        {QStringLiteral("AdditionalInformation"), entry.AdditionalInformation},
+        {QStringLiteral("SMSRepeaterTEL"), entry.SMSRepeaterTEL},
+        {QStringLiteral("SensitivityFilter"), entry.SensitivityFilter},
+    };
+    SqlStatement statement = UpdateStatement(
+        QStringLiteral("tNoctal"), values,
+        QStringLiteral("Serial = :pLoggerSerial AND Database = :pAreaRegion AND "
+                       "LoggerActivityStatus = :pLoggerActivityStatus AND Serial_Alphabet = :pSerialAlphabet"));
+    statement.Bind(QStringLiteral("pLoggerSerial"), entry.Serial)
         .Bind(QStringLiteral("pAreaRegion"), entry.Database)
         .Bind(QStringLiteral("pLoggerActivityStatus"), entry.LoggerActivityStatus)
         .Bind(QStringLiteral("pSerialAlphabet"), entry.SerialAlphabet);

@@ -92,10 +92,8 @@ bool CTavrinDatabase::GetEventNotes(int eventId, QString& notes)
         return false;
     SqlStatement statement = Statement(QStringLiteral("SELECT Notes FROM tHistory WHERE EventID = :pEventID LIMIT 2"));
     statement.Bind(QStringLiteral("pEventID"), eventId);
-    if (!RunLookup(statement))
+    if (!FindRow(statement, DbError::EventNotFound))
         return false;
-    if (!statement.Next())
-        return Fail(DbError::EventNotFound);
     const QString found = statement.Text(0);
     if (statement.Next())
         return Fail(DbError::EventNotUnique);
@@ -224,10 +222,8 @@ bool CTavrinDatabase::GetHistogram(int id, CHistogramData* data)
     SqlStatement statement = Statement(
         QStringLiteral("SELECT ID, LocationRef, DateTime, Data, Type, Scale FROM tHistogram WHERE ID = :pID"));
     statement.Bind(QStringLiteral("pID"), id);
-    if (!RunLookup(statement))
+    if (!FindRow(statement, DbError::HistogramNotFound))
         return false;
-    if (!statement.Next())
-        return Fail(DbError::HistogramNotFound);
     data->SetID(id);
     data->SetLocation(statement.Text(1));
     // Stored as local time; the system settles daylight saving.

@@ -98,10 +98,8 @@ bool CTavrinDatabase::GetLeakState(const QString& serialAlphabet, int& count, QS
         "SELECT [Duration in Leak], LeakStartDate, LeakLastRecordDate FROM tNoctalLeakStateMonitor "
         "WHERE Serial_Alphabet = :pSerialAlphabet"));
     statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
-    if (!RunLookup(statement))
+    if (!FindRow(statement, DbError::NoctalNotFound))
         return false;
-    if (!statement.Next())
-        return Fail(DbError::NoctalNotFound);
     count = statement.Int(0);
     startDate = LeakDateText(statement.Value(1));
     lastDate = LeakDateText(statement.Value(2));

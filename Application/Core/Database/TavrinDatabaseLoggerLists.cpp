@@ -209,10 +209,8 @@ bool CTavrinDatabase::GetActiveNoctalDetails(CNoctalRecord& record)
         "SensitivityFilter FROM tNoctal WHERE Serial_Alphabet = :pSerial_Alphabet AND "
         "LoggerActivityStatus = 'ACTIVE'"));
     statement.Bind(QStringLiteral("pSerial_Alphabet"), record.SerialAlphabet);
-    if (!RunLookup(statement))
+    if (!FindRow(statement, DbError::NoctalNotFound))
         return false;
-    if (!statement.Next())
-        return Fail(DbError::NoctalNotFound);
     record.LocationNumber = statement.Text(1);
     record.Address1 = statement.Text(2);
     record.Address2 = statement.Text(3);
@@ -249,10 +247,8 @@ bool CTavrinDatabase::GetNoctalSensitivityFilter(const QString& serialAlphabet, 
     SqlStatement statement = Statement(QStringLiteral(
         "SELECT Serial_Alphabet, SensitivityFilter FROM tNoctal WHERE Serial_Alphabet = :pSerialAlphabet"));
     statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
-    if (!RunLookup(statement))
+    if (!FindRow(statement, DbError::NoctalNotFound))
         return false;
-    if (!statement.Next())
-        return Fail(DbError::NoctalNotFound);
     setting = statement.Int(1);
     return Succeed();
 }
@@ -266,10 +262,8 @@ bool CTavrinDatabase::GetNoctalSMSRepeaterTel(CNoctalRecord& record)
     SqlStatement statement =
         Statement(QStringLiteral("SELECT SMSRepeaterTEL FROM tNoctal WHERE Serial_Alphabet = :pSerialAlphabet"));
     statement.Bind(QStringLiteral("pSerialAlphabet"), record.SerialAlphabet);
-    if (!RunLookup(statement))
+    if (!FindRow(statement, DbError::NoctalNotFound))
         return false;
-    if (!statement.Next())
-        return Fail(DbError::NoctalNotFound);
     record.SMSRepeaterTEL = statement.Text(0);
     return Succeed();
 }
@@ -304,10 +298,8 @@ bool CTavrinDatabase::GetNoctalLastReport(CNoctalLocationInfo& info)
         "tNoctalHistory.Date FROM tNoctal, tNoctalHistory WHERE tNoctal.Serial_Alphabet = :pSerialAlphabet AND "
         "tNoctalHistory.Serial_Alphabet = :pSerialAlphabet ORDER BY tNoctalHistory.Date DESC LIMIT 1"));
     statement.Bind(QStringLiteral("pSerialAlphabet"), info.Serial);
-    if (!RunLookup(statement))
+    if (!FindRow(statement, DbError::NoctalNotFound))
         return false;
-    if (!statement.Next())
-        return Fail(DbError::NoctalNotFound);
     info.LocationNumber = statement.Text(0);
     info.Address1 = statement.Text(1);
     info.Address2 = statement.Text(2);
@@ -323,12 +315,7 @@ bool CTavrinDatabase::GetRepeaterHostPCTel(const QString& smsNumber, QString& ho
     SqlStatement statement = Statement(QStringLiteral(
         "SELECT HostPCModemTel_NUM1, SMSTelNumber FROM tSMSRepeaterConfiguration WHERE SMSTelNumber = :pSMSTelNumber"));
     statement.Bind(QStringLiteral("pSMSTelNumber"), smsNumber);
-    if (!RunLookup(statement))
-        return false;
-    if (!statement.Next())
-        return false;
-    hostNumber = statement.Text(0);
-    return Succeed();
+    return ReadFoundText(statement, hostNumber);
 }
 
 bool CTavrinDatabase::GetNoctalHistoryOnDate(CNoctalReportEntry& entry)

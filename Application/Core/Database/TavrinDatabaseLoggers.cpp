@@ -65,6 +65,23 @@ CTavrinDatabase::ListFilters CTavrinDatabase::CurrentListFilters()
 // Adding loggers and history
 // ---------------------------------------------------------------------------
 
+bool CTavrinDatabase::AllocateSerialAlphabet(CNoctalReportEntry& entry)
+{
+    std::unique_ptr<Recordset> alphabets;
+    if (!GetSerialAlphabets(entry.Serial, alphabets)) {
+        entry.SerialAlphabet = entry.Serial + QStringLiteral(" (a)");
+        return true;
+    }
+    const QStringList existing = alphabets->ColumnTexts(0);
+    CSerialAlphabetAllocator allocator;
+    if (!allocator.FindFreeAlphabet(existing, entry.Serial))
+        return false;
+    entry.SerialAlphabet = allocator.GetAllocatedAlphabet();
+    if (!existing.isEmpty())
+        SetNoctalInactiveBySerial(entry.Serial);
+    return true;
+}
+
 bool CTavrinDatabase::AddNoctal(CNoctalReportEntry& entry, bool addHistory, bool xmlSource)
 {
     if (!RequireOpen())
@@ -72,21 +89,7 @@ bool CTavrinDatabase::AddNoctal(CNoctalReportEntry& entry, bool addHistory, bool
     if (!IsSerialFree(entry.Serial))
         return false;
 
-    std::unique_ptr<Recordset> alphabets;
-    if (GetSerialAlphabets(entry.Serial, alphabets)) {
-        QStringList existing;
-        for (; !alphabets->IsEOF(); alphabets->MoveNext())
-            existing << alphabets->Text(0);
-        alphabets.reset();
-        CSerialAlphabetAllocator allocator;
-        if (allocator.FindFreeAlphabet(existing, entry.Serial)) {
-            entry.SerialAlphabet = allocator.GetAllocatedAlphabet();
-            if (!existing.isEmpty())
-                SetNoctalInactiveBySerial(entry.Serial);
-        }
-    } else {
-        entry.SerialAlphabet = entry.Serial + QStringLiteral(" (a)");
-    }
+    AllocateSerialAlphabet(entry);
 
     const QDate deployed = QDateTime::fromSecsSinceEpoch(entry.Deployed).date();
     if (!InsertRow(QStringLiteral("tNoctal"), {
@@ -193,10 +196,8 @@ bool CTavrinDatabase::AddNoctalHistory(CNoctalReportEntry& entry, bool manualEnt
 
 bool CTavrinDatabase::ReadNoctalRecord(SqlStatement& statement, CNoctalRecord& record)
 {
-    if (!RunLookup(statement))
+    if (!FindRow(statement, DbError::NoctalNotFound))
         return false;
-    if (!statement.Next())
-        return Fail(DbError::NoctalNotFound);
     record.Serial = statement.Text(0);
     record.Database = statement.Text(1);
     record.LocationNumber = statement.Text(2);

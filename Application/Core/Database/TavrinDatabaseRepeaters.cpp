@@ -225,12 +225,7 @@ bool CTavrinDatabase::GetPendingSendAttemptNumber(CSmsRepeaterConfigData& data)
     SqlStatement statement = Statement(QStringLiteral(
         "SELECT SendAttemptNumber FROM tSMSRepeaterConfigurationPending WHERE SMSTelNumber = :pSmsTelNumber LIMIT 1"));
     statement.Bind(QStringLiteral("pSmsTelNumber"), data.SMSTelNumber);
-    if (!RunLookup(statement))
-        return false;
-    if (!statement.Next())
-        return false;
-    data.SendAttemptNumber = statement.Text(0);
-    return Succeed();
+    return ReadFoundText(statement, data.SendAttemptNumber);
 }
 
 bool CTavrinDatabase::UpdateSMSRepeaterPendingDBRetriesAttemptNumber(const CSmsRepeaterConfigData& data)

@@ -11,7 +11,6 @@
 #include "Core/DataExchange/SendraReport.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Dialogs/PipeSensitivity.h"
-#include "Core/Dialogs/SerialAlphabetAllocator.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Document/TavrinDoc.h"
@@ -22,6 +21,19 @@ namespace {
 constexpr int kRepeaterTelNotUpdated = 61878; // notice, with the old and the new number
 constexpr int kSendraReportType = 12;
 constexpr int kGnetReportType = 13;
+
+// The entries of a repeater or GNET report that decode, in report order.
+template <typename Report>
+QList<CNoctalReportEntry> DecodedEntries(const Report& report)
+{
+    QList<CNoctalReportEntry> entries;
+    for (int i = 0; i < report.GetEntryCount(); ++i) {
+        CNoctalReportEntry entry;
+        if (report.GetEntry(i, entry))
+            entries << entry;
+    }
+    return entries;
+}
 
 } // namespace
 
@@ -45,22 +57,9 @@ bool CTavrinDatabase::FindReportedNoctal(CNoctalReportEntry& entry, const QStrin
 
     // First report of this logger (or of a new installation of its serial):
     // the first free serial alphabet, the serial's older rows made inactive.
-    std::unique_ptr<Recordset> alphabets;
-    if (GetSerialAlphabets(entry.Serial, alphabets)) {
-        QStringList existing;
-        for (; !alphabets->IsEOF(); alphabets->MoveNext())
-            existing << alphabets->Text(0);
-        CSerialAlphabetAllocator allocator;
-        if (!allocator.FindFreeAlphabet(existing, entry.Serial)) {
-            WriteDatabaseErrorLog(QStringLiteral("DB"), routine, StringTable::Text(DbError::RecordsetFailed),
-                                  entry.Serial);
-            return true;
-        }
-        entry.SerialAlphabet = allocator.GetAllocatedAlphabet();
-        if (!existing.isEmpty())
-            SetNoctalInactiveBySerial(entry.Serial);
-    } else {
-        entry.SerialAlphabet = entry.Serial + QStringLiteral(" (a)");
+    if (!AllocateSerialAlphabet(entry)) {
+        WriteDatabaseErrorLog(QStringLiteral("DB"), routine, StringTable::Text(DbError::RecordsetFailed), entry.Serial);
+        return true;
     }
     if (!InsertRow(QStringLiteral("tNoctal"), {
                                                   {QStringLiteral("Serial"), entry.Serial},
@@ -120,13 +119,7 @@ bool CTavrinDatabase::HistoryDayStored(const CNoctalReportEntry& entry, const QS
 bool CTavrinDatabase::AddSendraReport(const CSendraReport& report)
 {
     Succeed();
-    QList<CNoctalReportEntry> entries;
-    for (int i = 0; i < report.GetEntryCount(); ++i) {
-        CNoctalReportEntry entry;
-        if (report.GetEntry(i, entry))
-            entries << entry;
-    }
-    return AddSendraReportEntries(entries);
+    return AddSendraReportEntries(DecodedEntries(report));
 }
 
 bool CTavrinDatabase::AddSendraReportEntries(const QList<CNoctalReportEntry>& entries)
@@ -162,13 +155,7 @@ bool CTavrinDatabase::AddSendraReportEntries(const QList<CNoctalReportEntry>& en
 bool CTavrinDatabase::AddGnetReport(const CGnetReport& report)
 {
     Succeed();
-    QList<CNoctalReportEntry> entries;
-    for (int i = 0; i < report.GetEntryCount(); ++i) {
-        CNoctalReportEntry entry;
-        if (report.GetEntry(i, entry))
-            entries << entry;
-    }
-    return AddGnetEntries(entries);
+    return AddGnetEntries(DecodedEntries(report));
 }
 
 bool CTavrinDatabase::AddGnetEntries(const QList<CNoctalReportEntry>& entries)

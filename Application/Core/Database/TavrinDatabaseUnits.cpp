@@ -164,10 +164,8 @@ bool CTavrinDatabase::GetLocationSIM(const QString& location, QString& sim)
     SqlStatement statement =
         Statement(QStringLiteral("SELECT SIMNumber FROM tKalvo WHERE LocationRef = :pLocation AND Dormant = 0"));
     statement.Bind(QStringLiteral("pLocation"), location);
-    if (!RunLookup(statement))
+    if (!FindRow(statement, DbError::LocationNotActive))
         return false;
-    if (!statement.Next())
-        return Fail(DbError::LocationNotActive);
     if (statement.IsNull(0))
         return Fail(DbError::LocationSimNull);
     sim = statement.Text(0);
@@ -184,10 +182,8 @@ bool CTavrinDatabase::IsReportingLocked(const QString& location, bool& locked)
     SqlStatement statement =
         Statement(QStringLiteral("SELECT ReportingLocked FROM tKalvo WHERE LocationRef = :pLocation AND Dormant = 0"));
     statement.Bind(QStringLiteral("pLocation"), location);
-    if (!RunLookup(statement))
+    if (!FindRow(statement, DbError::LocationNotActive))
         return false;
-    if (!statement.Next())
-        return Fail(DbError::LocationNotActive);
     locked = statement.Int(0) != 0;
     return Succeed();
 }
@@ -226,10 +222,8 @@ bool CTavrinDatabase::GetUnitDetails(CKalvoInfo& record)
     SqlStatement statement =
         Statement(QStringLiteral("SELECT %1 FROM tKalvo WHERE LocationRef = :pLocation").arg(QLatin1String(kUnitColumns)));
     statement.Bind(QStringLiteral("pLocation"), record.m_LocationRef);
-    if (!RunLookup(statement))
+    if (!FindRow(statement, DbError::LocationNotActive))
         return false;
-    if (!statement.Next())
-        return Fail(DbError::LocationNotActive);
 
     record.m_LocationRef = statement.Text(0);
     record.m_DMA = statement.Text(1);
@@ -268,10 +262,8 @@ bool CTavrinDatabase::GetLocationNotes(const QString& location, QString& notes)
         return false;
     SqlStatement statement = Statement(QStringLiteral("SELECT LocationRef, Notes FROM tKalvo WHERE LocationRef = :pLocation"));
     statement.Bind(QStringLiteral("pLocation"), location);
-    if (!RunLookup(statement))
+    if (!FindRow(statement, DbError::LocationNotActive))
         return false;
-    if (!statement.Next())
-        return Fail(DbError::LocationNotActive);
     notes = statement.Text(1);
     return Succeed();
 }
