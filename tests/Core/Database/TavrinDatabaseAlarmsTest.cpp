@@ -231,4 +231,36 @@ TEST_F(AlarmsTest, AReplyRefreshesTheAlarmSettingsAndLogsBeforeAndAfter)
     EXPECT_EQ(stored.KSRLowGSMAlarmThreshold, "10");
 }
 
+TEST_F(AlarmsTest, TheOperatorsAlarmSettingsChangeOnlyTheirRepeater)
+{
+    Configure("0", "10", 0, kRepeater, "");
+    Configure("0", "10", 0, "+34600000002", "");
+    CSmsRepeaterAlarmConfigData settings;
+    settings.KSRTel = kRepeater;
+    settings.AlarmConfigSMSSentDate = "05/14/2024 09:30:00";
+    settings.AlarmReportFlags = "11000000";
+    settings.NplusRSSIAlarmThreshold = "25";
+    settings.NplusChangeOfLeakStateAlarm = "L";
+    settings.KSRLowGSMAlarmThreshold = "12";
+    settings.KSRLowGSMAlarmState = 1;
+    ASSERT_TRUE(db.UpdateManuallySelectedKSRAlarmConfig(settings));
+
+    CSmsRepeaterAlarmConfigData stored;
+    stored.KSRTel = kRepeater;
+    ASSERT_TRUE(db.GetRepeaterAlarmConfig(stored));
+    EXPECT_EQ(stored.AlarmReportFlags, "11000000");
+    EXPECT_EQ(stored.NplusRSSIAlarmThreshold, "25");
+    EXPECT_EQ(stored.NplusChangeOfLeakStateAlarm, "L");
+    EXPECT_EQ(stored.KSRLowGSMAlarmThreshold, "12");
+    EXPECT_EQ(stored.KSRLowGSMAlarmState, 1);
+    EXPECT_EQ(Text("SELECT AlarmConfigSMSSentDate FROM tSMSRepeaterAlarmConfig WHERE KSRTel = '+34600000001'"),
+              "2024-05-14 09:30:00");
+    EXPECT_EQ(Text("SELECT [N+ChangeofLeakStateAlarm] FROM tSMSRepeaterAlarmConfig WHERE KSRTel = '+34600000002'"),
+              "0");
+
+    settings.KSRTel = "+34600000009";
+    EXPECT_FALSE(db.UpdateManuallySelectedKSRAlarmConfig(settings));
+    EXPECT_EQ(db.GetLastErrorId(), DbError::ConfigurationNotUpdated);
+}
+
 } // namespace

@@ -252,4 +252,30 @@ TEST_F(LoggersTest, HistoryUnderTheDateFilterIncludesTheWholeLastDay)
     EXPECT_EQ(rows->RowCount(), 2);
 }
 
+TEST_F(LoggersTest, DetailsChangeOnlyTheInstallationNamedInFull)
+{
+    CNoctalReportEntry older = Logger("00123456");
+    ASSERT_TRUE(db.AddNoctal(older, false, false));
+    CNoctalReportEntry current = Logger("00123456");
+    ASSERT_TRUE(db.AddNoctal(current, false, false));
+
+    current.LoggerActivityStatus = "ACTIVE";
+    current.LocationNumber = "L7";
+    current.Address1 = "Calle Mayor, 5";
+    current.Address2 = "Portal B";
+    current.AdditionalInformation = "Junto al pozo";
+    current.SMSRepeaterTEL = "+34600000001";
+    current.SensitivityFilter = 12;
+    ASSERT_TRUE(db.UpdateNoctalDetails(current));
+    EXPECT_EQ(Text("SELECT LocationNumber || '|' || Address1 || '|' || Address2 || '|' || AdditionalInformation || '|' || "
+                   "SMSRepeaterTEL || '|' || SensitivityFilter FROM tNoctal WHERE Serial_Alphabet = '00123456 (b)'"),
+              "L7|Calle Mayor, 5|Portal B|Junto al pozo|+34600000001|12");
+    EXPECT_EQ(Text("SELECT LocationNumber FROM tNoctal WHERE Serial_Alphabet = '00123456 (a)'"), "L1");
+
+    // The older installation is no longer active: nothing matches.
+    older.LoggerActivityStatus = "ACTIVE";
+    EXPECT_FALSE(db.UpdateNoctalDetails(older));
+    EXPECT_EQ(db.GetLastErrorId(), DbError::NoRowChanged);
+}
+
 } // namespace
