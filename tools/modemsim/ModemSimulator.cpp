@@ -523,6 +523,12 @@ QList<QByteArray> ModemSimulator::Commands() const
     return QList<QByteArray>(m_Commands.begin(), m_Commands.end());
 }
 
+int ModemSimulator::CountCommands(const QByteArray& prefix) const
+{
+    std::lock_guard guard(m_Lock);
+    return CountCommandsUnlocked(prefix);
+}
+
 QList<ModemSimulator::SentSms> ModemSimulator::Sent() const
 {
     std::lock_guard guard(m_Lock);

@@ -88,6 +88,8 @@ public:
     QList<int> StoredIndexes() const;
 
     QList<QByteArray> Commands() const;
+    // Command lines that start with prefix.
+    int CountCommands(const QByteArray& prefix) const;
     QList<SentSms> Sent() const;
     QByteArray Received() const;
     // The line speeds at which bytes arrived, in order, each change once.

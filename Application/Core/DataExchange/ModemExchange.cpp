@@ -1,4 +1,5 @@
 #include "Core/DataExchange/ModemExchange.h"
+#include "Core/DataExchange/SmsMessage.h"
 
 #include <new>
 
@@ -137,9 +138,9 @@ int CModemExchange::GetThreadMessageCount() const
     return static_cast<int>(m_Requests.size());
 }
 
-bool CModemExchange::PushReport(const CSmsMessage* report)
+bool CModemExchange::PushReport(std::unique_ptr<CSmsMessage> report)
 {
-    return report && m_Reports.Push(report);
+    return m_Reports.Push(std::move(report));
 }
 
 int CModemExchange::PeekReportType() const
@@ -147,14 +148,36 @@ int CModemExchange::PeekReportType() const
     return m_Reports.PeekType();
 }
 
-bool CModemExchange::PopReport(CSmsMessage* report)
+std::unique_ptr<CSmsMessage> CModemExchange::TakeReport()
 {
-    return report && m_Reports.Pop(report);
+    return m_Reports.Take();
 }
 
 int CModemExchange::GetReportCount() const
 {
     return m_Reports.GetCount();
+}
+
+void CModemExchange::ReportHandled(int simIndex, bool stored)
+{
+    if (simIndex < 1)
+        return;
+    std::lock_guard guard(m_HandledLock);
+    m_Handled.push_back({simIndex, stored});
+}
+
+bool CModemExchange::HasHandledReports() const
+{
+    std::lock_guard guard(m_HandledLock);
+    return !m_Handled.empty();
+}
+
+std::deque<CModemExchange::HandledReport> CModemExchange::TakeHandledReports()
+{
+    std::deque<HandledReport> handled;
+    std::lock_guard guard(m_HandledLock);
+    handled.swap(m_Handled);
+    return handled;
 }
 
 bool CModemExchange::AddRecord(RecordList& list, std::mutex& lock, const CSentSmsRecord* record)

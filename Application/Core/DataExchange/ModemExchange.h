@@ -58,13 +58,24 @@ public:
     void ClearThreadMessages();
     int GetThreadMessageCount() const;
 
-    // Parsed received reports, first in first out, each copied by its type.
-    // The main window takes one per WM_SMS_RECEIVED: PeekReportType, an
-    // object of the class for that code (CreateReport), then PopReport.
-    bool PushReport(const CSmsMessage* report);
+    // Parsed received reports, first in first out, moved in by the worker
+    // and taken by the main thread, one per WM_SMS_RECEIVED.
+    bool PushReport(std::unique_ptr<CSmsMessage> report);
     int PeekReportType() const;
-    bool PopReport(CSmsMessage* report);
+    std::unique_ptr<CSmsMessage> TakeReport();
     int GetReportCount() const;
+
+    // The main thread's answer for each report taken: stored (committed, so
+    // the worker may empty its SIM slot) or not stored (the message stays on
+    // the SIM and the worker's sweep reads it again). Slot 0 is no slot.
+    struct HandledReport
+    {
+        int simIndex = 0;
+        bool stored = false;
+    };
+    void ReportHandled(int simIndex, bool stored);
+    bool HasHandledReports() const;
+    std::deque<HandledReport> TakeHandledReports();
 
     // Records of sent and failed SMS, first in first out.
     bool AddSentMessage(const CSentSmsRecord* record);
@@ -106,6 +117,8 @@ private:
     QString m_ModemInfo;
 
     CReportQueue m_Reports;
+    mutable std::mutex m_HandledLock;
+    std::deque<HandledReport> m_Handled;
 
     std::atomic<int> m_ExchangeNumber{0};
 

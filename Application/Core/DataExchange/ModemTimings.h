@@ -35,4 +35,7 @@ struct ModemTimings
     // The worker: one pass, and the sweep of messages left on the SIM.
     int passPeriod = 1000;
     int sweepPeriod = 60000;
+    // At exit: how long the worker may go on emptying the SIM slots of
+    // reports that were stored, whatever the modem does.
+    int exitDeleteTime = 2000;
 };

@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 namespace {
@@ -34,13 +35,6 @@ void LogError(const QString& module, const QString& routine, const QString& erro
         app->WriteErrorLog(module, routine, error, notes);
 }
 
-// Waits out one pass, looking at the closing flag now and then.
-void Rest(int milliseconds, const std::atomic<bool>* stop)
-{
-    const CTimeout rest(milliseconds);
-    while (!rest.IsExpired() && !IsClosing(stop))
-        std::this_thread::sleep_for(std::chrono::milliseconds(qMin<qint64>(20, rest.Remaining())));
-}
 
 class Worker
 {
@@ -51,12 +45,22 @@ public:
         , m_Stop(stop)
         , m_Handler(timings)
     {
-        m_Handler.SetStopCheck([stop] { return IsClosing(stop); });
+        m_Handler.SetStopCheck([this] { return m_bExiting ? m_ExitDeadline.IsExpired() : Closing(); });
         m_Handler.SetModemType(exchange.GetModemType());
         m_Sweep.Start(timings.sweepPeriod);
     }
 
     int Run()
+    {
+        RunPasses();
+        DeleteStoredAtExit();
+        return 0;
+    }
+
+private:
+    bool Closing() const { return IsClosing(m_Stop); }
+
+    int RunPasses()
     {
         while (!m_bQuit) {
             if (Closing())
@@ -68,6 +72,7 @@ public:
             } else if (m_Handler.IsInitialised() && m_bPolling) {
                 if (Closing())
                     return 0;
+                DeleteStored();
                 int index = 0;
                 if (m_Handler.PollNewMessage(&index)) {
                     if (!HandleNotified(index))
@@ -76,20 +81,81 @@ public:
                     if (Closing())
                         return 0;
                     if (m_Sweep.IsExpired()) {
-                        QList<int> indexes;
-                        if (ListStoredSIMMessages(&m_Handler, indexes))
-                            ProcessMissedMessages(&m_Handler, &m_Exchange, indexes);
+                        Sweep();
                         m_Sweep.Start(m_Timings.sweepPeriod);
                     }
                 }
             }
-            Rest(m_Timings.passPeriod, m_Stop);
+            Rest();
         }
         return 0;
     }
 
-private:
-    bool Closing() const { return IsClosing(m_Stop); }
+    // Waits out one pass, looking at the closing flag now and then; a
+    // report stored meanwhile has its SIM slot emptied at once, so that the
+    // time between the commit and the delete stays short.
+    void Rest()
+    {
+        const CTimeout rest(m_Timings.passPeriod);
+        while (!rest.IsExpired() && !Closing()) {
+            if (m_Exchange.HasHandledReports() && m_Handler.IsInitialised())
+                DeleteStored();
+            std::this_thread::sleep_for(std::chrono::milliseconds(qMin<qint64>(20, rest.Remaining())));
+        }
+    }
+
+    // The main thread's answers: a stored report's message is deleted from
+    // the SIM; one that could not be stored stays there for the sweep.
+    void DeleteStored()
+    {
+        for (const CModemExchange::HandledReport& handled : m_Exchange.TakeHandledReports()) {
+            m_InFlight.erase(handled.simIndex);
+            if (handled.stored)
+                m_ToDelete.insert(handled.simIndex);
+        }
+        for (auto slot = m_ToDelete.begin(); slot != m_ToDelete.end();) {
+            if (Closing() && !m_bExiting)
+                return;
+            if (m_Handler.DeleteMessage(*slot)) {
+                slot = m_ToDelete.erase(slot);
+                continue;
+            }
+            // Tried again at the next pass; logged once per message.
+            if (m_DeleteFailed.insert(*slot).second)
+                LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"), StringTable::Text(IDS_SIM_DELETE_FAILED),
+                         StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
+            ++slot;
+        }
+        if (m_ToDelete.empty())
+            m_DeleteFailed.clear();
+    }
+
+    // At exit, the messages of reports stored in the last moments are
+    // deleted too, so the next run does not read them again; the time this
+    // may take is bounded, whatever the modem does.
+    void DeleteStoredAtExit()
+    {
+        if (!m_Handler.IsInitialised())
+            return;
+        m_ExitDeadline.Start(m_Timings.exitDeleteTime);
+        m_bExiting = true;
+        DeleteStored();
+    }
+
+    // A slot handed over and not yet answered, or stored and not yet
+    // deleted, is not read again.
+    bool IsPending(int index) const { return m_InFlight.count(index) != 0 || m_ToDelete.count(index) != 0; }
+
+    void Sweep()
+    {
+        QList<int> indexes;
+        if (!ListStoredSIMMessages(&m_Handler, indexes))
+            return;
+        indexes.removeIf([this](int index) { return IsPending(index); });
+        QList<int> handedOver;
+        ProcessMissedMessages(&m_Handler, &m_Exchange, indexes, handedOver);
+        m_InFlight.insert(handedOver.begin(), handedOver.end());
+    }
 
     // False when the thread must end at once.
     bool Serve(const CThreadMessage& request)
@@ -182,6 +248,8 @@ private:
     {
         const QString module = QStringLiteral("IT");
         const QString routine = QStringLiteral("IncomingThreadProc");
+        if (IsPending(index))
+            return true;
         std::unique_ptr<CIncomingSms> sms;
         if (!ReadSIMMessage(index, &m_Handler, sms)) {
             // It stays on the SIM, where a later sweep finds it.
@@ -191,22 +259,22 @@ private:
         }
         AppendRawMessage(*sms);
         std::unique_ptr<CSmsMessage> report;
-        if (ParseMessage(sms.get(), report)) {
-            if (!DispatchMessage(report.get(), &m_Exchange))
-                LogError(module, routine, StringTable::Text(IDS_SMS_HAND_ON_FAILED),
-                         StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
-        } else {
+        if (!ParseMessage(sms.get(), report)) {
             // Closing: the message stays on the SIM for the next run. One that
             // no parser takes is stored as unrecognised, not deleted unseen.
             if (Closing())
                 return false;
             LogError(module, routine, StringTable::Text(IDS_SMS_PROCESS_FAILED), sms->GetText());
-            if (MakeUnrecognisedReport(sms.get(), report))
-                DispatchMessage(report.get(), &m_Exchange);
+            if (!MakeUnrecognisedReport(sms.get(), report))
+                return true;
         }
-        if (!m_Handler.DeleteMessage(index))
-            LogError(module, routine, StringTable::Text(IDS_SIM_DELETE_FAILED),
-                     StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
+        // The message stays on the SIM until the main thread has stored the
+        // report; a report that could not be handed over is read again by
+        // the sweep.
+        if (DispatchMessage(std::move(report), &m_Exchange))
+            m_InFlight.insert(index);
+        else
+            LogError(module, routine, StringTable::Text(IDS_SMS_HAND_ON_FAILED), StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
         return true;
     }
 
@@ -218,6 +286,13 @@ private:
     bool m_bPolling = false;
     bool m_bQuit = false;
     QString m_SignalStatus;
+    // SIM slots handed over and not yet answered; slots whose report was
+    // stored and whose delete is still to do (or failed, logged once).
+    std::set<int> m_InFlight;
+    std::set<int> m_ToDelete;
+    std::set<int> m_DeleteFailed;
+    bool m_bExiting = false;
+    CTimeout m_ExitDeadline;
 };
 
 } // namespace

@@ -56,17 +56,6 @@ std::unique_ptr<CSmsMessage> NewReport(int typeCode)
     }
 }
 
-template <class Report>
-bool Assign(const CSmsMessage& source, CSmsMessage& target)
-{
-    const auto* from = dynamic_cast<const Report*>(&source);
-    auto* to = dynamic_cast<Report*>(&target);
-    if (!from || !to)
-        return false;
-    *to = *from;
-    return true;
-}
-
 } // namespace
 
 bool CreateReport(int typeCode, std::unique_ptr<CSmsMessage>& report)
@@ -77,41 +66,4 @@ bool CreateReport(int typeCode, std::unique_ptr<CSmsMessage>& report)
         return false;
     report->SetType(typeCode);
     return true;
-}
-
-bool CopyReport(const CSmsMessage& source, CSmsMessage& target)
-{
-    switch (target.GetType()) {
-    case MT_KALVO_CONFIG:
-        return Assign<CKalvoConfigReport>(source, target);
-    case MT_INSTALL:
-    case MT_REPLACE:
-    case MT_DELETE:
-        return Assign<CInstallerCommandReport>(source, target);
-    case MT_KALVO_REPORT:
-        return Assign<CKalvoReport>(source, target);
-    case MT_HISTOGRAM_RH:
-    case MT_HISTOGRAM_LH:
-        return Assign<CHistogramReport>(source, target);
-    case MT_STATUS_REQUEST:
-        return Assign<CStatusRequestReport>(source, target);
-    case MT_SYNCTIME:
-    case MT_LOCK:
-    case MT_FREE:
-        return Assign<CKalvoCommandReport>(source, target);
-    case MT_SENDRA_REPORT:
-        return Assign<CSendraReport>(source, target);
-    case MT_GNET_REPORT:
-        return Assign<CGnetReport>(source, target);
-    case MT_REPEATER_CONFIG:
-        return Assign<CSmsRepeaterConfigReport>(source, target);
-    case MT_REPEATER_LEVELS:
-        return Assign<CSmsRepeaterENGLevelInfoReport>(source, target);
-    case MT_REPEATER_VERSION:
-        return Assign<CSmsRepeaterENGVersionInfoReport>(source, target);
-    case MT_REPEATER_CONFIG_OLD:
-        return Assign<CSmsRepeaterConfigPreVer212Report>(source, target);
-    default:
-        return Assign<CUnrecognisedReport>(source, target);
-    }
 }

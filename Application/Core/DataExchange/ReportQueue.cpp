@@ -1,6 +1,5 @@
 #include "Core/DataExchange/ReportQueue.h"
 
-#include "Core/DataExchange/ReportFactory.h"
 #include "Core/DataExchange/SmsMessage.h"
 
 CReportQueue::CReportQueue() = default;
@@ -10,17 +9,12 @@ CReportQueue::~CReportQueue()
     RemoveAll();
 }
 
-bool CReportQueue::Push(const CSmsMessage* report)
+bool CReportQueue::Push(std::unique_ptr<CSmsMessage> report)
 {
     if (!report)
         return false;
-    // The copy is made outside the lock: a multi-logger report copies 14
-    // entries of 50 days each.
-    std::unique_ptr<CSmsMessage> copy;
-    if (!CreateReport(report->GetType(), copy) || !CopyReport(*report, *copy))
-        return false;
     std::lock_guard guard(m_Lock);
-    m_Reports.push_back(std::move(copy));
+    m_Reports.push_back(std::move(report));
     return true;
 }
 
@@ -30,19 +24,14 @@ int CReportQueue::PeekType() const
     return m_Reports.empty() ? -1 : m_Reports.front()->GetType();
 }
 
-bool CReportQueue::Pop(CSmsMessage* report)
+std::unique_ptr<CSmsMessage> CReportQueue::Take()
 {
-    if (!report)
-        return false;
-    std::unique_ptr<CSmsMessage> head;
-    {
-        std::lock_guard guard(m_Lock);
-        if (m_Reports.empty())
-            return false;
-        head = std::move(m_Reports.front());
-        m_Reports.pop_front();
-    }
-    return CopyReport(*head, *report);
+    std::lock_guard guard(m_Lock);
+    if (m_Reports.empty())
+        return nullptr;
+    std::unique_ptr<CSmsMessage> head = std::move(m_Reports.front());
+    m_Reports.pop_front();
+    return head;
 }
 
 void CReportQueue::RemoveAll()

@@ -183,6 +183,7 @@ bool ParseMessage(const CIncomingSms* sms, std::unique_ptr<CSmsMessage>& report)
 {
     if (!sms || !CreateReport(sms->GetType(), report))
         return false;
+    report->SetSIMIndex(sms->GetSIMIndex());
     if (IsClosing())
         return false;
     return report->ExtractData(sms) && !IsClosing();
@@ -193,14 +194,15 @@ bool MakeUnrecognisedReport(const CIncomingSms* sms, std::unique_ptr<CSmsMessage
     if (!sms || !CreateReport(MT_UNRECOGNISED, report) || !report->ExtractData(sms))
         return false;
     report->SetRawText(sms->GetBody());
+    report->SetSIMIndex(sms->GetSIMIndex());
     return true;
 }
 
-bool DispatchMessage(const CSmsMessage* report, CModemExchange* exchange)
+bool DispatchMessage(std::unique_ptr<CSmsMessage> report, CModemExchange* exchange)
 {
     if (!report || !exchange)
         return false;
-    if (!exchange->PushReport(report)) {
+    if (!exchange->PushReport(std::move(report))) {
         LogError(QStringLiteral("TC"), QStringLiteral("DispatchMessage"),
                  QStringLiteral("Failed to add message to exchange queue"), QStringLiteral("Critical internal error"));
         return false;
@@ -216,7 +218,8 @@ bool ListStoredSIMMessages(CModemHandler* handler, QList<int>& indexes)
     return handler->ListStoredMessages(indexes);
 }
 
-bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QList<int>& indexes)
+bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QList<int>& indexes,
+                           QList<int>& handedOver)
 {
     const QString routine = QStringLiteral("ProcessMissedMessages");
     const QString module = QStringLiteral("TC");
@@ -233,28 +236,22 @@ bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QLi
             continue;
         }
         std::unique_ptr<CSmsMessage> report;
-        if (ParseMessage(sms.get(), report)) {
-            if (!DispatchMessage(report.get(), exchange)) {
-                if (IsClosing())
-                    return false;
-                LogError(module, routine, StringTable::Text(IDS_SMS_HAND_ON_FAILED),
-                         StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
-            }
-        } else {
+        if (!ParseMessage(sms.get(), report)) {
             // A message is left on the SIM when the program closes, for the
             // next run to handle; one that no parser takes is stored as
             // unrecognised rather than deleted unseen.
             if (IsClosing())
                 return false;
             LogError(module, routine, StringTable::Text(IDS_SMS_PROCESS_FAILED), sms->GetText());
-            if (MakeUnrecognisedReport(sms.get(), report))
-                DispatchMessage(report.get(), exchange);
+            if (!MakeUnrecognisedReport(sms.get(), report))
+                continue;
         }
-        if (handler && !handler->DeleteMessage(index)) {
+        if (DispatchMessage(std::move(report), exchange)) {
+            handedOver.append(index);
+        } else {
             if (IsClosing())
                 return false;
-            LogError(module, routine, StringTable::Text(IDS_SIM_DELETE_FAILED),
-                     StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
+            LogError(module, routine, StringTable::Text(IDS_SMS_HAND_ON_FAILED), StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
         }
     }
     return true;

@@ -3,7 +3,8 @@
 // thread: reads it (in text mode, and again in PDU mode when the text form is
 // not one the system reads as text), makes the report object of its type,
 // lets it parse the message, hands it to the exchange, and sweeps the
-// messages whose new-message indication was missed.
+// messages whose new-message indication was missed. A message leaves the SIM
+// only once the main thread has stored its report (the worker deletes it).
 //
 // Pointer arguments own heap objects: what one holds when passed in is freed
 // and replaced; afterwards the caller owns what it holds.
@@ -22,18 +23,21 @@ class CSmsMessage;
 bool CreateSmsMessage(int modemType, std::unique_ptr<CIncomingSms>& sms);
 // Reads SIM message index and decodes it; false leaves the message on the SIM.
 bool ReadSIMMessage(int index, CModemHandler* handler, std::unique_ptr<CIncomingSms>& sms);
-// Makes the report of the message's type and lets it parse the message.
+// Makes the report of the message's type and lets it parse the message; the
+// report keeps the message's SIM slot.
 bool ParseMessage(const CIncomingSms* sms, std::unique_ptr<CSmsMessage>& report);
 // A message no parser took, kept whole as an unrecognised report so that it
 // is stored rather than lost.
 bool MakeUnrecognisedReport(const CIncomingSms* sms, std::unique_ptr<CSmsMessage>& report);
-// Queues a copy of the report on the exchange and announces it.
-bool DispatchMessage(const CSmsMessage* report, CModemExchange* exchange);
+// Moves the report into the exchange's queue and announces it.
+bool DispatchMessage(std::unique_ptr<CSmsMessage> report, CModemExchange* exchange);
 // The SIM slots of every stored message; false when there is none.
 bool ListStoredSIMMessages(CModemHandler* handler, QList<int>& indexes);
-// Reads, parses, hands over and deletes each listed message; false when the
-// program started closing.
-bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QList<int>& indexes);
+// Reads, parses and hands over each listed message, adding the slot of each
+// one handed over to handedOver; false when the program started closing.
+// The slots stay full until the main thread has stored the reports.
+bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QList<int>& indexes,
+                           QList<int>& handedOver);
 
 // The diagnostic files, in the installation folder: every read in text mode
 // goes to SMSLog.txt, every message handled after a notice to RawMessages.txt.

@@ -1,6 +1,7 @@
 #pragma once
 // Base of the received-report objects: one subclass per message type parses
-// its wire format in ExtractData. Objects cross threads only as copies.
+// its wire format in ExtractData. A report is made on the modem worker thread
+// and moved to the main thread, never shared.
 
 #include "Core/DataExchange/MessageType.h"
 #include "Core/DataExchange/SmsTimeStamp.h"
@@ -27,6 +28,10 @@ public:
     SmsTimeStamp GetTimeStamp() const { return m_TimeStamp; }
     void SetRawText(const QString& text) { m_RawText = text; }
     QString GetRawText() const { return m_RawText; }
+    // The SIM slot the message was read from (0 for none): the slot is
+    // emptied only once the report is stored.
+    void SetSIMIndex(int index) { m_SIMIndex = index; }
+    int GetSIMIndex() const { return m_SIMIndex; }
 
 protected:
     CSmsMessage(const CSmsMessage&) = default;
@@ -50,4 +55,5 @@ protected:
     QString m_Sender;
     SmsTimeStamp m_TimeStamp;
     QString m_RawText;
+    int m_SIMIndex = 0;
 };

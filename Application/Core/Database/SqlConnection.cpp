@@ -1,15 +1,42 @@
 #include "Core/Database/SqlConnection.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 #include <atomic>
 
 namespace {
 
 std::atomic<quint64> g_connectionCount{0};
+std::atomic<quint64> g_savepointCount{0};
+
+// SQLite's primary result codes for a database that another connection holds.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+
+bool FileIdentity(const QString& path, quint64& device, quint64& inode)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    device = static_cast<quint64>(status.st_dev);
+    inode = static_cast<quint64>(status.st_ino);
+    return true;
+}
+
+bool Run(QSqlDatabase& database, const QString& sql, QSqlError* error = nullptr)
+{
+    QSqlQuery query(database);
+    const bool done = query.exec(sql);
+    if (!done && error)
+        *error = query.lastError();
+    return done;
+}
 
 constexpr int kBusyTimeoutMs = 5000;
 // Pages kept in memory per connection (negative: in KiB). The panes read
@@ -59,11 +86,17 @@ SqlConnection::OpenResult SqlConnection::Open(const QString& path)
         }
         query.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheSizeKiB));
     }
+    m_Path = info.absoluteFilePath();
+    FileIdentity(m_Path, m_Device, m_Inode);
     return OpenResult::Opened;
 }
 
 void SqlConnection::Close()
 {
+    m_bWriting = false;
+    m_Path.clear();
+    m_Device = 0;
+    m_Inode = 0;
     if (!m_Database.isValid())
         return;
     m_Database.close();
@@ -76,16 +109,80 @@ bool SqlConnection::IsOpen() const
     return m_Database.isValid() && m_Database.isOpen();
 }
 
+bool SqlConnection::IsSameFile() const
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    return FileIdentity(m_Path, device, inode) && device == m_Device && inode == m_Inode;
+}
+
+SqlConnection::WriteResult SqlConnection::BeginWrite()
+{
+    m_Error.clear();
+    if (!IsOpen()) {
+        m_Error = QStringLiteral("not open");
+        return WriteResult::Failed;
+    }
+    if (m_bWriting)
+        return WriteResult::Begun;
+    if (!IsSameFile()) {
+        m_Error = QStringLiteral("%1: file removed or replaced").arg(m_Path);
+        return WriteResult::Failed;
+    }
+    // An open connection keeps writing into a file that was made read-only
+    // after it opened; what the operator meant is that it be left alone.
+    if (!(QFile::permissions(m_Path) & QFileDevice::WriteOwner)) {
+        m_Error = QStringLiteral("%1: read-only").arg(m_Path);
+        return WriteResult::Failed;
+    }
+    QSqlError error;
+    Run(m_Database, QStringLiteral("PRAGMA busy_timeout = 0"));
+    const bool begun = Run(m_Database, QStringLiteral("BEGIN IMMEDIATE"), &error);
+    Run(m_Database, QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
+    if (begun) {
+        m_bWriting = true;
+        return WriteResult::Begun;
+    }
+    m_Error = error.text();
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    return code == kSqliteBusy || code == kSqliteLocked ? WriteResult::Busy : WriteResult::Failed;
+}
+
+bool SqlConnection::CommitWrite()
+{
+    if (!m_bWriting)
+        return false;
+    QSqlError error;
+    if (Run(m_Database, QStringLiteral("COMMIT"), &error)) {
+        m_bWriting = false;
+        return true;
+    }
+    m_Error = error.text();
+    RollbackWrite();
+    return false;
+}
+
+void SqlConnection::RollbackWrite()
+{
+    if (!m_bWriting)
+        return;
+    m_bWriting = false;
+    Run(m_Database, QStringLiteral("ROLLBACK"));
+}
+
 SqlTransaction::SqlTransaction(const QSqlDatabase& database)
     : m_Database(database)
+    , m_Name(QStringLiteral("tavrin_%1").arg(++g_savepointCount))
 {
-    m_Active = m_Database.isOpen() && m_Database.transaction();
+    m_Active = m_Database.isOpen() && Run(m_Database, QStringLiteral("SAVEPOINT ") + m_Name);
 }
 
 SqlTransaction::~SqlTransaction()
 {
-    if (m_Active)
-        m_Database.rollback();
+    if (!m_Active)
+        return;
+    Run(m_Database, QStringLiteral("ROLLBACK TO ") + m_Name);
+    Run(m_Database, QStringLiteral("RELEASE ") + m_Name);
 }
 
 bool SqlTransaction::Commit()
@@ -93,5 +190,10 @@ bool SqlTransaction::Commit()
     if (!m_Active)
         return false;
     m_Active = false;
-    return m_Database.commit();
+    if (Run(m_Database, QStringLiteral("RELEASE ") + m_Name))
+        return true;
+    // Not released: undo what the savepoint holds.
+    Run(m_Database, QStringLiteral("ROLLBACK TO ") + m_Name);
+    Run(m_Database, QStringLiteral("RELEASE ") + m_Name);
+    return false;
 }

@@ -25,14 +25,33 @@ public:
     QSqlDatabase Database() const { return m_Database; }
     QString ErrorText() const { return m_Error; }
 
+    // Takes the write lock at once or not at all: a database that another
+    // program holds is reported Busy without waiting, so the caller can wait
+    // for it without blocking. Failed covers a file that is gone, replaced,
+    // read-only, full or damaged; the reason is in ErrorText().
+    enum class WriteResult { Begun, Busy, Failed };
+    WriteResult BeginWrite();
+    bool CommitWrite();
+    void RollbackWrite();
+    bool IsWriting() const { return m_bWriting; }
+
 private:
+    // Whether the path still names the file this connection opened: a
+    // removed or replaced file would take the rows with it.
+    bool IsSameFile() const;
+
     QString m_Name;
+    QString m_Path;
+    quint64 m_Device = 0;
+    quint64 m_Inode = 0;
     QSqlDatabase m_Database;
     QString m_Error;
+    bool m_bWriting = false;
 };
 
 // One transaction around an operation that writes several rows; rolled back
-// unless committed.
+// unless committed. A savepoint, so that it nests inside a transaction the
+// caller already holds (a received report is stored as one whole).
 class SqlTransaction
 {
 public:
@@ -46,5 +65,6 @@ public:
 
 private:
     QSqlDatabase m_Database;
+    QString m_Name;
     bool m_Active = false;
 };

@@ -103,9 +103,46 @@ void CTavrinDatabase::CloseDatabase()
     m_LastError = DbError::NoError;
 }
 
+CTavrinDatabase::WriteResult CTavrinDatabase::BeginWrite()
+{
+    switch (m_Connection.BeginWrite()) {
+    case SqlConnection::WriteResult::Begun:
+        return WriteResult::Begun;
+    case SqlConnection::WriteResult::Busy:
+        return WriteResult::Busy;
+    case SqlConnection::WriteResult::Failed:
+        break;
+    }
+    return WriteResult::Failed;
+}
+
+bool CTavrinDatabase::CommitWrite()
+{
+    return m_Connection.CommitWrite();
+}
+
+void CTavrinDatabase::RollbackWrite()
+{
+    m_Connection.RollbackWrite();
+}
+
 QString CTavrinDatabase::GetVersionText() const
 {
     return QStringLiteral("v%1.%2").arg(m_VersionMajor).arg(m_VersionMinor);
+}
+
+bool CTavrinDatabase::IsStorageFault() const
+{
+    switch (m_LastError) {
+    case DbError::NotOpen:
+    case DbError::QueryFailed:
+    case DbError::RecordsetFailed:
+    case DbError::DeleteQueryFailed:
+    case DbError::NoMemory:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString CTavrinDatabase::GetLastErrorText() const

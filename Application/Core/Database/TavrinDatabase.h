@@ -89,9 +89,23 @@ public:
     int GetVersionMajor() const { return m_VersionMajor; }
     int GetVersionMinor() const { return m_VersionMinor; }
     int GetLastErrorId() const { return m_LastError; }
+    // Whether the last failure was the database's own (closed, or a
+    // statement that could not run), not a rule of the data.
+    bool IsStorageFault() const;
     QString GetLastErrorText() const;
     void SetDocument(CTavrinDoc* document) { m_pDocument = document; }
     CTavrinDoc* GetDocument() const { return m_pDocument; }
+
+    // Everything a received report writes is committed as one whole, or
+    // not at all: BeginWrite takes the write lock without waiting (Busy
+    // while another program holds it) and refuses a file that is gone,
+    // replaced or read-only; the reason of a refusal or a failed commit is
+    // in GetWriteErrorText.
+    enum class WriteResult { Begun, Busy, Failed };
+    WriteResult BeginWrite();
+    bool CommitWrite();
+    void RollbackWrite();
+    QString GetWriteErrorText() const { return m_Connection.ErrorText(); }
 
     // Identifies another file without touching this object: "v4.20".
     static bool ReadDatabaseVersion(const QString& path, QString& versionText);

@@ -1,19 +1,14 @@
 #include "Core/Document/MessageDispatcher.h"
 
-
 #include "Core/DataExchange/HistogramReport.h"
 #include "Core/DataExchange/InstallerCommandReport.h"
 #include "Core/DataExchange/KalvoCommandReport.h"
 #include "Core/DataExchange/KalvoConfigReport.h"
 #include "Core/DataExchange/KalvoReport.h"
+#include "Core/DataExchange/MessageType.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ReceivedSmsRecord.h"
-#include "Core/DataExchange/ReportFactory.h"
-
 #include "Core/DataExchange/SentSmsRecord.h"
-
-
-
 
 #include "Core/DataExchange/StatusRequestReport.h"
 #include "Core/DataExchange/TextSmsSender.h"
@@ -21,10 +16,12 @@
 #include "Core/Shell/AppVersion.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Document/NewSmsIndicator.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/UserInterface.h"
 #include "Core/Document/ViewHints.h"
+#include "Core/Shell/WindowMessages.h"
 #include "Core/Database/OutgoingMessage.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Database/TavrinDatabase.h"
@@ -50,6 +47,31 @@ MessageDispatcher::MessageDispatcher(CModemExchange* incomingExchange, NewSmsInd
     , m_Indicator(indicator)
     , m_Clock(std::move(clock))
 {
+    m_BusyTimer.setSingleShot(true);
+    m_BusyTimer.setInterval(250);
+    connect(&m_BusyTimer, &QTimer::timeout, this, &MessageDispatcher::HandleWaitingReports);
+    // The worker announces from its own thread; the handlers run here.
+    if (m_pIncomingExchange)
+        connect(m_pIncomingExchange, &CModemExchange::MessagePosted, this, &MessageDispatcher::OnExchangeMessage,
+                Qt::QueuedConnection);
+}
+
+MessageDispatcher::~MessageDispatcher() = default;
+
+void MessageDispatcher::SetBusyWait(int busyRetryMs, int busyReportMs)
+{
+    m_BusyTimer.setInterval(busyRetryMs);
+    m_BusyReportMs = busyReportMs;
+}
+
+void MessageDispatcher::OnExchangeMessage(int message, qintptr, qintptr lParam)
+{
+    switch (message) {
+    case WM_SMS_RECEIVED: OnMessageReceived(lParam); break;
+    case WM_SMS_SENT: OnSentMessage(lParam); break;
+    case WM_SMS_FAILED: OnFailedMessage(lParam); break;
+    default: break;
+    }
 }
 
 CTavrinDatabase& MessageDispatcher::Database() const
@@ -73,6 +95,9 @@ CModemExchange* MessageDispatcher::ExchangeOf(qintptr exchangeNumber) const
 
 void MessageDispatcher::ErrorLine(const QString& routine, const QString& error, const QString& notes)
 {
+    // The same failure, report after report, is told once.
+    if (m_bInReport && m_bStoreFailing)
+        return;
     TheApp().WriteErrorLog(kModule, routine, error, notes);
 }
 
@@ -89,15 +114,25 @@ TextSmsSender MessageDispatcher::Sender() const
     return TextSmsSender(m_pIncomingExchange, TheApp().GetSentSmsLog(), TheApp().GetErrorLog());
 }
 
-void MessageDispatcher::Reply(const QString& number, const QString& text)
+void MessageDispatcher::AfterCommit(std::function<void()> send)
 {
-    Sender().Reply(number, text);
+    if (m_bInReport)
+        m_HeldSends.push_back(std::move(send));
+    else
+        send();
 }
 
-void MessageDispatcher::StoreAsUnrecognised(const CSmsMessage* message)
+void MessageDispatcher::Reply(const QString& number, const QString& text)
+{
+    AfterCommit([this, number, text] { Sender().Reply(number, text); });
+}
+
+bool MessageDispatcher::StoreAsUnrecognised(const CSmsMessage* message)
 {
     const CUnrecognisedReport unrecognised(*message);
-    Database().AddUnrecognisedMessage(&unrecognised);
+    const bool stored = Database().AddUnrecognisedMessage(&unrecognised);
+    m_bUnrecognisedStored = m_bUnrecognisedStored || stored;
+    return stored;
 }
 
 void MessageDispatcher::NoteNewMessage()
@@ -107,6 +142,8 @@ void MessageDispatcher::NoteNewMessage()
 
 void MessageDispatcher::Balloon(const QString& title, const QString& text, int kind)
 {
+    if (kind == kBalloonError && m_bInReport && m_bStoreFailing)
+        return;
     if (m_Indicator.IsMinimised())
         TheApp().GetUserInterface().ShowBalloon(title, text, kind, kBalloonMilliseconds);
 }
@@ -119,76 +156,145 @@ int MessageDispatcher::OnMessageReceived(qintptr exchangeNumber)
         ErrorLine(routine, Text(61741), QStringLiteral("pExchange == NULL"));
         return 0;
     }
-    CReceivedSmsRecord record;
-    record.Time = Now();
     // The worker posts once per queued report, so an empty queue means the
     // report was already taken; there is nothing to do.
-    if (exchange->GetReportCount() == 0)
+    std::unique_ptr<CSmsMessage> message = exchange->TakeReport();
+    if (!message)
         return 0;
+    m_Waiting.push_back(std::move(message));
+    HandleWaitingReports();
+    return 0;
+}
 
-    const int type = exchange->PeekReportType();
-    std::unique_ptr<CSmsMessage> message;
-    if (!CreateReport(type, message) || !message) {
-        ErrorLine(routine, Text(61537), QStringLiteral("pMessage = NULL"));
-        return 0;
+void MessageDispatcher::HandleWaitingReports()
+{
+    while (!m_Waiting.empty()) {
+        const Outcome outcome = HandleReport(*m_Waiting.front());
+        if (outcome == Outcome::Busy) {
+            if (!m_BusySince.isValid())
+                m_BusySince = Now();
+            if (m_BusySince.msecsTo(Now()) >= m_BusyReportMs)
+                ReportStoreFailure(Database().GetWriteErrorText());
+            m_BusyTimer.start();
+            return;
+        }
+        m_BusySince = QDateTime();
+        const std::unique_ptr<CSmsMessage> message = std::move(m_Waiting.front());
+        m_Waiting.pop_front();
+        if (m_pIncomingExchange)
+            m_pIncomingExchange->ReportHandled(message->GetSIMIndex(), outcome == Outcome::Stored);
     }
-    message->SetType(type);
-    exchange->PopReport(message.get());
+}
 
-    const bool stored = RunHandler(type, message.get());
-    if (!m_pDoc)
-        return 0;
+MessageDispatcher::Outcome MessageDispatcher::HandleReport(CSmsMessage& message)
+{
+    if (!HasDocument(QStringLiteral("OnMessageReceived")))
+        return Outcome::NotStored;
+    CTavrinDatabase& database = Database();
+    switch (database.BeginWrite()) {
+    case CTavrinDatabase::WriteResult::Busy:
+        return Outcome::Busy;
+    case CTavrinDatabase::WriteResult::Failed:
+        ReportStoreFailure(database.GetWriteErrorText());
+        return Outcome::NotStored;
+    case CTavrinDatabase::WriteResult::Begun:
+        break;
+    }
+    CTavrinDoc* document = m_pDoc;
+    document->HoldViewUpdates();
+    m_bInReport = true;
+    m_bUnrecognisedStored = false;
+    m_HeldSends.clear();
+    const bool stored = StoreReport(message);
+    m_bInReport = false;
+    const bool committed = stored && database.CommitWrite();
+    if (!committed) {
+        const QString reason = stored ? database.GetWriteErrorText() : database.GetLastErrorText();
+        database.RollbackWrite();
+        document->ReleaseViewUpdates(false);
+        m_HeldSends.clear();
+        ReportStoreFailure(reason);
+        return Outcome::NotStored;
+    }
+    m_bStoreFailing = false;
+    document->ReleaseViewUpdates(true);
+    std::vector<std::function<void()>> sends;
+    sends.swap(m_HeldSends);
+    for (const std::function<void()>& send : sends)
+        send();
+    return Outcome::Stored;
+}
 
-    const int handledType = message->GetType();
+void MessageDispatcher::ReportStoreFailure(const QString& reason)
+{
+    if (m_bStoreFailing)
+        return;
+    TheApp().WriteErrorLog(kModule, QStringLiteral("OnMessageReceived"), Text(IDS_SMS_STORE_FAILED), reason);
+    TheApp().GetUserInterface().ShowNotice(Text(IDS_SMS_STORE_FAILED) + QStringLiteral("\n\n") + reason, UserInterface::Icon::Error);
+    m_bStoreFailing = true;
+}
+
+bool MessageDispatcher::StoreReport(CSmsMessage& message)
+{
+    const int type = message.GetType();
+    CReceivedSmsRecord record;
+    record.Time = Now();
+    const bool handled = (this->*HandlerOf(type))(&message);
+    bool stored = handled || m_bUnrecognisedStored;
+
     // A repeater message whose storing failed is already among the incoming
     // messages through the unrecognised store; a second row would count it
     // twice.
-    if (handledType >= 12 && handledType <= 17 && stored) {
-        record.Number = message->GetSender();
-        record.Text = message->GetRawText();
+    if (type >= MT_SENDRA_REPORT && type <= MT_REPEATER_CONFIG_OLD && handled) {
+        record.Number = message.GetSender();
+        record.Text = message.GetRawText();
         if (Database().AddIncomingMessage(&record))
             m_pDoc->UpdateIncomingMessagesViews();
+        else
+            stored = false;
     }
-    switch (handledType) {
-    case 1:
-    case 4:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-        m_pDoc->NotifyMessageReceived(handledType, message->GetSerial(), message->GetSender());
+    switch (type) {
+    case MT_INSTALL:
+    case MT_KALVO_REPORT:
+    case MT_SENDRA_REPORT:
+    case MT_GNET_REPORT:
+    case MT_REPEATER_CONFIG:
+    case MT_REPEATER_LEVELS:
+    case MT_REPEATER_VERSION:
+    case MT_REPEATER_CONFIG_OLD:
+        m_pDoc->NotifyMessageReceived(type, message.GetSerial(), message.GetSender());
         break;
     default:
         break;
     }
-    if (handledType == 4 || handledType == 12)
-        SendPendingMessages(message.get());
-    return 0;
+    if (type == MT_KALVO_REPORT || type == MT_SENDRA_REPORT)
+        SendPendingMessages(&message);
+    return stored;
 }
 
-bool MessageDispatcher::RunHandler(int type, const CSmsMessage* message)
+// The one table from a message type code to its handler; the report class
+// of each code is ReportFactory's.
+MessageDispatcher::Handler MessageDispatcher::HandlerOf(int type)
 {
     switch (type) {
-    case 0: return UpdateConfigHandler(message);
-    case 1: return InstallNewUnitHandler(message);
-    case 2: return ReplaceUnitHandler(message);
-    case 3: return DeleteUnitHandler(message);
-    case 4: return AddReportHandler(message);
-    case 5:
-    case 6: return AddHistogramHandler(message);
-    case 8: return TavrinStatusHandler(message);
-    case 9: return SyncTimeHandler(message);
-    case 10: return KalvoLockCommandHandler(message);
-    case 11: return KalvoFreeCommandHandler(message);
-    case 12: return AddNetReportHandler(message);
-    case 13: return AddGnetReportHandler(message);
-    case 14: return AddSmsConfigReportHandler(message);
-    case 15: return AddSmsLevelReportHandler(message);
-    case 16: return AddSmsFWVersionReportHandler(message);
-    case 17: return AddSmsRepeaterConfigPreVer212ReportHandler(message);
-    default: return UnrecognisedMessageHandler(message);
+    case MT_KALVO_CONFIG: return &MessageDispatcher::UpdateConfigHandler;
+    case MT_INSTALL: return &MessageDispatcher::InstallNewUnitHandler;
+    case MT_REPLACE: return &MessageDispatcher::ReplaceUnitHandler;
+    case MT_DELETE: return &MessageDispatcher::DeleteUnitHandler;
+    case MT_KALVO_REPORT: return &MessageDispatcher::AddReportHandler;
+    case MT_HISTOGRAM_RH:
+    case MT_HISTOGRAM_LH: return &MessageDispatcher::AddHistogramHandler;
+    case MT_STATUS_REQUEST: return &MessageDispatcher::TavrinStatusHandler;
+    case MT_SYNCTIME: return &MessageDispatcher::SyncTimeHandler;
+    case MT_LOCK: return &MessageDispatcher::KalvoLockCommandHandler;
+    case MT_FREE: return &MessageDispatcher::KalvoFreeCommandHandler;
+    case MT_SENDRA_REPORT: return &MessageDispatcher::AddNetReportHandler;
+    case MT_GNET_REPORT: return &MessageDispatcher::AddGnetReportHandler;
+    case MT_REPEATER_CONFIG: return &MessageDispatcher::AddSmsConfigReportHandler;
+    case MT_REPEATER_LEVELS: return &MessageDispatcher::AddSmsLevelReportHandler;
+    case MT_REPEATER_VERSION: return &MessageDispatcher::AddSmsFWVersionReportHandler;
+    case MT_REPEATER_CONFIG_OLD: return &MessageDispatcher::AddSmsRepeaterConfigPreVer212ReportHandler;
+    default: return &MessageDispatcher::UnrecognisedMessageHandler;
     }
 }
 
@@ -210,8 +316,12 @@ bool MessageDispatcher::SendPendingMessages(const CSmsMessage* message)
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
         const QString number = rows->Text(2);
         const QString text = rows->Text(3);
-        if (!Sender().Send(number, text, {kModule, routine, Text(61621), Text(61677)}))
+        const TextSmsSender::RefusedLine refused{kModule, routine, Text(IDS_QUEUE_FAILED), Text(IDS_CRITICAL_INTERNAL_ERROR)};
+        if (!m_pIncomingExchange) {
+            Sender().Send(number, text, refused);
             continue;
+        }
+        AfterCommit([this, number, text, refused] { Sender().Send(number, text, refused); });
         if (!Database().DeleteOutgoingMessage(rows->Int(0)))
             ErrorLine(routine, Text(112), Database().GetLastErrorText());
         m_pDoc->UpdateAllViews(nullptr, HINT_OUTGOING_CHANGED);
@@ -259,7 +369,7 @@ int MessageDispatcher::OnFailedMessage(qintptr exchangeNumber)
     if (Database().AddFailedMessage(&record))
         m_pDoc->UpdateFailedMessagesViews();
     else
-        ErrorLine(routine, Text(61742), Database().GetLastErrorText());
+        ErrorLine(routine, Text(IDS_SMS_STORE_FAILED), Database().GetLastErrorText());
     return 0;
 }
 
@@ -395,7 +505,7 @@ bool MessageDispatcher::AddReportHandler(const CSmsMessage* message)
     if (Database().AddReport(report)) {
         const int ack = report->GetAckRequest();
         if (ack != 0) {
-            Sender().Acknowledge(report->GetSender(), ack);
+            AfterCommit([this, sender = report->GetSender(), ack] { Sender().Acknowledge(sender, quint8(ack)); });
         }
         QString location;
         Database().GetLocationFromSIM(report->GetSender(), location);
@@ -472,17 +582,19 @@ bool MessageDispatcher::LockOrFree(const CSmsMessage* message, bool lock)
     const QString routine = lock ? QStringLiteral("KalvoLockCommandHandler") : QStringLiteral("KalvoFreeCommandHandler");
     if (!message || !HasDocument(routine))
         return false;
+    // A command for a unit that is not there is only logged; one that the
+    // database could not carry out waits on the SIM for another try.
     QString location;
     if (!Database().GetLocationFromSerial(message->GetSerial(), location)) {
         ErrorLine(routine, QStringLiteral("Failed to get location ref from serial"), Database().GetLastErrorText());
-        return false;
+        return !Database().IsStorageFault();
     }
     const bool done = lock ? Database().LockUnitReporting(location) : Database().FreeUnitReporting(location);
     if (done)
         ErrorLine(routine, lock ? QStringLiteral("kcmd:lock") : QStringLiteral("kcmd:free"), location);
     else
         ErrorLine(routine, Text(lock ? 115 : 116), Database().GetLastErrorText() + QStringLiteral(" - ") + location);
-    return done;
+    return done || !Database().IsStorageFault();
 }
 
 bool MessageDispatcher::KalvoLockCommandHandler(const CSmsMessage* message)

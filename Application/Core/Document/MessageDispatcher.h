@@ -1,16 +1,31 @@
 #pragma once
 // The main-thread side of what the modem worker hands over: each received
-// report is taken from the exchange into an object of its class and given to
-// the handler of its type, which stores it through the document, answers the
-// unit or installer through the modem, logs failures and, while the window is
-// minimised, raises the new-SMS indicator and shows a balloon. Sent and
-// failed SMS records are stored the same way.
+// report is taken from the exchange and given to the handler of its type,
+// which stores it through the document, answers the unit or installer through
+// the modem, logs failures and, while the window is minimised, raises the
+// new-SMS indicator and shows a balloon. Sent and failed SMS records are
+// stored the same way.
+//
+// Nothing is lost: all that one report writes is committed as one whole, and
+// only then is the worker told that its SIM message may be deleted (and are
+// the replies queued and the views told). A report that could not be stored
+// stays on the SIM for the worker's sweep; the failure reaches the error log
+// and the operator once until a report is stored again. A database that
+// another program holds is waited for without blocking the window.
+
+#include "Core/DataExchange/ThreadMessage.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QtGlobal>
 
+#include <deque>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 class CModemExchange;
 class CSmsMessage;
@@ -19,14 +34,29 @@ class CTavrinDoc;
 class NewSmsIndicator;
 class TextSmsSender;
 
-class MessageDispatcher
+class MessageDispatcher : public QObject
 {
+    Q_OBJECT
 public:
     using Clock = std::function<QDateTime()>;
 
-    // incomingExchange: exchange 0, served by the modem worker. Every reply
-    // goes out through it. clock gives the PC's local time (now by default).
+    // incomingExchange: exchange 0, served by the modem worker; its
+    // announcements reach the dispatcher directly. Every reply goes out
+    // through it. clock gives the PC's local time (now by default).
     MessageDispatcher(CModemExchange* incomingExchange, NewSmsIndicator& indicator, Clock clock = {});
+    ~MessageDispatcher() override;
+
+    // One announcement of the exchange: WM_SMS_RECEIVED, WM_SMS_SENT or
+    // WM_SMS_FAILED (others are the window's).
+    void OnExchangeMessage(int message, qintptr wParam, qintptr lParam);
+
+    // While another program holds the database, the reports taken wait here
+    // and are tried again every busyRetryMs; once the wait has lasted
+    // busyReportMs it is told as a failure to store.
+    void SetBusyWait(int busyRetryMs, int busyReportMs);
+    int GetWaitingCount() const { return static_cast<int>(m_Waiting.size()); }
+    // Stores the waiting reports in order, as far as the database lets it.
+    void HandleWaitingReports();
 
     // The active document; null while there is none.
     void SetDocument(CTavrinDoc* document) { m_pDoc = document; }
@@ -63,17 +93,29 @@ public:
     bool AddSmsRepeaterConfigPreVer212ReportHandler(const CSmsMessage* message);
 
 private:
+    enum class Outcome { Stored, NotStored, Busy };
+    using Handler = bool (MessageDispatcher::*)(const CSmsMessage*);
+
     CModemExchange* ExchangeOf(qintptr exchangeNumber) const;
     QDateTime Now() const;
     CTavrinDatabase& Database() const;
-    bool RunHandler(int type, const CSmsMessage* message);
+    // The handler of a message type code; unknown codes are unrecognised.
+    static Handler HandlerOf(int type);
+    Outcome HandleReport(CSmsMessage& message);
+    // Runs the handler and the common steps after it; true when the report
+    // (or its unrecognised row) was stored.
+    bool StoreReport(CSmsMessage& message);
+    void ReportStoreFailure(const QString& reason);
 
     // Replies and acknowledgements go out on the exchange this dispatcher serves.
     TextSmsSender Sender() const;
+    // Runs a send now, or, while a report is being stored, once it is
+    // committed (and never when it is not).
+    void AfterCommit(std::function<void()> send);
     void Reply(const QString& number, const QString& text);
     void ErrorLine(const QString& routine, const QString& error, const QString& notes);
     bool HasDocument(const QString& routine);
-    void StoreAsUnrecognised(const CSmsMessage* message);
+    bool StoreAsUnrecognised(const CSmsMessage* message);
     void Balloon(const QString& title, const QString& text, int kind);
     void NoteNewMessage();
     bool LockOrFree(const CSmsMessage* message, bool lock);
@@ -87,4 +129,17 @@ private:
     NewSmsIndicator& m_Indicator;
     Clock m_Clock;
     CTavrinDoc* m_pDoc = nullptr;
+
+    std::deque<std::unique_ptr<CSmsMessage>> m_Waiting;
+    QTimer m_BusyTimer;
+    int m_BusyReportMs = 5000;
+    QDateTime m_BusySince;
+    // Inside one report's write: the requests that wait for its commit, and
+    // whether its unrecognised row was stored.
+    bool m_bInReport = false;
+    bool m_bUnrecognisedStored = false;
+    std::vector<std::function<void()>> m_HeldSends;
+    // A failure to store was told and no report was stored since: further
+    // failures of the same episode are not logged or shown again.
+    bool m_bStoreFailing = false;
 };

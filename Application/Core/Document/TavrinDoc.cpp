@@ -259,7 +259,33 @@ void CTavrinDoc::OnFileSaveAs()
 
 void CTavrinDoc::UpdateAllViews(QObject* sender, int hint, CUpdateHint* hintObject)
 {
+    if (m_bHoldViews) {
+        HeldHint held;
+        held.sender = sender;
+        held.hint = hint;
+        held.hasObject = hintObject != nullptr;
+        if (hintObject)
+            held.object = *hintObject;
+        m_HeldHints.push_back(std::move(held));
+        return;
+    }
     emit ViewsUpdated(sender, hint, hintObject);
+}
+
+void CTavrinDoc::HoldViewUpdates()
+{
+    m_bHoldViews = true;
+}
+
+void CTavrinDoc::ReleaseViewUpdates(bool deliver)
+{
+    m_bHoldViews = false;
+    std::vector<HeldHint> held;
+    held.swap(m_HeldHints);
+    if (!deliver)
+        return;
+    for (HeldHint& hint : held)
+        emit ViewsUpdated(hint.sender, hint.hint, hint.hasObject ? &hint.object : nullptr);
 }
 
 void CTavrinDoc::Broadcast(int hint, int kind)

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <utility>
+#include <vector>
 
 // A document operation that takes the arguments of the database operation
 // of the same name, in the same order, runs it on the document's database
@@ -77,6 +78,11 @@ public:
     // Calls every view synchronously; sender (may be null) is the view that
     // caused the change, which views may ignore.
     void UpdateAllViews(QObject* sender, int hint, CUpdateHint* hintObject = nullptr);
+    // While a received report is stored as one whole, the views hear of it
+    // only once it is committed: held hints are delivered in order, or
+    // dropped when the report was not stored.
+    void HoldViewUpdates();
+    void ReleaseViewUpdates(bool deliver);
 
     void UpdateSentMessagesViews();
     void UpdateFailedMessagesViews();
@@ -254,4 +260,14 @@ private:
 
     CTavrinDatabase m_Database;
     CTavrinDoc* m_pPreviousActive = nullptr;
+
+    struct HeldHint
+    {
+        QObject* sender = nullptr;
+        int hint = 0;
+        bool hasObject = false;
+        CUpdateHint object;
+    };
+    bool m_bHoldViews = false;
+    std::vector<HeldHint> m_HeldHints;
 };

@@ -206,12 +206,10 @@ void CMainFrame::UpdateSignalStrength(qintptr exchangeNumber, int rssi)
 
 void CMainFrame::OnExchangeMessage(int message, qintptr wParam, qintptr lParam)
 {
-    if (message == WM_SIGNAL_STRENGTH) {
+    // Received reports and sent records go to the dispatcher, which hears
+    // the exchange itself.
+    if (message == WM_SIGNAL_STRENGTH)
         UpdateSignalStrength(lParam, static_cast<int>(wParam));
-        return;
-    }
-    if (m_MessageHandler)
-        m_MessageHandler(message, wParam, lParam);
 }
 
 void CMainFrame::OnResetNewSmsIndicator()

@@ -57,13 +57,9 @@ public:
     // The Filters button is enabled while any list filter is on.
     void OnUpdateFilters();
 
-    // One announcement of an exchange (WM_SMS_RECEIVED, WM_SMS_SENT,
-    // WM_SMS_FAILED, WM_SIGNAL_STRENGTH, WM_XML_FILE_READY); the modem
-    // worker's arrive queued, on this thread, in the order announced.
+    // One announcement of the modem exchange; the window takes the signal
+    // strength (WM_SIGNAL_STRENGTH), queued on this thread.
     void OnExchangeMessage(int message, qintptr wParam, qintptr lParam);
-    using MessageHandler = std::function<void(int message, qintptr wParam, qintptr lParam)>;
-    // Where received and sent messages and ready XML files go.
-    void SetMessageHandler(MessageHandler handler) { m_MessageHandler = std::move(handler); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -92,7 +88,6 @@ private:
     CTrayIcon* m_TrayIcon = nullptr;
     NewSmsIndicator m_Indicator;
     SignalStrengthIndicator m_Signal;
-    MessageHandler m_MessageHandler;
     QTimer m_BlinkTimer;
     QTimer m_SignalTimer;
     int m_WindowIconId = NewSmsIndicator::kNormalIcon;

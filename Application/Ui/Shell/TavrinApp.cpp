@@ -161,8 +161,6 @@ bool CTavrinApp::InitInstance()
     m_Dispatcher = std::make_unique<MessageDispatcher>(&m_State.GetIncomingExchange(),
                                                        m_MainFrame->GetNewSmsIndicator());
     m_Dispatcher->SetDocument(m_Document.get());
-    m_MainFrame->SetMessageHandler(
-        [this](int message, qintptr wParam, qintptr lParam) { OnExchangeMessage(message, wParam, lParam); });
     connect(&m_MainFrame->GetMenu(), &CMainMenu::Command, this, &CTavrinApp::OnCommand);
     // The document switches databases; the window's title follows it.
     connect(m_Document.get(), &CTavrinDoc::TitleChanged, m_MainFrame.get(), &QWidget::setWindowTitle);
@@ -233,18 +231,6 @@ void CTavrinApp::StopThreads()
     }
     if (m_XmlThread)
         m_XmlThread->Stop();
-}
-
-void CTavrinApp::OnExchangeMessage(int message, qintptr, qintptr lParam)
-{
-    if (!m_Dispatcher)
-        return;
-    switch (message) {
-    case WM_SMS_RECEIVED: m_Dispatcher->OnMessageReceived(lParam); break;
-    case WM_SMS_SENT: m_Dispatcher->OnSentMessage(lParam); break;
-    case WM_SMS_FAILED: m_Dispatcher->OnFailedMessage(lParam); break;
-    default: break;
-    }
 }
 
 bool CTavrinApp::RunModemInitDialog()

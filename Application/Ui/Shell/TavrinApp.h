@@ -120,7 +120,6 @@ private:
     bool StartXmlThread();
     void StopThreads();
     void RunSummarySheet();
-    void OnExchangeMessage(int message, qintptr wParam, qintptr lParam);
     bool IsChecked(int commandId) const;
     void SetChecked(int commandId, bool checked);
     // Refills the lists after a filter or date-format change.

@@ -294,33 +294,37 @@ TEST_F(ModemWorkerTest, ANumberWithAQuoteOrSemicolonNeverReachesTheLine)
     EXPECT_EQ(exchange.GetFailedCount(), 2);
 }
 
-TEST_F(ModemWorkerTest, ANotifiedMessageIsReadHandedOverDeletedAndRecorded)
+TEST_F(ModemWorkerTest, ANotifiedMessageIsReadHandedOverAndDeletedOnlyOnceStored)
 {
     StartInitialised(); // no sweep: only the notice may find it
     sim.modem->ClearRecords();
     const QByteArray text = "LOGGER:12345678 UNIT:87654321 INS:+34600999888 DMA:Centro loc:L-12";
     const int slot = sim.modem->StoreMessage(Sms("+34600111222", text), true);
     ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
-    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGD=", 1, 5000));
 
     // Read in text mode, then in PDU mode (no keyword of the text messages),
-    // and used in text form; then deleted.
+    // and used in text form; not deleted while its report is not stored.
     const QList<QByteArray> expected = {"AT+CMGR=" + QByteArray::number(slot), "AT+CMGF=0",
-                                        "AT+CMGR=" + QByteArray::number(slot), "AT+CMGF=1", "AT+CSMP=17,180,0,0",
-                                        "AT+CMGD=" + QByteArray::number(slot)};
+                                        "AT+CMGR=" + QByteArray::number(slot), "AT+CMGF=1", "AT+CSMP=17,180,0,0"};
+    WaitForWorker();
     EXPECT_EQ(sim.modem->Commands().mid(0, expected.size()), expected);
-    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGD"), 0);
+    EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{slot});
 
     EXPECT_EQ(posted.Of(WM_SMS_RECEIVED)[0].lParam, 0);
     ASSERT_EQ(exchange.PeekReportType(), 1);
-    std::unique_ptr<CSmsMessage> report;
-    ASSERT_TRUE(CreateReport(exchange.PeekReportType(), report));
-    ASSERT_TRUE(exchange.PopReport(report.get()));
+    const std::unique_ptr<CSmsMessage> report = exchange.TakeReport();
     auto* install = dynamic_cast<CInstallerCommandReport*>(report.get());
     ASSERT_NE(install, nullptr);
+    EXPECT_EQ(install->GetSIMIndex(), slot);
     EXPECT_EQ(install->GetSender(), QStringLiteral("+34600111222"));
     EXPECT_EQ(install->GetInstallerNumber(), QStringLiteral("+34600999888"));
     EXPECT_EQ(install->GetRawText(), QString::fromLatin1(text));
+
+    // Stored: the slot is emptied without waiting for a request.
+    exchange.ReportHandled(slot, true);
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGD=" + QByteArray::number(slot), 1, 5000));
+    EXPECT_TRUE(sim.modem->WaitUntil([](const ModemSimulator& modem) { return modem.SlotsUnlocked().empty(); }, 5000));
 
     const QStringList raw = FileLines(QStringLiteral("RawMessages.txt"));
     ASSERT_EQ(raw.size(), 2);
@@ -338,11 +342,9 @@ TEST_F(ModemWorkerTest, AMessageOfSeveralLinesIsHandedOverWhole)
     StartInitialised();
     sim.modem->StoreMessage(Sms("+34600111222", "hola\nque tal"), true);
     ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
-    CUnrecognisedReport report;
-    report.SetType(exchange.PeekReportType());
-    ASSERT_EQ(report.GetType(), 7);
-    ASSERT_TRUE(exchange.PopReport(&report));
-    EXPECT_EQ(report.GetMessageText(), QStringLiteral("hola\nque tal"));
+    ASSERT_EQ(exchange.PeekReportType(), 7);
+    const std::unique_ptr<CSmsMessage> report = exchange.TakeReport();
+    EXPECT_EQ(static_cast<CUnrecognisedReport&>(*report).GetMessageText(), QStringLiteral("hola\nque tal"));
 }
 
 TEST_F(ModemWorkerTest, AMessageNoParserTakesIsHandedOverAsUnrecognised)
@@ -351,11 +353,9 @@ TEST_F(ModemWorkerTest, AMessageNoParserTakesIsHandedOverAsUnrecognised)
     const QByteArray text = "GNET0042,4F,D2303927400A000F070A190E1E#01"; // a wrong check value
     sim.modem->StoreMessage(Sms("+34600111222", text), true);
     ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
-    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGD=", 1, 5000));
     ASSERT_EQ(exchange.PeekReportType(), 7);
-    CUnrecognisedReport report;
-    report.SetType(MT_UNRECOGNISED);
-    ASSERT_TRUE(exchange.PopReport(&report));
+    const std::unique_ptr<CSmsMessage> taken = exchange.TakeReport();
+    const CUnrecognisedReport& report = static_cast<CUnrecognisedReport&>(*taken);
     EXPECT_EQ(report.GetMessageText(), QString::fromLatin1(text));
     EXPECT_EQ(report.GetRawText(), QString::fromLatin1(text));
     EXPECT_EQ(report.GetSender(), QStringLiteral("+34600111222"));
@@ -369,16 +369,28 @@ TEST_F(ModemWorkerTest, TheSweepFindsMessagesLeftOnTheSim)
     sim.modem->StoreMessageAt(9, Sms("+34600111333", "TAVR:STATUS"), false);
     StartInitialised(ShortTimings());
     ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 2));
-    ASSERT_TRUE(sim.modem->WaitUntil([](const ModemSimulator& modem) { return modem.SlotsUnlocked().empty(); }, 5000));
     EXPECT_EQ(exchange.GetReportCount(), 2);
     EXPECT_EQ(exchange.PeekReportType(), 7);
-    CUnrecognisedReport first;
-    first.SetType(MT_UNRECOGNISED);
-    ASSERT_TRUE(exchange.PopReport(&first));
-    EXPECT_EQ(first.GetMessageText(), QStringLiteral("uno"));
+    const std::unique_ptr<CSmsMessage> first = exchange.TakeReport();
+    EXPECT_EQ(static_cast<CUnrecognisedReport&>(*first).GetMessageText(), QStringLiteral("uno"));
     EXPECT_EQ(exchange.PeekReportType(), 8);
+    const std::unique_ptr<CSmsMessage> second = exchange.TakeReport();
     // Messages found by the sweep are not written to the raw-message file.
     EXPECT_TRUE(FileLines(QStringLiteral("RawMessages.txt")).isEmpty());
+
+    // Handed over and not answered: later sweeps leave them alone.
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGL", 2, 5000));
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGR=3"), 2); // text and PDU form, once
+    // The first could not be stored: it stays and is read again; the second
+    // was stored and is deleted.
+    exchange.ReportHandled(first->GetSIMIndex(), false);
+    exchange.ReportHandled(second->GetSIMIndex(), true);
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 3));
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGD=9", 1, 5000));
+    const std::unique_ptr<CSmsMessage> again = exchange.TakeReport();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetSIMIndex(), 3);
+    EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{3});
 }
 
 TEST_F(ModemWorkerTest, SignalQueriesPostTheQualityOrZeroAndLogTheMissingModemOnce)

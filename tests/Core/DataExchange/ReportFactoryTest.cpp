@@ -71,34 +71,4 @@ TEST_F(ReportFactoryTest, NewReportsAreEmptyOfTypeSeven)
     }
 }
 
-TEST_F(ReportFactoryTest, CopyReportUsesTheClassOfTheTargetsCode)
-{
-    const CIncomingSms sms =
-        ReceivedSms::Text(QStringLiteral("LOGGER:12345678 UNIT:87654321 INS:+34600111222 DMA:Centro loc:L-12"),
-                          QStringLiteral("+34699000111"));
-    std::unique_ptr<CSmsMessage> parsed;
-    ASSERT_TRUE(CreateReport(sms.GetType(), parsed));
-    ASSERT_TRUE(parsed->ExtractData(&sms));
-
-    std::unique_ptr<CSmsMessage> copy;
-    ASSERT_TRUE(CreateReport(parsed->GetType(), copy));
-    ASSERT_TRUE(CopyReport(*parsed, *copy));
-    const auto* installer = dynamic_cast<const CInstallerCommandReport*>(copy.get());
-    ASSERT_NE(installer, nullptr);
-    EXPECT_EQ(installer->GetType(), 1);
-    EXPECT_EQ(installer->GetLoggerSerial(), QStringLiteral("12345678"));
-    EXPECT_EQ(installer->GetSerial(), QStringLiteral("87654321"));
-    EXPECT_EQ(installer->GetSender(), QStringLiteral("+34699000111"));
-    EXPECT_EQ(installer->GetTimeStamp(), sms.GetTimeStamp());
-    EXPECT_EQ(installer->GetRawText(), sms.GetBody());
-    EXPECT_EQ(installer->GetInstallerNumber(), QStringLiteral("+34600111222"));
-    EXPECT_EQ(installer->GetSector(), QStringLiteral("Centro"));
-    EXPECT_EQ(installer->GetLocation(), QStringLiteral("L-12"));
-
-    // An object of another class is refused.
-    CKalvoReport other;
-    other.SetType(MT_INSTALL);
-    EXPECT_FALSE(CopyReport(*parsed, other));
-}
-
 } // namespace

@@ -26,13 +26,10 @@ protected:
         return report;
     }
 
-    // Takes the head as the main window does: an object of the class for the
-    // peeked code, with that code set.
     static std::unique_ptr<CSmsMessage> Take(CModemExchange& exchange)
     {
-        std::unique_ptr<CSmsMessage> report;
-        EXPECT_TRUE(CreateReport(exchange.PeekReportType(), report));
-        EXPECT_TRUE(exchange.PopReport(report.get()));
+        std::unique_ptr<CSmsMessage> report = exchange.TakeReport();
+        EXPECT_NE(report, nullptr);
         return report;
     }
 };
@@ -48,7 +45,7 @@ QString UnitReportHex()
     return hex;
 }
 
-TEST_F(ReportQueueTest, ReportsCrossThreadsAsCopiesOfTheirOwnClassInOrder)
+TEST_F(ReportQueueTest, ReportsCrossThreadsWholeAndInOrder)
 {
     const QString gnetText = QStringLiteral("GNET0042,4F,D2303927400A000F070A190E1E");
     const CIncomingSms unitSms = ReceivedSms::FromPdu(ReceivedSms::Pdu(UnitReportHex()));
@@ -61,9 +58,9 @@ TEST_F(ReportQueueTest, ReportsCrossThreadsAsCopiesOfTheirOwnClassInOrder)
 
     CModemExchange exchange(0);
     std::thread worker([&] {
-        // The worker frees its own objects as soon as they are queued.
+        // The worker keeps nothing of what it queued.
         for (const CIncomingSms* sms : {&unitSms, &gnetSms, &installSms})
-            EXPECT_TRUE(exchange.PushReport(Parsed(*sms).get()));
+            EXPECT_TRUE(exchange.PushReport(Parsed(*sms)));
     });
     worker.join();
     ASSERT_EQ(exchange.GetReportCount(), 3);
@@ -114,14 +111,14 @@ TEST_F(ReportQueueTest, CodesOutsideTheKnownTypesTravelAsUnrecognised)
         const CIncomingSms sms = ReceivedSms::Text(QStringLiteral("hola"));
         ASSERT_TRUE(report->ExtractData(&sms));
         report->SetType(code);
-        ASSERT_TRUE(queue.Push(report.get()));
+        ASSERT_TRUE(queue.Push(std::move(report)));
         EXPECT_EQ(queue.PeekType(), code);
-        CUnrecognisedReport popped;
-        popped.SetType(code);
-        ASSERT_TRUE(queue.Pop(&popped));
-        EXPECT_EQ(popped.GetType(), code);
-        EXPECT_EQ(popped.GetMessageText(), QStringLiteral("hola"));
-        EXPECT_EQ(popped.GetSender(), QStringLiteral("+34600111222"));
+        const std::unique_ptr<CSmsMessage> taken = queue.Take();
+        const auto* popped = dynamic_cast<const CUnrecognisedReport*>(taken.get());
+        ASSERT_NE(popped, nullptr);
+        EXPECT_EQ(popped->GetType(), code);
+        EXPECT_EQ(popped->GetMessageText(), QStringLiteral("hola"));
+        EXPECT_EQ(popped->GetSender(), QStringLiteral("+34600111222"));
     }
 }
 
@@ -131,14 +128,13 @@ TEST_F(ReportQueueTest, BothHistogramCodesKeepTheirOwnCode)
     for (int code : {5, 6}) {
         std::unique_ptr<CSmsMessage> report;
         ASSERT_TRUE(CreateReport(code, report));
-        ASSERT_TRUE(queue.Push(report.get()));
+        ASSERT_TRUE(queue.Push(std::move(report)));
     }
     for (int code : {5, 6}) {
         EXPECT_EQ(queue.PeekType(), code);
-        CHistogramReport popped;
-        popped.SetType(code);
-        ASSERT_TRUE(queue.Pop(&popped));
-        EXPECT_EQ(popped.GetType(), code);
+        const std::unique_ptr<CSmsMessage> popped = queue.Take();
+        ASSERT_NE(dynamic_cast<const CHistogramReport*>(popped.get()), nullptr);
+        EXPECT_EQ(popped->GetType(), code);
     }
 }
 
@@ -146,20 +142,18 @@ TEST_F(ReportQueueTest, EmptyQueuesNullReportsAndLeftoversAreSafe)
 {
     CReportQueue queue;
     EXPECT_EQ(queue.PeekType(), -1);
-    CUnrecognisedReport report;
-    EXPECT_FALSE(queue.Pop(&report));
+    EXPECT_EQ(queue.Take(), nullptr);
     EXPECT_FALSE(queue.Push(nullptr));
-    EXPECT_FALSE(queue.Pop(nullptr));
 
     CModemExchange exchange;
     EXPECT_FALSE(exchange.PushReport(nullptr));
-    EXPECT_FALSE(exchange.PopReport(nullptr));
+    EXPECT_EQ(exchange.TakeReport(), nullptr);
 
     // Reports left in a queue or an exchange are freed with it.
-    ASSERT_TRUE(queue.Push(&report));
-    ASSERT_TRUE(exchange.PushReport(&report));
+    ASSERT_TRUE(queue.Push(std::make_unique<CUnrecognisedReport>()));
+    ASSERT_TRUE(exchange.PushReport(std::make_unique<CUnrecognisedReport>()));
     auto leftover = std::make_unique<CReportQueue>();
-    ASSERT_TRUE(leftover->Push(&report));
+    ASSERT_TRUE(leftover->Push(std::make_unique<CUnrecognisedReport>()));
     leftover.reset();
     queue.RemoveAll();
     EXPECT_EQ(queue.GetCount(), 0);

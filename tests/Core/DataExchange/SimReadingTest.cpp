@@ -149,7 +149,7 @@ TEST_F(SimReadingTest, TheDiagnosticFileStartsWithTheFirstBodyAlone)
     EXPECT_TRUE(stamp[1].contains('\\'));
 }
 
-TEST_F(SimReadingTest, DispatchingQueuesACopyAndAnnouncesItOnce)
+TEST_F(SimReadingTest, DispatchingQueuesTheReportAndAnnouncesItOnce)
 {
     exchange.SetExchangeNumber(1);
     const CIncomingSms sms = ReceivedSms::Text(QStringLiteral("TAVR:STATUS"));
@@ -157,16 +157,17 @@ TEST_F(SimReadingTest, DispatchingQueuesACopyAndAnnouncesItOnce)
     ASSERT_TRUE(ParseMessage(&sms, report));
     EXPECT_EQ(report->GetType(), 8);
     EXPECT_FALSE(DispatchMessage(nullptr, &exchange));
-    EXPECT_FALSE(DispatchMessage(report.get(), nullptr));
+    std::unique_ptr<CSmsMessage> unqueued;
+    ASSERT_TRUE(ParseMessage(&sms, unqueued));
+    EXPECT_FALSE(DispatchMessage(std::move(unqueued), nullptr));
     EXPECT_TRUE(posts.empty());
-    ASSERT_TRUE(DispatchMessage(report.get(), &exchange));
-    report.reset();
+    ASSERT_TRUE(DispatchMessage(std::move(report), &exchange));
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0], (std::pair<int, qintptr>(WM_SMS_RECEIVED, 1)));
     EXPECT_EQ(exchange.PeekReportType(), 8);
 }
 
-TEST_F(SimReadingTest, TheSweepHandsOverAndDeletesEveryListedMessage)
+TEST_F(SimReadingTest, TheSweepHandsOverEveryListedMessageAndLeavesItOnTheSim)
 {
     QList<int> indexes;
     EXPECT_FALSE(ListStoredSIMMessages(&handler, indexes));
@@ -177,22 +178,29 @@ TEST_F(SimReadingTest, TheSweepHandsOverAndDeletesEveryListedMessage)
     ASSERT_TRUE(ListStoredSIMMessages(&handler, indexes));
     EXPECT_EQ(indexes, (QList<int>{2, 5}));
     indexes.append(9); // listed but gone by the time it is read
-    EXPECT_TRUE(ProcessMissedMessages(&handler, &exchange, indexes));
+    QList<int> handedOver;
+    EXPECT_TRUE(ProcessMissedMessages(&handler, &exchange, indexes, handedOver));
     EXPECT_TRUE(indexes.isEmpty());
-    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+    EXPECT_EQ(handedOver, (QList<int>{2, 5}));
+    // Deleted only once the main thread has stored them.
+    EXPECT_EQ(sim.modem->StoredIndexes(), (QList<int>{2, 5}));
     EXPECT_EQ(exchange.GetReportCount(), 2);
     EXPECT_EQ(posts.size(), 2u);
     EXPECT_EQ(exchange.PeekReportType(), 8);
-    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("TC|ProcessMissedMessages|") + StringTable::Text(IDS_SIM_READ_FAILED)
-                                    + u'|' + StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR)));
+    EXPECT_EQ(exchange.TakeReport()->GetSIMIndex(), 2);
+    EXPECT_EQ(exchange.TakeReport()->GetSIMIndex(), 5);
+    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("TC|ProcessMissedMessages|") + StringTable::Text(IDS_SIM_READ_FAILED) + u'|' +
+                                    StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR)));
 }
 
 TEST_F(SimReadingTest, TheSweepStopsWhenTheProgramCloses)
 {
     sim.modem->StoreMessageAt(2, Sms("+34600111222", "TAVR:STATUS"), false);
     QList<int> indexes{2};
+    QList<int> handedOver;
     m_App.m_bClosing = 1;
-    EXPECT_FALSE(ProcessMissedMessages(&handler, &exchange, indexes));
+    EXPECT_FALSE(ProcessMissedMessages(&handler, &exchange, indexes, handedOver));
+    EXPECT_TRUE(handedOver.isEmpty());
     EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{2});
     EXPECT_EQ(exchange.GetReportCount(), 0);
 }

@@ -67,7 +67,7 @@ void DispatcherTest::Queue(const CIncomingSms& sms)
     std::unique_ptr<CSmsMessage> report;
     ASSERT_TRUE(CreateReport(sms.GetType(), report));
     report->ExtractData(&sms);
-    ASSERT_TRUE(app.GetIncomingExchange().PushReport(report.get()));
+    ASSERT_TRUE(app.GetIncomingExchange().PushReport(std::move(report)));
 }
 
 void DispatcherTest::ReceiveText(const QString& sender, const QString& body)

@@ -72,13 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)sms.GetBody();
     (void)sms.GetUserDataHex();
 
-    // The report of the message's own type, as the worker makes it, copied as
-    // the report queue copies it.
+    // The report of the message's own type, as the worker makes it, and its
+    // unrecognised row.
     std::unique_ptr<CSmsMessage> report;
     if (CreateReport(sms.GetType(), report) && report->ExtractData(&sms)) {
-        std::unique_ptr<CSmsMessage> copy;
-        if (CreateReport(report->GetType(), copy))
-            CopyReport(*report, *copy);
         const CUnrecognisedReport stored(*report);
         (void)stored.GetMessageText();
     }
