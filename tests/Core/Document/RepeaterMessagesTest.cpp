@@ -66,7 +66,7 @@ TEST_F(DispatcherTest, ARepeaterReportThatCannotBeStoredIsKeptAsUnrecognisedOnce
     EXPECT_EQ(Count(QStringLiteral("tIncomingMessage")), 1);
     const QStringList errors = LogLines(QStringLiteral("ErrorLog.log"));
     ASSERT_FALSE(errors.isEmpty());
-    EXPECT_TRUE(errors.last().contains(QStringLiteral("|MF|AddSmsLevelReportHandler|") + StringTable::Text(IDS_SMS_STORE_FAILED)
+    EXPECT_TRUE(errors.last().contains(QStringLiteral("|MF|AddSmsLevelReportHandler|") + StringTable::Text(61742)
                                        + QLatin1Char('|')))
         << qPrintable(errors.last());
     // A failure raises nothing in the tray.
