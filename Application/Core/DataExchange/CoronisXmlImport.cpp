@@ -1,5 +1,6 @@
 #include "Core/DataExchange/CoronisXmlImport.h"
 
+#include "Core/Platform/LocalTime.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
@@ -127,7 +128,7 @@ CoronisXmlImport::Decoding CoronisXmlImport::DecodeRecord(const QString& time, c
     if (!date.isValid())
         return Decoding::NotReadable;
     entry.DayLeakState[0] = level - spread > LeakThreshold ? QStringLiteral("L") : QStringLiteral("N");
-    entry.DayDate[0] = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+    entry.DayDate[0] = LocalTime::System().ToSecsSinceEpoch(date, QTime(0, 0));
     return Decoding::Decoded;
 }
 
@@ -233,7 +234,7 @@ bool CoronisXmlImport::UpdateDatabase()
         entry.SerialAlphabet = active->Text(0);
         entry.Database = active->Text(1);
         WriteProgressLine(IDS_XML_ACTIVE_FOUND, {entry.SerialAlphabet, entry.Database, entry.Serial});
-        const QDate day = QDateTime::fromSecsSinceEpoch(entry.DayDate[0]).date();
+        const QDate day = LocalTime::System().ToDate(entry.DayDate[0]);
         const QString dayText = QString::asprintf("%d/%02d/%02d", day.year(), day.month(), day.day());
         WriteProgressLine(IDS_XML_CHECKING_HISTORY);
         std::unique_ptr<Recordset> history;

@@ -4,6 +4,7 @@
 #include "Core/DataExchange/HostClock.h"
 #include "Core/DataExchange/IncomingSms.h"
 #include "Core/DataExchange/SmsFieldReading.h"
+#include "Core/Platform/LocalTime.h"
 
 // "GNETiiii,ss,D2...,D2...#cc": identification, status byte, logger records
 // separated by ",", and a check value that makes the sum of every character
@@ -112,14 +113,14 @@ void CGnetReport::DecodeRecord(QStringView record, CNoctalReportEntry& entry) co
     const int hour = HexByteAt(record, 22);
     const int minute = HexByteAt(record, 24);
     // Out-of-range days, hours and minutes run on into the next ones, as mktime does.
-    const QDateTime date(QDate(year, month, 1).addDays(day - 1), QTime(0, 0));
-    entry.DayDate[0] = date.addSecs(hour * 3600 + minute * 60).toSecsSinceEpoch();
+    const QDate date = QDate(year, month, 1).addDays(day - 1);
+    entry.DayDate[0] = LocalTime::System().ToSecsSinceEpoch(date, QTime(0, 0)) + hour * 3600 + minute * 60;
 }
 
 bool CGnetReport::GetEntry(int index, CNoctalReportEntry& out) const
 {
     if (index < 0 || index >= MaxEntries)
         return false;
-    out = m_Entries[index];
+    out = index < qsizetype(m_Entries.size()) ? m_Entries[index] : CNoctalReportEntry();
     return true;
 }

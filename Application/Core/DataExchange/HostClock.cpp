@@ -1,5 +1,7 @@
 #include "Core/DataExchange/HostClock.h"
 
+#include "Core/Platform/LocalTime.h"
+
 #include <atomic>
 
 namespace {
@@ -12,9 +14,7 @@ QDateTime HostLocalTime()
 {
     if (const HostClockFunction clock = g_clock.load())
         return clock();
-    QDateTime now = QDateTime::currentDateTime();
-    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    return now;
+    return LocalTime::System().ToDateTime(QDateTime::currentSecsSinceEpoch());
 }
 
 void SetHostClockForTesting(HostClockFunction clock)

@@ -4,6 +4,7 @@
 #include "Core/DataExchange/HostClock.h"
 #include "Core/DataExchange/IncomingSms.h"
 #include "Core/DataExchange/SmsFieldReading.h"
+#include "Core/Platform/LocalTime.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ qint64 DebugReadingDate(int month, int day)
 {
     // Day 31 of a short month runs into the next month, as mktime does.
     const QDate date = QDate(1998, month, 1).addDays(day - 1);
-    return QDateTime(date, QTime(1, 1, 0)).toSecsSinceEpoch();
+    return LocalTime::System().ToSecsSinceEpoch(date, QTime(1, 1, 0));
 }
 
 } // namespace

@@ -6,5 +6,7 @@
 
 inline QDateTime ZeroDateTime()
 {
-    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    // Made once: every local date-time made costs a look-up of the zone.
+    static const QDateTime zero(QDate(1899, 12, 30), QTime(0, 0));
+    return zero;
 }

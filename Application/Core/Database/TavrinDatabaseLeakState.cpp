@@ -7,6 +7,7 @@
 
 #include "Core/DataExchange/NoctalReportEntry.h"
 #include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Platform/LocalTime.h"
 
 namespace {
 
@@ -134,8 +135,7 @@ bool CTavrinDatabase::UpdateLeakStateFromReport(const CNoctalReportEntry& entry)
         const QString& state = entry.DayLeakState[slot];
         if (state.isEmpty())
             continue;
-        const QString slotDate = CPipeSensitivity::FormatLeakDate(
-            QDateTime::fromSecsSinceEpoch(entry.DayDate[slot]).date());
+        const QString slotDate = CPipeSensitivity::FormatLeakDate(LocalTime::System().ToDate(entry.DayDate[slot]));
         if (state == QLatin1String("N")) {
             count = 0;
             startDate.clear();

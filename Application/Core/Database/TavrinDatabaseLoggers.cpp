@@ -7,6 +7,7 @@
 #include "Core/DataExchange/NoctalReportEntry.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Dialogs/SerialAlphabetAllocator.h"
+#include "Core/Platform/LocalTime.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringTable.h"
 
@@ -39,7 +40,7 @@ QString Percent(int value)
 
 QDate CTavrinDatabase::SlotDate(const CNoctalReportEntry& entry, int slot)
 {
-    return QDateTime::fromSecsSinceEpoch(entry.DayDate[slot]).date();
+    return LocalTime::System().ToDate(entry.DayDate[slot]);
 }
 
 CTavrinDatabase::ListFilters CTavrinDatabase::CurrentListFilters()
@@ -91,7 +92,7 @@ bool CTavrinDatabase::AddNoctal(CNoctalReportEntry& entry, bool addHistory, bool
 
     AllocateSerialAlphabet(entry);
 
-    const QDate deployed = QDateTime::fromSecsSinceEpoch(entry.Deployed).date();
+    const QDate deployed = LocalTime::System().ToDate(entry.Deployed);
     if (!InsertRow(QStringLiteral("tNoctal"), {
                                                   {QStringLiteral("Serial"), entry.Serial},
                                                   {QStringLiteral("Database"), entry.Database},
