@@ -6,7 +6,9 @@
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 
 namespace {
 
@@ -59,10 +61,11 @@ public:
     // A time-stamp octet: semi-octets swapped, read as a decimal number.
     bool DecimalOctet(int& value)
     {
-        QString digits;
-        if (!SwappedDigits(1, digits))
+        if (m_Position + 2 > m_Hex.size())
             return false;
-        value = DecimalValue(digits);
+        const QChar digits[2] = {m_Hex[m_Position + 1], m_Hex[m_Position]};
+        m_Position += 2;
+        value = DecimalValue(QStringView(digits, 2));
         return true;
     }
 
@@ -222,7 +225,7 @@ namespace {
 
 // The keywords the text messages are recognised by, in capitals. Entries 9 to
 // 12 are fields of messages that no rule looks for.
-constexpr const char16_t* kKeywords[] = {
+constexpr QStringView kKeywords[] = {
     u"LOGGER:", u"UNIT:", u"DAY:", u"TIME:", u"RETRY-CNT:", u"RETRY-HRS:", u"ACK-MODE:",
     u"TV1:", u"TV2:", u"GSM-SIG:", u"UBAT:", u"LBAT:", u"L/S:", u"INS:", u"REP:", u"DEL:",
     u"DMA:", u"LOC:", u"TAVR:STATUS", u"SYNCTIME", u"LOCK", u"FREE", u"SDRA:", u"GNET",
@@ -235,12 +238,45 @@ enum Keyword {
     K_SYNCTIME, K_LOCK, K_FREE, K_SDRA, K_GNET, K_KSR, K_VBAT, K_VER, K_ECU,
 };
 
+static_assert(std::size(kKeywords) <= 32, "one bit per keyword");
+
+// For each ASCII character, the keywords that begin with it.
+constexpr std::array<quint32, 128> KeywordsByFirstCharacter()
+{
+    std::array<quint32, 128> table{};
+    for (int k = 0; k < int(std::size(kKeywords)); ++k)
+        table[kKeywords[k][0].unicode()] |= 1u << k;
+    return table;
+}
+constexpr std::array<quint32, 128> kKeywordsByFirstCharacter = KeywordsByFirstCharacter();
+
+// Which keywords the upper-cased text holds, one bit per keyword, found in
+// one pass over the text (a message is read once, not once per keyword).
+quint32 KeywordsIn(QStringView upper)
+{
+    quint32 found = 0;
+    for (qsizetype i = 0; i < upper.size(); ++i) {
+        const char16_t first = upper[i].unicode();
+        if (first >= 128)
+            continue;
+        for (quint32 candidates = kKeywordsByFirstCharacter[first] & ~found; candidates; candidates &= candidates - 1) {
+            const int k = std::countr_zero(candidates);
+            const QStringView keyword = kKeywords[k];
+            if (upper.size() - i >= keyword.size()
+                && std::equal(keyword.begin(), keyword.end(), upper.begin() + i))
+                found |= 1u << k;
+        }
+    }
+    return found;
+}
+
 int ClassifyText(const QString& text)
 {
     const QString upper = UpperCased(text);
-    const auto has = [&upper](std::initializer_list<Keyword> keywords) {
+    const quint32 found = KeywordsIn(upper);
+    const auto has = [found](std::initializer_list<Keyword> keywords) {
         for (const Keyword keyword : keywords) {
-            if (!upper.contains(QStringView(kKeywords[keyword])))
+            if (!(found & (1u << keyword)))
                 return false;
         }
         return true;
@@ -254,7 +290,7 @@ int ClassifyText(const QString& text)
         return MT_REPLACE;
     if (has({K_LOGGER, K_UNIT, K_DEL, K_DMA, K_LOC}))
         return MT_DELETE;
-    if (upper == QStringView(kKeywords[K_TAVR_STATUS]))
+    if (upper == kKeywords[K_TAVR_STATUS])
         return MT_STATUS_REQUEST;
     if (has({K_LOGGER, K_UNIT, K_SYNCTIME}))
         return MT_SYNCTIME;

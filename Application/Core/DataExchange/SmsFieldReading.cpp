@@ -6,8 +6,15 @@
 QString UpperCased(QStringView text)
 {
     QString result(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        result[i] = text[i].toUpper();
+    QChar* out = result.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        // ASCII by hand: most texts are ASCII, and the Unicode tables cost.
+        if (c < 128)
+            out[i] = QChar((c >= u'a' && c <= u'z') ? char16_t(c - (u'a' - u'A')) : c);
+        else
+            out[i] = text[i].toUpper();
+    }
     return result;
 }
 

@@ -30,7 +30,29 @@ void CSmsMessage::LogChecksumError(const char* parser, const CIncomingSms& sms)
 
 QString CSmsMessage::NetworkTimeText() const
 {
+    // "%02d/%02d/%02d %02d:%02d:%02d" of day, month, year and time, made
+    // without the formatting machinery: it runs for every report parsed.
     const SystemTime& t = m_TimeStamp.Time;
-    return QString::asprintf("%02d/%02d/%02d %02d:%02d:%02d", t.wDay, t.wMonth, t.wYear, t.wHour, t.wMinute,
-                             t.wSecond);
+    const auto field = [](QString& text, int value) {
+        if (value < 100) {
+            text += QLatin1Char(char('0' + value / 10));
+            text += QLatin1Char(char('0' + value % 10));
+        } else {
+            text += QString::number(value);
+        }
+    };
+    QString text;
+    text.reserve(17);
+    field(text, t.wDay);
+    text += QLatin1Char('/');
+    field(text, t.wMonth);
+    text += QLatin1Char('/');
+    field(text, t.wYear);
+    text += QLatin1Char(' ');
+    field(text, t.wHour);
+    text += QLatin1Char(':');
+    field(text, t.wMinute);
+    text += QLatin1Char(':');
+    field(text, t.wSecond);
+    return text;
 }
