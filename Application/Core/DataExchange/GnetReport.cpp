@@ -28,18 +28,21 @@ bool CGnetReport::ExtractData(const CIncomingSms* sms)
     }
     m_RawText = sms->GetBody();
 
-    CNoctalReportEntry& first = m_Entries[0];
-    first.RepeaterIdNumber = text.mid(4, 4);
     const qsizetype statusComma = text.indexOf(u',');
     const int status = statusComma >= 0 ? m_HexConverter.ToInt(QStringView(text).mid(statusComma + 1, 2)) : 0;
+    const qsizetype recordsComma = statusComma >= 0 ? text.indexOf(u',', statusComma + 1) : -1;
+    const QStringView records = recordsComma >= 0 ? QStringView(text).mid(recordsComma + 1) : QStringView();
+    const int recordCount = static_cast<int>(qMin<qsizetype>(records.size() / RecordLength, MaxEntries));
+    if (qsizetype(m_Entries.size()) < qMax(1, recordCount))
+        m_Entries.resize(qMax(1, recordCount));
+
+    CNoctalReportEntry& first = m_Entries[0];
+    first.RepeaterIdNumber = text.mid(4, 4);
     first.RepeaterUnscheduled = (status & 0x40) ? 1 : 0;
     first.RepeaterBatteryLow = (status & 0x80) ? 1 : 0;
     first.RepeaterGsmSignal = QString::number((status & 0x1F) * 100 / 31) + QLatin1Char('%');
     first.SMSRepeaterTEL = sender;
 
-    const qsizetype recordsComma = statusComma >= 0 ? text.indexOf(u',', statusComma + 1) : -1;
-    const QStringView records = recordsComma >= 0 ? QStringView(text).mid(recordsComma + 1) : QStringView();
-    const int recordCount = static_cast<int>(qMin<qsizetype>(records.size() / RecordLength, MaxEntries));
     m_DecodeTime = HostLocalTime().toSecsSinceEpoch();
     qsizetype m = 0;
     for (int i = 0; i < recordCount; ++i) {

@@ -33,6 +33,8 @@ bool CSendraReport::ExtractData(const CIncomingSms* sms)
     const QStringView groups = comma >= 0 ? QStringView(text).mid(comma + 1) : QStringView(text);
     m_EntryCount = static_cast<qint32>(qMin<qsizetype>(groups.size() / GroupLength, MaxEntries));
     m_DecodeTime = HostLocalTime().toSecsSinceEpoch();
+    if (qsizetype(m_Entries.size()) < m_EntryCount)
+        m_Entries.resize(m_EntryCount);
 
     for (int i = 0; i < m_EntryCount; ++i) {
         const QStringView group = groups.mid(GroupLength * i, GroupLength);
@@ -65,6 +67,6 @@ bool CSendraReport::GetEntry(int index, CNoctalReportEntry& out) const
 {
     if (index < 0 || index >= MaxEntries)
         return false;
-    out = m_Entries[index];
+    out = index < qsizetype(m_Entries.size()) ? m_Entries[index] : CNoctalReportEntry();
     return true;
 }

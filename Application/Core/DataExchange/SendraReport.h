@@ -6,6 +6,7 @@
 #include "Core/DataExchange/SmsMessage.h"
 
 #include <array>
+#include <vector>
 
 class CSendraReport : public CSmsMessage
 {
@@ -23,5 +24,8 @@ public:
 private:
     qint32 m_EntryCount = 0;
     qint64 m_DecodeTime = 0; // host clock while decoding; read by nothing
-    std::array<CNoctalReportEntry, MaxEntries> m_Entries;
+    // As many entries as the report carries (at least one for a GNET
+    // report): an entry holds fifty days, too many to make fourteen of for
+    // every report parsed.
+    std::vector<CNoctalReportEntry> m_Entries;
 };
