@@ -240,6 +240,10 @@ void ModemSimulator::HandleCommand(const QByteArray& rawLine)
         return;
     }
     Schedule(Answer(line), fault == Fault::Drop);
+    if (m_AnnounceAfterIndex > 0 && upper.startsWith(m_AnnounceAfterPrefix)) {
+        Schedule({Line("+CMTI: \"SM\"," + QByteArray::number(m_AnnounceAfterIndex))}, false);
+        m_AnnounceAfterIndex = 0;
+    }
 }
 
 std::vector<QByteArray> ModemSimulator::Answer(const QByteArray& line)
@@ -495,6 +499,13 @@ void ModemSimulator::StoreMessageAt(int index, const StoredMessage& message, boo
 void ModemSimulator::Announce(int index)
 {
     SendUnsolicited(Line("+CMTI: \"SM\"," + QByteArray::number(index)));
+}
+
+void ModemSimulator::AnnounceAfter(const QByteArray& prefix, int index)
+{
+    std::lock_guard guard(m_Lock);
+    m_AnnounceAfterPrefix = prefix.toUpper();
+    m_AnnounceAfterIndex = index;
 }
 
 void ModemSimulator::SendUnsolicited(const QByteArray& bytes)

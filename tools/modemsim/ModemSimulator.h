@@ -83,6 +83,9 @@ public:
     // Puts a message in a given slot (replacing what it held).
     void StoreMessageAt(int index, const StoredMessage& message, bool announce);
     void Announce(int index);
+    // Announces index right behind the answer of the next command line that
+    // starts with prefix, as a modem does when a message arrives meanwhile.
+    void AnnounceAfter(const QByteArray& prefix, int index);
     // Sends raw bytes to the program as if the modem wrote them.
     void SendUnsolicited(const QByteArray& bytes);
     QList<int> StoredIndexes() const;
@@ -158,6 +161,8 @@ private:
     int m_Ber = 99;
     int m_Reference = 0;
     bool m_DropRequested = false;
+    QByteArray m_AnnounceAfterPrefix;
+    int m_AnnounceAfterIndex = 0;
     std::vector<std::pair<QByteArray, Fault>> m_Faults;
     QByteArray m_Line;
     bool m_InSmsText = false;

@@ -19,8 +19,10 @@ public:
 class CIncomingSms : public CIncomingSmsBase
 {
 public:
-    // Header and body arrive in buffers of this size from the modem handler.
-    static constexpr int BufferSize = 1024;
+    // Header and body arrive in buffers of this size from the modem handler:
+    // the longest text a concatenated SMS holds (255 parts of 153
+    // characters) fits whole.
+    static constexpr int BufferSize = 40000;
 
     CIncomingSms() = default;
     CIncomingSms(const CIncomingSms&) = default;

@@ -359,24 +359,10 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
             }
             if (!found && line.contains("+CMGR")) {
                 header = line;
-                // The body runs to the "OK" that closes the answer; the blank
-                // line before that "OK" belongs to the answer, not the text.
-                QList<QByteArray> lines;
-                while (!timeout.IsExpired()) {
-                    if (m_Modem->GetModemInput(line, m_Timings.readBodyLine) < 0) {
-                        timedOut = true;
-                        break;
-                    }
-                    if (line == "OK")
-                        break;
-                    lines.append(line);
-                }
-                if (!lines.isEmpty() && lines.last().isEmpty())
-                    lines.removeLast();
-                body = lines.join('\n');
                 found = true;
-                if (timedOut)
-                    break;
+                if (!ReadMessageText(timeout, body))
+                    timedOut = true;
+                break;
             }
             if (line != "OK" && timeout.IsExpired()) {
                 timedOut = true;
@@ -394,6 +380,47 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
         body.clear();
         return false;
     }
+    return true;
+}
+
+// The text runs to the "OK" after which the modem falls quiet: a line "OK"
+// inside the text is followed by more of it. Lines the serial layer cut at
+// its length limit are joined back as they came, and no line of the text is
+// taken for a new-message indication. What follows the final "OK" (an
+// indication that came right after the answer) is kept as an indication.
+bool CModemHandler::ReadMessageText(const CTimeout& timeout, QByteArray& body)
+{
+    QList<QByteArray> lines;
+    bool continues = false;
+    int finalOk = -1;
+    for (;;) {
+        const int wait = finalOk >= 0 ? m_Timings.readQuiet : m_Timings.readBodyLine;
+        if (!m_Modem->HasMoreInput(wait))
+            break;
+        if (timeout.IsExpired())
+            return false;
+        QByteArray line;
+        bool cut = false;
+        if (m_Modem->ReadTextLine(line, m_Timings.readBodyLine, cut) < 0)
+            return false;
+        if (continues) {
+            lines.last() += line;
+        } else {
+            lines.append(line);
+            if (!cut && line == "OK")
+                finalOk = int(lines.size()) - 1;
+        }
+        continues = cut;
+    }
+    if (finalOk < 0)
+        return false;
+    for (int i = finalOk + 1; i < lines.size(); ++i)
+        m_Modem->KeepIndicationLine(lines[i]);
+    lines.resize(finalOk);
+    // The blank line before the final "OK" belongs to the answer.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    body = lines.join('\n');
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include <memory>
 
 class CIncomingSms;
+class CTimeout;
 class HayesModem;
 
 class CModemHandler
@@ -99,6 +100,7 @@ private:
     int WriteCommand(int id, const QByteArray& argument, bool wait);
     bool Probe();
     bool SendOnce(const QByteArray& command, const QByteArray& text);
+    bool ReadMessageText(const CTimeout& timeout, QByteArray& body);
     void LogApp(const QString& routine, const QString& event, const QString& detail) const;
 
     ModemTimings m_Timings;

@@ -23,6 +23,9 @@ struct ModemTimings
     int readTimeout = 2000;
     int readLine = 500;
     int readBodyLine = 1000;
+    // The quiet after an "OK" that shows it ended the message, and was not
+    // a line of its text.
+    int readQuiet = 200;
     // Signal quality: overall and one line.
     int signalTimeout = 2000;
     int signalLine = 500;

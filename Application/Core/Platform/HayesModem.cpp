@@ -77,6 +77,18 @@ int HayesModem::GetModemInput(QByteArray& line, int timeoutMs)
     return result;
 }
 
+int HayesModem::ReadTextLine(QByteArray& line, int timeoutMs, bool& wasCut)
+{
+    const int result = m_Line.ReadLine(line, timeoutMs);
+    wasCut = m_Line.WasLineCut();
+    return result;
+}
+
+bool HayesModem::HasMoreInput(int timeoutMs)
+{
+    return m_Line.WaitForInput(timeoutMs);
+}
+
 int HayesModem::ReadIndicationLine(QByteArray& line, int timeoutMs)
 {
     return m_Line.ReadLine(line, timeoutMs);

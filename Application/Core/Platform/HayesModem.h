@@ -49,6 +49,13 @@ public:
     int GetModemInput(QByteArray& line, int timeoutMs);
     // One line, for the caller that looks for indications itself.
     int ReadIndicationLine(QByteArray& line, int timeoutMs);
+    // One line of a message text: never taken for an indication, and
+    // wasCut tells that the next line continues it.
+    int ReadTextLine(QByteArray& line, int timeoutMs, bool& wasCut);
+    // Whether the modem sends more within timeoutMs.
+    bool HasMoreInput(int timeoutMs);
+    // Keeps an indication that arrived right after an answer.
+    void KeepIndicationLine(const QByteArray& line) { KeepIndication(line); }
 
     // New-message indications ("+CMTI" lines) that arrived while a command
     // was under way, oldest first; they would otherwise be lost with the

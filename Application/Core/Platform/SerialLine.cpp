@@ -103,11 +103,38 @@ bool SerialLine::Write(const QByteArray& bytes)
     return true;
 }
 
+bool SerialLine::WaitForInput(int timeoutMs)
+{
+    if (!m_Pending.isEmpty())
+        return true;
+    if (!IsOpen() || m_Lost)
+        return false;
+    if (m_Port->bytesAvailable() > 0)
+        return true;
+    QDeadlineTimer deadline(qMax(0, timeoutMs));
+    while (!deadline.hasExpired() && !IsStopping()) {
+        m_Port->clearError();
+        const int slice = int(qMin<qint64>(kSliceMs, deadline.remainingTime()));
+        if (m_Port->waitForReadyRead(slice))
+            return true;
+        const QSerialPort::SerialPortError error = m_Port->error();
+        if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError) {
+            m_ErrorText = m_Port->errorString();
+            m_Lost = true;
+            return false;
+        }
+    }
+    return m_Port->bytesAvailable() > 0;
+}
+
 int SerialLine::ReadLine(QByteArray& line, int timeoutMs)
 {
     line.clear();
     if (!IsOpen() || m_Lost)
         return LineLost;
+    // A line feed that follows a cut belongs to the text.
+    const bool continued = m_bCut;
+    m_bCut = false;
     QDeadlineTimer deadline(qMax(0, timeoutMs));
     qsizetype used = 0;
     for (;;) {
@@ -117,11 +144,12 @@ int SerialLine::ReadLine(QByteArray& line, int timeoutMs)
                 m_Pending.remove(0, used);
                 return int(line.size());
             }
-            if (c == '\n' && line.isEmpty())
+            if (c == '\n' && line.isEmpty() && !continued)
                 continue;
             line += c;
             if (line.size() >= kMaxLine) {
                 m_Pending.remove(0, used);
+                m_bCut = true;
                 return int(line.size());
             }
         }

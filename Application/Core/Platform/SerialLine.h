@@ -51,6 +51,11 @@ public:
     // arrives whole. When the time runs out the line holds what came.
     // Result: the line's length, or LineLost / Stopped.
     int ReadLine(QByteArray& line, int timeoutMs);
+    // Whether the last line read was cut at the length limit rather than
+    // ended by a carriage return: the next line continues it.
+    bool WasLineCut() const { return m_bCut; }
+    // Whether input is waiting, or arrives within timeoutMs.
+    bool WaitForInput(int timeoutMs);
 
     // Forgets what the device sent and nobody read yet.
     void ClearInput();
@@ -68,4 +73,5 @@ private:
     QByteArray m_Pending;
     QString m_ErrorText;
     bool m_Lost = false;
+    bool m_bCut = false;
 };

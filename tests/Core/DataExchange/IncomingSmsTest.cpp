@@ -75,7 +75,7 @@ TEST_F(IncomingSmsTest, RawBuffersStopAtTheirFirstZeroByteAndTheirSize)
     EXPECT_EQ(sms.GetHeader(), QStringLiteral("+CMGR: x"));
     EXPECT_EQ(sms.GetBody(), QStringLiteral("abc"));
 
-    sms.SetRaw(QByteArray(), QByteArray(3000, 'A'));
+    sms.SetRaw(QByteArray(), QByteArray(CIncomingSms::BufferSize + 100, 'A'));
     EXPECT_EQ(sms.GetBody().size(), CIncomingSms::BufferSize);
     EXPECT_TRUE(sms.GetHeader().isEmpty());
 }

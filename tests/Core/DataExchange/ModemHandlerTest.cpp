@@ -159,6 +159,54 @@ TEST_F(ModemHandlerTest, ReadsAWholeMessageInTextAndInPduMode)
     EXPECT_FALSE(handler.ReadMessage(0, CModemHandler::TEXT_MODE, header, body));
 }
 
+TEST_F(ModemHandlerTest, ATextModeBodyIsReadWholeWhateverItsLinesHold)
+{
+    ASSERT_TRUE(Initialise());
+    QByteArray longText;
+    for (int i = 0; longText.size() < 1500; ++i)
+        longText += "palabra" + QByteArray::number(i) + ' ';
+    longText.truncate(1500);
+    const struct
+    {
+        const char* name;
+        QByteArray text;
+        QByteArray body; // as the read gives it: lines joined by line feeds
+    } cases[] = {
+        {"a line OK inside", "uno\r\nOK\r\ndos", "uno\nOK\ndos"},
+        {"a text that ends in OK", "todo\r\nOK", "todo\nOK"},
+        {"an indication inside", "uno\r\n+CMTI: \"SM\",5\r\ndos", "uno\n+CMTI: \"SM\",5\ndos"},
+        {"longer than a serial line", longText, longText},
+        {"a cut before a line feed", QByteArray(1023, 'a') + "\nb", QByteArray(1023, 'a') + "\nb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int slot = sim.modem->StoreMessage(Sms("+34600111222", c.text), false);
+        QByteArray header;
+        QByteArray body;
+        ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+        EXPECT_EQ(body, c.body);
+        // A line of the text is never taken for a new-message indication.
+        int index = 0;
+        EXPECT_FALSE(handler.PollNewMessage(&index));
+        ASSERT_TRUE(handler.DeleteMessage(slot));
+    }
+}
+
+TEST_F(ModemHandlerTest, AnIndicationRightAfterTheAnswerIsKeptNotRead)
+{
+    ASSERT_TRUE(Initialise());
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    QByteArray header;
+    QByteArray body;
+    // The indication follows the final OK on the line.
+    sim.modem->AnnounceAfter("AT+CMGR", 9);
+    ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_EQ(body, QByteArray("hola"));
+    int index = 0;
+    ASSERT_TRUE(handler.PollNewMessage(&index));
+    EXPECT_EQ(index, 9);
+}
+
 TEST_F(ModemHandlerTest, ReadsTheSignalQualityAsTheModemGivesIt)
 {
     ASSERT_TRUE(Initialise());

@@ -85,4 +85,19 @@ TEST_F(ReceivedSmsPathTest, MessagesWaitOnTheSimWhileTheDatabaseCannotBeWritten)
     EXPECT_EQ(ui.notices.size(), 1);
 }
 
+TEST_F(ReceivedSmsPathTest, TextModeBodiesAreStoredByteForByte)
+{
+    QByteArray longText;
+    for (int i = 0; longText.size() < 1500; ++i)
+        longText += "ruido" + QByteArray::number(i) + ' ';
+    longText.truncate(1500);
+    sim.modem->StoreMessage(Sms("+34600111555", "kcmd:x\r\nOK\r\nsigue"), true);
+    sim.modem->StoreMessage(Sms("+34600111666", longText), true);
+    ASSERT_TRUE(RunUntil([this] { return sim.modem->StoredIndexes().isEmpty(); }));
+    EXPECT_EQ(Sql(QStringLiteral("SELECT Message FROM tUnrecognisedMessages WHERE SIM = '+34600111555'")).toString(),
+              QStringLiteral("kcmd:x\nOK\nsigue"));
+    EXPECT_EQ(Sql(QStringLiteral("SELECT Message FROM tUnrecognisedMessages WHERE SIM = '+34600111666'")).toString(),
+              QString::fromLatin1(longText));
+}
+
 } // namespace
