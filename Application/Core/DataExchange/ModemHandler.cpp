@@ -138,6 +138,16 @@ bool CModemHandler::OpenPort(int port)
     return true;
 }
 
+bool CModemHandler::IsLineLost() const
+{
+    return m_bInitialised && m_Port && m_Port->IsLost();
+}
+
+QString CModemHandler::GetLineErrorText() const
+{
+    return m_Port ? m_Port->ErrorText() : QString();
+}
+
 bool CModemHandler::InitSerialLink()
 {
     m_LinkMade = false;

@@ -85,6 +85,11 @@ public:
     bool HasStoredMessages();
     bool ListStoredMessages(QList<int>& indexes);
 
+    // The serial line went away under an initialised modem (a device that
+    // was unplugged); the reason is the serial layer's.
+    bool IsLineLost() const;
+    QString GetLineErrorText() const;
+
     int GetLastError() const;
     QString GetLastErrorText() const;
     void ReleaseObjects();

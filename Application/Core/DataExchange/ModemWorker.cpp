@@ -13,6 +13,7 @@
 #include "Core/Shell/WindowMessages.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QThread>
 
 #include <chrono>
@@ -69,6 +70,8 @@ private:
                 CThreadMessage request;
                 if (m_Exchange.GetThreadMessage(&request) && !Serve(request))
                     return 0;
+            } else if (m_bPolling && m_Handler.IsLineLost()) {
+                Reopen();
             } else if (m_Handler.IsInitialised() && m_bPolling) {
                 if (Closing())
                     return 0;
@@ -140,6 +143,40 @@ private:
         m_ExitDeadline.Start(m_Timings.exitDeleteTime);
         m_bExiting = true;
         DeleteStored();
+    }
+
+    // The device went away under a running modem: told once, then opened
+    // and initialised again once its device is there, without the operator.
+    void Reopen()
+    {
+        if (!m_bLineLost) {
+            m_bLineLost = true;
+            m_ReopenWait = m_Timings.reopenPeriod;
+            m_Reopen.Start(m_ReopenWait);
+            m_Exchange.SetModemRunning(false);
+            LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"), QStringLiteral("Modem line lost"),
+                     m_Handler.GetDevicePath(m_Exchange.GetComPort()) + QStringLiteral(" - ") +
+                         m_Handler.GetLineErrorText());
+            return;
+        }
+        if (!m_Reopen.IsExpired())
+            return;
+        const QString device = m_Handler.GetDevicePath(m_Exchange.GetComPort());
+        if (!QFileInfo::exists(device)) {
+            m_Reopen.Start(m_Timings.reopenPeriod);
+            return;
+        }
+        const bool ready = m_Handler.OpenPort(m_Exchange.GetComPort()) && m_Handler.InitSerialLink() &&
+                           m_Handler.InitModem();
+        if (!ready) {
+            // A device that is there but does not answer is tried less often.
+            m_ReopenWait = qMin(m_ReopenWait * 2, m_Timings.reopenPeriodMax);
+            m_Reopen.Start(m_ReopenWait);
+            return;
+        }
+        m_bLineLost = false;
+        m_Exchange.SetModemRunning(true);
+        m_Sweep.Start(0);
     }
 
     // A slot handed over and not yet answered, or stored and not yet
@@ -293,6 +330,9 @@ private:
     std::set<int> m_DeleteFailed;
     bool m_bExiting = false;
     CTimeout m_ExitDeadline;
+    bool m_bLineLost = false;
+    int m_ReopenWait = 0;
+    CTimeout m_Reopen;
 };
 
 } // namespace

@@ -452,6 +452,21 @@ TEST_F(ModemWorkerTest, ALineDroppedDuringAReadIsReportedAndTheModemComesBack)
     EXPECT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
 }
 
+TEST_F(ModemWorkerTest, ALostLineIsLoggedOnceAndOpenedAgainWithoutTheOperator)
+{
+    ModemTimings timings = WorkerTimings();
+    timings.reopenPeriod = 50;
+    StartInitialised(timings);
+    sim.modem->DropLine();
+    // Opened and initialised again by the worker alone.
+    ASSERT_TRUE(sim.modem->WaitForCommand("ATZ", 2, 10000));
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CSMP", 2, 10000));
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), true);
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
+    EXPECT_TRUE(exchange.IsModemRunning());
+    EXPECT_EQ(ErrorLog().filter(QStringLiteral("IT|IncomingThreadProc|Modem line lost|")).size(), 1);
+}
+
 TEST_F(ModemWorkerTest, ClosingInTheMiddleOfACommandEndsTheThreadWithinSeconds)
 {
     // The program's own waits for the prompt: three attempts of five seconds.
