@@ -297,3 +297,17 @@ TEST_F(EndToEndTest, ReceivesEveryMessageTypeAnswersAndExitsCleanly)
     const QString incomingLog = ReadLog(QStringLiteral("IncomingSMSLog.log"));
     EXPECT_TRUE(incomingLog.contains(QStringLiteral("tavr:status")));
 }
+
+TEST_F(EndToEndTest, SigtermWhileTheModemDialogIsOpenEndsTheProgramWithinSeconds)
+{
+    // A modem that never answers: start-up stays in the initialisation
+    // dialog while the handler probes the line speeds.
+    m_Modem->SetSilent(true);
+    StartProgram();
+    ASSERT_TRUE(m_Modem->WaitForCommand("AT", 2, kWaitMs)) << CommandsSeen().constData();
+
+    ::kill(static_cast<pid_t>(m_Program.processId()), SIGTERM);
+    ASSERT_TRUE(m_Program.waitForFinished(10000));
+    EXPECT_EQ(m_Program.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(ReadLog(QStringLiteral("TavrinAppLog.log")).contains(QStringLiteral("|APP|Tavrin Application|Exited|")));
+}

@@ -191,7 +191,14 @@ bool CTavrinApp::InitInstance()
     else if (!exchange.IsModemRunning())
         ResetPortMenu();
 
+    // Exit or SIGTERM while a start-up dialog was open ended its loop: the
+    // program ends here rather than running a loop nobody will end.
+    if (m_State.m_bClosing)
+        return false;
+
     RunSummarySheet();
+    if (m_State.m_bClosing)
+        return false;
 
     if (!StartXmlThread()) {
         ui.ShowNoticeAndWait(StringTable::Text(IDS_INCOMING_MODEM_LINK_FAILED), UserInterface::Icon::Error);

@@ -114,6 +114,31 @@ TEST_F(TavrinAppTest, ExitAsksAndEndsOnlyOnYes)
     EXPECT_TRUE(ReadAll(app->GetState().GetSettings().GetAppLogFileLoc()).endsWith("|APP|Tavrin Application|Exited|\r\n"));
 }
 
+TEST_F(TavrinAppTest, AnEndWhileAStartUpDialogIsOpenEndsTheStartUp)
+{
+    for (const bool inSummary : {false, true}) {
+        SCOPED_TRACE(inSummary ? "summary sheet" : "modem dialog");
+        auto app = std::make_unique<CTavrinApp>(SettingsFile());
+        app->m_bStartThreads = false;
+        CTavrinApp* running = app.get();
+        int summaries = 0;
+        app->m_RunModemInitDialog = [running, inSummary] {
+            if (!inSummary)
+                running->EndSession();
+            return false;
+        };
+        app->m_RunSummarySheet = [running, inSummary, &summaries] {
+            ++summaries;
+            if (inSummary)
+                running->EndSession();
+        };
+        app->GetState().SetUserInterface(&ui);
+        EXPECT_FALSE(app->InitInstance());
+        EXPECT_EQ(summaries, inSummary ? 1 : 0);
+        EXPECT_EQ(app->GetState().m_bClosing.load(), 1);
+    }
+}
+
 TEST_F(TavrinAppTest, TheCloseBoxDoesNotEndTheProgram)
 {
     auto app = Start();
