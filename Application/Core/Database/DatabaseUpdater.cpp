@@ -3,6 +3,7 @@
 #include "Core/Database/DatabaseUpgrade.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
 
@@ -153,7 +154,9 @@ void CDatabaseUpdater::EndRun()
         m_ProgressPosition = 100;
         if (m_Display)
             m_Display->ShowProgress();
-        const int text = m_ResultState == kAutomaticDone ? 61955 : m_ResultState == kAutomaticNotDone ? 61957 : 61972;
+        const int text = m_ResultState == kAutomaticDone ? IDS_UPDATE_AUTO_DONE_NOTICE
+            : m_ResultState == kAutomaticNotDone         ? IDS_UPDATE_AUTO_NOT_DONE_NOTICE
+                                                         : IDS_UPDATE_NO_INSTALLATION_FOLDER_NOTICE;
         ui.ShowTimedNotice(StringTable::Text(text), 5, UserInterface::Icon::Information);
         m_Updated = m_ResultState == kAutomaticDone;
         break;
@@ -162,8 +165,9 @@ void CDatabaseUpdater::EndRun()
         m_ProgressPosition = 100;
         if (m_Display)
             m_Display->ShowProgress();
-        ui.ShowTimedNotice(StringTable::Format(61962, {NewVersion(), m_OldDatabasePath, m_NewDatabasePath}), 5,
-                           UserInterface::Icon::Information);
+        ui.ShowTimedNotice(
+            StringTable::Format(IDS_UPDATE_MANUAL_DONE_NOTICE, {NewVersion(), m_OldDatabasePath, m_NewDatabasePath}), 5,
+            UserInterface::Icon::Information);
         break;
     default:
         break;
@@ -177,18 +181,18 @@ void CDatabaseUpdater::EndRun()
 void CDatabaseUpdater::AutoUpgrade()
 {
     m_Step = 1;
-    AddLine(61950);
+    AddLine(IDS_UPDATE_AUTO_START);
 
     QString section;
     for (const QString& candidate : kSearchedSections) {
         ++m_Step;
-        AddLine(61952, {candidate});
+        AddLine(IDS_UPDATE_LOOKING_FOR_VERSION, {candidate});
         // Loading empties a DatabaseName whose file is gone, so an old
         // section whose database was deleted does not count.
         m_Settings.Load(candidate);
         if (!m_Settings.GetDatabaseName().isEmpty()) {
             ++m_Step;
-            AddLine(61953, {candidate, NewVersion()});
+            AddLine(IDS_UPDATE_VERSION_FOUND, {candidate, NewVersion()});
             section = candidate;
             m_OldVersion = candidate;
             m_OldDatabasePath = m_Settings.GetDatabaseName();
@@ -201,7 +205,7 @@ void CDatabaseUpdater::AutoUpgrade()
     bool done = false;
     if (!section.isEmpty()) {
         ++m_Step;
-        AddLine(61954, {section, NewVersion()});
+        AddLine(IDS_UPDATE_COPYING_SETTINGS, {section, NewVersion()});
         // The earlier settings become this version's only with a database
         // made from them; a failed upgrade leaves every section as it was.
         if (UpgradeDatabaseFile()) {
@@ -212,7 +216,7 @@ void CDatabaseUpdater::AutoUpgrade()
     }
     if (done) {
         ++m_Step;
-        AddLine(61961);
+        AddLine(IDS_UPDATE_DELETING_OLD_SETTINGS);
         DeleteOldVersionKeys();
     } else {
         // Loading the old sections replaced this version's settings in memory.
@@ -222,12 +226,12 @@ void CDatabaseUpdater::AutoUpgrade()
     ++m_Step;
     if (done) {
         m_ResultState = kAutomaticDone;
-        AddLine(61951);
+        AddLine(IDS_UPDATE_AUTO_DONE);
     } else if (m_ResultState == kAutomaticNoTemplate) {
-        AddLine(61971);
+        AddLine(IDS_UPDATE_NO_INSTALLATION_FOLDER);
     } else {
         m_ResultState = kAutomaticNotDone;
-        AddLine(61956);
+        AddLine(IDS_UPDATE_NO_EARLIER_SETTINGS);
     }
     EndRun();
 }
@@ -260,9 +264,9 @@ QString CDatabaseUpdater::NewDatabaseName(const QString& oldPath, const QString&
 bool CDatabaseUpdater::UpgradeDatabaseFile()
 {
     ++m_Step;
-    AddLine(61958, {NewVersion()});
+    AddLine(IDS_UPDATE_MAKING_DATABASE, {NewVersion()});
     ++m_Step;
-    AddLine(61973);
+    AddLine(IDS_UPDATE_LOOKING_FOR_FOLDERS);
     FindInstallationFolders();
 
     const QString newName =
@@ -331,15 +335,15 @@ void CDatabaseUpdater::FindInstallationFolders()
 bool CDatabaseUpdater::MakeFolder(const QString& folder)
 {
     ++m_Step;
-    AddLine(61976, {folder});
+    AddLine(IDS_ARCHIVE_LOOKING_FOR_FOLDER, {folder});
     if (FileExists(folder))
         return true;
     ++m_Step;
-    AddLine(61975, {folder});
+    AddLine(IDS_ARCHIVE_CREATING_FOLDER, {folder});
     if (QDir().mkpath(folder))
         return true;
     ++m_Step;
-    AddLine(61982, {folder, m_Folders.oldFolder});
+    AddLine(IDS_ARCHIVE_FOLDER_NOT_CREATED, {folder, m_Folders.oldFolder});
     return false;
 }
 
@@ -349,7 +353,7 @@ void CDatabaseUpdater::SetUpInstallationFolder()
         return;
     const QString installation = m_Folders.newFolder + QLatin1Char('/');
     ++m_Step;
-    AddLine(61981, {installation});
+    AddLine(IDS_UPDATE_SETTING_INSTALLATION_FOLDER, {installation});
     m_Settings.SetInstallationDirectory(installation);
     if (!m_OldFolderFound)
         return;
@@ -359,29 +363,30 @@ void CDatabaseUpdater::SetUpInstallationFolder()
     if (!MakeFolder(archive) || !MakeFolder(versionArchive))
         return;
     ++m_Step;
-    AddLine(61976, {versionArchive});
+    AddLine(IDS_ARCHIVE_LOOKING_FOR_FOLDER, {versionArchive});
     if (!FileExists(versionArchive))
         return;
     const QString everything = m_Folders.oldFolder + QStringLiteral("/*");
     ++m_Step;
-    AddLine(61977, {everything, versionArchive});
+    AddLine(IDS_ARCHIVE_COPYING_FOLDER, {everything, versionArchive});
     // The archive must not lie in the folder it saves, nor may the new
     // database: deleting the old folder would take them with it.
     if (IsInside(versionArchive, m_Folders.oldFolder) || IsInside(m_NewDatabasePath, m_Folders.oldFolder)
         || !CopyFolderContents(m_Folders.oldFolder, versionArchive)) {
         ++m_Step;
-        AddLine(61980, {everything, versionArchive});
+        AddLine(IDS_ARCHIVE_COPY_FAILED, {everything, versionArchive});
         return;
     }
     ++m_Step;
-    AddLine(61978, {m_Folders.oldFolder});
+    AddLine(IDS_ARCHIVE_EMPTYING_OLD_FOLDER, {m_Folders.oldFolder});
     if (DeleteFolderContents(m_Folders.oldFolder)) {
         ++m_Step;
-        AddLine(61974, {m_Folders.oldFolder, m_Folders.oldFolder});
+        AddLine(IDS_ARCHIVE_OLD_FOLDER_EMPTIED, {m_Folders.oldFolder, m_Folders.oldFolder});
         QDir().rmdir(m_Folders.oldFolder);
     } else {
         ++m_Step;
-        AddLine(61979, {m_Folders.oldFolder, QString(), versionArchive, m_Folders.oldFolder});
+        AddLine(IDS_ARCHIVE_OLD_FOLDER_NOT_DELETED,
+                {m_Folders.oldFolder, QString(), versionArchive, m_Folders.oldFolder});
     }
 }
 
@@ -403,7 +408,7 @@ bool CDatabaseUpdater::SelectDatabaseToUpdate(const QString& path)
         return false;
     const QString copyVersion = CDatabaseUpgrade::CopyVersionOf(version);
     if (copyVersion.isEmpty()) {
-        TheApp().GetUserInterface().ShowTimedNotice(StringTable::Format(61965, {path, version}), 5,
+        TheApp().GetUserInterface().ShowTimedNotice(StringTable::Format(IDS_UPDATE_REFUSED, {path, version}), 5,
                                                     UserInterface::Icon::Warning);
         return false;
     }
@@ -423,13 +428,14 @@ CDatabaseUpdater::NewNameResult CDatabaseUpdater::SelectNewDatabaseName(const QS
     if (!m_OldDatabasePath.isEmpty() && SameFile(path, m_OldDatabasePath))
         return NewNameResult::Cancelled;
     if (FileExists(path)
-        && ui.Ask(StringTable::Text(61720), UserInterface::Icon::Question) != UserInterface::Answer::Yes)
+        && ui.Ask(StringTable::Text(IDS_CONFIRM_OVERWRITE), UserInterface::Icon::Question)
+            != UserInterface::Answer::Yes)
         return NewNameResult::Cancelled;
 
     const QString templatePath = m_Settings.GetInstallationDirectory() + kTemplateName;
     QFile::remove(path);
     if (!FileExists(templatePath) || !QFile::copy(templatePath, path)) {
-        ui.ShowTimedNotice(StringTable::Text(61968), 5, UserInterface::Icon::Warning);
+        ui.ShowTimedNotice(StringTable::Text(IDS_UPDATE_USE_INSTALLATION_FOLDER), 5, UserInterface::Icon::Warning);
         return NewNameResult::Failed;
     }
     QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
@@ -445,32 +451,34 @@ bool CDatabaseUpdater::SelectInstallationFolder(const QString& folder)
         return false;
     const QString installation = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     m_Settings.SetInstallationDirectory(installation);
-    TheApp().GetUserInterface().ShowTimedNotice(StringTable::Format(61969, {installation}), 5,
-                                                UserInterface::Icon::Information);
+    TheApp().GetUserInterface().ShowTimedNotice(
+        StringTable::Format(IDS_UPDATE_INSTALLATION_FOLDER_CHANGED, {installation}), 5,
+        UserInterface::Icon::Information);
     return true;
 }
 
 bool CDatabaseUpdater::StartUpdate()
 {
     m_Step = 1;
-    AddLine(61983);
+    AddLine(IDS_UPDATE_MANUAL_START);
     m_ResultState = kManualRunning;
     ++m_Step;
-    AddLine(61973);
+    AddLine(IDS_UPDATE_LOOKING_FOR_FOLDERS);
     FindInstallationFolders();
     if (!CopyDatabaseContents()) {
         // An incomplete database is no database: it goes, and the operator
         // is told that the upgrade was not done.
         QFile::remove(m_NewDatabasePath);
         m_ResultState = kNoResult;
-        TheApp().GetUserInterface().ShowTimedNotice(StringTable::Format(61965, {m_OldDatabasePath, NewVersion()}), 5,
-                                                    UserInterface::Icon::Warning);
+        TheApp().GetUserInterface().ShowTimedNotice(
+            StringTable::Format(IDS_UPDATE_REFUSED, {m_OldDatabasePath, NewVersion()}), 5,
+            UserInterface::Icon::Warning);
         EndRun();
         return false;
     }
     m_ResultState = kManualDone;
     ++m_Step;
-    AddLine(61964);
+    AddLine(IDS_UPDATE_MANUAL_DONE);
     EndRun();
     return true;
 }
@@ -493,7 +501,7 @@ void CDatabaseUpdater::UpdateAnotherDatabase()
 bool CDatabaseUpdater::CopyDatabaseContents()
 {
     ++m_Step;
-    AddLine(61959, {NewVersion()});
+    AddLine(IDS_UPDATE_COPY_START, {NewVersion()});
     CDatabaseUpgrade upgrade(m_OldDatabasePath, m_NewDatabasePath, m_OldVersion);
     const bool copied = upgrade.CopyContents([this](const QString& table) {
         if (table.isEmpty()) {
@@ -501,11 +509,11 @@ bool CDatabaseUpdater::CopyDatabaseContents()
             return;
         }
         ++m_Step;
-        AddLine(61960, {table, NewVersion()});
+        AddLine(IDS_UPDATE_COPYING_TABLE, {table, NewVersion()});
     });
     if (!copied) {
         TheApp().WriteErrorLog(QStringLiteral("TVDB"), QStringLiteral("CopyDatabaseContents"),
-                               StringTable::Text(61626), upgrade.GetLastError());
+                               StringTable::Text(IDS_DB_RECORDSET_FAILED), upgrade.GetLastError());
     }
     return copied;
 }

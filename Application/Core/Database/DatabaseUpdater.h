@@ -67,7 +67,7 @@ public:
 
     // Manual mode, one step per button.
     // The database to upgrade: accepted when its version is one that can be
-    // upgraded; otherwise the operator is told (61965) and false.
+    // upgraded; otherwise the operator is told (IDS_UPDATE_REFUSED) and false.
     bool SelectDatabaseToUpdate(const QString& path);
     enum class NewNameResult { Cancelled, Made, Failed };
     // The new database: a copy of the template of the installation folder.

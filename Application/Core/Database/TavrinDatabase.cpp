@@ -2,6 +2,7 @@
 
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
 
@@ -48,7 +49,7 @@ bool CTavrinDatabase::OpenDatabase(const QString& path)
 
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || !info.isFile())
-        return Fail(DbError::FileMissing);
+        return Fail(IDS_DB_FILE_MISSING);
 
     // A database copied from a read-only medium must still be writable.
     const QFile::Permissions permissions = QFile::permissions(path);
@@ -57,33 +58,33 @@ bool CTavrinDatabase::OpenDatabase(const QString& path)
 
     switch (m_Connection.Open(path)) {
     case SqlConnection::OpenResult::Missing:
-        return Fail(DbError::FileMissing);
+        return Fail(IDS_DB_FILE_MISSING);
     case SqlConnection::OpenResult::Refused:
         if (ApplicationState::Current())
             TheApp().GetUserInterface().ShowNotice(m_Connection.ErrorText(), UserInterface::Icon::Error);
-        return Fail(DbError::OpenFailed);
+        return Fail(IDS_DB_OPEN_FAILED);
     case SqlConnection::OpenResult::Opened:
         break;
     }
 
-    int errorId = DbError::NoError;
+    int errorId = IDS_DB_NO_ERROR;
     int major = 0;
     int minor = 0;
     {
         SqlStatement statement = Statement(QString::fromLatin1(kVersionSql));
         // A file without tVersion is an SQLite file of some other program.
         if (!statement.Exec())
-            errorId = DbError::NotRecognised;
+            errorId = IDS_DB_NOT_RECOGNISED;
         else if (!statement.Next())
-            errorId = DbError::NotRecognised;
+            errorId = IDS_DB_NOT_RECOGNISED;
         else if (MagicValue(statement.Value(0)) != kMagicNumber)
-            errorId = DbError::WrongMagicNumber;
+            errorId = IDS_DB_WRONG_MAGIC_NUMBER;
         else {
             major = static_cast<qint16>(statement.Int(1));
             minor = static_cast<qint16>(statement.Int(2));
         }
     }
-    if (errorId != DbError::NoError) {
+    if (errorId != IDS_DB_NO_ERROR) {
         // Leave no unrecognised file open behind a failed open.
         CloseDatabase();
         return Fail(errorId);
@@ -100,7 +101,7 @@ void CTavrinDatabase::CloseDatabase()
     m_Path.clear();
     m_VersionMajor = 0;
     m_VersionMinor = 0;
-    m_LastError = DbError::NoError;
+    m_LastError = IDS_DB_NO_ERROR;
 }
 
 CTavrinDatabase::WriteResult CTavrinDatabase::BeginWrite()
@@ -134,11 +135,11 @@ QString CTavrinDatabase::GetVersionText() const
 bool CTavrinDatabase::IsStorageFault() const
 {
     switch (m_LastError) {
-    case DbError::NotOpen:
-    case DbError::QueryFailed:
-    case DbError::RecordsetFailed:
-    case DbError::DeleteQueryFailed:
-    case DbError::NoMemory:
+    case IDS_DB_NOT_OPEN:
+    case IDS_DB_QUERY_FAILED:
+    case IDS_DB_RECORDSET_FAILED:
+    case IDS_DB_DELETE_QUERY_FAILED:
+    case IDS_DB_NO_MEMORY:
         return true;
     default:
         return false;
@@ -175,7 +176,7 @@ int CTavrinDatabase::GetRecordCount(Recordset* recordset)
 {
     if (!recordset) {
         WriteDatabaseErrorLog(QStringLiteral("TVDB"), QStringLiteral("GetRecordCount"),
-                              StringTable::Text(DbError::ParameterError), QStringLiteral("pRecordset == NULL"));
+                              StringTable::Text(IDS_PARAMETER_ERROR), QStringLiteral("pRecordset == NULL"));
         return 0;
     }
     if (recordset->RowCount() == 0)
@@ -190,7 +191,7 @@ bool CTavrinDatabase::GetTableRecordCount(const QString& tableName, int& count)
     if (!RequireOpen())
         return false;
     if (!IsSchemaTable(tableName))
-        return Fail(DbError::RecordsetFailed);
+        return Fail(IDS_DB_RECORDSET_FAILED);
     SqlStatement statement = Statement(QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(tableName));
     if (!RunLookup(statement))
         return false;
@@ -211,7 +212,7 @@ bool CTavrinDatabase::GetHostPCSIMNumber(QString& number)
         return false;
     SqlStatement statement = Statement(QStringLiteral("SELECT [Host PC SIM Number] FROM tHostPCSIMNumber LIMIT 1"));
     // A database without the row cannot say the number.
-    if (!FindRow(statement, DbError::RecordsetFailed))
+    if (!FindRow(statement, IDS_DB_RECORDSET_FAILED))
         return false;
     number = statement.Text(0);
     return Succeed();
@@ -223,8 +224,8 @@ bool CTavrinDatabase::SetHostPCSIMNumber(const QString& newNumber, const QString
     SqlConnection connection;
     if (connection.Open(target) != SqlConnection::OpenResult::Opened) {
         if (ApplicationState::Current())
-            TheApp().GetUserInterface().ShowTimedNotice(
-                StringTable::Format(DbError::HostSimOpenFailed, {newNumber}), 5, UserInterface::Icon::Warning);
+            TheApp().GetUserInterface().ShowTimedNotice(StringTable::Format(IDS_HOST_SIM_OPEN_FAILED, {newNumber}), 5,
+                                                        UserInterface::Icon::Warning);
         return false;
     }
     int rows = 0;
@@ -233,11 +234,11 @@ bool CTavrinDatabase::SetHostPCSIMNumber(const QString& newNumber, const QString
                                QStringLiteral("UPDATE tHostPCSIMNumber SET [Host PC SIM Number] = :pNewHostSIM"));
         statement.Bind(QStringLiteral("pNewHostSIM"), newNumber);
         if (!statement.Exec())
-            return Fail(DbError::QueryFailed);
+            return Fail(IDS_DB_QUERY_FAILED);
         rows = statement.RowsAffected();
     }
     if (rows != 1 && ApplicationState::Current())
-        TheApp().GetUserInterface().ShowTimedNotice(StringTable::Format(DbError::HostSimNotUpdated, {newNumber}), 5,
+        TheApp().GetUserInterface().ShowTimedNotice(StringTable::Format(IDS_HOST_SIM_NOT_UPDATED, {newNumber}), 5,
                                                     UserInterface::Icon::Warning);
     return true;
 }
@@ -276,7 +277,7 @@ bool CTavrinDatabase::IsSchemaTable(const QString& tableName)
 
 bool CTavrinDatabase::Succeed()
 {
-    m_LastError = DbError::NoError;
+    m_LastError = IDS_DB_NO_ERROR;
     return true;
 }
 
@@ -290,14 +291,14 @@ bool CTavrinDatabase::RequireOpen()
 {
     if (IsOpen())
         return true;
-    return Fail(DbError::NotOpen);
+    return Fail(IDS_DB_NOT_OPEN);
 }
 
 bool CTavrinDatabase::RunLookup(SqlStatement& statement)
 {
     if (!statement.Exec()) {
         qWarning("Tavrin database: %s", qPrintable(statement.ErrorText()));
-        return Fail(DbError::RecordsetFailed);
+        return Fail(IDS_DB_RECORDSET_FAILED);
     }
     return true;
 }
@@ -306,7 +307,7 @@ bool CTavrinDatabase::RunAction(SqlStatement& statement, int* rowsAffected)
 {
     if (!statement.Exec()) {
         qWarning("Tavrin database: %s", qPrintable(statement.ErrorText()));
-        return Fail(DbError::QueryFailed);
+        return Fail(IDS_DB_QUERY_FAILED);
     }
     if (rowsAffected)
         *rowsAffected = statement.RowsAffected();
@@ -326,7 +327,7 @@ bool CTavrinDatabase::RunSingleRowAction(SqlStatement& statement, int errorId)
 bool CTavrinDatabase::InsertRow(const QString& tableName, const ColumnValues& values)
 {
     if (!IsSchemaTable(tableName))
-        return Fail(DbError::TableFailed);
+        return Fail(IDS_DB_TABLE_FAILED);
     QStringList columns;
     QStringList placeholders;
     for (int i = 0; i < values.size(); ++i) {
@@ -340,7 +341,7 @@ bool CTavrinDatabase::InsertRow(const QString& tableName, const ColumnValues& va
         statement.Bind(QStringLiteral("v%1").arg(i), values.at(i).second);
     if (!statement.Exec()) {
         qWarning("Tavrin database: %s", qPrintable(statement.ErrorText()));
-        return Fail(DbError::RecordsetFailed);
+        return Fail(IDS_DB_RECORDSET_FAILED);
     }
     return Succeed();
 }
@@ -348,7 +349,7 @@ bool CTavrinDatabase::InsertRow(const QString& tableName, const ColumnValues& va
 bool CTavrinDatabase::OpenList(SqlStatement& statement, std::unique_ptr<Recordset>& recordset)
 {
     if (recordset)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     if (!RunLookup(statement))
         return false;
     recordset = Recordset::FromStatement(statement);
@@ -361,7 +362,7 @@ bool CTavrinDatabase::OpenKeyedList(const QString& sql, const QString& placehold
     if (!RequireOpen())
         return false;
     if (recordset || key.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(sql);
     statement.Bind(placeholder, key);
     return OpenList(statement, recordset);

@@ -2,7 +2,7 @@
 // The only door to a Tavrin database file: opens it, proves by its tVersion
 // row that it belongs to Tavrin, and offers one operation per table action.
 // Every operation returns true or false and keeps the reason as a
-// string-table id (GetLastErrorId); see DatabaseErrors.h.
+// string-table id (GetLastErrorId), one of Core/Shell/StringIds.h.
 //
 // One object holds one connection, used only on the thread that opened it.
 // The document keeps one for the program's life; dialogs and panes make
@@ -23,7 +23,7 @@
 //   TavrinDatabaseAlarms.cpp    alarm configuration and history
 //   TavrinDatabaseLeakState.cpp logger leak-state monitor
 
-#include "Core/Database/DatabaseErrors.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Database/SqlConnection.h"
@@ -550,5 +550,5 @@ private:
     int m_VersionMajor = 0;
     int m_VersionMinor = 0;
     CTavrinDoc* m_pDocument = nullptr;
-    int m_LastError = DbError::NoError;
+    int m_LastError = IDS_DB_NO_ERROR;
 };

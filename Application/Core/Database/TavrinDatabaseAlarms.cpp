@@ -9,25 +9,12 @@
 #include "Core/Database/DisplayDates.h"
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/UserInterface.h"
 
 namespace {
-
-constexpr int kScheduled = 61850;          // "Programado"
-constexpr int kUnscheduled = 61851;        // "No Programado"
-constexpr int kBatteryLowAlarm = 61859;    // "Bateria Baja"
-constexpr int kLowRfAlarm = 61860;         // "Baja Señal RF %d", then "%"
-constexpr int kToNoLeak = 61861;           // "Fuga a No Fuga"
-constexpr int kToLeak = 61862;             // "No Fuga a Fuga"
-constexpr int kLowGsmAlarm = 61863;        // "Baja Señal GSM %s"
-constexpr int kConfirmClearAlarms = 61870;
-constexpr int kNormalSensitivity = 61915;  // "Normal 100%"
-constexpr int kAlarmConfigBefore = 61842;
-constexpr int kAlarmConfigAfter = 61843;
-constexpr int kOn = 61844;
-constexpr int kOff = 61845;
 
 void Append(QString& text, const QString& part)
 {
@@ -85,11 +72,12 @@ bool CTavrinDatabase::UpdateSMSRepeaterALARMConfigurationWithReceivedSMS(CSmsRep
     stored.KSRSerial = configuration.SerialNumber;
     stored.KSRTel = configuration.SMSTelNumber;
     GetRepeaterAlarmConfig(stored);
-    const QString storedState = StringTable::Text(stored.KSRLowGSMAlarmState ? kOn : kOff);
-    const QString before = StringTable::Format(
-        kAlarmConfigBefore, {stored.KSRSerial, stored.KSRTel, stored.AlarmConfigSMSSentDate, stored.AlarmConfigActiveDate,
-                             stored.NplusChangeOfLeakStateAlarm, stored.NplusRSSIAlarmThreshold, stored.AlarmReportFlags,
-                             storedState, stored.KSRLowGSMAlarmThreshold});
+    const QString storedState = StringTable::Text(stored.KSRLowGSMAlarmState ? IDS_ON : IDS_OFF);
+    const QString before = StringTable::Format(IDS_AUDIT_ALARM_CONFIG_BEFORE,
+                                               {stored.KSRSerial, stored.KSRTel, stored.AlarmConfigSMSSentDate,
+                                                stored.AlarmConfigActiveDate, stored.NplusChangeOfLeakStateAlarm,
+                                                stored.NplusRSSIAlarmThreshold, stored.AlarmReportFlags, storedState,
+                                                stored.KSRLowGSMAlarmThreshold});
 
     const QDateTime now = CurrentDateTime();
     ColumnValues values{{QStringLiteral("AlarmConfigActiveDate"), now}};
@@ -105,17 +93,17 @@ bool CTavrinDatabase::UpdateSMSRepeaterALARMConfigurationWithReceivedSMS(CSmsRep
     if (changed)
         Succeed();
     else
-        Fail(DbError::ConfigurationNotUpdated);
+        Fail(IDS_DB_CONFIGURATION_NOT_UPDATED);
 
     // Logged also when no row changed, so the log shows what was attempted.
     if (ApplicationState::Current())
         TheApp().WriteActivityLog(
             QStringLiteral("UpdateSMSRepeaterALARMConfigurationWithReceivedSMS"), QString(),
-            before + StringTable::Format(kAlarmConfigAfter,
-                                          {stored.AlarmConfigSMSSentDate, configuration.ReplyDate,
-                                           configuration.NplusChangeOfLeakStateAlarm,
-                                           configuration.NplusRSSIAlarmThreshold, configuration.AlarmReportFlags,
-                                           storedState, stored.KSRLowGSMAlarmThreshold}));
+            before
+                + StringTable::Format(IDS_AUDIT_ALARM_CONFIG_AFTER,
+                                      {stored.AlarmConfigSMSSentDate, configuration.ReplyDate,
+                                       configuration.NplusChangeOfLeakStateAlarm, configuration.NplusRSSIAlarmThreshold,
+                                       configuration.AlarmReportFlags, storedState, stored.KSRLowGSMAlarmThreshold}));
     return changed;
 }
 
@@ -124,11 +112,11 @@ bool CTavrinDatabase::DeleteRepeaterAlarmConfig(const QString& smsNumber, const 
     if (!RequireOpen())
         return false;
     if (smsNumber.isEmpty() && serial.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement =
         Statement(QStringLiteral("DELETE FROM tSMSRepeaterAlarmConfig WHERE %1").arg(RepeaterKeyCondition()));
     BindRepeaterKey(statement, serial, smsNumber);
-    return RunSingleRowAction(statement, DbError::DeleteQueryFailed);
+    return RunSingleRowAction(statement, IDS_DB_DELETE_QUERY_FAILED);
 }
 
 bool CTavrinDatabase::GetRepeaterAlarmConfig(CSmsRepeaterAlarmConfigData& record)
@@ -142,7 +130,7 @@ bool CTavrinDatabase::GetRepeaterAlarmConfig(CSmsRepeaterAlarmConfigData& record
                        "FROM tSMSRepeaterAlarmConfig WHERE %1 ORDER BY rowid LIMIT 1")
             .arg(RepeaterKeyCondition()));
     BindRepeaterKey(statement, record.KSRSerial, record.KSRTel);
-    if (!FindRow(statement, DbError::NoctalNotFound))
+    if (!FindRow(statement, IDS_NOCTAL_NOT_FOUND))
         return false;
     record.KSRSerial = statement.Text(0);
     record.KSRTel = statement.Text(1);
@@ -186,7 +174,7 @@ bool CTavrinDatabase::UpdateManuallySelectedKSRAlarmConfig(const CSmsRepeaterAla
     };
     SqlStatement statement = UpdateStatement(QStringLiteral("tSMSRepeaterAlarmConfig"), values, RepeaterKeyCondition());
     BindRepeaterKey(statement, record.KSRSerial, record.KSRTel);
-    return RunChangingAction(statement, DbError::ConfigurationNotUpdated);
+    return RunChangingAction(statement, IDS_DB_CONFIGURATION_NOT_UPDATED);
 }
 
 bool CTavrinDatabase::GetRepeaterLowGsmAlarm(const QString& serial, const QString& smsNumber, int& threshold,
@@ -213,12 +201,12 @@ bool CTavrinDatabase::GetRepeaterLeakStateAlarmFlag(const QString& serial, const
     if (!RequireOpen())
         return false;
     if (serial.isEmpty() && smsNumber.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral("SELECT KSRSerial, KSRTel, [N+ChangeofLeakStateAlarm] FROM "
                                                       "tSMSRepeaterAlarmConfig WHERE %1 ORDER BY rowid LIMIT 1")
                                            .arg(RepeaterKeyCondition()));
     BindRepeaterKey(statement, serial, smsNumber);
-    if (!FindRow(statement, DbError::NoctalNotFound))
+    if (!FindRow(statement, IDS_NOCTAL_NOT_FOUND))
         return false;
     const QString value = statement.Text(2);
     alarm = value.isEmpty() ? QChar() : value.at(0);
@@ -240,11 +228,12 @@ bool CTavrinDatabase::AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChang
 
     if (entry.BatteryLow) {
         found = true;
-        loggerText = StringTable::Text(kBatteryLowAlarm);
+        loggerText = StringTable::Text(IDS_ALARM_BATTERY_LOW);
     }
     if (entry.LowRfSignal) {
         found = true;
-        Append(loggerText, StringTable::Format(kLowRfAlarm, {QString::number(entry.RfSignalPercent)}) + QLatin1Char('%'));
+        Append(loggerText,
+               StringTable::Format(IDS_ALARM_LOW_RF, {QString::number(entry.RfSignalPercent)}) + QLatin1Char('%'));
     }
 
     // A failing look-up only leaves out the alarm it would have raised; the
@@ -256,8 +245,10 @@ bool CTavrinDatabase::AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChang
     if (n == CPipeSensitivity::kDefaultSetting) {
         if (entry.LeakStateChanged) {
             found = true;
-            Append(loggerText, StringTable::Text(entry.DayLeakState[0] == QLatin1String("L") ? kToLeak : kToNoLeak) +
-                                   QStringLiteral(" (") + StringTable::Text(kNormalSensitivity) + QLatin1Char(')'));
+            Append(loggerText,
+                   StringTable::Text(entry.DayLeakState[0] == QLatin1String("L") ? IDS_ALARM_TO_LEAK
+                                                                                 : IDS_ALARM_TO_NO_LEAK)
+                       + QStringLiteral(" (") + StringTable::Text(IDS_SENSITIVITY_NORMAL) + QLatin1Char(')'));
         }
     } else {
         QChar alarm;
@@ -268,9 +259,9 @@ bool CTavrinDatabase::AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChang
             const bool storedLeak = history->Int(2) - history->Int(3) > n;
             int change = 0;
             if (readingLeak && !storedLeak && (alarm == QLatin1Char('L') || alarm == QLatin1Char('B')))
-                change = kToLeak;
+                change = IDS_ALARM_TO_LEAK;
             else if (!readingLeak && storedLeak && (alarm == QLatin1Char('N') || alarm == QLatin1Char('B')))
-                change = kToNoLeak;
+                change = IDS_ALARM_TO_NO_LEAK;
             if (change) {
                 found = true;
                 leakChange = true;
@@ -283,21 +274,21 @@ bool CTavrinDatabase::AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChang
 
     if (entry.RepeaterBatteryLow) {
         found = true;
-        repeaterText = StringTable::Text(kBatteryLowAlarm);
+        repeaterText = StringTable::Text(IDS_ALARM_BATTERY_LOW);
     }
     int threshold = 0;
     bool lowGsmOn = false;
     if (GetRepeaterLowGsmAlarm(QString(), entry.SMSRepeaterTEL, threshold, repeaterSerial, lowGsmOn) && lowGsmOn &&
         SignalPercent(entry.RepeaterGsmSignal) < threshold) {
         found = true;
-        Append(repeaterText, StringTable::Format(kLowGsmAlarm, {entry.RepeaterGsmSignal}));
+        Append(repeaterText, StringTable::Format(IDS_ALARM_LOW_GSM, {entry.RepeaterGsmSignal}));
     }
     m_LastError = lastError;
 
     if (!found)
         return false;
     const QString schedule =
-        StringTable::Text(entry.Unscheduled || entry.RepeaterUnscheduled ? kUnscheduled : kScheduled);
+        StringTable::Text(entry.Unscheduled || entry.RepeaterUnscheduled ? IDS_UNSCHEDULED : IDS_SCHEDULED);
     return InsertRow(QStringLiteral("tAlarmHistory"), {
                                                           {QStringLiteral("NoctalSerialAlphabet"), entry.SerialAlphabet},
                                                           {QStringLiteral("KSRECUNumber"), entry.RepeaterIdNumber},
@@ -338,22 +329,22 @@ bool CTavrinDatabase::DeleteAlarmHistoryByID(int id)
     if (!RequireOpen())
         return false;
     if (id <= 0)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM tAlarmHistory WHERE EventID = :pID"));
     statement.Bind(QStringLiteral("pID"), id);
-    return RunSingleRowAction(statement, DbError::OutgoingNotDeleted);
+    return RunSingleRowAction(statement, IDS_OUTGOING_NOT_DELETED);
 }
 
 bool CTavrinDatabase::DeleteAllAlarmHistory()
 {
     if (!RequireOpen())
         return false;
-    if (!ApplicationState::Current() ||
-        TheApp().GetUserInterface().Ask(StringTable::Text(kConfirmClearAlarms), UserInterface::Icon::Question) !=
-            UserInterface::Answer::Yes)
+    if (!ApplicationState::Current()
+        || TheApp().GetUserInterface().Ask(StringTable::Text(IDS_CONFIRM_CLEAR_ALARMS), UserInterface::Icon::Question)
+            != UserInterface::Answer::Yes)
         return false;
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM tAlarmHistory"));
-    return RunChangingAction(statement, DbError::NoRowChanged);
+    return RunChangingAction(statement, IDS_NO_ROW_CHANGED);
 }
 
 bool CTavrinDatabase::GetNoctalAlarmHistory(const QString& serialAlphabet, std::unique_ptr<Recordset>& recordset)
@@ -369,7 +360,7 @@ bool CTavrinDatabase::DeleteNoctalAlarmHistory(const QString& serialAlphabet)
     if (!RequireOpen())
         return false;
     if (serialAlphabet.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement =
         Statement(QStringLiteral("DELETE FROM tAlarmHistory WHERE NoctalSerialAlphabet = :pSerialAlphabet"));
     statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);

@@ -9,23 +9,11 @@
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
 
 namespace {
-
-constexpr int kSerialNotInactivated = 61823; // notice, with the serial
-constexpr int kRenameNotDone = 61776;        // notice, with the old name
-constexpr int kMoveNotDone = 61822;          // notice, with alphabet, old and new area/region
-constexpr int kHistoryEventNotDeleted = 61688;
-constexpr int kManualOverwrite = 61944;      // "Sobreescritura Manual"
-constexpr int kAuditLogger = 61824;
-constexpr int kAuditLinked = 61825;
-constexpr int kAuditHistory = 61826;
-constexpr int kAuditAlarm = 61921;
-constexpr int kAuditLeakState = 61935;
-constexpr int kLeakText = 61490;             // "Fuga"
-constexpr int kNoLeakText = 61491;           // "No Fuga"
 
 void ShowWarning(const QString& text)
 {
@@ -92,9 +80,9 @@ bool CTavrinDatabase::SetNoctalActive(const QString& serialAlphabet)
     const int pairs = SetActivityStatus(Connection(), QStringLiteral("Serial_Alphabet"),
                                         QStringLiteral("Serial_Alphabet"), serialAlphabet, QStringLiteral("ACTIVE"));
     if (pairs < 0)
-        return Fail(DbError::QueryFailed);
+        return Fail(IDS_DB_QUERY_FAILED);
     if (pairs != 1)
-        return Fail(DbError::NoRowChanged);
+        return Fail(IDS_NO_ROW_CHANGED);
     return Succeed();
 }
 
@@ -105,9 +93,9 @@ bool CTavrinDatabase::SetNoctalInactive(const QString& serialAlphabet)
     const int pairs = SetActivityStatus(Connection(), QStringLiteral("Serial_Alphabet"),
                                         QStringLiteral("Serial_Alphabet"), serialAlphabet, QStringLiteral("INACTIVE"));
     if (pairs < 0)
-        return Fail(DbError::QueryFailed);
+        return Fail(IDS_DB_QUERY_FAILED);
     if (pairs != 1)
-        return Fail(DbError::ConfigurationNotUpdated);
+        return Fail(IDS_DB_CONFIGURATION_NOT_UPDATED);
     return Succeed();
 }
 
@@ -116,7 +104,7 @@ bool CTavrinDatabase::SetNoctalInactiveBySerial(const QString& serial)
     SqlConnection separate;
     QSqlDatabase database;
     if (!OpenSideConnection(separate, database)) {
-        ShowWarning(StringTable::Format(kSerialNotInactivated, {serial}));
+        ShowWarning(StringTable::Format(IDS_SERIAL_NOT_INACTIVATED, {serial}));
         return false;
     }
     return SetActivityStatus(database, QStringLiteral("Serial"), QStringLiteral("Serial"), serial,
@@ -130,9 +118,9 @@ bool CTavrinDatabase::SetAreaRegionInactive(const QString& areaRegion)
     const int pairs = SetActivityStatus(Connection(), QStringLiteral("Database"), QStringLiteral("AreaRegion"),
                                         areaRegion, QStringLiteral("INACTIVE"));
     if (pairs < 0)
-        return Fail(DbError::QueryFailed);
+        return Fail(IDS_DB_QUERY_FAILED);
     if (pairs == 0)
-        return Fail(DbError::NoRowChanged);
+        return Fail(IDS_NO_ROW_CHANGED);
     return Succeed();
 }
 
@@ -145,7 +133,7 @@ bool CTavrinDatabase::AddAreaRegion(const QString& name)
     if (!RequireOpen())
         return false;
     if (name.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     return InsertRow(QStringLiteral("tAreaRegionAvailable"), {{QStringLiteral("Area_Region"), name}});
 }
 
@@ -154,7 +142,7 @@ bool CTavrinDatabase::DeleteAreaRegion(const QString& name)
     if (!RequireOpen())
         return false;
     if (name.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement =
         Statement(QStringLiteral("DELETE FROM tAreaRegionAvailable WHERE Area_Region = :pAreaRegionToDelete"));
     statement.Bind(QStringLiteral("pAreaRegionToDelete"), name);
@@ -168,7 +156,7 @@ bool CTavrinDatabase::RenameAreaRegion(const QString& oldName, const QString& ne
     SqlConnection separate;
     QSqlDatabase database;
     if (!OpenSideConnection(separate, database)) {
-        ShowWarning(StringTable::Format(kRenameNotDone, {oldName}));
+        ShowWarning(StringTable::Format(IDS_AREA_RENAME_NOT_DONE, {oldName}));
         return false;
     }
     // One transaction: a name half renamed would split an area/region.
@@ -207,7 +195,7 @@ bool CTavrinDatabase::MoveNoctalToAreaRegion(const QString& serialAlphabet, cons
     SqlConnection separate;
     QSqlDatabase database;
     if (!OpenSideConnection(separate, database)) {
-        ShowWarning(StringTable::Format(kMoveNotDone, {serialAlphabet, oldAreaRegion, newAreaRegion}));
+        ShowWarning(StringTable::Format(IDS_LOGGER_MOVE_NOT_DONE, {serialAlphabet, oldAreaRegion, newAreaRegion}));
         return false;
     }
     SqlTransaction transaction(database);
@@ -244,7 +232,7 @@ bool CTavrinDatabase::DeleteAreaRegionHistory(const QString& areaRegion)
     if (!RequireOpen())
         return false;
     if (areaRegion.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM tNoctalHistory WHERE Database = :pAreaRegion"));
     statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
     if (!RunAction(statement))
@@ -257,11 +245,11 @@ bool CTavrinDatabase::DeleteLinkedNoctalDetails(const QString& serialAlphabet)
     if (!RequireOpen())
         return false;
     if (serialAlphabet.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral(
         "DELETE FROM tSMSRepeaterLinkedNoctalLoggerUniqueDetails WHERE NoctalSerialAlphabet = :pNoctalSerialAlphabet"));
     statement.Bind(QStringLiteral("pNoctalSerialAlphabet"), serialAlphabet);
-    return RunSingleRowAction(statement, DbError::DeleteQueryFailed);
+    return RunSingleRowAction(statement, IDS_DB_DELETE_QUERY_FAILED);
 }
 
 bool CTavrinDatabase::DeleteNoctalHistoryEvent(int eventId)
@@ -269,14 +257,14 @@ bool CTavrinDatabase::DeleteNoctalHistoryEvent(int eventId)
     if (!RequireOpen())
         return false;
     if (eventId <= 0)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM tNoctalHistory WHERE EventID = :pEventID"));
     statement.Bind(QStringLiteral("pEventID"), eventId);
     int rows = 0;
     if (!RunAction(statement, &rows))
         return false;
     if (rows != 1) {
-        ShowWarning(StringTable::Text(kHistoryEventNotDeleted));
+        ShowWarning(StringTable::Text(IDS_DATA_REPORT_NOT_DELETED));
         return false;
     }
     return Succeed();
@@ -306,7 +294,7 @@ bool CTavrinDatabase::UpdateNoctalDetails(const CNoctalReportEntry& entry)
         .Bind(QStringLiteral("pAreaRegion"), entry.Database)
         .Bind(QStringLiteral("pLoggerActivityStatus"), entry.LoggerActivityStatus)
         .Bind(QStringLiteral("pSerialAlphabet"), entry.SerialAlphabet);
-    return RunChangingAction(statement, DbError::NoRowChanged);
+    return RunChangingAction(statement, IDS_NO_ROW_CHANGED);
 }
 
 bool CTavrinDatabase::SetNoctalSMSRepeaterTel(const QString& serialAlphabet, const QString& smsNumber)
@@ -314,11 +302,11 @@ bool CTavrinDatabase::SetNoctalSMSRepeaterTel(const QString& serialAlphabet, con
     if (!RequireOpen())
         return false;
     if (serialAlphabet.isEmpty() || smsNumber.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement =
         Statement(QStringLiteral("UPDATE tNoctal SET SMSRepeaterTEL = :pSMSTel WHERE Serial_Alphabet = :pSerialAlphabet"));
     statement.Bind(QStringLiteral("pSMSTel"), smsNumber).Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
-    return RunSingleRowAction(statement, DbError::ConfigurationNotUpdated);
+    return RunSingleRowAction(statement, IDS_DB_CONFIGURATION_NOT_UPDATED);
 }
 
 bool CTavrinDatabase::SetAreaRegionSensitivity(const QString& areaRegion, bool active, bool inactive, int setting)
@@ -338,7 +326,7 @@ bool CTavrinDatabase::SetAreaRegionSensitivity(const QString& areaRegion, bool a
         .Bind(QStringLiteral("pAreaRegion"), areaRegion)
         .Bind(QStringLiteral("pActivity1"), status1)
         .Bind(QStringLiteral("pActivity2"), status2);
-    return RunChangingAction(statement, DbError::AreaSensitivityNotUpdated);
+    return RunChangingAction(statement, IDS_AREA_SENSITIVITY_NOT_UPDATED);
 }
 
 bool CTavrinDatabase::UpdateNoctalHistoryOnDate(const CNoctalReportEntry& entry)
@@ -354,11 +342,11 @@ bool CTavrinDatabase::UpdateNoctalHistoryOnDate(const CNoctalReportEntry& entry)
               entry.DayLeakState[0] == QLatin1String("N") ? QStringLiteral("No Leak") : QStringLiteral("Leak"))
         .Bind(QStringLiteral("pLevel"), static_cast<quint8>(entry.DayLevel[0]))
         .Bind(QStringLiteral("pSpread"), static_cast<quint8>(entry.DaySpread[0]))
-        .Bind(QStringLiteral("pManualEntry"), StringTable::Text(kManualOverwrite))
+        .Bind(QStringLiteral("pManualEntry"), StringTable::Text(IDS_MANUAL_OVERWRITE))
         .Bind(QStringLiteral("pSerialAlphabet"), entry.SerialAlphabet)
         .Bind(QStringLiteral("pAreaRegion"), entry.Database)
         .Bind(QStringLiteral("pHistoryDate"), SlotDate(entry, 0));
-    return RunSingleRowAction(statement, DbError::HistoryDayNotUpdated);
+    return RunSingleRowAction(statement, IDS_HISTORY_DAY_NOT_UPDATED);
 }
 
 // ---------------------------------------------------------------------------
@@ -392,7 +380,8 @@ void CTavrinDatabase::LogAreaRegionDeletion(Recordset& loggers, const QString& a
         QString start;
         QString last;
         if (GetLeakState(record.SerialAlphabet, days, start, last))
-            texts << StringTable::Format(kAuditLeakState, {record.SerialAlphabet, QString::number(days), start, last});
+            texts << StringTable::Format(IDS_AUDIT_LEAK_STATE,
+                                         {record.SerialAlphabet, QString::number(days), start, last});
     }
 }
 
@@ -409,11 +398,11 @@ void CTavrinDatabase::AppendNoctalAuditTexts(const CNoctalRecord& record, const 
                                              QStringList& texts)
 {
     CPipeSensitivity sensitivity;
-    texts << StringTable::Format(kAuditLogger,
-                                  {record.Serial, record.SerialAlphabet, record.LoggerActivityStatus,
-                                   record.LocationNumber, record.Address1, record.Address2,
-                                   DisplayDate(record.Deployed), record.AdditionalInformation,
-                                   record.SMSRepeaterTEL, sensitivity.GetPercentText(record.SensitivityFilter)});
+    texts << StringTable::Format(IDS_AUDIT_LOGGER,
+                                 {record.Serial, record.SerialAlphabet, record.LoggerActivityStatus,
+                                  record.LocationNumber, record.Address1, record.Address2, DisplayDate(record.Deployed),
+                                  record.AdditionalInformation, record.SMSRepeaterTEL,
+                                  sensitivity.GetPercentText(record.SensitivityFilter)});
 
     if (!record.SMSRepeaterTEL.isEmpty()) {
         CSmsRepeaterConfig linked;
@@ -422,9 +411,9 @@ void CTavrinDatabase::AppendNoctalAuditTexts(const CNoctalRecord& record, const 
         linked.AreaRegion = areaRegion;
         linked.SMSTelNumber = record.SMSRepeaterTEL;
         if (GetLinkedNoctalDetails(linked))
-            texts << StringTable::Format(kAuditLinked, {linked.AreaRegion, record.Serial, record.SMSRepeaterTEL,
-                                                         linked.Address1, linked.Address2, linked.Notes,
-                                                         record.SerialAlphabet});
+            texts << StringTable::Format(IDS_AUDIT_REPEATER_LINK,
+                                         {linked.AreaRegion, record.Serial, record.SMSRepeaterTEL, linked.Address1,
+                                          linked.Address2, linked.Notes, record.SerialAlphabet});
     }
 
     std::unique_ptr<Recordset> history;
@@ -436,10 +425,10 @@ void CTavrinDatabase::AppendNoctalAuditTexts(const CNoctalRecord& record, const 
     std::unique_ptr<Recordset> alarms;
     if (GetNoctalAlarmHistory(record.SerialAlphabet, alarms)) {
         for (; !alarms->IsEOF(); alarms->MoveNext())
-            texts << StringTable::Format(kAuditAlarm,
-                                          {QString::number(alarms->Int(0)), alarms->Text(1), alarms->Text(2), alarms->Text(3),
-                                           alarms->Text(4), DisplayDateTime(alarms->DateTime(5)),
-                                           alarms->Text(6), alarms->Text(7), alarms->Text(8)});
+            texts << StringTable::Format(IDS_AUDIT_ALARM,
+                                         {QString::number(alarms->Int(0)), alarms->Text(1), alarms->Text(2),
+                                          alarms->Text(3), alarms->Text(4), DisplayDateTime(alarms->DateTime(5)),
+                                          alarms->Text(6), alarms->Text(7), alarms->Text(8)});
     }
 }
 
@@ -447,10 +436,11 @@ QString CTavrinDatabase::HistoryAuditText(const Recordset& row, const QString& a
 {
     // Columns of GetNoctalHistory.
     const bool leak = row.Text(5) == QLatin1String("Leak");
-    return StringTable::Format(kAuditHistory,
-                                {QString::number(row.Int(4)), row.Text(0), areaRegion, StringTable::Text(leak ? kLeakText : kNoLeakText),
-                                 QString::number(row.Int(6)), QString::number(row.Int(7)), row.Text(1), DisplayDateTime(row.DateTime(3)),
-                                 row.Text(9), row.Text(10), row.Text(11), row.Text(12), row.Text(13), row.Text(14)});
+    return StringTable::Format(IDS_AUDIT_HISTORY,
+                               {QString::number(row.Int(4)), row.Text(0), areaRegion,
+                                StringTable::Text(leak ? IDS_LEAK : IDS_NO_LEAK), QString::number(row.Int(6)),
+                                QString::number(row.Int(7)), row.Text(1), DisplayDateTime(row.DateTime(3)), row.Text(9),
+                                row.Text(10), row.Text(11), row.Text(12), row.Text(13), row.Text(14)});
 }
 
 bool CTavrinDatabase::GetNoctalHistoryEvent(int eventId, std::unique_ptr<Recordset>& recordset)

@@ -1,11 +1,13 @@
 // Unit leak history (tHistory: one row per leak entry of a data report) and
 // noise histograms (tHistogram), and the location pane's unit filters.
 
+#include "Core/DataExchange/MessageType.h"
 #include "Core/Database/TavrinDatabase.h"
 
 #include "Core/DataExchange/HistogramReport.h"
 #include "Core/DataExchange/KalvoReport.h"
 #include "Core/Database/HistogramData.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
 namespace {
@@ -73,7 +75,7 @@ bool CTavrinDatabase::MarkLeakRepaired(int eventId)
         return false;
     SqlStatement statement = Statement(QStringLiteral("UPDATE tHistory SET Repaired = 1 WHERE EventID = :pEventID"));
     statement.Bind(QStringLiteral("pEventID"), eventId);
-    return RunSingleRowAction(statement, DbError::RepairedNotSet);
+    return RunSingleRowAction(statement, IDS_REPAIRED_NOT_SET);
 }
 
 bool CTavrinDatabase::MarkAsLeak(int eventId)
@@ -82,7 +84,7 @@ bool CTavrinDatabase::MarkAsLeak(int eventId)
         return false;
     SqlStatement statement = Statement(QStringLiteral("UPDATE tHistory SET Repaired = 0 WHERE EventID = :pEventID"));
     statement.Bind(QStringLiteral("pEventID"), eventId);
-    return RunSingleRowAction(statement, DbError::LeakNotSet);
+    return RunSingleRowAction(statement, IDS_LEAK_NOT_SET);
 }
 
 bool CTavrinDatabase::GetEventNotes(int eventId, QString& notes)
@@ -92,11 +94,11 @@ bool CTavrinDatabase::GetEventNotes(int eventId, QString& notes)
         return false;
     SqlStatement statement = Statement(QStringLiteral("SELECT Notes FROM tHistory WHERE EventID = :pEventID LIMIT 2"));
     statement.Bind(QStringLiteral("pEventID"), eventId);
-    if (!FindRow(statement, DbError::EventNotFound))
+    if (!FindRow(statement, IDS_EVENT_NOT_FOUND))
         return false;
     const QString found = statement.Text(0);
     if (statement.Next())
-        return Fail(DbError::EventNotUnique);
+        return Fail(IDS_EVENT_NOT_UNIQUE);
     notes = found;
     return Succeed();
 }
@@ -109,7 +111,7 @@ bool CTavrinDatabase::UpdateEventNotes(int eventId, const QString& notes)
     // An empty text removes the notes.
     statement.Bind(QStringLiteral("pNotes"), notes.isEmpty() ? QVariant() : QVariant(notes));
     statement.Bind(QStringLiteral("pEventID"), eventId);
-    return RunSingleRowAction(statement, DbError::NotesNotUpdated);
+    return RunSingleRowAction(statement, IDS_NOTES_NOT_UPDATED);
 }
 
 bool CTavrinDatabase::ClearEventNotes(int eventId)
@@ -118,7 +120,7 @@ bool CTavrinDatabase::ClearEventNotes(int eventId)
         return false;
     SqlStatement statement = Statement(QStringLiteral("UPDATE tHistory SET Notes = '' WHERE EventID = :pEventID"));
     statement.Bind(QStringLiteral("pEventID"), eventId);
-    return RunSingleRowAction(statement, DbError::EventNotFound);
+    return RunSingleRowAction(statement, IDS_EVENT_NOT_FOUND);
 }
 
 bool CTavrinDatabase::DeleteEvent(int eventId)
@@ -127,7 +129,7 @@ bool CTavrinDatabase::DeleteEvent(int eventId)
         return false;
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM tHistory WHERE EventID = :pEventID"));
     statement.Bind(QStringLiteral("pEventID"), eventId);
-    return RunSingleRowAction(statement, DbError::EventNotDeleted);
+    return RunSingleRowAction(statement, IDS_EVENT_NOT_DELETED);
 }
 
 // ---------------------------------------------------------------------------
@@ -139,10 +141,10 @@ bool CTavrinDatabase::GetFilteredLocations(const QString& dma, int filter, std::
     if (!RequireOpen())
         return false;
     if (filter < kAllLocations || filter > kAllLocationsToo || dma.isEmpty() || recordset)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
 
     // The tree's "General" item holds the locations without DMA.
-    const bool noDma = dma == StringTable::Text(DbError::GeneralDma);
+    const bool noDma = dma == StringTable::Text(IDS_GENERAL_DMA);
     const QString dmaCondition = noDma ? QStringLiteral("tKalvo.DMA IS NULL") : QStringLiteral("tKalvo.DMA = :pDMA");
     bool usesNow = false;
     QString sql;
@@ -202,7 +204,7 @@ bool CTavrinDatabase::GetLocationHistograms(const QString& location, int& count,
     if (!RequireOpen())
         return false;
     if (location.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral(
         "SELECT ID, LocationRef, DateTime, Data, Type FROM tHistogram WHERE LocationRef = :pLocation"
         " ORDER BY DateTime DESC"));
@@ -218,11 +220,11 @@ bool CTavrinDatabase::GetHistogram(int id, CHistogramData* data)
     if (!RequireOpen())
         return false;
     if (id == 0 || !data)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(
         QStringLiteral("SELECT ID, LocationRef, DateTime, Data, Type, Scale FROM tHistogram WHERE ID = :pID"));
     statement.Bind(QStringLiteral("pID"), id);
-    if (!FindRow(statement, DbError::HistogramNotFound))
+    if (!FindRow(statement, IDS_HISTOGRAM_NOT_FOUND))
         return false;
     data->SetID(id);
     data->SetLocation(statement.Text(1));
@@ -269,7 +271,7 @@ void CTavrinDatabase::AddReportEntries(const CKalvoReport* report, const QString
         lookUp.Bind(QStringLiteral("pDateTime"), when);
         if (!lookUp.Exec()) {
             WriteDatabaseErrorLog(QStringLiteral("DB"), QStringLiteral("AddReportEntries"),
-                                  StringTable::Text(DbError::RecordsetFailed), QString());
+                                  StringTable::Text(IDS_DB_RECORDSET_FAILED), QString());
             continue;
         }
         // The same report received twice, or reports that overlap in days,
@@ -283,7 +285,7 @@ void CTavrinDatabase::AddReportEntries(const CKalvoReport* report, const QString
         insert.Bind(QStringLiteral("pSpread"), static_cast<qint16>(entry.Spread));
         if (!insert.Exec())
             WriteDatabaseErrorLog(QStringLiteral("TVDB"), QStringLiteral("AddReportEntries"),
-                                  StringTable::Text(DbError::RecordsetFailed), QString());
+                                  StringTable::Text(IDS_DB_RECORDSET_FAILED), QString());
     }
     transaction.Commit();
     m_LastError = lastError;
@@ -294,16 +296,17 @@ bool CTavrinDatabase::AddHistogram(const CHistogramReport* report)
     if (!RequireOpen())
         return false;
     if (!report)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     QString location;
     if (!GetLocationFromSIM(report->GetSender(), location))
         return false;
     // Histogram times are kept as local time.
     const QDateTime when = QDateTime::fromSecsSinceEpoch(report->GetUnitTimeStamp());
-    return InsertRow(QStringLiteral("tHistogram"),
-                     {{QStringLiteral("LocationRef"), location},
-                      {QStringLiteral("DateTime"), when},
-                      {QStringLiteral("Data"), report->GetData()},
-                      {QStringLiteral("Type"), report->GetType() == 6 ? QStringLiteral("LH") : QStringLiteral("RH")},
-                      {QStringLiteral("Scale"), static_cast<qint16>(report->GetScale())}});
+    return InsertRow(
+        QStringLiteral("tHistogram"),
+        {{QStringLiteral("LocationRef"), location},
+         {QStringLiteral("DateTime"), when},
+         {QStringLiteral("Data"), report->GetData()},
+         {QStringLiteral("Type"), report->GetType() == MT_HISTOGRAM_LH ? QStringLiteral("LH") : QStringLiteral("RH")},
+         {QStringLiteral("Scale"), static_cast<qint16>(report->GetScale())}});
 }

@@ -8,6 +8,7 @@
 #include "Core/DataExchange/NoctalReportEntry.h"
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Platform/LocalTime.h"
+#include "Core/Shell/StringIds.h"
 
 namespace {
 
@@ -54,14 +55,14 @@ bool CTavrinDatabase::DeleteLeakStateMonitor(const QString& serial, const QStrin
     if (!RequireOpen())
         return false;
     if (serial.isEmpty() || areaRegion.isEmpty() || serialAlphabet.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral(
         "DELETE FROM tNoctalLeakStateMonitor WHERE Serial = :pSerial AND AreaRegion = :pAreaRegion "
         "AND Serial_Alphabet = :pSerialAlphabet"));
     statement.Bind(QStringLiteral("pSerial"), serial)
         .Bind(QStringLiteral("pAreaRegion"), areaRegion)
         .Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
-    return RunSingleRowAction(statement, DbError::NoRowChanged);
+    return RunSingleRowAction(statement, IDS_NO_ROW_CHANGED);
 }
 
 bool CTavrinDatabase::DeleteAreaRegionLeakStateMonitor(const QString& areaRegion)
@@ -69,7 +70,7 @@ bool CTavrinDatabase::DeleteAreaRegionLeakStateMonitor(const QString& areaRegion
     if (!RequireOpen())
         return false;
     if (areaRegion.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement =
         Statement(QStringLiteral("DELETE FROM tNoctalLeakStateMonitor WHERE AreaRegion = :pAreaRegion"));
     statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
@@ -94,12 +95,12 @@ bool CTavrinDatabase::GetLeakState(const QString& serialAlphabet, int& count, QS
     if (!RequireOpen())
         return false;
     if (serialAlphabet.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral(
         "SELECT [Duration in Leak], LeakStartDate, LeakLastRecordDate FROM tNoctalLeakStateMonitor "
         "WHERE Serial_Alphabet = :pSerialAlphabet"));
     statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
-    if (!FindRow(statement, DbError::NoctalNotFound))
+    if (!FindRow(statement, IDS_NOCTAL_NOT_FOUND))
         return false;
     count = statement.Int(0);
     startDate = LeakDateText(statement.Value(1));
@@ -113,7 +114,7 @@ bool CTavrinDatabase::UpdateLeakState(const QString& serialAlphabet, int count, 
     if (!RequireOpen())
         return false;
     if (serialAlphabet.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral(
         "UPDATE tNoctalLeakStateMonitor SET [Duration in Leak] = :pDurationInLeak, LeakStartDate = :pLeakStartDate, "
         "LeakLastRecordDate = :pLeakLastRecordedDate WHERE Serial_Alphabet = :pSerialAlphabet"));
@@ -121,7 +122,7 @@ bool CTavrinDatabase::UpdateLeakState(const QString& serialAlphabet, int count, 
         .Bind(QStringLiteral("pLeakStartDate"), StoredLeakDate(startDate))
         .Bind(QStringLiteral("pLeakLastRecordedDate"), StoredLeakDate(lastDate))
         .Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
-    return RunChangingAction(statement, DbError::NoRowChanged);
+    return RunChangingAction(statement, IDS_NO_ROW_CHANGED);
 }
 
 bool CTavrinDatabase::UpdateLeakStateFromReport(const CNoctalReportEntry& entry)

@@ -7,6 +7,7 @@
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Dialogs/NoctalLocationInfo.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringIds.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ bool CTavrinDatabase::GetFilteredNoctalHistory(const QString& serialAlphabet, co
     if (!RequireOpen())
         return false;
     if (recordset || serial.isEmpty() || areaRegion.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral(
         "SELECT Serial, Serial_Alphabet, Database, Date, EventID, Status, Level, Spread, Notes, "
         "IsScheduledorUnScheduled, NoctalBatteryStatus, NoctalRFSignalStrength, KSRBatteryStatus, "
@@ -112,13 +113,13 @@ bool CTavrinDatabase::GetNoctalHistoryAroundDate(const QString& serialAlphabet, 
     if (!RequireOpen())
         return false;
     if (recordset || serialAlphabet.isEmpty() || date.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     // The date arrives as the operator's text; it is compared as the stored day.
     QDateTime when = SqlStatement::ParseDateTime(date);
     if (!when.isValid())
         when = QDateTime(QDate::fromString(date, QStringLiteral("yyyy/M/d")), QTime(0, 0));
     if (!when.isValid())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     const char* comparison = exact ? "=" : (after ? ">=" : "<=");
     SqlStatement statement = Statement(QStringLiteral("SELECT %1 FROM tNoctalHistory WHERE Date %2 :pDate AND "
                                                       "Serial_Alphabet = :pSerialAlphabet ORDER BY Date DESC, EventID DESC")
@@ -133,7 +134,7 @@ bool CTavrinDatabase::GetAreaRegionNoctalSensitivities(const QString& areaRegion
     if (!RequireOpen())
         return false;
     if (recordset || areaRegion.isEmpty() || (!active && !inactive))
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     QString status1 = QStringLiteral("ACTIVE");
     QString status2;
     if (active && inactive)
@@ -156,7 +157,7 @@ bool CTavrinDatabase::GetNoctalsByLocationNumber(const QString& areaRegion, cons
     if (!RequireOpen())
         return false;
     if (recordset || areaRegion.isEmpty() || locationNumber.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     const ListFilters filters = CurrentListFilters();
     const bool oneStatus = filters.activeOnly != filters.inactiveOnly;
     const bool neitherStatus = !filters.activeOnly && !filters.inactiveOnly;
@@ -189,7 +190,7 @@ bool CTavrinDatabase::GetNoctalBySerialAlphabet(CNoctalRecord& record)
     if (!RequireOpen())
         return false;
     if (record.SerialAlphabet.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral(
         "SELECT Serial, Database, LocationNumber, Address1, Address2, Deployed, AdditionalInformation, "
         "SMSRepeaterTEL, LoggerActivityStatus, Serial_Alphabet, SensitivityFilter FROM tNoctal "
@@ -203,13 +204,13 @@ bool CTavrinDatabase::GetActiveNoctalDetails(CNoctalRecord& record)
     if (!RequireOpen())
         return false;
     if (record.SerialAlphabet.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral(
         "SELECT Serial_Alphabet, LocationNumber, Address1, Address2, Deployed, AdditionalInformation, "
         "SensitivityFilter FROM tNoctal WHERE Serial_Alphabet = :pSerial_Alphabet AND "
         "LoggerActivityStatus = 'ACTIVE'"));
     statement.Bind(QStringLiteral("pSerial_Alphabet"), record.SerialAlphabet);
-    if (!FindRow(statement, DbError::NoctalNotFound))
+    if (!FindRow(statement, IDS_NOCTAL_NOT_FOUND))
         return false;
     record.LocationNumber = statement.Text(1);
     record.Address1 = statement.Text(2);
@@ -243,11 +244,11 @@ bool CTavrinDatabase::GetNoctalSensitivityFilter(const QString& serialAlphabet, 
     if (!RequireOpen())
         return false;
     if (serialAlphabet.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral(
         "SELECT Serial_Alphabet, SensitivityFilter FROM tNoctal WHERE Serial_Alphabet = :pSerialAlphabet"));
     statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
-    if (!FindRow(statement, DbError::NoctalNotFound))
+    if (!FindRow(statement, IDS_NOCTAL_NOT_FOUND))
         return false;
     setting = statement.Int(1);
     return Succeed();
@@ -258,11 +259,11 @@ bool CTavrinDatabase::GetNoctalSMSRepeaterTel(CNoctalRecord& record)
     if (!RequireOpen())
         return false;
     if (record.SerialAlphabet.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement =
         Statement(QStringLiteral("SELECT SMSRepeaterTEL FROM tNoctal WHERE Serial_Alphabet = :pSerialAlphabet"));
     statement.Bind(QStringLiteral("pSerialAlphabet"), record.SerialAlphabet);
-    if (!FindRow(statement, DbError::NoctalNotFound))
+    if (!FindRow(statement, IDS_NOCTAL_NOT_FOUND))
         return false;
     record.SMSRepeaterTEL = statement.Text(0);
     return Succeed();
@@ -273,7 +274,7 @@ bool CTavrinDatabase::GetNoctalRepeaterTel(CSmsRepeaterConfig& record)
     if (!RequireOpen())
         return false;
     if (record.SerialAlphabet.isEmpty() || record.AreaRegion.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral(
         "SELECT SMSRepeaterTEL FROM tNoctal WHERE Serial_Alphabet = :pSerialAlphabet AND Database = :pAreaRegion"));
     statement.Bind(QStringLiteral("pSerialAlphabet"), record.SerialAlphabet)
@@ -292,13 +293,13 @@ bool CTavrinDatabase::GetNoctalLastReport(CNoctalLocationInfo& info)
     if (!RequireOpen())
         return false;
     if (info.Serial.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral(
         "SELECT tNoctal.LocationNumber, tNoctal.Address1, tNoctal.Address2, tNoctal.AdditionalInformation, "
         "tNoctalHistory.Date FROM tNoctal, tNoctalHistory WHERE tNoctal.Serial_Alphabet = :pSerialAlphabet AND "
         "tNoctalHistory.Serial_Alphabet = :pSerialAlphabet ORDER BY tNoctalHistory.Date DESC LIMIT 1"));
     statement.Bind(QStringLiteral("pSerialAlphabet"), info.Serial);
-    if (!FindRow(statement, DbError::NoctalNotFound))
+    if (!FindRow(statement, IDS_NOCTAL_NOT_FOUND))
         return false;
     info.LocationNumber = statement.Text(0);
     info.Address1 = statement.Text(1);

@@ -9,6 +9,7 @@
 #include "Core/Dialogs/SerialAlphabetAllocator.h"
 #include "Core/Platform/LocalTime.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
 namespace {
@@ -21,15 +22,6 @@ const char* const kHistoryColumns =
     "NoctalBatteryStatus, NoctalRFSignalStrength, KSRBatteryStatus, KSRGSMSignalStrength, AlarmTriggered";
 
 // History texts.
-constexpr int kScheduled = 61850;        // "Programado"
-constexpr int kUnscheduled = 61851;      // "No Programado"
-constexpr int kBatteryLow = 61852;       // "Bajo"
-constexpr int kBatteryOk = 61853;        // "OK"
-constexpr int kAlarmRepeater = 61865;    // "Alarma Sendra"
-constexpr int kAlarmLogger = 61866;      // "Alarma Noctal"
-constexpr int kAlarmBoth = 61867;        // "Alarma Sendra & Noctal"
-constexpr int kManualEntry = 61943;      // "Entrada Manual"
-constexpr int kXmlEntry = 62010;         // "Entrada XML Coronis"
 
 QString Percent(int value)
 {
@@ -159,26 +151,27 @@ bool CTavrinDatabase::AddNoctalHistory(CNoctalReportEntry& entry, bool manualEnt
         };
         QString kind;
         if (xmlSource)
-            kind = StringTable::Text(kXmlEntry);
+            kind = StringTable::Text(IDS_XML_ENTRY);
         else if (manualEntry)
-            kind = StringTable::Text(kManualEntry);
+            kind = StringTable::Text(IDS_MANUAL_ENTRY);
 
         if (radioTech)
             row.append({QStringLiteral("NoctalRFSignalStrength"), Percent(entry.RfSignalTens)});
         if (velmor) {
-            kind = StringTable::Text(entry.Unscheduled || entry.RepeaterUnscheduled ? kUnscheduled : kScheduled);
-            row.append({QStringLiteral("NoctalBatteryStatus"), StringTable::Text(entry.BatteryLow ? kBatteryLow : kBatteryOk)});
+            kind = StringTable::Text(entry.Unscheduled || entry.RepeaterUnscheduled ? IDS_UNSCHEDULED : IDS_SCHEDULED);
+            row.append({QStringLiteral("NoctalBatteryStatus"),
+                        StringTable::Text(entry.BatteryLow ? IDS_BATTERY_LOW : IDS_BATTERY_OK)});
             row.append({QStringLiteral("NoctalRFSignalStrength"), Percent(entry.RfSignalPercent)});
             row.append({QStringLiteral("KSRBatteryStatus"),
-                        StringTable::Text(entry.RepeaterBatteryLow ? kBatteryLow : kBatteryOk)});
+                        StringTable::Text(entry.RepeaterBatteryLow ? IDS_BATTERY_LOW : IDS_BATTERY_OK)});
             row.append({QStringLiteral("KSRGSMSignalStrength"), entry.RepeaterGsmSignal});
             int alarm = 0;
             if (loggerAlarm && entry.RepeaterUnscheduled)
-                alarm = entry.RepeaterBatteryLow || lowGsm ? kAlarmBoth : kAlarmLogger;
+                alarm = entry.RepeaterBatteryLow || lowGsm ? IDS_ALARM_REPEATER_AND_LOGGER : IDS_ALARM_LOGGER;
             else if (loggerAlarm || leakChange)
-                alarm = kAlarmLogger;
+                alarm = IDS_ALARM_LOGGER;
             else if (entry.RepeaterUnscheduled || entry.RepeaterBatteryLow || lowGsm)
-                alarm = kAlarmRepeater;
+                alarm = IDS_ALARM_REPEATER;
             if (alarm)
                 row.append({QStringLiteral("AlarmTriggered"), StringTable::Text(alarm)});
         }
@@ -197,7 +190,7 @@ bool CTavrinDatabase::AddNoctalHistory(CNoctalReportEntry& entry, bool manualEnt
 
 bool CTavrinDatabase::ReadNoctalRecord(SqlStatement& statement, CNoctalRecord& record)
 {
-    if (!FindRow(statement, DbError::NoctalNotFound))
+    if (!FindRow(statement, IDS_NOCTAL_NOT_FOUND))
         return false;
     record.Serial = statement.Text(0);
     record.Database = statement.Text(1);
@@ -217,7 +210,7 @@ bool CTavrinDatabase::FindNoctal(CNoctalRecord& record)
     if (!RequireOpen())
         return false;
     if (record.SerialAlphabet.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     const QString columns = QString::fromLatin1(kNoctalColumns);
     if (record.Serial.isEmpty() && record.Database.isEmpty()) {
         SqlStatement statement =
@@ -240,7 +233,7 @@ bool CTavrinDatabase::UpdateNoctalNotes(const QString& serial, const QString& ar
     if (!RequireOpen())
         return false;
     if (serial.isEmpty() || areaRegion.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral(
         "UPDATE tNoctal SET AdditionalInformation = :pNotes WHERE Serial = :pSerial AND Database = :pDatabase "
         "AND Serial_Alphabet = :pSerialAlphabet"));
@@ -258,7 +251,7 @@ bool CTavrinDatabase::DeleteNoctal(const QString& serial, const QString& areaReg
     if (!RequireOpen())
         return false;
     if (serial.isEmpty() || areaRegion.isEmpty() || serialAlphabet.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlTransaction transaction = BeginTransaction();
     int loggerRows = 0;
     for (const char* table : {"tNoctal", "tNoctalHistory"}) {
@@ -277,7 +270,7 @@ bool CTavrinDatabase::DeleteNoctal(const QString& serial, const QString& areaReg
     transaction.Commit();
     // Nothing deleted is no success.
     if (loggerRows == 0)
-        return Fail(DbError::NoctalNotFound);
+        return Fail(IDS_NOCTAL_NOT_FOUND);
     return Succeed();
 }
 
@@ -286,7 +279,7 @@ bool CTavrinDatabase::DeleteAreaRegionNoctals(const QString& areaRegion)
     if (!RequireOpen())
         return false;
     if (areaRegion.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM tNoctal WHERE Database = :pDatabase"));
     statement.Bind(QStringLiteral("pDatabase"), areaRegion);
     if (!RunAction(statement))
@@ -311,7 +304,7 @@ bool CTavrinDatabase::IsAreaRegionAvailable(const QString& name, bool& available
     if (!RequireOpen())
         return false;
     if (name.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral("SELECT Area_Region FROM tAreaRegionAvailable"));
     if (!RunLookup(statement))
         return false;
@@ -327,7 +320,7 @@ bool CTavrinDatabase::GetAreaRegionNoctals(const QString& areaRegion, std::uniqu
     if (!RequireOpen())
         return false;
     if (areaRegion.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     const ListFilters filters = CurrentListFilters();
     // Both activity filters at once, like neither, select by status nothing.
     const bool oneStatus = filters.activeOnly != filters.inactiveOnly;
@@ -355,7 +348,7 @@ bool CTavrinDatabase::GetNoctalHistory(const QString& serialAlphabet, const QStr
     if (!RequireOpen())
         return false;
     if (serial.isEmpty() || areaRegion.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     const ListFilters filters = CurrentListFilters();
     QString sql = QStringLiteral("SELECT %1 FROM tNoctalHistory WHERE Serial = :pSerial AND "
                                  "Serial_Alphabet = :pSerial_Alphabet AND Database = :pDatabase")

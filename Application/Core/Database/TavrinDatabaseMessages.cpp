@@ -8,6 +8,7 @@
 #include "Core/DataExchange/ReceivedSmsRecord.h"
 #include "Core/DataExchange/SentSmsRecord.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/UserInterface.h"
@@ -36,7 +37,7 @@ bool CTavrinDatabase::AddOutgoingMessage(const QString& location, const QString&
     if (!RequireOpen())
         return false;
     if (location.isEmpty() || sim.isEmpty() || text.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     return InsertRow(QStringLiteral("tOutgoingMessages"),
                      {{QStringLiteral("LocationRef"), location}, {QStringLiteral("SIM"), sim}, {QStringLiteral("Message"), text}});
 }
@@ -47,7 +48,7 @@ bool CTavrinDatabase::GetQueuedConfigMessage(bool& found, COutgoingMessage& reco
     if (!RequireOpen())
         return false;
     if (record.m_LocationRef.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral(
         "SELECT ID, SIM, Message FROM tOutgoingMessages WHERE LocationRef = :pLocation"
         " AND Message LIKE :pMessage ESCAPE '\\' ORDER BY ID"));
@@ -69,7 +70,7 @@ bool CTavrinDatabase::ReplaceQueuedConfigMessage(const QString& location)
     if (!RequireOpen())
         return false;
     if (location.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     const QString pattern = SqlStatement::LikePattern(QString::fromLatin1(kConfigCommandPattern));
     int rows = 0;
     QString sim;
@@ -103,7 +104,7 @@ bool CTavrinDatabase::ReplaceQueuedConfigMessage(const QString& location)
                    {{QStringLiteral("LocationRef"), location}, {QStringLiteral("SIM"), sim}, {QStringLiteral("Message"), message}}))
         return false;
     if (!transaction.Commit())
-        return Fail(DbError::QueryFailed);
+        return Fail(IDS_DB_QUERY_FAILED);
     return Succeed();
 }
 
@@ -115,7 +116,7 @@ bool CTavrinDatabase::GetQueuedLockFreeMessage(const QString& location, bool& fo
     if (!RequireOpen())
         return false;
     if (location.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral(
         "SELECT ID, Message FROM tOutgoingMessages WHERE LocationRef = :pLocation"
         " AND (Message = 'kcmd:lock' OR Message = 'kcmd:free') ORDER BY ID"));
@@ -135,10 +136,10 @@ bool CTavrinDatabase::DeleteOutgoingMessage(int id)
     if (!RequireOpen())
         return false;
     if (id <= 0)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM tOutgoingMessages WHERE ID = :pID"));
     statement.Bind(QStringLiteral("pID"), id);
-    return RunSingleRowAction(statement, DbError::OutgoingNotDeleted);
+    return RunSingleRowAction(statement, IDS_OUTGOING_NOT_DELETED);
 }
 
 bool CTavrinDatabase::DeleteLocationOutgoingMessages(const QString& location)
@@ -146,7 +147,7 @@ bool CTavrinDatabase::DeleteLocationOutgoingMessages(const QString& location)
     if (!RequireOpen())
         return false;
     if (location.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM tOutgoingMessages WHERE LocationRef = :pLocation"));
     statement.Bind(QStringLiteral("pLocation"), location);
     if (!RunAction(statement))
@@ -159,7 +160,7 @@ bool CTavrinDatabase::DeleteLocationOutgoingMessagesLike(const QString& location
     if (!RequireOpen())
         return false;
     if (location.isEmpty() || pattern.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral(
         "DELETE FROM tOutgoingMessages WHERE LocationRef = :pLocation AND Message LIKE :pMessage ESCAPE '\\'"));
     statement.Bind(QStringLiteral("pLocation"), location);
@@ -252,7 +253,7 @@ bool CTavrinDatabase::GetLogList(const QString& table, bool withType, std::uniqu
     if (!RequireOpen())
         return false;
     if (recordset)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     QString sql = withType ? QStringLiteral("SELECT ID, DateTime, Message_Type, SIM, Message, Sent_Status FROM %1")
                            : QStringLiteral("SELECT ID, DateTime, SIM, Message FROM %1");
     sql = sql.arg(table);
@@ -320,10 +321,10 @@ bool CTavrinDatabase::GetSentMessageSIMs(std::unique_ptr<Recordset>& recordset)
     if (!RequireOpen())
         return false;
     if (recordset)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral("SELECT DISTINCT SIM FROM tSentMessages"));
     if (!OpenList(statement, recordset))
-        return Fail(DbError::SentSimsFailed);
+        return Fail(IDS_SENT_SIMS_READ_FAILED);
     return true;
 }
 
@@ -336,10 +337,10 @@ bool CTavrinDatabase::DeleteSentMessage(int id)
     if (!RequireOpen())
         return false;
     if (id <= 0)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM tSentMessages WHERE ID = :pID"));
     statement.Bind(QStringLiteral("pID"), id);
-    return RunSingleRowAction(statement, DbError::SentNotDeleted);
+    return RunSingleRowAction(statement, IDS_SENT_NOT_DELETED);
 }
 
 bool CTavrinDatabase::DeleteFailedMessage(int id)
@@ -347,10 +348,10 @@ bool CTavrinDatabase::DeleteFailedMessage(int id)
     if (!RequireOpen())
         return false;
     if (id <= 0)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM tFailedMessages WHERE ID = :pID"));
     statement.Bind(QStringLiteral("pID"), id);
-    return RunSingleRowAction(statement, DbError::OutgoingNotDeleted);
+    return RunSingleRowAction(statement, IDS_OUTGOING_NOT_DELETED);
 }
 
 bool CTavrinDatabase::DeleteIncomingMessage(int id)
@@ -358,10 +359,10 @@ bool CTavrinDatabase::DeleteIncomingMessage(int id)
     if (!RequireOpen())
         return false;
     if (id <= 0)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM tIncomingMessage WHERE ID = :pID"));
     statement.Bind(QStringLiteral("pID"), id);
-    return RunSingleRowAction(statement, DbError::IncomingNotDeleted);
+    return RunSingleRowAction(statement, IDS_INCOMING_NOT_DELETED);
 }
 
 bool CTavrinDatabase::DeleteUnrecognisedMessage(int id)
@@ -370,7 +371,7 @@ bool CTavrinDatabase::DeleteUnrecognisedMessage(int id)
         return false;
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM tUnrecognisedMessages WHERE ID = :pID"));
     statement.Bind(QStringLiteral("pID"), id);
-    return RunSingleRowAction(statement, DbError::UnrecognisedNotDeleted);
+    return RunSingleRowAction(statement, IDS_UNRECOGNISED_NOT_DELETED);
 }
 
 bool CTavrinDatabase::ClearLog(const QString& table, int confirmationId, int emptyErrorId)
@@ -394,23 +395,23 @@ bool CTavrinDatabase::DeleteAllSentMessages()
 {
     // Its twins for incoming and unrecognised messages report an empty table
     // as a failed delete; so does this one.
-    return ClearLog(QStringLiteral("tSentMessages"), DbError::ConfirmClearSent, DbError::DeleteQueryFailed);
+    return ClearLog(QStringLiteral("tSentMessages"), IDS_CONFIRM_CLEAR_SENT, IDS_DB_DELETE_QUERY_FAILED);
 }
 
 bool CTavrinDatabase::DeleteAllFailedMessages()
 {
-    return ClearLog(QStringLiteral("tFailedMessages"), DbError::ConfirmClearFailed, DbError::FailedNotCleared);
+    return ClearLog(QStringLiteral("tFailedMessages"), IDS_CONFIRM_CLEAR_FAILED, IDS_FAILED_NOT_CLEARED);
 }
 
 bool CTavrinDatabase::DeleteAllIncomingMessages()
 {
-    return ClearLog(QStringLiteral("tIncomingMessage"), DbError::ConfirmClearIncoming, DbError::DeleteQueryFailed);
+    return ClearLog(QStringLiteral("tIncomingMessage"), IDS_CONFIRM_CLEAR_INCOMING, IDS_DB_DELETE_QUERY_FAILED);
 }
 
 bool CTavrinDatabase::DeleteAllUnrecognisedMessages()
 {
-    return ClearLog(QStringLiteral("tUnrecognisedMessages"), DbError::ConfirmClearUnrecognised,
-                    DbError::DeleteQueryFailed);
+    return ClearLog(QStringLiteral("tUnrecognisedMessages"), IDS_CONFIRM_CLEAR_UNRECOGNISED,
+                    IDS_DB_DELETE_QUERY_FAILED);
 }
 
 // ---------------------------------------------------------------------------
@@ -422,7 +423,7 @@ bool CTavrinDatabase::GetLocationOutgoingMessages(const CSmsMessage* message, st
     if (!RequireOpen())
         return false;
     if (!message || recordset)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     QString location;
     if (!GetLocationFromSIM(message->GetSender(), location))
         return false;
@@ -437,7 +438,7 @@ bool CTavrinDatabase::AddUnrecognisedMessage(const CUnrecognisedReport* message)
     if (!RequireOpen())
         return false;
     if (!message)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     const QDateTime now = CurrentDateTime();
     // Stored, the message keeps the reason of the failure that brought it
     // here as the last error; only a failure to store it replaces that.

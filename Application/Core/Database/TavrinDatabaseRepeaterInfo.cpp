@@ -12,12 +12,10 @@
 #include "Core/DataExchange/SmsRepeaterFirmwareVersionData.h"
 #include "Core/Database/DisplayDates.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
 namespace {
-
-constexpr int kVersionBefore = 61835;
-constexpr int kVersionAfter = 61836;
 
 // A stored date: the field keeps its text when the column holds none.
 void ReadInfoDate(const QVariant& stored, QString& field)
@@ -57,7 +55,7 @@ bool CTavrinDatabase::GetRepeaterEngineeringInfo(CSmsRepeaterEngineeringInfo& in
     if (!RequireOpen())
         return false;
     if (info.KSRSerial.isEmpty() && info.KSRTel.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral(
         "SELECT KSRSerial, KSRTel, GsmNetworkSignalStrength, KSRBatteryStatus, KSRStatusReadDate, KSRBatteryVoltage, "
         "TotalSMSSent, TotalExtraOSMSSent, TotalSMSSentFailure, TotalSMSReceived, RadioConfigErrorCounter, "
@@ -122,11 +120,11 @@ bool CTavrinDatabase::DeleteRepeaterEngineeringInfo(const QString& smsNumber, co
     if (!RequireOpen())
         return false;
     if (smsNumber.isEmpty() && serial.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement =
         Statement(QStringLiteral("DELETE FROM tSMSRepeaterInfoForTrainedEngineer WHERE %1").arg(RepeaterKeyCondition()));
     BindRepeaterKey(statement, serial, smsNumber);
-    return RunSingleRowAction(statement, DbError::DeleteQueryFailed);
+    return RunSingleRowAction(statement, IDS_DB_DELETE_QUERY_FAILED);
 }
 
 bool CTavrinDatabase::AddSmsLevelReport(const CSmsRepeaterENGLevelInfoReport& report)
@@ -185,7 +183,7 @@ bool CTavrinDatabase::UpdateSMSRepeaterLEVELStatusInfo(const CSmsRepeaterEnginee
     SqlStatement statement =
         UpdateStatement(QStringLiteral("tSMSRepeaterInfoForTrainedEngineer"), values, QStringLiteral("KSRTel = :pSMSTel"));
     statement.Bind(QStringLiteral("pSMSTel"), entry.KSRTel);
-    return RunChangingAction(statement, DbError::ConfigurationNotUpdated);
+    return RunChangingAction(statement, IDS_DB_CONFIGURATION_NOT_UPDATED);
 }
 
 bool CTavrinDatabase::UpdateSMSRepeaterFWVersionStatusInfo(const CSmsRepeaterENGVersionInfoReport& report)
@@ -197,13 +195,14 @@ bool CTavrinDatabase::UpdateSMSRepeaterFWVersionStatusInfo(const CSmsRepeaterENG
     stored.KSRTel = version.KSRTel;
     QString before;
     if (!stored.KSRTel.isEmpty() && GetRepeaterEngineeringInfo(stored))
-        before = StringTable::Format(kVersionBefore,
-                                      {stored.KSRSerial, stored.KSRTel, stored.KSRFWVersionReadDate, stored.KSRFWVersion});
+        before =
+            StringTable::Format(IDS_AUDIT_VERSION_BEFORE,
+                                {stored.KSRSerial, stored.KSRTel, stored.KSRFWVersionReadDate, stored.KSRFWVersion});
     if (!UpdateRepeaterFirmwareVersion(version))
         return false;
-    WriteActivity(QStringLiteral("AddorUpdateRepeaterFirmwareVersion"),
-                  QStringLiteral("UpdateSMSRepeaterFWVersionStatusInfo"),
-                  before + StringTable::Format(kVersionAfter, {version.NetworkTimeText, version.KSRFWVersion}));
+    WriteActivity(
+        QStringLiteral("AddorUpdateRepeaterFirmwareVersion"), QStringLiteral("UpdateSMSRepeaterFWVersionStatusInfo"),
+        before + StringTable::Format(IDS_AUDIT_VERSION_AFTER, {version.NetworkTimeText, version.KSRFWVersion}));
     return true;
 }
 
@@ -218,7 +217,7 @@ bool CTavrinDatabase::UpdateRepeaterFirmwareVersion(const CSmsRepeaterFirmwareVe
     statement.Bind(QStringLiteral("pReadDateTime"), version.KSRFWVersionReadDate)
         .Bind(QStringLiteral("pFWVersion"), version.KSRFWVersion);
     BindRepeaterKey(statement, version.KSRSerial, version.KSRTel);
-    return RunChangingAction(statement, DbError::ConfigurationNotUpdated);
+    return RunChangingAction(statement, IDS_DB_CONFIGURATION_NOT_UPDATED);
 }
 
 bool CTavrinDatabase::UpdateRepeaterStatusFromGnet(const CNoctalReportEntry& firstEntry)
@@ -238,5 +237,5 @@ bool CTavrinDatabase::UpdateRepeaterStatusFromGnet(const CNoctalReportEntry& fir
         .Bind(QStringLiteral("pMsgType"),
               firstEntry.RepeaterUnscheduled ? QStringLiteral("Unscheduled") : QStringLiteral("Scheduled"))
         .Bind(QStringLiteral("pKSRTel"), firstEntry.SMSRepeaterTEL);
-    return RunChangingAction(statement, DbError::ConfigurationNotUpdated);
+    return RunChangingAction(statement, IDS_DB_CONFIGURATION_NOT_UPDATED);
 }

@@ -12,23 +12,11 @@
 #include "Core/Database/DisplayDates.h"
 #include "Core/Dialogs/RepeaterSetCommand.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
 
 namespace {
-
-constexpr int kCurrentBefore = 61777;
-constexpr int kCurrentAfter = 61779;
-constexpr int kPendingBefore = 61782;
-constexpr int kCurrentUpdatedEvent = 61809;
-constexpr int kPendingDeletedEvent = 61810;
-constexpr int kPendingNotDeleted = 61811;
-constexpr int kPendingDeleted = 61812;
-constexpr int kAttemptNotStored = 61813;
-constexpr int kAttemptStored = 61814;
-constexpr int kSentThreeTimes = 61815;
-constexpr int kAutoConfigLogDeleted = 61892;
-constexpr int kAutoConfigLogNotDeleted = 61893;
 
 // A configuration is sent at most this many times.
 constexpr int kMaximumSendings = 3;
@@ -68,11 +56,12 @@ QString StoredText(int id, const CSmsRepeaterConfig& row)
 
 QString PendingText(const CSmsRepeaterConfig& row)
 {
-    return StringTable::Format(kPendingBefore,
-                                {row.SerialNumber, row.KSRECUNumber, row.SMSTelNumber, row.HostPCModemTel_NUM1, row.NUM2,
-                                 row.PatrolDays, row.PatrolStartTime, row.PatrolDuration, row.DataReport_DayofWeek,
-                                 row.DataReportTime, row.PendingStatusOrSendAttempts, QString::number(row.StaggeringSerialDigits),
-                                 QString::number(row.StaggeringTimeOffset)});
+    return StringTable::Format(IDS_AUDIT_PENDING_CONFIG,
+                               {row.SerialNumber, row.KSRECUNumber, row.SMSTelNumber, row.HostPCModemTel_NUM1, row.NUM2,
+                                row.PatrolDays, row.PatrolStartTime, row.PatrolDuration, row.DataReport_DayofWeek,
+                                row.DataReportTime, row.PendingStatusOrSendAttempts,
+                                QString::number(row.StaggeringSerialDigits),
+                                QString::number(row.StaggeringTimeOffset)});
 }
 
 TextSmsSender* SmsSender()
@@ -120,10 +109,10 @@ bool CTavrinDatabase::StoreConfigurationReply(const CSmsRepeaterConfigData& repl
     if (GetAutoConfigMsgSent(reply.SMSTelNumber, sentDate) && !sentDate.isEmpty()) {
         if (DeleteKSRAutoSentGETCONFIGLogBySMSTel(reply.SMSTelNumber))
             Activity(routine, QStringLiteral("DeleteKSRAutoSentGETCONFIGLogBySMSTel"),
-                     StringTable::Format(kAutoConfigLogDeleted, {reply.SMSTelNumber, sentDate}));
+                     StringTable::Format(IDS_AUTO_CONFIG_LOG_DELETED, {reply.SMSTelNumber, sentDate}));
         else
             Error(routine, QStringLiteral("DeleteKSRAutoSentGETCONFIGLogBySMSTel"),
-                  StringTable::Format(kAutoConfigLogNotDeleted, {reply.SMSTelNumber, sentDate}));
+                  StringTable::Format(IDS_AUTO_CONFIG_LOG_NOT_DELETED, {reply.SMSTelNumber, sentDate}));
     }
     return true;
 }
@@ -184,7 +173,7 @@ bool CTavrinDatabase::MergeConfigurationReply(const CSmsRepeaterConfigData& repl
     };
     CSmsRepeaterConfig current;
     const bool hasCurrent = readStored(current, TVDB_GENERAL_CURRENT);
-    const QString currentText = hasCurrent ? StoredText(kCurrentBefore, current) : QString();
+    const QString currentText = hasCurrent ? StoredText(IDS_AUDIT_CURRENT_CONFIG_BEFORE, current) : QString();
     CSmsRepeaterConfig pending;
     const bool hasPending = readStored(pending, TVDB_GENERAL_PENDING);
     const QString pendingText = hasPending ? PendingText(pending) : QString();
@@ -236,8 +225,9 @@ bool CTavrinDatabase::MergeConfigurationReply(const CSmsRepeaterConfigData& repl
             written.StaggeringSerialDigits = next.StaggeringSerialDigits;
             written.StaggeringTimeOffset = next.StaggeringTimeOffset;
             Activity(routine,
-                     QStringLiteral("UpdateSMSRepeaterConfiguration") + StringTable::Text(kCurrentUpdatedEvent),
-                     currentText + StoredText(kCurrentAfter, written));
+                     QStringLiteral("UpdateSMSRepeaterConfiguration")
+                         + StringTable::Text(IDS_AUDIT_CURRENT_CONFIG_UPDATED),
+                     currentText + StoredText(IDS_AUDIT_CURRENT_CONFIG_AFTER, written));
             UpdateSMSRepeaterALARMConfigurationWithReceivedSMS(next);
         }
     } else {
@@ -250,11 +240,14 @@ bool CTavrinDatabase::MergeConfigurationReply(const CSmsRepeaterConfigData& repl
             return true;
         if (DeleteRepeaterSettingsUsingSMSTel(next.SMSTelNumber, TVDB_GENERAL_PENDING)) {
             Activity(routine,
-                     QStringLiteral("DeleteRepeaterSettingsUsingSMSTel") + StringTable::Text(kPendingDeletedEvent),
+                     QStringLiteral("DeleteRepeaterSettingsUsingSMSTel")
+                         + StringTable::Text(IDS_AUDIT_PENDING_CONFIG_DELETED),
                      pendingText);
-            Notice(StringTable::Format(kPendingDeleted, {next.SMSTelNumber}), UserInterface::Icon::Information);
+            Notice(StringTable::Format(IDS_PENDING_CONFIG_DELETED, {next.SMSTelNumber}),
+                   UserInterface::Icon::Information);
         } else {
-            Notice(StringTable::Format(kPendingNotDeleted, {next.SMSTelNumber}), UserInterface::Icon::Warning);
+            Notice(StringTable::Format(IDS_PENDING_CONFIG_NOT_DELETED, {next.SMSTelNumber}),
+                   UserInterface::Icon::Warning);
         }
         return true;
     }
@@ -272,7 +265,7 @@ bool CTavrinDatabase::MergeConfigurationReply(const CSmsRepeaterConfigData& repl
     if (!isNumber)
         sendings = 0;
     if (sendings >= kMaximumSendings) {
-        Notice(StringTable::Format(kSentThreeTimes, {pending.SMSTelNumber}), UserInterface::Icon::Warning);
+        Notice(StringTable::Format(IDS_PENDING_SENT_THREE_TIMES, {pending.SMSTelNumber}), UserInterface::Icon::Warning);
         return true;
     }
     QString text;
@@ -283,9 +276,9 @@ bool CTavrinDatabase::MergeConfigurationReply(const CSmsRepeaterConfigData& repl
     attempts.SendAttemptNumber = QString::asprintf("%d", sendings + 1);
     if (UpdateSMSRepeaterPendingDBRetriesAttemptNumber(attempts))
         Activity(routine, QStringLiteral("UpdateSMSRepeaterPendingDBRetriesAttemptNumber"),
-                 pendingText + StringTable::Format(kAttemptStored, {attempts.SendAttemptNumber}));
+                 pendingText + StringTable::Format(IDS_AUDIT_SEND_ATTEMPT_STORED, {attempts.SendAttemptNumber}));
     else
-        Notice(StringTable::Text(kAttemptNotStored), UserInterface::Icon::Warning);
+        Notice(StringTable::Text(IDS_SEND_ATTEMPT_NOT_STORED), UserInterface::Icon::Warning);
     return true;
 }
 
@@ -336,11 +329,11 @@ bool CTavrinDatabase::AddorUpdateSendraSMSConfigTableforGNETMsg(const QString& s
         const QString routine = QStringLiteral("AddorUpdateSendraSMSConfigTableforGNETMsg");
         if (DeleteKSRAutoSentGETCONFIGLogBySMSTel(smsNumber)) {
             Activity(routine, QStringLiteral("DeleteKSRAutoSentGETCONFIGLogBySMSTel"),
-                     StringTable::Format(kAutoConfigLogDeleted, {smsNumber, sentDate}));
+                     StringTable::Format(IDS_AUTO_CONFIG_LOG_DELETED, {smsNumber, sentDate}));
             return true;
         }
         Error(routine, QStringLiteral("DeleteKSRAutoSentGETCONFIGLogBySMSTel"),
-              StringTable::Format(kAutoConfigLogNotDeleted, {smsNumber, sentDate}));
+              StringTable::Format(IDS_AUTO_CONFIG_LOG_NOT_DELETED, {smsNumber, sentDate}));
         return false;
     }
     return false;
@@ -386,9 +379,9 @@ bool CTavrinDatabase::DeleteKSRAutoSentGETCONFIGLogBySMSTel(const QString& smsNu
     if (!RequireOpen())
         return false;
     if (smsNumber.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement =
         Statement(QStringLiteral("DELETE FROM tKSRAutoConfigMsgSentMonitor WHERE SMSTelNumber = :pSMSTel"));
     statement.Bind(QStringLiteral("pSMSTel"), smsNumber);
-    return RunSingleRowAction(statement, DbError::AutoConfigLogNotDeleted);
+    return RunSingleRowAction(statement, IDS_AUTO_CONFIG_SENT_NOT_DELETED);
 }

@@ -6,6 +6,7 @@
 
 #include "Core/DataExchange/SmsRepeaterConfigData.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringIds.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ bool CTavrinDatabase::UpdateSMSRepeaterConfiguration(CSmsRepeaterConfigData& dat
     SqlStatement statement = UpdateStatement(ConfigurationTable(selector), ConfigurationValues(data, selector, false),
                                              QStringLiteral("SMSTelNumber = :pSmsTel"));
     statement.Bind(QStringLiteral("pSmsTel"), data.SMSTelNumber);
-    return RunChangingAction(statement, DbError::NoRowChanged);
+    return RunChangingAction(statement, IDS_NO_ROW_CHANGED);
 }
 
 bool CTavrinDatabase::DeleteRepeaterSettingsUsingSMSTel(const QString& smsNumber, int selector)
@@ -184,11 +185,11 @@ bool CTavrinDatabase::DeleteRepeaterSettingsUsingSMSTel(const QString& smsNumber
     if (!RequireOpen())
         return false;
     if (smsNumber.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement =
         Statement(QStringLiteral("DELETE FROM %1 WHERE SMSTelNumber = :pSmsTel").arg(ConfigurationTable(selector)));
     statement.Bind(QStringLiteral("pSmsTel"), smsNumber);
-    return RunSingleRowAction(statement, DbError::DeleteQueryFailed);
+    return RunSingleRowAction(statement, IDS_DB_DELETE_QUERY_FAILED);
 }
 
 // ---------------------------------------------------------------------------
@@ -215,7 +216,7 @@ bool CTavrinDatabase::SetRepeaterPendingStatus(const CSmsRepeaterConfigData& dat
         "UPDATE tSMSRepeaterConfiguration SET PendingStatus = :pNewPendingStatus WHERE SMSTelNumber = :pSmsTel"));
     statement.Bind(QStringLiteral("pNewPendingStatus"), data.PendingStatus)
         .Bind(QStringLiteral("pSmsTel"), data.SMSTelNumber);
-    return RunChangingAction(statement, DbError::ConfigurationNotUpdated);
+    return RunChangingAction(statement, IDS_DB_CONFIGURATION_NOT_UPDATED);
 }
 
 bool CTavrinDatabase::GetPendingSendAttemptNumber(CSmsRepeaterConfigData& data)
@@ -236,7 +237,7 @@ bool CTavrinDatabase::UpdateSMSRepeaterPendingDBRetriesAttemptNumber(const CSmsR
         "UPDATE tSMSRepeaterConfigurationPending SET SendAttemptNumber = :pSentAttemptNumber WHERE SMSTelNumber = :pSmsTel"));
     statement.Bind(QStringLiteral("pSentAttemptNumber"), data.SendAttemptNumber)
         .Bind(QStringLiteral("pSmsTel"), data.SMSTelNumber);
-    return RunChangingAction(statement, DbError::ConfigurationNotUpdated);
+    return RunChangingAction(statement, IDS_DB_CONFIGURATION_NOT_UPDATED);
 }
 
 // ---------------------------------------------------------------------------
@@ -340,7 +341,7 @@ bool CTavrinDatabase::UpdateLinkedNoctalDetails(const CSmsRepeaterConfig& record
         .Bind(QStringLiteral("pAreaRegion"), record.AreaRegion)
         .Bind(QStringLiteral("pSerialAlphabet"), record.SerialAlphabet)
         .Bind(QStringLiteral("pSmsTel"), record.SMSTelNumber);
-    return RunSingleRowAction(statement, DbError::NoRowChanged);
+    return RunSingleRowAction(statement, IDS_NO_ROW_CHANGED);
 }
 
 bool CTavrinDatabase::GetLinkedNoctalDetails(CSmsRepeaterConfig& record)
@@ -375,7 +376,7 @@ bool CTavrinDatabase::DeleteAreaRegionLinkedDetails(const QString& areaRegion)
     if (!RequireOpen())
         return false;
     if (areaRegion.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(
         QStringLiteral("DELETE FROM tSMSRepeaterLinkedNoctalLoggerUniqueDetails WHERE NoctalAreaRegion = :pAreaRegion"));
     statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);

@@ -7,20 +7,18 @@
 #include "Core/Database/TavrinDatabase.h"
 
 #include "Core/DataExchange/GnetReport.h"
+#include "Core/DataExchange/MessageType.h"
 #include "Core/DataExchange/NoctalReportEntry.h"
 #include "Core/DataExchange/SendraReport.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/UserInterface.h"
 
 namespace {
-
-constexpr int kRepeaterTelNotUpdated = 61878; // notice, with the old and the new number
-constexpr int kSendraReportType = 12;
-constexpr int kGnetReportType = 13;
 
 // The entries of a repeater or GNET report that decode, in report order.
 template <typename Report>
@@ -58,7 +56,7 @@ bool CTavrinDatabase::FindReportedNoctal(CNoctalReportEntry& entry, const QStrin
     // First report of this logger (or of a new installation of its serial):
     // the first free serial alphabet, the serial's older rows made inactive.
     if (!AllocateSerialAlphabet(entry)) {
-        WriteDatabaseErrorLog(QStringLiteral("DB"), routine, StringTable::Text(DbError::RecordsetFailed), entry.Serial);
+        WriteDatabaseErrorLog(QStringLiteral("DB"), routine, StringTable::Text(IDS_DB_RECORDSET_FAILED), entry.Serial);
         return true;
     }
     if (!InsertRow(QStringLiteral("tNoctal"), {
@@ -87,7 +85,7 @@ bool CTavrinDatabase::LookupNoctalRow(const CNoctalReportEntry& entry, const QSt
         .Bind(QStringLiteral("pDatabase"), entry.Database)
         .Bind(QStringLiteral("pSerialAlphabet"), entry.SerialAlphabet);
     if (!statement.Exec()) {
-        WriteDatabaseErrorLog(QStringLiteral("DB"), routine, StringTable::Text(DbError::RecordsetFailed), QString());
+        WriteDatabaseErrorLog(QStringLiteral("DB"), routine, StringTable::Text(IDS_DB_RECORDSET_FAILED), QString());
         return false;
     }
     found = statement.Next();
@@ -104,7 +102,7 @@ bool CTavrinDatabase::HistoryDayStored(const CNoctalReportEntry& entry, const QS
         .Bind(QStringLiteral("pDatabase"), entry.Database)
         .Bind(QStringLiteral("pSerialAlphabet"), entry.SerialAlphabet);
     if (!statement.Exec()) {
-        WriteDatabaseErrorLog(QStringLiteral("DB"), routine, StringTable::Text(DbError::RecordsetFailed), QString());
+        WriteDatabaseErrorLog(QStringLiteral("DB"), routine, StringTable::Text(IDS_DB_RECORDSET_FAILED), QString());
         return false;
     }
     found = statement.Next();
@@ -114,7 +112,6 @@ bool CTavrinDatabase::HistoryDayStored(const CNoctalReportEntry& entry, const QS
 // ---------------------------------------------------------------------------
 // Repeater data reports
 // ---------------------------------------------------------------------------
-
 
 bool CTavrinDatabase::AddSendraReport(const CSendraReport& report)
 {
@@ -143,14 +140,13 @@ bool CTavrinDatabase::AddSendraReportEntries(const QList<CNoctalReportEntry>& en
     }
     transaction.Commit();
     if (m_pDocument)
-        m_pDocument->NotifyMessageReceived(kSendraReportType, QString(), QString());
+        m_pDocument->NotifyMessageReceived(MT_SENDRA_REPORT, QString(), QString());
     return Succeed();
 }
 
 // ---------------------------------------------------------------------------
 // GNET reports
 // ---------------------------------------------------------------------------
-
 
 bool CTavrinDatabase::AddGnetReport(const CGnetReport& report)
 {
@@ -190,7 +186,7 @@ bool CTavrinDatabase::AddGnetEntries(const QList<CNoctalReportEntry>& entries)
                                               logger.SMSRepeaterTEL + QStringLiteral("->") + entry.SMSRepeaterTEL);
             } else if (ApplicationState::Current()) {
                 TheApp().GetUserInterface().ShowTimedNotice(
-                    StringTable::Format(kRepeaterTelNotUpdated, {logger.SMSRepeaterTEL, entry.SMSRepeaterTEL}), 5,
+                    StringTable::Format(IDS_REPEATER_TEL_NOT_UPDATED, {logger.SMSRepeaterTEL, entry.SMSRepeaterTEL}), 5,
                     UserInterface::Icon::Warning);
             }
         }
@@ -212,6 +208,6 @@ bool CTavrinDatabase::AddGnetEntries(const QList<CNoctalReportEntry>& entries)
     }
     transaction.Commit();
     if (m_pDocument)
-        m_pDocument->NotifyMessageReceived(kGnetReportType, QString(), QString());
+        m_pDocument->NotifyMessageReceived(MT_GNET_REPORT, QString(), QString());
     return Succeed();
 }

@@ -8,6 +8,7 @@
 #include "Core/DataExchange/KalvoConfigReport.h"
 #include "Core/DataExchange/KalvoReport.h"
 #include "Core/Database/KalvoInfo.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
 namespace {
@@ -80,26 +81,25 @@ bool CTavrinDatabase::LookupActiveUnit(const QString& column, const QString& val
 
 bool CTavrinDatabase::GetLocationFromSerial(const QString& serial, QString& location)
 {
-    return LookupActiveUnit(QStringLiteral("SerialNumber"), serial, DbError::SerialNotFound, DbError::SerialNotUnique,
+    return LookupActiveUnit(QStringLiteral("SerialNumber"), serial, IDS_SERIAL_NOT_FOUND, IDS_SERIAL_NOT_UNIQUE,
                             location, nullptr);
 }
 
 bool CTavrinDatabase::GetLocationFromSIM(const QString& sim, QString& location)
 {
-    return LookupActiveUnit(QStringLiteral("SIMNumber"), sim, DbError::SimNotActive, DbError::SimNotUnique, location,
+    return LookupActiveUnit(QStringLiteral("SIMNumber"), sim, IDS_SIM_NOT_ACTIVE, IDS_SIM_NOT_UNIQUE, location,
                             nullptr);
 }
 
 bool CTavrinDatabase::FindActiveUnitBySerial(const QString& serial, QString& location, QString& dma)
 {
-    return LookupActiveUnit(QStringLiteral("SerialNumber"), serial, DbError::SerialNotFound, DbError::SerialNotUnique,
+    return LookupActiveUnit(QStringLiteral("SerialNumber"), serial, IDS_SERIAL_NOT_FOUND, IDS_SERIAL_NOT_UNIQUE,
                             location, &dma);
 }
 
 bool CTavrinDatabase::FindActiveUnitBySIM(const QString& sim, QString& location, QString& dma)
 {
-    return LookupActiveUnit(QStringLiteral("SIMNumber"), sim, DbError::SimNotActive, DbError::SimNotUnique, location,
-                            &dma);
+    return LookupActiveUnit(QStringLiteral("SIMNumber"), sim, IDS_SIM_NOT_ACTIVE, IDS_SIM_NOT_UNIQUE, location, &dma);
 }
 
 bool CTavrinDatabase::GetLocationBySerial(const QString& serial, bool& found, QString& location)
@@ -109,7 +109,7 @@ bool CTavrinDatabase::GetLocationBySerial(const QString& serial, bool& found, QS
     if (!RequireOpen())
         return false;
     if (serial.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement =
         Statement(QStringLiteral("SELECT LocationRef FROM tKalvo WHERE SerialNumber = :pSerialNumber AND Dormant = 0"));
     statement.Bind(QStringLiteral("pSerialNumber"), serial);
@@ -125,7 +125,7 @@ bool CTavrinDatabase::GetLocationBySIM(const QString& sim, bool& found, QString&
     if (!RequireOpen())
         return false;
     if (sim.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement =
         Statement(QStringLiteral("SELECT LocationRef AS Expr1 FROM tKalvo WHERE SIMNumber = :pSIM AND Dormant = 0"));
     statement.Bind(QStringLiteral("pSIM"), sim);
@@ -141,7 +141,7 @@ bool CTavrinDatabase::IsSerialFree(const QString& serial)
     SqlStatement statement = Statement(
         QStringLiteral("SELECT SerialNumber, Dormant, DMA FROM tKalvo WHERE SerialNumber = :pSerial AND Dormant = 0"));
     statement.Bind(QStringLiteral("pSerial"), serial);
-    return RequireNoRow(statement, DbError::SerialInUse);
+    return RequireNoRow(statement, IDS_SERIAL_IN_USE);
 }
 
 bool CTavrinDatabase::IsSIMFree(const QString& sim)
@@ -151,7 +151,7 @@ bool CTavrinDatabase::IsSIMFree(const QString& sim)
     SqlStatement statement =
         Statement(QStringLiteral("SELECT SIMNumber FROM tKalvo WHERE SIMNumber = :pSIM AND Dormant = 0"));
     statement.Bind(QStringLiteral("pSIM"), sim);
-    return RequireNoRow(statement, DbError::SimInUse);
+    return RequireNoRow(statement, IDS_SIM_IN_USE);
 }
 
 bool CTavrinDatabase::GetLocationSIM(const QString& location, QString& sim)
@@ -160,14 +160,14 @@ bool CTavrinDatabase::GetLocationSIM(const QString& location, QString& sim)
     if (!RequireOpen())
         return false;
     if (location.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement =
         Statement(QStringLiteral("SELECT SIMNumber FROM tKalvo WHERE LocationRef = :pLocation AND Dormant = 0"));
     statement.Bind(QStringLiteral("pLocation"), location);
-    if (!FindRow(statement, DbError::LocationNotActive))
+    if (!FindRow(statement, IDS_LOCATION_NOT_ACTIVE))
         return false;
     if (statement.IsNull(0))
-        return Fail(DbError::LocationSimNull);
+        return Fail(IDS_LOCATION_SIM_READ_FAILED);
     sim = statement.Text(0);
     return Succeed();
 }
@@ -178,11 +178,11 @@ bool CTavrinDatabase::IsReportingLocked(const QString& location, bool& locked)
     if (!RequireOpen())
         return false;
     if (location.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement =
         Statement(QStringLiteral("SELECT ReportingLocked FROM tKalvo WHERE LocationRef = :pLocation AND Dormant = 0"));
     statement.Bind(QStringLiteral("pLocation"), location);
-    if (!FindRow(statement, DbError::LocationNotActive))
+    if (!FindRow(statement, IDS_LOCATION_NOT_ACTIVE))
         return false;
     locked = statement.Int(0) != 0;
     return Succeed();
@@ -194,7 +194,7 @@ bool CTavrinDatabase::HasReportedRecently(const QString& location, bool& recent)
     if (!RequireOpen())
         return false;
     if (location.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     // Stored less than five minutes ago by the host's clock, and not in the
     // future (a clock set back would otherwise count as recent for ever).
     // Whole seconds: a difference of days as a real number puts the
@@ -222,7 +222,7 @@ bool CTavrinDatabase::GetUnitDetails(CKalvoInfo& record)
     SqlStatement statement =
         Statement(QStringLiteral("SELECT %1 FROM tKalvo WHERE LocationRef = :pLocation").arg(QLatin1String(kUnitColumns)));
     statement.Bind(QStringLiteral("pLocation"), record.m_LocationRef);
-    if (!FindRow(statement, DbError::LocationNotActive))
+    if (!FindRow(statement, IDS_LOCATION_NOT_ACTIVE))
         return false;
 
     record.m_LocationRef = statement.Text(0);
@@ -239,7 +239,7 @@ bool CTavrinDatabase::GetUnitDetails(CKalvoInfo& record)
     record.m_ReportTime = TimeText(statement.DateTime(11));
     record.m_RetryCount = statement.Int(12);
     record.m_RetryHours = statement.Int(13);
-    record.m_AckMode = statement.Text(14) == StringTable::Text(DbError::AckModeMessage) ? 1 : 0;
+    record.m_AckMode = statement.Text(14) == StringTable::Text(IDS_ACK_MODE_MESSAGE) ? 1 : 0;
     record.m_Tavr1 = statement.Text(15);
     record.m_Tavr2 = statement.Text(16);
     const QDateTime hostReport = statement.DateTime(17);
@@ -262,7 +262,7 @@ bool CTavrinDatabase::GetLocationNotes(const QString& location, QString& notes)
         return false;
     SqlStatement statement = Statement(QStringLiteral("SELECT LocationRef, Notes FROM tKalvo WHERE LocationRef = :pLocation"));
     statement.Bind(QStringLiteral("pLocation"), location);
-    if (!FindRow(statement, DbError::LocationNotActive))
+    if (!FindRow(statement, IDS_LOCATION_NOT_ACTIVE))
         return false;
     notes = statement.Text(1);
     return Succeed();
@@ -275,7 +275,7 @@ bool CTavrinDatabase::UpdateLocationNotes(const QString& location, const QString
     SqlStatement statement = Statement(QStringLiteral("UPDATE tKalvo SET Notes = :pNotes WHERE LocationRef = :pLocation"));
     statement.Bind(QStringLiteral("pNotes"), notes);
     statement.Bind(QStringLiteral("pLocation"), location);
-    return RunSingleRowAction(statement, DbError::NotesNotUpdated);
+    return RunSingleRowAction(statement, IDS_NOTES_NOT_UPDATED);
 }
 
 bool CTavrinDatabase::GetUserFields(const QString& location, std::unique_ptr<Recordset>& recordset)
@@ -283,12 +283,12 @@ bool CTavrinDatabase::GetUserFields(const QString& location, std::unique_ptr<Rec
     if (!RequireOpen())
         return false;
     if (recordset)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral(
         "SELECT UserField1, UserField2, UserField3, UserField4, UserField5 FROM tKalvo WHERE LocationRef = :pLocation"));
     statement.Bind(QStringLiteral("pLocation"), location);
     if (!OpenList(statement, recordset))
-        return Fail(DbError::UserFieldsFailed);
+        return Fail(IDS_USER_FIELDS_FAILED);
     return true;
 }
 
@@ -301,7 +301,7 @@ bool CTavrinDatabase::ChangeUnitRow(const QString& sql, const QString& location,
     if (!RequireOpen())
         return false;
     if (location.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(sql);
     statement.Bind(QStringLiteral("pLocation"), location);
     return RunSingleRowAction(statement, errorId);
@@ -310,25 +310,25 @@ bool CTavrinDatabase::ChangeUnitRow(const QString& sql, const QString& location,
 bool CTavrinDatabase::SetUnitDormant(const QString& location)
 {
     return ChangeUnitRow(QStringLiteral("UPDATE tKalvo SET Dormant = 1 WHERE LocationRef = :pLocation"), location,
-                         DbError::NoRowChanged);
+                         IDS_NO_ROW_CHANGED);
 }
 
 bool CTavrinDatabase::SetUnitActive(const QString& location)
 {
     return ChangeUnitRow(QStringLiteral("UPDATE tKalvo SET Dormant = 0 WHERE LocationRef = :pLocation"), location,
-                         DbError::ActiveNotSet);
+                         IDS_UNIT_ACTIVE_NOT_SET);
 }
 
 bool CTavrinDatabase::LockUnitReporting(const QString& location)
 {
     return ChangeUnitRow(QStringLiteral("UPDATE tKalvo SET ReportingLocked = 1 WHERE LocationRef = :pLocation"),
-                         location, DbError::LockNotSet);
+                         location, IDS_UNIT_LOCK_NOT_SET);
 }
 
 bool CTavrinDatabase::FreeUnitReporting(const QString& location)
 {
     return ChangeUnitRow(QStringLiteral("UPDATE tKalvo SET ReportingLocked = 0 WHERE LocationRef = :pLocation"),
-                         location, DbError::FreeNotSet);
+                         location, IDS_UNIT_FREE_NOT_SET);
 }
 
 bool CTavrinDatabase::DeleteUnit(const QString& location)
@@ -336,7 +336,7 @@ bool CTavrinDatabase::DeleteUnit(const QString& location)
     if (!RequireOpen())
         return false;
     if (location.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     // The location's history and histograms stay.
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM tKalvo WHERE LocationRef = :pLocation"));
     statement.Bind(QStringLiteral("pLocation"), location);
@@ -404,13 +404,13 @@ bool CTavrinDatabase::InstallNewUnit(const CInstallerCommandReport* request)
     if (!RequireOpen())
         return false;
     if (!request || request->GetLocation().isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     const QString location = request->GetLocation();
     bool known = false;
     if (!IsLocationKnown(location, known))
         return false;
     if (known)
-        return Fail(DbError::LocationKnown);
+        return Fail(IDS_LOCATION_IN_USE);
     if (!IsSerialFree(request->GetSerial()) || !IsSIMFree(request->GetSender()))
         return false;
 
@@ -431,7 +431,7 @@ bool CTavrinDatabase::InstallNewUnit(const CInstallerCommandReport* request)
         {QStringLiteral("ReportTime"), QTime(0, 0)},
         {QStringLiteral("RetryCount"), 0},
         {QStringLiteral("RetryHours"), 0},
-        {QStringLiteral("AckMode"), StringTable::Text(DbError::AckModeMessage)},
+        {QStringLiteral("AckMode"), StringTable::Text(IDS_ACK_MODE_MESSAGE)},
         {QStringLiteral("LastReportDateTavrin"), now},
         {QStringLiteral("LastReportDateKalvo"), now.date()},
         {QStringLiteral("LastReportTimeKalvo"), now.time()},
@@ -453,13 +453,13 @@ bool CTavrinDatabase::ReplaceUnit(const CInstallerCommandReport* request)
     if (!RequireOpen())
         return false;
     if (!request)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     const QString location = request->GetLocation();
     bool known = false;
     if (!IsLocationKnown(location, known))
         return false;
     if (!known)
-        return Fail(DbError::LocationNotActive);
+        return Fail(IDS_LOCATION_NOT_ACTIVE);
 
     // The location keeps its reference, host numbers and user fields and
     // gets a new unit; a dormant location becomes active again.
@@ -481,7 +481,7 @@ bool CTavrinDatabase::ReplaceUnit(const CInstallerCommandReport* request)
     statement.Bind(QStringLiteral("pEpoch"), epoch);
     statement.Bind(QStringLiteral("pNetworkTime"), NetworkTimeStamp(request->GetTimeStamp(), now));
     statement.Bind(QStringLiteral("pLocation"), location);
-    return RunSingleRowAction(statement, DbError::ReplaceFailed);
+    return RunSingleRowAction(statement, IDS_DB_REPLACE_FAILED);
 }
 
 bool CTavrinDatabase::RemoveUnit(const CInstallerCommandReport* request)
@@ -489,12 +489,12 @@ bool CTavrinDatabase::RemoveUnit(const CInstallerCommandReport* request)
     if (!RequireOpen())
         return false;
     if (!request)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     bool known = false;
     if (!IsLocationKnown(request->GetLocation(), known))
         return false;
     if (!known)
-        return Fail(DbError::LocationNotActive);
+        return Fail(IDS_LOCATION_NOT_ACTIVE);
     // The row and its history stay: the location only becomes dormant.
     return SetUnitDormant(request->GetLocation());
 }
@@ -504,7 +504,7 @@ bool CTavrinDatabase::UpdateUnitConfiguration(const CKalvoConfigReport* report)
     if (!RequireOpen())
         return false;
     if (!report)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     QString location;
     if (!GetLocationFromSerial(report->GetSerial(), location))
         return false;
@@ -517,21 +517,21 @@ bool CTavrinDatabase::UpdateUnitConfiguration(const CKalvoConfigReport* report)
     statement.Bind(QStringLiteral("pReportTime"), QTime(reportTime.wHour % 24, reportTime.wMinute % 60, 0));
     statement.Bind(QStringLiteral("pRetryCount"), report->GetRetryCount());
     statement.Bind(QStringLiteral("pRetryHours"), report->GetRetryHours());
-    statement.Bind(QStringLiteral("pAckMode"), StringTable::Text(report->GetAckMode() != 0 ? DbError::AckModeMessage
-                                                                                            : DbError::AckModeDeliveryReport));
+    statement.Bind(QStringLiteral("pAckMode"),
+                   StringTable::Text(report->GetAckMode() != 0 ? IDS_ACK_MODE_MESSAGE : IDS_ACK_MODE_DELIVERY_REPORT));
     statement.Bind(QStringLiteral("pTavr1"), report->GetHostNumber1());
     statement.Bind(QStringLiteral("pTavr2"), report->GetHostNumber2());
     statement.Bind(QStringLiteral("pLocationRef"), location);
-    return RunSingleRowAction(statement, DbError::ConfigurationNotUpdated);
+    return RunSingleRowAction(statement, IDS_DB_CONFIGURATION_NOT_UPDATED);
 }
 
 bool CTavrinDatabase::AddReport(const CKalvoReport* report)
 {
-    m_LastError = DbError::NoError;
+    m_LastError = IDS_DB_NO_ERROR;
     if (!RequireOpen())
         return false;
     if (!report)
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     QString location;
     if (!GetLocationFromSIM(report->GetSender(), location))
         return false;
@@ -567,6 +567,6 @@ bool CTavrinDatabase::AddReport(const CKalvoReport* report)
     if (!updated)
         return false;
     if (rows != 1)
-        return Fail(DbError::LocationNotActive);
+        return Fail(IDS_LOCATION_NOT_ACTIVE);
     return Succeed();
 }

@@ -105,7 +105,7 @@ bool MessageDispatcher::HasDocument(const QString& routine)
 {
     if (m_pDoc)
         return true;
-    ErrorLine(routine, Text(61678), QStringLiteral("pDoc == NULL"));
+    ErrorLine(routine, Text(IDS_DOCUMENT_MISSING), QStringLiteral("pDoc == NULL"));
     return false;
 }
 
@@ -153,7 +153,7 @@ int MessageDispatcher::OnMessageReceived(qintptr exchangeNumber)
     const QString routine = QStringLiteral("OnMessageReceived");
     CModemExchange* exchange = ExchangeOf(exchangeNumber);
     if (!exchange) {
-        ErrorLine(routine, Text(61741), QStringLiteral("pExchange == NULL"));
+        ErrorLine(routine, Text(IDS_INTERNAL_APPLICATION_ERROR), QStringLiteral("pExchange == NULL"));
         return 0;
     }
     // The worker posts once per queued report, so an empty queue means the
@@ -302,14 +302,14 @@ bool MessageDispatcher::SendPendingMessages(const CSmsMessage* message)
 {
     const QString routine = QStringLiteral("SendPendingMessages");
     if (!message) {
-        ErrorLine(routine, Text(61685), QStringLiteral("pMessage == NULL"));
+        ErrorLine(routine, Text(IDS_PARAMETER_ERROR), QStringLiteral("pMessage == NULL"));
         return false;
     }
     if (!HasDocument(routine))
         return false;
     std::unique_ptr<Recordset> rows;
     if (!Database().GetLocationOutgoingMessages(message, rows) || !rows) {
-        ErrorLine(routine, Text(61684), Database().GetLastErrorText());
+        ErrorLine(routine, Text(IDS_PENDING_SMS_READ_FAILED), Database().GetLastErrorText());
         return false;
     }
     // Columns: ID, LocationRef, SIM, Message; a null reads as empty.
@@ -323,7 +323,7 @@ bool MessageDispatcher::SendPendingMessages(const CSmsMessage* message)
         }
         AfterCommit([this, number, text, refused] { Sender().Send(number, text, refused); });
         if (!Database().DeleteOutgoingMessage(rows->Int(0)))
-            ErrorLine(routine, Text(112), Database().GetLastErrorText());
+            ErrorLine(routine, Text(IDS_OUTGOING_NOT_DELETED), Database().GetLastErrorText());
         m_pDoc->UpdateAllViews(nullptr, HINT_OUTGOING_CHANGED);
     }
     return true;
@@ -334,12 +334,12 @@ int MessageDispatcher::OnSentMessage(qintptr exchangeNumber)
     const QString routine = QStringLiteral("OnSentMessage");
     CModemExchange* exchange = ExchangeOf(exchangeNumber);
     if (!exchange) {
-        ErrorLine(routine, Text(61741), QStringLiteral("pExchange == NULL"));
+        ErrorLine(routine, Text(IDS_INTERNAL_APPLICATION_ERROR), QStringLiteral("pExchange == NULL"));
         return 0;
     }
     CSentSmsRecord record;
     if (!exchange->GetSentMessage(&record)) {
-        ErrorLine(routine, Text(61684), Text(61677));
+        ErrorLine(routine, Text(IDS_PENDING_SMS_READ_FAILED), Text(IDS_CRITICAL_INTERNAL_ERROR));
         return 0;
     }
     if (!HasDocument(routine))
@@ -347,7 +347,7 @@ int MessageDispatcher::OnSentMessage(qintptr exchangeNumber)
     if (Database().AddSentMessage(&record))
         m_pDoc->UpdateSentMessagesViews();
     else
-        ErrorLine(routine, Text(61737), Database().GetLastErrorText());
+        ErrorLine(routine, Text(IDS_OUTGOING_SMS_STORE_FAILED), Database().GetLastErrorText());
     return 0;
 }
 
@@ -356,12 +356,12 @@ int MessageDispatcher::OnFailedMessage(qintptr exchangeNumber)
     const QString routine = QStringLiteral("OnFailedMessage");
     CModemExchange* exchange = ExchangeOf(exchangeNumber);
     if (!exchange) {
-        ErrorLine(routine, Text(61741), QStringLiteral("pExchange == NULL"));
+        ErrorLine(routine, Text(IDS_INTERNAL_APPLICATION_ERROR), QStringLiteral("pExchange == NULL"));
         return 0;
     }
     CSentSmsRecord record;
     if (!exchange->GetFailedMessage(&record)) {
-        ErrorLine(routine, Text(61684), Text(61677));
+        ErrorLine(routine, Text(IDS_PENDING_SMS_READ_FAILED), Text(IDS_CRITICAL_INTERNAL_ERROR));
         return 0;
     }
     if (!HasDocument(routine))
@@ -385,8 +385,9 @@ bool MessageDispatcher::TavrinStatusHandler(const CSmsMessage* message)
                                  two(now.time().second()), two(now.date().day()), two(now.date().month()),
                                  two(now.date().year()), Database().GetVersionText());
     Reply(message->GetSender(), text);
-    Balloon(Text(61570), StringTable::Format(61554, {message->GetSender()}), kBalloonInformation);
-    ErrorLine(routine, Text(61570), message->GetSender());
+    Balloon(Text(IDS_STATUS_REQUEST), StringTable::Format(IDS_FROM_SENDER, {message->GetSender()}),
+            kBalloonInformation);
+    ErrorLine(routine, Text(IDS_STATUS_REQUEST), message->GetSender());
     return true;
 }
 
@@ -405,8 +406,9 @@ bool MessageDispatcher::UpdateConfigHandler(const CSmsMessage* message)
     QString dma;
     Database().FindActiveUnitBySerial(message->GetSerial(), location, dma);
     NoteNewMessage();
-    Balloon(Text(61543), StringTable::Format(61544, {location, dma, message->GetSerial(), message->GetSender()}),
-        kBalloonInformation);
+    Balloon(Text(IDS_NEW_CONFIG_RECEIVED),
+            StringTable::Format(IDS_NEW_CONFIG_DETAIL, {location, dma, message->GetSerial(), message->GetSender()}),
+            kBalloonInformation);
     return true;
 }
 
@@ -419,30 +421,33 @@ bool MessageDispatcher::InstallNewUnitHandler(const CSmsMessage* message)
     if (Database().InstallNewUnit(request)) {
         // The confirmation and the unit's first configuration request go out
         // through the one modem.
-        Reply(request->GetInstallerNumber(), StringTable::Format(61548, {request->GetSerial()}));
+        Reply(request->GetInstallerNumber(), StringTable::Format(IDS_INSTALLED_REPLY, {request->GetSerial()}));
         Reply(request->GetSender(), QStringLiteral("kcmd:config"));
         NoteNewMessage();
-        Balloon(Text(61549),
-            StringTable::Format(61550,
-                {request->GetLocation(), request->GetSector(), request->GetSerial(), request->GetSender()}),
-            kBalloonInformation);
+        Balloon(Text(IDS_INSTALLED),
+                StringTable::Format(
+                    IDS_INSTALLED_DETAIL,
+                    {request->GetLocation(), request->GetSector(), request->GetSerial(), request->GetSender()}),
+                kBalloonInformation);
         return true;
     }
     const QString reason = Database().GetLastErrorText();
     switch (Database().GetLastErrorId()) {
-    case 61641:
-    case 61628:
-    case 61640:
-    case 109:
-        Reply(request->GetInstallerNumber(), StringTable::Format(61545, {request->GetSerial(), reason}));
+    case IDS_LOCATION_IN_USE:
+    case IDS_SERIAL_IN_USE:
+    case IDS_SIM_IN_USE:
+    case IDS_DB_BAD_PARAMETER:
+        Reply(request->GetInstallerNumber(),
+              StringTable::Format(IDS_INSTALL_FAILED_REPLY, {request->GetSerial(), reason}));
         break;
     default:
         break;
     }
     ErrorLine(routine, reason, request->GetSerial());
-    Balloon(Text(61546),
-        StringTable::Format(61547, {request->GetLocation(), request->GetSerial(), request->GetSender(), reason}),
-        kBalloonError);
+    Balloon(Text(IDS_INSTALL_FAILED),
+            StringTable::Format(IDS_INSTALL_FAILED_DETAIL,
+                                {request->GetLocation(), request->GetSerial(), request->GetSender(), reason}),
+            kBalloonError);
     StoreAsUnrecognised(message);
     return false;
 }
@@ -454,20 +459,22 @@ bool MessageDispatcher::ReplaceUnitHandler(const CSmsMessage* message)
         return false;
     const auto* request = static_cast<const CInstallerCommandReport*>(message);
     if (Database().ReplaceUnit(request)) {
-        Reply(request->GetInstallerNumber(), StringTable::Format(61561, {request->GetSerial()}));
+        Reply(request->GetInstallerNumber(), StringTable::Format(IDS_REPLACED_REPLY, {request->GetSerial()}));
         Reply(request->GetSender(), QStringLiteral("kcmd:config"));
         NoteNewMessage();
-        Balloon(Text(61611),
-            StringTable::Format(61612,
-                {request->GetLocation(), request->GetSector(), request->GetSerial(), request->GetSender()}),
-            kBalloonInformation);
+        Balloon(Text(IDS_REPLACED),
+                StringTable::Format(
+                    IDS_REPLACED_DETAIL,
+                    {request->GetLocation(), request->GetSector(), request->GetSerial(), request->GetSender()}),
+                kBalloonInformation);
         return true;
     }
     const QString reason = Database().GetLastErrorText();
-    Reply(request->GetInstallerNumber(), StringTable::Format(61610, {request->GetSerial(), reason}));
+    Reply(request->GetInstallerNumber(), StringTable::Format(IDS_REPLACE_FAILED_REPLY, {request->GetSerial(), reason}));
     ErrorLine(routine, QStringLiteral("Failed to replace unit"), reason);
-    Balloon(Text(61559), StringTable::Format(61560, {request->GetLocation(), request->GetSender(), reason}),
-        kBalloonError);
+    Balloon(Text(IDS_REPLACE_FAILED),
+            StringTable::Format(IDS_REPLACE_FAILED_DETAIL, {request->GetLocation(), request->GetSender(), reason}),
+            kBalloonError);
     StoreAsUnrecognised(message);
     return false;
 }
@@ -479,19 +486,20 @@ bool MessageDispatcher::DeleteUnitHandler(const CSmsMessage* message)
         return false;
     const auto* request = static_cast<const CInstallerCommandReport*>(message);
     if (Database().RemoveUnit(request)) {
-        Reply(request->GetInstallerNumber(), StringTable::Format(61565, {request->GetSerial()}));
+        Reply(request->GetInstallerNumber(), StringTable::Format(IDS_DELETED_REPLY, {request->GetSerial()}));
         NoteNewMessage();
-        Balloon(Text(61566),
-            StringTable::Format(61567,
-                {request->GetLocation(), request->GetSector(), request->GetSerial(), request->GetSender()}),
-            kBalloonInformation);
+        Balloon(Text(IDS_DELETED),
+                StringTable::Format(
+                    IDS_DELETED_DETAIL,
+                    {request->GetLocation(), request->GetSector(), request->GetSerial(), request->GetSender()}),
+                kBalloonInformation);
         return true;
     }
     const QString reason = Database().GetLastErrorText();
     // The installer's handsets have always shown the reason in this reply.
-    Reply(request->GetInstallerNumber(), StringTable::Format(61562, {reason}));
+    Reply(request->GetInstallerNumber(), StringTable::Format(IDS_DELETE_FAILED_REPLY, {reason}));
     ErrorLine(routine, QStringLiteral("Failed to delete unit"), reason);
-    Balloon(Text(61563), StringTable::Format(61564, {reason}), kBalloonError);
+    Balloon(Text(IDS_DELETE_FAILED), StringTable::Format(IDS_DELETE_FAILED_DETAIL, {reason}), kBalloonError);
     StoreAsUnrecognised(message);
     return false;
 }
@@ -510,12 +518,14 @@ bool MessageDispatcher::AddReportHandler(const CSmsMessage* message)
         QString location;
         Database().GetLocationFromSIM(report->GetSender(), location);
         NoteNewMessage();
-        Balloon(Text(61557), StringTable::Format(61558, {location}), kBalloonInformation);
+        Balloon(Text(IDS_REPORT_RECEIVED), StringTable::Format(IDS_REPORT_LOCATION_DETAIL, {location}),
+                kBalloonInformation);
         return true;
     }
     const QString reason = Database().GetLastErrorText();
-    ErrorLine(routine, Text(61555), reason + QLatin1Char(' ') + report->GetSender());
-    Balloon(Text(61555), StringTable::Format(61556, {report->GetSender(), reason}), kBalloonError);
+    ErrorLine(routine, Text(IDS_REPORT_STORE_FAILED), reason + QLatin1Char(' ') + report->GetSender());
+    Balloon(Text(IDS_REPORT_STORE_FAILED), StringTable::Format(IDS_REPORT_FAILED_DETAIL, {report->GetSender(), reason}),
+            kBalloonError);
     StoreAsUnrecognised(message);
     return false;
 }
@@ -529,7 +539,8 @@ bool MessageDispatcher::AddHistogramHandler(const CSmsMessage* message)
     const int scale = histogram->GetScale();
     if (scale > 5) {
         ErrorLine(routine, QStringLiteral("Scale value is too large"), QStringLiteral("Scale = %1").arg(scale));
-        Balloon(Text(61573), StringTable::Format(61574, {QString::number(scale)}), kBalloonError);
+        Balloon(Text(IDS_HISTOGRAM_INVALID),
+                StringTable::Format(IDS_HISTOGRAM_SCALE_TOO_LARGE, {QString::number(scale)}), kBalloonError);
         StoreAsUnrecognised(message);
         return false;
     }
@@ -537,12 +548,14 @@ bool MessageDispatcher::AddHistogramHandler(const CSmsMessage* message)
         QString location;
         Database().GetLocationFromSIM(histogram->GetSender(), location);
         NoteNewMessage();
-        Balloon(Text(61572), StringTable::Format(61558, {location}), kBalloonInformation);
+        Balloon(Text(IDS_HISTOGRAM_RECEIVED), StringTable::Format(IDS_REPORT_LOCATION_DETAIL, {location}),
+                kBalloonInformation);
         return true;
     }
     const QString reason = Database().GetLastErrorText();
     ErrorLine(routine, QStringLiteral("Failed to add histogram to database"), reason);
-    Balloon(Text(61571), StringTable::Format(61556, {histogram->GetSender(), reason}), kBalloonError);
+    Balloon(Text(IDS_HISTOGRAM_STORE_FAILED),
+            StringTable::Format(IDS_REPORT_FAILED_DETAIL, {histogram->GetSender(), reason}), kBalloonError);
     StoreAsUnrecognised(message);
     return false;
 }
@@ -554,11 +567,14 @@ bool MessageDispatcher::UnrecognisedMessageHandler(const CSmsMessage* message)
     const auto* unrecognised = static_cast<const CUnrecognisedReport*>(message);
     if (Database().AddUnrecognisedMessage(unrecognised)) {
         NoteNewMessage();
-        Balloon(Text(61553), StringTable::Format(61554, {message->GetSender()}), kBalloonInformation);
+        Balloon(Text(IDS_UNRECOGNISED_RECEIVED), StringTable::Format(IDS_FROM_SENDER, {message->GetSender()}),
+                kBalloonInformation);
         return true;
     }
-    Balloon(Text(61551), StringTable::Format(61552, {message->GetSender(), Database().GetLastErrorText()}),
-        kBalloonError);
+    Balloon(Text(IDS_UNRECOGNISED_STORE_FAILED),
+            StringTable::Format(IDS_UNRECOGNISED_STORE_FAILED_DETAIL,
+                                {message->GetSender(), Database().GetLastErrorText()}),
+            kBalloonError);
     return false;
 }
 
@@ -593,7 +609,8 @@ bool MessageDispatcher::LockOrFree(const CSmsMessage* message, bool lock)
     if (done)
         ErrorLine(routine, lock ? QStringLiteral("kcmd:lock") : QStringLiteral("kcmd:free"), location);
     else
-        ErrorLine(routine, Text(lock ? 115 : 116), Database().GetLastErrorText() + QStringLiteral(" - ") + location);
+        ErrorLine(routine, Text(lock ? IDS_UNIT_LOCK_NOT_SET : IDS_UNIT_FREE_NOT_SET),
+                  Database().GetLastErrorText() + QStringLiteral(" - ") + location);
     return done || !Database().IsStorageFault();
 }
 

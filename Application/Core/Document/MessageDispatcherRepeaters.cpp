@@ -11,52 +11,60 @@
 #include "Core/DataExchange/SmsRepeaterENGLevelInfoReport.h"
 #include "Core/DataExchange/SmsRepeaterENGVersionInfoReport.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Shell/StringIds.h"
 
 bool MessageDispatcher::AddNetReportHandler(const CSmsMessage* message)
 {
-    return StoreRepeaterReport(message, QStringLiteral("AddNetReportHandler"), 61651, [message](CTavrinDatabase& database) {
-        return database.AddSendraReport(*static_cast<const CSendraReport*>(message));
-    });
+    return StoreRepeaterReport(message, QStringLiteral("AddNetReportHandler"), IDS_SENDRA_STORE_FAILED,
+                               [message](CTavrinDatabase& database) {
+                                   return database.AddSendraReport(*static_cast<const CSendraReport*>(message));
+                               });
 }
 
 bool MessageDispatcher::AddGnetReportHandler(const CSmsMessage* message)
 {
     // GNET reports have always been logged under the repeater report's name.
-    return StoreRepeaterReport(message, QStringLiteral("AddNetReportHandler"), 61743, [this, message](CTavrinDatabase& database) {
-        if (!database.AddGnetReport(*static_cast<const CGnetReport*>(message)))
-            return false;
-        m_pDoc->UpdateNoctalListViews();
-        return true;
-    });
+    return StoreRepeaterReport(message, QStringLiteral("AddNetReportHandler"), IDS_GNET_STORE_FAILED,
+                               [this, message](CTavrinDatabase& database) {
+                                   if (!database.AddGnetReport(*static_cast<const CGnetReport*>(message)))
+                                       return false;
+                                   m_pDoc->UpdateNoctalListViews();
+                                   return true;
+                               });
 }
 
 bool MessageDispatcher::AddSmsConfigReportHandler(const CSmsMessage* message)
 {
     // Through the document, which also gives a new repeater its engineering row.
-    return StoreRepeaterReport(message, QStringLiteral("AddSmsConfigReportHandler"), 61742, [this, message](CTavrinDatabase&) {
-        return m_pDoc->AddSmsConfig(*static_cast<const CSmsRepeaterConfigReport*>(message));
-    });
+    return StoreRepeaterReport(message, QStringLiteral("AddSmsConfigReportHandler"), IDS_SMS_STORE_FAILED,
+                               [this, message](CTavrinDatabase&) {
+                                   return m_pDoc->AddSmsConfig(*static_cast<const CSmsRepeaterConfigReport*>(message));
+                               });
 }
 
 bool MessageDispatcher::AddSmsLevelReportHandler(const CSmsMessage* message)
 {
-    return StoreRepeaterReport(message, QStringLiteral("AddSmsLevelReportHandler"), 61742, [message](CTavrinDatabase& database) {
-        return database.AddSmsLevelReport(*static_cast<const CSmsRepeaterENGLevelInfoReport*>(message));
-    });
+    return StoreRepeaterReport(message, QStringLiteral("AddSmsLevelReportHandler"), IDS_SMS_STORE_FAILED,
+                               [message](CTavrinDatabase& database) {
+                                   return database.AddSmsLevelReport(
+                                       *static_cast<const CSmsRepeaterENGLevelInfoReport*>(message));
+                               });
 }
 
 bool MessageDispatcher::AddSmsFWVersionReportHandler(const CSmsMessage* message)
 {
-    return StoreRepeaterReport(message, QStringLiteral("AddSmsFWVersionReportHandler"), 61742,
-        [message](CTavrinDatabase& database) {
-            return database.UpdateSMSRepeaterFWVersionStatusInfo(*static_cast<const CSmsRepeaterENGVersionInfoReport*>(message));
-        });
+    return StoreRepeaterReport(message, QStringLiteral("AddSmsFWVersionReportHandler"), IDS_SMS_STORE_FAILED,
+                               [message](CTavrinDatabase& database) {
+                                   return database.UpdateSMSRepeaterFWVersionStatusInfo(
+                                       *static_cast<const CSmsRepeaterENGVersionInfoReport*>(message));
+                               });
 }
 
 bool MessageDispatcher::AddSmsRepeaterConfigPreVer212ReportHandler(const CSmsMessage* message)
 {
-    return StoreRepeaterReport(message, QStringLiteral("AddSmsRepeaterConfigPreVer212ReportHandler"), 61742,
-        [this, message](CTavrinDatabase&) {
-            return m_pDoc->AddSmsConfigPreVer212(*static_cast<const CSmsRepeaterConfigPreVer212Report*>(message));
-        });
+    return StoreRepeaterReport(message, QStringLiteral("AddSmsRepeaterConfigPreVer212ReportHandler"),
+                               IDS_SMS_STORE_FAILED, [this, message](CTavrinDatabase&) {
+                                   return m_pDoc->AddSmsConfigPreVer212(
+                                       *static_cast<const CSmsRepeaterConfigPreVer212Report*>(message));
+                               });
 }

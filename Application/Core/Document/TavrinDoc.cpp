@@ -1,5 +1,6 @@
 #include "Core/Document/TavrinDoc.h"
 
+#include "Core/DataExchange/MessageType.h"
 #include "Core/DataExchange/SmsRepeaterConfigPreVer212Report.h"
 #include "Core/DataExchange/SmsRepeaterConfigReport.h"
 #include "Core/DataExchange/SmsRepeaterEngineeringEntry.h"
@@ -9,6 +10,7 @@
 #include "Core/Shell/DatabaseCompatibility.h"
 #include "Core/Shell/DatabaseFileCopy.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
 
@@ -18,32 +20,9 @@ namespace {
 
 CTavrinDoc* g_activeDocument = nullptr;
 
-// Message types whose hint names the unit.
-constexpr int kInstallRequestType = 1;
-constexpr int kUnitDataReportType = 4;
-
-// Display kind of the hint after another database file was opened.
-constexpr int kDatabaseOpenedKind = 3;
-
 constexpr int kNoticeSeconds = 5;
 
 const char* const kDatabaseFilter = "Tavrin Database Files (*.mdb)";
-
-// String-table ids of the file commands.
-constexpr int kTitleText = 61620;           // "Tavrin"
-constexpr int kOpenFailed = 61600;          // "Fallo al abrir Base Datos.\n\nMotivo: %s..."
-constexpr int kNewOpenFailed = 61535;       // "Fallo al abrir la nueva Base Datos.\n\nMotivo: %s..."
-constexpr int kSaveFailed = 61536;          // "Fallo al guardar la Base Datos..."
-constexpr int kConfirmOverwrite = 61720;    // "Ya existe un fichero con este nombre..."
-constexpr int kCreated = 61770;             // "%s ha sido creado correctamente."
-constexpr int kNotCreated = 61771;          // "ERROR: %s no ha sido creado."
-constexpr int kIncompatibleVersion = 61599; // "La Base de Datos no es compatible con esta version..."
-constexpr int kReopenFailed = 61624;        // "Fallo al abrir Base Datos"
-
-// Secondary steps of the combining repeater operations.
-constexpr int kEngineeringInfoNotAdded = 61831;
-constexpr int kEngineeringInfoNotDeleted = 61832;
-constexpr int kAlarmConfigNotDeleted = 61838;
 
 UserInterface& Operator()
 {
@@ -115,13 +94,13 @@ bool CTavrinDoc::SetCurrentDatabase(const QString& path, QString* reason)
     case DatabaseCompatibility::Compatible:
         break;
     case DatabaseCompatibility::Missing:
-        refusal = DbError::FileMissing;
+        refusal = IDS_DB_FILE_MISSING;
         break;
     case DatabaseCompatibility::NotTavrin:
-        refusal = DbError::NotRecognised;
+        refusal = IDS_DB_NOT_RECOGNISED;
         break;
     case DatabaseCompatibility::OtherVersion:
-        refusal = kIncompatibleVersion;
+        refusal = IDS_DATABASE_INCOMPATIBLE;
         break;
     }
     if (refusal != 0) {
@@ -142,7 +121,7 @@ bool CTavrinDoc::SetCurrentDatabase(const QString& path, QString* reason)
 QString CTavrinDoc::GetTitle() const
 {
     const QString path = ApplicationState::Current() ? TheApp().GetSettings().GetDatabaseName() : QString();
-    return StringTable::Text(kTitleText) + QStringLiteral(" - ") + path;
+    return StringTable::Text(IDS_WINDOW_TITLE) + QStringLiteral(" - ") + path;
 }
 
 bool CTavrinDoc::ReturnToDatabase(const QString& path, const QString& routine)
@@ -154,7 +133,7 @@ bool CTavrinDoc::ReturnToDatabase(const QString& path, const QString& routine)
         return true;
     // The document is left without a database: every later operation fails
     // until the operator opens one, so say so now.
-    ShowNotice(StringTable::Text(kReopenFailed) + QStringLiteral("\n\n") + path + QStringLiteral("\n\n") + reason,
+    ShowNotice(StringTable::Text(IDS_DB_OPEN_FAILED) + QStringLiteral("\n\n") + path + QStringLiteral("\n\n") + reason,
                UserInterface::Icon::Warning);
     TheApp().WriteErrorLog(QStringLiteral("DOC"), routine, reason, path);
     return false;
@@ -172,7 +151,7 @@ QString CTavrinDoc::ChooseDatabaseToWrite()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".mdb");
     if (QFileInfo::exists(path)
-        && Operator().Ask(StringTable::Text(kConfirmOverwrite), UserInterface::Icon::Question)
+        && Operator().Ask(StringTable::Text(IDS_CONFIRM_OVERWRITE), UserInterface::Icon::Question)
             != UserInterface::Answer::Yes)
         return {};
     return path;
@@ -187,11 +166,11 @@ void CTavrinDoc::OnFileOpen()
     const QString previous = TheApp().GetSettings().GetDatabaseName();
     QString reason;
     if (!SetCurrentDatabase(QFileInfo(path).absoluteFilePath(), &reason)) {
-        ShowNotice(StringTable::Format(kOpenFailed, {reason}), UserInterface::Icon::Warning);
+        ShowNotice(StringTable::Format(IDS_DATABASE_OPEN_FAILED_REASON, {reason}), UserInterface::Icon::Warning);
         ReturnToDatabase(previous, QStringLiteral("OnFileOpen"));
         return;
     }
-    CUpdateHint hint(kDatabaseOpenedKind);
+    CUpdateHint hint(DisplayKind::DatabaseOpened);
     UpdateAllViews(nullptr, HINT_SHOW, &hint);
     TheApp().WriteAppLog(QStringLiteral("OnFileOpen"), QStringLiteral("OnFileOpen"), QStringLiteral("Started"),
                          QString());
@@ -210,7 +189,7 @@ void CTavrinDoc::OnFileNew()
     if (IsSameDatabaseFile(path, m_Database.GetPath()))
         m_Database.CloseDatabase();
     if (!CopyUnopenedDatabaseFile(templatePath, path)) {
-        ShowNotice(StringTable::Format(kNotCreated, {path}), UserInterface::Icon::Warning);
+        ShowNotice(StringTable::Format(IDS_FILE_NOT_CREATED, {path}), UserInterface::Icon::Warning);
         ReturnToDatabase(previous, QStringLiteral("OnFileNew"));
         return;
     }
@@ -218,12 +197,12 @@ void CTavrinDoc::OnFileNew()
     const QString created = QFileInfo(path).absoluteFilePath();
     QString reason;
     if (!SetCurrentDatabase(created, &reason)) {
-        ShowNotice(StringTable::Format(kNewOpenFailed, {reason}), UserInterface::Icon::Warning);
+        ShowNotice(StringTable::Format(IDS_NEW_DATABASE_OPEN_FAILED, {reason}), UserInterface::Icon::Warning);
         ReturnToDatabase(previous, QStringLiteral("OnFileNew"));
         return;
     }
-    ShowNotice(StringTable::Format(kCreated, {path}), UserInterface::Icon::Information);
-    CUpdateHint hint(kDatabaseOpenedKind);
+    ShowNotice(StringTable::Format(IDS_FILE_CREATED, {path}), UserInterface::Icon::Information);
+    CUpdateHint hint(DisplayKind::DatabaseOpened);
     UpdateAllViews(nullptr, HINT_SHOW, &hint);
     TheApp().WriteAppLog(QStringLiteral("OnFileNew"), QStringLiteral("OnFileNew"), QStringLiteral("Started"),
                          QString());
@@ -242,14 +221,14 @@ void CTavrinDoc::OnFileSaveAs()
     if (CopyOpenDatabaseFile(previous, path)) {
         QString reason;
         if (!SetCurrentDatabase(QFileInfo(path).absoluteFilePath(), &reason)) {
-            ShowNotice(StringTable::Format(kNewOpenFailed, {reason}), UserInterface::Icon::Warning);
+            ShowNotice(StringTable::Format(IDS_NEW_DATABASE_OPEN_FAILED, {reason}), UserInterface::Icon::Warning);
             ReturnToDatabase(previous, QStringLiteral("OnFileSaveAs"));
         }
     } else {
-        ShowNotice(StringTable::Text(kSaveFailed), UserInterface::Icon::Warning);
+        ShowNotice(StringTable::Text(IDS_DATABASE_SAVE_FAILED), UserInterface::Icon::Warning);
         ReturnToDatabase(previous, QStringLiteral("OnFileSaveAs"));
     }
-    CUpdateHint hint(kDatabaseOpenedKind);
+    CUpdateHint hint(DisplayKind::DatabaseOpened);
     UpdateAllViews(nullptr, HINT_SHOW, &hint);
 }
 
@@ -304,37 +283,37 @@ bool CTavrinDoc::BroadcastIf(bool succeeded, int hint)
 
 void CTavrinDoc::UpdateSentMessagesViews()
 {
-    Broadcast(HINT_SENT_CHANGED, 5);
+    Broadcast(HINT_SENT_CHANGED, DisplayKind::SentFolder);
 }
 
 void CTavrinDoc::UpdateFailedMessagesViews()
 {
-    Broadcast(HINT_FAILED_CHANGED, 7);
+    Broadcast(HINT_FAILED_CHANGED, DisplayKind::FailedFolder);
 }
 
 void CTavrinDoc::UpdateIncomingMessagesViews()
 {
-    Broadcast(HINT_INCOMING_CHANGED, 14);
+    Broadcast(HINT_INCOMING_CHANGED, DisplayKind::ReceivedFolder);
 }
 
 void CTavrinDoc::UpdateRepeaterViews()
 {
-    Broadcast(HINT_REPEATERS_CHANGED, 15);
+    Broadcast(HINT_REPEATERS_CHANGED, DisplayKind::RepeatersFolder);
 }
 
 void CTavrinDoc::UpdateAreaRegionViews()
 {
-    Broadcast(HINT_AREAS_CHANGED, 9);
+    Broadcast(HINT_AREAS_CHANGED, DisplayKind::DatabaseRoot);
 }
 
 void CTavrinDoc::UpdateNoctalListViews()
 {
-    Broadcast(HINT_LOGGERS_CHANGED, 4);
+    Broadcast(HINT_LOGGERS_CHANGED, DisplayKind::MessageHandled);
 }
 
 void CTavrinDoc::UpdateAlarmViews()
 {
-    Broadcast(HINT_ALARMS_CHANGED, 16);
+    Broadcast(HINT_ALARMS_CHANGED, DisplayKind::AlarmsFolder);
 }
 
 void CTavrinDoc::NotifyMessageReceived(int type, const QString& serial, const QString& sender)
@@ -343,13 +322,13 @@ void CTavrinDoc::NotifyMessageReceived(int type, const QString& serial, const QS
     QString location;
     QString dma;
     // The look-up's result is not needed: on failure the texts stay empty.
-    if (type == kInstallRequestType)
+    if (type == MT_INSTALL)
         m_Database.FindActiveUnitBySerial(serial, location, dma);
-    else if (type == kUnitDataReportType)
+    else if (type == MT_KALVO_REPORT)
         m_Database.FindActiveUnitBySIM(sender, location, dma);
     hintObject.SetFirstText(location);
     hintObject.SetSecondText(dma);
-    hintObject.SetKind(4);
+    hintObject.SetKind(DisplayKind::MessageHandled);
     hintObject.SetMessageType(type);
     UpdateAllViews(nullptr, HINT_SHOW, &hintObject);
 }
@@ -434,7 +413,7 @@ void CTavrinDoc::AddMissingEngineeringInfo(const QString& serial, const QString&
     CSmsRepeaterEngineeringEntry entry;
     entry.KSRTel = smsNumber;
     if (!m_Database.AddRepeaterEngineeringInfo(entry))
-        ShowNotice(StringTable::Text(kEngineeringInfoNotAdded), UserInterface::Icon::Warning);
+        ShowNotice(StringTable::Text(IDS_ENGINEERING_INFO_NOT_ADDED), UserInterface::Icon::Warning);
 }
 
 bool CTavrinDoc::DeleteRepeaterSettingsUsingSMSTel(const QString& smsNumber, int selector)
@@ -450,10 +429,10 @@ bool CTavrinDoc::DeleteRepeaterSettingsUsingSMSTel(const QString& smsNumber, int
         TheApp().WriteActivityLog(routine, QStringLiteral("DeleteRepeaterEngineerStatusInfoTable (DELETED)"),
                                   smsNumber);
     else
-        ShowNotice(StringTable::Text(kEngineeringInfoNotDeleted), UserInterface::Icon::Warning);
+        ShowNotice(StringTable::Text(IDS_ENGINEERING_INFO_NOT_DELETED), UserInterface::Icon::Warning);
     if (m_Database.DeleteRepeaterAlarmConfig(smsNumber, QString()))
         TheApp().WriteActivityLog(routine, QStringLiteral("DeleteRepeaterEngineerALARMTable (DELETED)"), smsNumber);
     else
-        ShowNotice(StringTable::Text(kAlarmConfigNotDeleted), UserInterface::Icon::Warning);
+        ShowNotice(StringTable::Text(IDS_ALARM_CONFIG_NOT_DELETED), UserInterface::Icon::Warning);
     return true;
 }

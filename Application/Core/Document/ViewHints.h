@@ -18,24 +18,40 @@ constexpr int HINT_AREAS_CHANGED = 0x500A;
 constexpr int HINT_LOGGERS_CHANGED = 0x500B;
 constexpr int HINT_ALARMS_CHANGED = 0x500C;
 
-// What a pane is asked to show. The meaning of the texts depends on the
-// display kind:
-//   0 unit location (first: location)      1 DMA (second: DMA, empty = "General")
-//   2 unrecognised-messages folder         3 another database was opened
-//   4 a received message was handled (type: its message type; first and
-//     second: location and DMA for types 1 and 4)
-//   5 sent-messages folder (third: the SQL that lists them)
-//   7 failed-messages folder               8 one histogram (histogram id)
-//   9 database root (second: label)        10 area/region (second: name)
-//   11 logger (first: serial alphabet, second: area/region)
-//   12 rebuild the tree                    13 nothing (default)
-//   14 received-messages folder            15 repeaters folder
-//   16 alarm-history folder
+// Display kinds of a CUpdateHint: what a pane is asked to show. The texts
+// that go with a kind:
+//   UnitLocation: first, the location      Dma: second, the DMA (empty = "General")
+//   MessageHandled: type, the received-message type; first and second, the
+//     location and DMA for an install request and a unit data report
+//   SentFolder: third, the SQL that lists the sent messages
+//   Histogram: the histogram id            DatabaseRoot: second, the root's label
+//   AreaRegion: second, its name           Logger: first, the serial alphabet;
+//                                          second, the area/region
+namespace DisplayKind {
+enum Kind : int {
+    UnitLocation = 0,
+    Dma = 1,
+    UnrecognisedFolder = 2,
+    DatabaseOpened = 3, // another database file was opened
+    MessageHandled = 4, // a received message was handled, or unrecognised ones deleted
+    SentFolder = 5,
+    FailedFolder = 7,
+    Histogram = 8, // one histogram of a unit
+    DatabaseRoot = 9,
+    AreaRegion = 10,
+    Logger = 11,
+    RebuildTree = 12,
+    Nothing = 13, // the default
+    ReceivedFolder = 14,
+    RepeatersFolder = 15,
+    AlarmsFolder = 16,
+};
+} // namespace DisplayKind
+
+// What a pane is asked to show: a display kind and the texts that go with it.
 class CUpdateHint
 {
 public:
-    static constexpr int kNoKind = 13;
-
     CUpdateHint() = default;
     explicit CUpdateHint(int kind)
         : m_Kind(kind)
@@ -56,14 +72,14 @@ public:
     QString GetSecondText() const { return m_SecondText; }
     void SetThirdText(const QString& text) { m_ThirdText = text; }
     QString GetThirdText() const { return m_ThirdText; }
-    // With kind 4: the received-message type the location pane acts on.
+    // With MessageHandled: the received-message type the location pane acts on.
     void SetMessageType(int type) { m_Type = type; }
     int GetAction() const { return m_Type; }
     void SetHistogramId(int id) { m_HistogramId = id; }
     int GetHistogramId() const { return m_HistogramId; }
 
 private:
-    int m_Kind = kNoKind;
+    int m_Kind = DisplayKind::Nothing;
     QString m_FirstText;
     QString m_SecondText;
     int m_Type = 0;

@@ -4,6 +4,7 @@
 
 #include "Core/Database/SqlConnection.h"
 #include "Core/Database/TavrinDatabase.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/DatabaseFixture.h"
 
@@ -127,7 +128,7 @@ TEST_F(NewestHistoryTest, SavedQueryMatchesTheGroupingForm)
 
 TEST_F(NewestHistoryTest, InLeakFilterMatchesTheGroupingForm)
 {
-    const QString general = StringTable::Text(DbError::GeneralDma);
+    const QString general = StringTable::Text(IDS_GENERAL_DMA);
     EXPECT_TRUE(InLeak(QStringLiteral("North")).isEmpty());
     ArrangeNetwork();
     const struct

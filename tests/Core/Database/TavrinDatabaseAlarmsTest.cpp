@@ -1,4 +1,5 @@
 #include "Core/DataExchange/SmsRepeaterAlarmConfigData.h"
+#include "Core/Shell/StringIds.h"
 #include "LoggerDatabaseFixture.h"
 
 #include <ostream>
@@ -52,7 +53,6 @@ std::ostream& operator<<(std::ostream& out, const AlarmCase& c)
 {
     return out << c.name;
 }
-
 
 class AlarmTexts : public AlarmsTest, public ::testing::WithParamInterface<AlarmCase>
 {
@@ -166,17 +166,17 @@ TEST_F(AlarmsTest, DeletingByNumberWithAnEmptySerialLeavesOtherRepeatersAlone)
     EXPECT_TRUE(db.DeleteRepeaterAlarmConfig(kRepeater, QString()));
     EXPECT_EQ(Count("tSMSRepeaterAlarmConfig"), 2);
     EXPECT_FALSE(db.DeleteRepeaterAlarmConfig("+34600000009", QString()));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::DeleteQueryFailed);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_DELETE_QUERY_FAILED);
     EXPECT_EQ(Count("tSMSRepeaterAlarmConfig"), 2);
     EXPECT_FALSE(db.DeleteRepeaterAlarmConfig(QString(), QString()));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
 }
 
 TEST_F(AlarmsTest, ClearingTheHistoryAsksFirst)
 {
     ui.answers.enqueue(UserInterface::Answer::Yes);
     EXPECT_FALSE(db.DeleteAllAlarmHistory());
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NoRowChanged);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_NO_ROW_CHANGED);
     ASSERT_EQ(ui.questions.size(), 1);
     EXPECT_EQ(ui.questions[0], "¡Por favor confirme Borrar Tabla Historico Alarmas!");
 
@@ -260,7 +260,7 @@ TEST_F(AlarmsTest, TheOperatorsAlarmSettingsChangeOnlyTheirRepeater)
 
     settings.KSRTel = "+34600000009";
     EXPECT_FALSE(db.UpdateManuallySelectedKSRAlarmConfig(settings));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::ConfigurationNotUpdated);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_CONFIGURATION_NOT_UPDATED);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Core/Database/NoctalRecord.h"
+#include "Core/Shell/StringIds.h"
 #include "LoggerDatabaseFixture.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST_F(AreasTest, ActivatingAnInstallationRetiresTheOthersOfItsSerial)
     // Without a leak-state row the logger cannot be activated, and the serial keeps no active row.
     Sql("DELETE FROM tNoctalLeakStateMonitor WHERE Serial_Alphabet = '00123456 (b)'");
     EXPECT_FALSE(db.SetNoctalActive("00123456 (b)"));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NoRowChanged);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_NO_ROW_CHANGED);
     EXPECT_EQ(Count("tNoctal", "LoggerActivityStatus = 'ACTIVE'"), 0);
 }
 
@@ -92,7 +93,7 @@ TEST_F(AreasTest, AreaSensitivityFollowsTheStatusFlags)
     ASSERT_TRUE(db.SetAreaRegionSensitivity("Norte", false, false, 10));
     EXPECT_EQ(Count("tNoctal", "SensitivityFilter = 10"), 2);
     EXPECT_FALSE(db.SetAreaRegionSensitivity("Sur", true, true, 10));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::AreaSensitivityNotUpdated);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_AREA_SENSITIVITY_NOT_UPDATED);
 }
 
 TEST_F(AreasTest, ManualOverwriteOfOneDay)
@@ -109,7 +110,7 @@ TEST_F(AreasTest, ManualOverwriteOfOneDay)
     EXPECT_EQ(Text("SELECT IsScheduledorUnScheduled FROM tNoctalHistory"), "Sobreescritura Manual");
     day.DayDate[0] = QDateTime(QDate(2024, 5, 2), QTime(15, 0)).toSecsSinceEpoch();
     EXPECT_FALSE(db.UpdateNoctalHistoryOnDate(day));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::HistoryDayNotUpdated);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_HISTORY_DAY_NOT_UPDATED);
 }
 
 TEST_F(AreasTest, AuditTextsDescribeTheRowsAboutToBeDeleted)

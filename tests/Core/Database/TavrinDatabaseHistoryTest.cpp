@@ -1,6 +1,7 @@
 #include "Core/Database/TavrinDatabase.h"
 
 #include "Core/Database/HistogramData.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/DatabaseFixture.h"
 
@@ -52,10 +53,10 @@ TEST_F(HistoryTest, ListsALocationsEntriesNewestFirst)
 
     std::unique_ptr<Recordset> again = std::move(rows);
     EXPECT_FALSE(db.GetLocationHistory(QStringLiteral("A"), again));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
     std::unique_ptr<Recordset> none;
     EXPECT_FALSE(db.GetLocationHistory(QString(), none));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
 }
 
 TEST_F(HistoryTest, CountsTheHistoryOfADma)
@@ -102,12 +103,12 @@ TEST_F(HistoryTest, MarksRepairsNotesAndDeletesOneEntry)
         std::function<bool()> operation;
         int error;
     } afterDeletion[] = {
-        {[&] { return db.MarkLeakRepaired(id); }, DbError::RepairedNotSet},
-        {[&] { return db.MarkAsLeak(id); }, DbError::LeakNotSet},
-        {[&] { return db.GetEventNotes(id, notes); }, DbError::EventNotFound},
-        {[&] { return db.UpdateEventNotes(id, QStringLiteral("x")); }, DbError::NotesNotUpdated},
-        {[&] { return db.ClearEventNotes(id); }, DbError::EventNotFound},
-        {[&] { return db.DeleteEvent(id); }, DbError::EventNotDeleted},
+        {[&] { return db.MarkLeakRepaired(id); }, IDS_REPAIRED_NOT_SET},
+        {[&] { return db.MarkAsLeak(id); }, IDS_LEAK_NOT_SET},
+        {[&] { return db.GetEventNotes(id, notes); }, IDS_EVENT_NOT_FOUND},
+        {[&] { return db.UpdateEventNotes(id, QStringLiteral("x")); }, IDS_NOTES_NOT_UPDATED},
+        {[&] { return db.ClearEventNotes(id); }, IDS_EVENT_NOT_FOUND},
+        {[&] { return db.DeleteEvent(id); }, IDS_EVENT_NOT_DELETED},
     };
     for (const auto& c : afterDeletion) {
         EXPECT_FALSE(c.operation());
@@ -118,7 +119,7 @@ TEST_F(HistoryTest, MarksRepairsNotesAndDeletesOneEntry)
 
 TEST_F(HistoryTest, FiltersLocationsOfADma)
 {
-    const QString general = StringTable::Text(DbError::GeneralDma);
+    const QString general = StringTable::Text(IDS_GENERAL_DMA);
     ASSERT_FALSE(general.isEmpty());
     // now: 2024-05-14 12:00
     AddUnit(QStringLiteral("LOW"), QStringLiteral("North"));
@@ -157,10 +158,10 @@ TEST_F(HistoryTest, FiltersLocationsOfADma)
     std::unique_ptr<Recordset> rows;
     for (int bad : {-1, 7}) {
         EXPECT_FALSE(db.GetFilteredLocations(QStringLiteral("North"), bad, rows));
-        EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+        EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
     }
     EXPECT_FALSE(db.GetFilteredLocations(QString(), 0, rows));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
 }
 
 TEST_F(HistoryTest, ReadsAStoredHistogramAndItsBins)
@@ -196,11 +197,11 @@ TEST_F(HistoryTest, ReadsAStoredHistogramAndItsBins)
     EXPECT_EQ(histogram.GetBin(0), 0);
 
     EXPECT_FALSE(db.GetHistogram(999, &histogram));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::HistogramNotFound);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_HISTOGRAM_NOT_FOUND);
     EXPECT_FALSE(db.GetHistogram(0, &histogram));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
     EXPECT_FALSE(db.GetHistogram(oldest, nullptr));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
 
     std::unique_ptr<Recordset> empty;
     ASSERT_TRUE(db.GetLocationHistograms(QStringLiteral("B"), count, empty));

@@ -1,3 +1,4 @@
+#include "Core/Shell/StringIds.h"
 #include "LoggerDatabaseFixture.h"
 
 namespace {
@@ -72,10 +73,10 @@ TEST_F(LeakStateTest, ALoggerWithoutRowChangesNothing)
     QString start = "x";
     QString last = "y";
     EXPECT_FALSE(db.GetLeakState(kAlphabet, count, start, last));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NoctalNotFound);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_NOCTAL_NOT_FOUND);
     EXPECT_EQ(count, 7);
     EXPECT_FALSE(db.UpdateLeakState(kAlphabet, 1, "01/05/2024", "01/05/2024"));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NoRowChanged);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_NO_ROW_CHANGED);
     CNoctalReportEntry entry;
     entry.SerialAlphabet = kAlphabet;
     entry.DayLeakState[0] = "L";
@@ -99,11 +100,11 @@ TEST_F(LeakStateTest, DeletingByThreeKeysWantsExactlyOneRow)
     Sql("INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion) VALUES "
         "('1', '1 (a)', 'N'), ('1', '1 (a)', 'N'), ('2', '2 (a)', 'N')");
     EXPECT_FALSE(db.DeleteLeakStateMonitor("1", "N", "1 (a)"));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NoRowChanged);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_NO_ROW_CHANGED);
     EXPECT_EQ(Count("tNoctalLeakStateMonitor"), 1);
     EXPECT_TRUE(db.DeleteLeakStateMonitor("2", "N", "2 (a)"));
     EXPECT_FALSE(db.DeleteLeakStateMonitor("2", "", "2 (a)"));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
 }
 
 } // namespace

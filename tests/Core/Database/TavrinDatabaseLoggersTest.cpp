@@ -1,4 +1,5 @@
 #include "Core/Database/NoctalRecord.h"
+#include "Core/Shell/StringIds.h"
 #include "LoggerDatabaseFixture.h"
 
 #include <ostream>
@@ -41,7 +42,7 @@ TEST_F(LoggersTest, AddingTheSerialOfAnActiveUnitFails)
     Sql("INSERT INTO tKalvo (LocationRef, SerialNumber, Dormant) VALUES ('LOC1', '00123456', 0)");
     CNoctalReportEntry entry = Logger("00123456");
     EXPECT_FALSE(db.AddNoctal(entry, true, false));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::SerialInUse);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_SERIAL_IN_USE);
     EXPECT_EQ(Count("tNoctal"), 0);
 }
 
@@ -94,7 +95,6 @@ std::ostream& operator<<(std::ostream& out, const VelmorCase& c)
 {
     return out << c.name;
 }
-
 
 class VelmorHistory : public LoggerDatabaseFixture, public ::testing::WithParamInterface<VelmorCase>
 {
@@ -174,11 +174,11 @@ TEST_F(LoggersTest, FindNoctalByAlphabetAloneOrByAllThree)
     elsewhere.Serial = "00123456";
     elsewhere.Database = "Sur";
     EXPECT_FALSE(db.FindNoctal(elsewhere));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NoctalNotFound);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_NOCTAL_NOT_FOUND);
 
     CNoctalRecord none;
     EXPECT_FALSE(db.FindNoctal(none));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
 }
 
 TEST_F(LoggersTest, DeletingALoggerTakesItsHistoryAndReportsWhenNothingWasThere)
@@ -192,7 +192,7 @@ TEST_F(LoggersTest, DeletingALoggerTakesItsHistoryAndReportsWhenNothingWasThere)
     EXPECT_EQ(Count("tNoctalHistory"), 0);
     EXPECT_FALSE(db.DeleteNoctal("00123456", "Norte", "00123456 (a)"));
     EXPECT_FALSE(db.DeleteNoctal("00123456", "", "00123456 (a)"));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
 }
 
 TEST_F(LoggersTest, AreaRegionListsFollowTheActivityAndRepeaterFilters)
@@ -275,7 +275,7 @@ TEST_F(LoggersTest, DetailsChangeOnlyTheInstallationNamedInFull)
     // The older installation is no longer active: nothing matches.
     older.LoggerActivityStatus = "ACTIVE";
     EXPECT_FALSE(db.UpdateNoctalDetails(older));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NoRowChanged);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_NO_ROW_CHANGED);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Core/DataExchange/ReceivedSmsRecord.h"
 #include "Core/DataExchange/SentSmsRecord.h"
 #include "Core/Database/OutgoingMessage.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/DatabaseFixture.h"
 
@@ -151,7 +152,7 @@ TEST_F(MessageFilterTest, TheAllRowsFlagIgnoresEveryFilter)
 
     // A list is only handed into an empty pointer.
     EXPECT_FALSE(db.GetSentMessages(sent, true));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
 }
 
 TEST_F(MessageFilterTest, ListsTheDistinctNumbersMessagesWereSentTo)
@@ -189,7 +190,7 @@ TEST_F(MessagesTest, QueuedConfigurationCommandsKeepOnlyTheLastOne)
     EXPECT_FALSE(found);
     COutgoingMessage empty;
     EXPECT_FALSE(db.GetQueuedConfigMessage(found, empty));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
 }
 
 TEST_F(MessagesTest, FindsAQueuedLockOrFreeOfTheLocationOnly)
@@ -209,7 +210,7 @@ TEST_F(MessagesTest, FindsAQueuedLockOrFreeOfTheLocationOnly)
     EXPECT_EQ(message, QStringLiteral("kcmd:free"));
     ASSERT_TRUE(db.DeleteOutgoingMessage(id));
     EXPECT_FALSE(db.DeleteOutgoingMessage(id));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::OutgoingNotDeleted);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_OUTGOING_NOT_DELETED);
 }
 
 TEST_F(MessagesTest, DeletesQueuedRowsByLocationAndPattern)
@@ -229,9 +230,9 @@ TEST_F(MessagesTest, DeletesQueuedRowsByLocationAndPattern)
     ASSERT_TRUE(db.DeleteLocationOutgoingMessages(QStringLiteral("A")));
     EXPECT_EQ(Count(QStringLiteral("tOutgoingMessages")), 1);
     EXPECT_FALSE(db.DeleteLocationOutgoingMessages(QString()));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
     EXPECT_FALSE(db.AddOutgoingMessage(QStringLiteral("A"), QString(), QStringLiteral("x")));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
 }
 
 TEST_F(MessagesTest, DeletingOneRowTwiceGivesTheTablesOwnError)
@@ -245,19 +246,19 @@ TEST_F(MessagesTest, DeletingOneRowTwiceGivesTheTablesOwnError)
         std::function<bool(int)> remove;
         int error;
     } cases[] = {
-        {[&](int id) { return db.DeleteSentMessage(id); }, DbError::SentNotDeleted},
-        {[&](int id) { return db.DeleteFailedMessage(id); }, DbError::OutgoingNotDeleted},
-        {[&](int id) { return db.DeleteIncomingMessage(id); }, DbError::IncomingNotDeleted},
-        {[&](int id) { return db.DeleteUnrecognisedMessage(id); }, DbError::UnrecognisedNotDeleted},
+        {[&](int id) { return db.DeleteSentMessage(id); }, IDS_SENT_NOT_DELETED},
+        {[&](int id) { return db.DeleteFailedMessage(id); }, IDS_OUTGOING_NOT_DELETED},
+        {[&](int id) { return db.DeleteIncomingMessage(id); }, IDS_INCOMING_NOT_DELETED},
+        {[&](int id) { return db.DeleteUnrecognisedMessage(id); }, IDS_UNRECOGNISED_NOT_DELETED},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(c.remove(1));
-        EXPECT_EQ(db.GetLastErrorId(), DbError::NoError);
+        EXPECT_EQ(db.GetLastErrorId(), IDS_DB_NO_ERROR);
         EXPECT_FALSE(c.remove(1));
         EXPECT_EQ(db.GetLastErrorId(), c.error);
     }
     EXPECT_FALSE(db.DeleteSentMessage(0));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
 }
 
 TEST_F(MessagesTest, ClearingALogAsksTheOperatorFirst)
@@ -267,7 +268,7 @@ TEST_F(MessagesTest, ClearingALogAsksTheOperatorFirst)
     EXPECT_FALSE(db.DeleteAllFailedMessages());
     EXPECT_EQ(Count(QStringLiteral("tFailedMessages")), 2);
     ASSERT_EQ(ui.questions.size(), 1);
-    EXPECT_EQ(ui.questions.at(0), StringTable::Text(DbError::ConfirmClearFailed));
+    EXPECT_EQ(ui.questions.at(0), StringTable::Text(IDS_CONFIRM_CLEAR_FAILED));
 
     ui.answers.enqueue(UserInterface::Answer::Yes);
     EXPECT_TRUE(db.DeleteAllFailedMessages());
@@ -279,10 +280,10 @@ TEST_F(MessagesTest, ClearingALogAsksTheOperatorFirst)
         std::function<bool()> clear;
         int error;
     } cases[] = {
-        {[&] { return db.DeleteAllFailedMessages(); }, DbError::FailedNotCleared},
-        {[&] { return db.DeleteAllSentMessages(); }, DbError::DeleteQueryFailed},
-        {[&] { return db.DeleteAllIncomingMessages(); }, DbError::DeleteQueryFailed},
-        {[&] { return db.DeleteAllUnrecognisedMessages(); }, DbError::DeleteQueryFailed},
+        {[&] { return db.DeleteAllFailedMessages(); }, IDS_FAILED_NOT_CLEARED},
+        {[&] { return db.DeleteAllSentMessages(); }, IDS_DB_DELETE_QUERY_FAILED},
+        {[&] { return db.DeleteAllIncomingMessages(); }, IDS_DB_DELETE_QUERY_FAILED},
+        {[&] { return db.DeleteAllUnrecognisedMessages(); }, IDS_DB_DELETE_QUERY_FAILED},
     };
     for (const auto& c : cases) {
         ui.answers.enqueue(UserInterface::Answer::Yes);

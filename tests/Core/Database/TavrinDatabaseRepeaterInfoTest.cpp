@@ -2,6 +2,7 @@
 #include "Core/DataExchange/SmsRepeaterENGVersionInfoReport.h"
 #include "Core/DataExchange/SmsRepeaterEngineeringInfo.h"
 #include "Core/Database/NoctalRecord.h"
+#include "Core/Shell/StringIds.h"
 #include "LoggerDatabaseFixture.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST_F(RepeaterInfoTest, DeletingByNumberLeavesRepeatersWithoutSerialAlone)
     EXPECT_EQ(Count("tSMSRepeaterInfoForTrainedEngineer"), 1);
     Sql("INSERT INTO tSMSRepeaterInfoForTrainedEngineer (KSRTel) VALUES (?), (?)", {kRepeater, kRepeater});
     EXPECT_FALSE(db.DeleteRepeaterEngineeringInfo(kRepeater, QString()));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::DeleteQueryFailed);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_DELETE_QUERY_FAILED);
     EXPECT_EQ(Count("tSMSRepeaterInfoForTrainedEngineer"), 1);
 }
 
@@ -99,19 +100,19 @@ TEST_F(RepeaterInfoTest, LoggerLookUps)
     QString areaRegion = "x";
     EXPECT_FALSE(db.GetNoctalAreaRegion("00000009 (a)", areaRegion));
     EXPECT_TRUE(areaRegion.isEmpty());
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NoError);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_NO_ERROR);
 
     CSmsRepeaterConfig linked;
     linked.SerialAlphabet = "00000001 (a)";
     linked.AreaRegion = "Norte";
     EXPECT_FALSE(db.GetNoctalRepeaterTel(linked));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NoError);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_NO_ERROR);
 
     ASSERT_TRUE(db.SetNoctalInactive("00000002 (a)"));
     CNoctalRecord record;
     record.SerialAlphabet = "00000002 (a)";
     EXPECT_FALSE(db.GetActiveNoctalDetails(record));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NoctalNotFound);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_NOCTAL_NOT_FOUND);
     EXPECT_TRUE(db.GetNoctalBySerialAlphabet(record));
 }
 

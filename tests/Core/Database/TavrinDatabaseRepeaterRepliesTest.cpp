@@ -2,6 +2,7 @@
 #include "Core/DataExchange/SmsRepeaterConfigReport.h"
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/Database/SmsRepeaterConfig.h"
+#include "Core/Shell/StringIds.h"
 #include "LoggerDatabaseFixture.h"
 
 namespace {
@@ -161,17 +162,17 @@ TEST_F(RepeaterRepliesTest, ConfigurationRowsPadTheSerialAndDeleteOnlyOneRow)
     EXPECT_EQ(data.SerialNumber, "00001234");
     ASSERT_TRUE(db.AddRepeaterConfiguration(data, TVDB_GENERAL_PENDING));
     EXPECT_FALSE(db.DeleteRepeaterSettingsUsingSMSTel(kRepeater, TVDB_GENERAL_PENDING));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::DeleteQueryFailed);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_DELETE_QUERY_FAILED);
 
     CSmsRepeaterConfigData missing = Configuration("+34999");
     EXPECT_FALSE(db.UpdateSMSRepeaterConfiguration(missing, TVDB_GENERAL_CURRENT));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NoRowChanged);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_NO_ROW_CHANGED);
     EXPECT_EQ(Count("tSMSRepeaterConfiguration"), 0);
 
     CSmsRepeaterConfig record;
     record.SMSTelNumber = "+34999";
     EXPECT_FALSE(db.GetRepeaterConfigurationBySMSTel(record, TVDB_GENERAL_CURRENT));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NoError);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_NO_ERROR);
     EXPECT_TRUE(record.SerialNumber.isEmpty());
     EXPECT_EQ(record.PatrolDays, "1111111");
     EXPECT_EQ(record.DataReport_DayofWeek, "1111111");

@@ -2,6 +2,7 @@
 // requests, configuration and data reports, histograms, unrecognised SMS.
 // The message objects are parsed from SMS as the modem delivers them.
 
+#include "Core/DataExchange/MessageType.h"
 #include "Core/Database/TavrinDatabase.h"
 
 #include "Core/DataExchange/HistogramReport.h"
@@ -12,6 +13,7 @@
 #include "Core/DataExchange/UnrecognisedReport.h"
 #include "Core/Database/HistogramData.h"
 #include "Core/Database/KalvoInfo.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Support/DatabaseFixture.h"
@@ -65,7 +67,7 @@ CKalvoReport DataReport(const QString& sim, const std::vector<Entry>& entries, q
 
 CHistogramReport Histogram(const QString& sim, int type, qint32 time, const QString& bins)
 {
-    const QString kind = type == 6 ? QStringLiteral("33") : QStringLiteral("32");
+    const QString kind = type == MT_HISTOGRAM_LH ? QStringLiteral("33") : QStringLiteral("32");
     const QString data = kind + QStringLiteral("3837363534333231") + Hex(static_cast<quint32>(time), 4)
         + QStringLiteral("0300") + bins;
     const CIncomingSms sms = ReceivedSms::FromPdu(ReceivedSms::Pdu(data, Digits(sim)));
@@ -123,7 +125,7 @@ TEST_F(ReportsTest, InstallsANewUnitWithItsDefaults)
 {
     const CInstallerCommandReport request = Install(QStringLiteral("L-12"), QStringLiteral("87654321"), kUnitSim);
     ASSERT_TRUE(db.InstallNewUnit(&request));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NoError);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_NO_ERROR);
 
     CKalvoInfo unit(QStringLiteral("L-12"));
     ASSERT_TRUE(db.GetUnitDetails(unit));
@@ -154,9 +156,9 @@ TEST_F(ReportsTest, InstallingFollowsTheFreeSerialAndFreeSimRules)
         CInstallerCommandReport request;
         int error;
     } refused[] = {
-        {Install(QStringLiteral("A"), QStringLiteral("999"), kOtherSim), DbError::LocationKnown},
-        {Install(QStringLiteral("B"), QStringLiteral("111"), kOtherSim), DbError::SerialInUse},
-        {Install(QStringLiteral("B"), QStringLiteral("222"), kUnitSim), DbError::SimInUse},
+        {Install(QStringLiteral("A"), QStringLiteral("999"), kOtherSim), IDS_LOCATION_IN_USE},
+        {Install(QStringLiteral("B"), QStringLiteral("111"), kOtherSim), IDS_SERIAL_IN_USE},
+        {Install(QStringLiteral("B"), QStringLiteral("222"), kUnitSim), IDS_SIM_IN_USE},
     };
     for (const auto& c : refused) {
         EXPECT_FALSE(db.InstallNewUnit(&c.request));
@@ -164,13 +166,13 @@ TEST_F(ReportsTest, InstallingFollowsTheFreeSerialAndFreeSimRules)
     }
     EXPECT_EQ(Count(QStringLiteral("tKalvo")), 1);
     EXPECT_FALSE(db.InstallNewUnit(nullptr));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
 
     // A dormant unit's location stays taken; its serial and SIM are free.
     ASSERT_TRUE(db.SetUnitDormant(QStringLiteral("A")));
     const CInstallerCommandReport again = Install(QStringLiteral("A"), QStringLiteral("333"), kOtherSim);
     EXPECT_FALSE(db.InstallNewUnit(&again));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::LocationKnown);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_LOCATION_IN_USE);
     InstallUnit(QStringLiteral("B"), QStringLiteral("111"), kUnitSim);
     EXPECT_EQ(Count(QStringLiteral("tKalvo")), 2);
 }
@@ -210,7 +212,7 @@ TEST_F(ReportsTest, ReplacingGivesTheLocationANewUnitAndKeepsItsOwnFields)
 
     const CInstallerCommandReport unknown = Replace(QStringLiteral("Z"), QStringLiteral("222"), kOtherSim);
     EXPECT_FALSE(db.ReplaceUnit(&unknown));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::LocationNotActive);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_LOCATION_NOT_ACTIVE);
 }
 
 TEST_F(ReportsTest, ADeleteRequestMakesTheLocationDormantAndKeepsItsRow)
@@ -223,7 +225,7 @@ TEST_F(ReportsTest, ADeleteRequestMakesTheLocationDormantAndKeepsItsRow)
 
     const CInstallerCommandReport unknown = Delete(QStringLiteral("Z"), QStringLiteral("111"), kUnitSim);
     EXPECT_FALSE(db.RemoveUnit(&unknown));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::LocationNotActive);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_LOCATION_NOT_ACTIVE);
 }
 
 TEST_F(ReportsTest, StoresAUnitsConfigurationReport)
@@ -242,14 +244,14 @@ TEST_F(ReportsTest, StoresAUnitsConfigurationReport)
     EXPECT_EQ(unit.m_RetryHours, 12);
     EXPECT_EQ(unit.m_AckMode, 0);
     EXPECT_EQ(Column(QStringLiteral("A"), QStringLiteral("AckMode")).toString(),
-              StringTable::Text(DbError::AckModeDeliveryReport));
+              StringTable::Text(IDS_ACK_MODE_DELIVERY_REPORT));
     EXPECT_EQ(unit.m_Tavr1, QStringLiteral("+34600111000"));
     EXPECT_EQ(unit.m_Tavr2, QStringLiteral("+34600222000"));
 
     const CKalvoConfigReport stranger = TextReport<CKalvoConfigReport>(
         QStringLiteral("LOGGER:1 UNIT:999 DAY:WED TIME:06:30 RETRY-CNT:3 RETRY-HRS:12 ACK-MODE:HOST TV1:1 TV2:2"), kUnitSim);
     EXPECT_FALSE(db.UpdateUnitConfiguration(&stranger));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::SerialNotFound);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_SERIAL_NOT_FOUND);
 }
 
 TEST_F(ReportsTest, ADataReportStoresItsEntriesAndTheUnitsStatus)
@@ -260,7 +262,7 @@ TEST_F(ReportsTest, ADataReportStoresItsEntriesAndTheUnitsStatus)
     const CKalvoReport report = DataReport(
         kUnitSim, {{0x93, 40, 6, day}, {0x00, 30, 5, day - 86400}, {0xFE, 20, 4, day - 2 * 86400}}, day + 3600);
     ASSERT_TRUE(db.AddReport(&report));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NoError);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_NO_ERROR);
 
     std::unique_ptr<Recordset> history;
     ASSERT_TRUE(db.GetLocationHistory(QStringLiteral("A"), history));
@@ -334,21 +336,21 @@ TEST_F(ReportsTest, ReportsOfUnknownOrSharedSimsStoreNothing)
 {
     const CKalvoReport report = DataReport(kUnitSim, {{1, 10, 1, 1715310000}});
     EXPECT_FALSE(db.AddReport(&report));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::SimNotActive);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_SIM_NOT_ACTIVE);
 
     Sql(QStringLiteral("INSERT INTO tKalvo (LocationRef, SerialNumber, SIMNumber) VALUES ('A', '1', ?), ('B', '2', ?)"),
         {kUnitSim, kUnitSim});
     EXPECT_FALSE(db.AddReport(&report));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::SimNotUnique);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_SIM_NOT_UNIQUE);
     EXPECT_EQ(Count(QStringLiteral("tHistory")), 0);
     EXPECT_TRUE(Column(QStringLiteral("A"), QStringLiteral("LastReportDateTavrin")).isNull());
 
     // A dormant unit's SIM is not found.
     Sql(QStringLiteral("UPDATE tKalvo SET Dormant = 1"));
     EXPECT_FALSE(db.AddReport(&report));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::SimNotActive);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_SIM_NOT_ACTIVE);
     EXPECT_FALSE(db.AddReport(nullptr));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
 }
 
 TEST_F(ReportsTest, StoresHistogramsByTypeAndReadsThemBack)
@@ -358,8 +360,8 @@ TEST_F(ReportsTest, StoresHistogramsByTypeAndReadsThemBack)
     for (int i = 0; i < 100; ++i)
         bins += QStringLiteral("%1").arg(i * 2, 2, 16, QLatin1Char('0'));
     const qint32 when = 1715680800;
-    const CHistogramReport left = Histogram(kUnitSim, 6, when, bins);
-    const CHistogramReport right = Histogram(kUnitSim, 5, when + 60, bins.toUpper());
+    const CHistogramReport left = Histogram(kUnitSim, MT_HISTOGRAM_LH, when, bins);
+    const CHistogramReport right = Histogram(kUnitSim, MT_HISTOGRAM_RH, when + 60, bins.toUpper());
     ASSERT_TRUE(db.AddHistogram(&left));
     ASSERT_TRUE(db.AddHistogram(&right));
 
@@ -382,9 +384,9 @@ TEST_F(ReportsTest, StoresHistogramsByTypeAndReadsThemBack)
     EXPECT_EQ(data.GetBin(99), 198);
     EXPECT_EQ(Sql(QStringLiteral("SELECT Type FROM tHistogram WHERE ID = ?"), {rightId}).toString(), QStringLiteral("RH"));
 
-    const CHistogramReport stranger = Histogram(kOtherSim, 5, when, bins);
+    const CHistogramReport stranger = Histogram(kOtherSim, MT_HISTOGRAM_RH, when, bins);
     EXPECT_FALSE(db.AddHistogram(&stranger));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::SimNotActive);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_SIM_NOT_ACTIVE);
     EXPECT_EQ(Count(QStringLiteral("tHistogram")), 2);
 }
 
@@ -402,7 +404,7 @@ TEST_F(ReportsTest, ListsTheQueuedCommandsOfTheReportingUnit)
     const CKalvoReport stranger = DataReport(kOtherSim, {});
     std::unique_ptr<Recordset> none;
     EXPECT_FALSE(db.GetLocationOutgoingMessages(&stranger, none));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::SimNotActive);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_SIM_NOT_ACTIVE);
     EXPECT_FALSE(none);
 }
 
@@ -421,7 +423,7 @@ TEST_F(ReportsTest, AnUnrecognisedMessageIsStoredTwiceAndTheViewsAreTold)
     EXPECT_EQ(Count(QStringLiteral("tIncomingMessage"), QStringLiteral("SIM = ? AND Message = 'hola que tal'"), {kOtherSim}), 1);
     EXPECT_EQ(Sql(QStringLiteral("SELECT DateTime FROM tUnrecognisedMessages")).toString(),
               QStringLiteral("2024-05-14 12:00:00"));
-    EXPECT_EQ(hints, (QList<int>{HINT_INCOMING_CHANGED, 14}));
+    EXPECT_EQ(hints, (QList<int> {HINT_INCOMING_CHANGED, DisplayKind::ReceivedFolder}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Core/Database/TavrinDatabase.h"
 
 #include "Core/Database/SqlConnection.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/DatabaseFixture.h"
 
@@ -33,7 +34,7 @@ TEST_F(TavrinDatabaseOpenTest, OpensTheTemplateAndReadsItsVersion)
     EXPECT_TRUE(db.IsOpen());
     EXPECT_EQ(db.GetPath(), copy.Path());
     EXPECT_EQ(db.GetVersionText(), QStringLiteral("v4.20"));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NoError);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_NO_ERROR);
     EXPECT_TRUE(ui.notices.isEmpty());
 
     db.CloseDatabase();
@@ -46,7 +47,7 @@ TEST_F(TavrinDatabaseOpenTest, AMissingFileIsReportedAndNotCreated)
 {
     const QString missing = copy.PathOf(QStringLiteral("Nowhere.mdb"));
     EXPECT_FALSE(db.OpenDatabase(missing));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::FileMissing);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_FILE_MISSING);
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_FALSE(db.IsOpen());
     EXPECT_TRUE(ui.notices.isEmpty());
@@ -61,7 +62,7 @@ TEST_F(TavrinDatabaseOpenTest, AFileThatIsNoDatabaseIsRefusedWithTheEnginesMessa
     file.close();
 
     EXPECT_FALSE(db.OpenDatabase(path));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::OpenFailed);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_OPEN_FAILED);
     EXPECT_FALSE(db.IsOpen());
     ASSERT_EQ(ui.notices.size(), 1);
     EXPECT_EQ(ui.notices.at(0).icon, UserInterface::Icon::Error);
@@ -73,14 +74,14 @@ TEST_F(TavrinDatabaseOpenTest, ForeignDatabasesAndWrongMagicNumbersAreNotRecogni
     const QString foreign = copy.PathOf(QStringLiteral("Foreign.mdb"));
     MakeSqliteFile(foreign, {QStringLiteral("CREATE TABLE Customers (Name TEXT)")});
     EXPECT_FALSE(db.OpenDatabase(foreign));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NotRecognised);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_NOT_RECOGNISED);
     EXPECT_FALSE(db.IsOpen());
 
     const QString wrongMagic = copy.PathOf(QStringLiteral("WrongMagic.mdb"));
     MakeSqliteFile(wrongMagic, {QStringLiteral("CREATE TABLE tVersion (MagicNumber TEXT, VersionMajor INTEGER, VersionMinor INTEGER)"),
                                 QStringLiteral("INSERT INTO tVersion VALUES ('3202005695', 4, 20)")});
     EXPECT_FALSE(db.OpenDatabase(wrongMagic));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NotRecognised);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_NOT_RECOGNISED);
     EXPECT_FALSE(db.IsOpen());
     EXPECT_TRUE(db.GetPath().isEmpty());
 }
@@ -136,7 +137,7 @@ TEST_F(TavrinDatabaseOpenTest, EveryOperationOnAClosedObjectAnswersNotOpen)
     };
     for (size_t i = 0; i < operations.size(); ++i) {
         EXPECT_FALSE(operations[i]()) << i;
-        EXPECT_EQ(closed.GetLastErrorId(), DbError::NotOpen) << i;
+        EXPECT_EQ(closed.GetLastErrorId(), IDS_DB_NOT_OPEN) << i;
     }
 }
 
@@ -150,7 +151,7 @@ TEST_F(TavrinDatabaseOpenTest, CountsTablesOfTheSchemaOnly)
     EXPECT_EQ(count, 1);
 
     EXPECT_FALSE(db.GetTableRecordCount(QStringLiteral("sqlite_master"), count));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::RecordsetFailed);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_RECORDSET_FAILED);
     EXPECT_EQ(count, 0);
     EXPECT_FALSE(db.GetTableRecordCount(QStringLiteral("tKalvo; DROP TABLE tKalvo"), count));
     EXPECT_EQ(Count(QStringLiteral("tKalvo")), 0);
@@ -173,7 +174,7 @@ TEST_F(TavrinDatabaseOpenTest, CountingARecordsetLeavesItOnItsFirstRow)
     // A missing recordset counts 0, is logged and leaves the last error alone.
     ASSERT_FALSE(db.DeleteSentMessage(999));
     EXPECT_EQ(db.GetRecordCount(nullptr), 0);
-    EXPECT_EQ(db.GetLastErrorId(), DbError::SentNotDeleted);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_SENT_NOT_DELETED);
     EXPECT_TRUE(ReadLog(QStringLiteral("ErrorLog.log")).contains(QStringLiteral("|TVDB|GetRecordCount|Error Parametro|pRecordset == NULL\r\n")));
 }
 
@@ -224,7 +225,7 @@ TEST_F(TavrinDatabaseOpenTest, TellsTheOperatorWhenTheHostSimNumberCannotBeWritt
     ASSERT_EQ(ui.notices.size(), 1);
     EXPECT_EQ(ui.notices.at(0).seconds, 5);
     EXPECT_EQ(ui.notices.at(0).icon, UserInterface::Icon::Warning);
-    EXPECT_EQ(ui.notices.at(0).text, StringTable::Format(DbError::HostSimNotUpdated, {QStringLiteral("+34600999888")}));
+    EXPECT_EQ(ui.notices.at(0).text, StringTable::Format(IDS_HOST_SIM_NOT_UPDATED, {QStringLiteral("+34600999888")}));
 
     EXPECT_FALSE(db.SetHostPCSIMNumber(QStringLiteral("+34600999888"), copy.PathOf(QStringLiteral("none.mdb"))));
     EXPECT_EQ(ui.notices.size(), 2);

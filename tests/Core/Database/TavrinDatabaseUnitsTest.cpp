@@ -1,6 +1,7 @@
 #include "Core/Database/TavrinDatabase.h"
 
 #include "Core/Database/KalvoInfo.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/DatabaseFixture.h"
 
@@ -58,12 +59,12 @@ TEST_F(UnitsTest, FindsTheOneActiveUnitBySerialOrSim)
         std::function<bool()> lookUp;
         int error;
     } failures[] = {
-        {[&] { return db.GetLocationFromSerial(QStringLiteral("S0"), location); }, DbError::SerialNotFound},
-        {[&] { return db.GetLocationFromSerial(QStringLiteral("S5"), location); }, DbError::SerialNotUnique},
-        {[&] { return db.GetLocationFromSIM(QStringLiteral("+340"), location); }, DbError::SimNotActive},
-        {[&] { return db.GetLocationFromSIM(QStringLiteral("+345"), location); }, DbError::SimNotUnique},
-        {[&] { return db.FindActiveUnitBySIM(QStringLiteral("+345"), location, dma); }, DbError::SimNotUnique},
-        {[&] { return db.FindActiveUnitBySerial(QStringLiteral("S0"), location, dma); }, DbError::SerialNotFound},
+        {[&] { return db.GetLocationFromSerial(QStringLiteral("S0"), location); }, IDS_SERIAL_NOT_FOUND},
+        {[&] { return db.GetLocationFromSerial(QStringLiteral("S5"), location); }, IDS_SERIAL_NOT_UNIQUE},
+        {[&] { return db.GetLocationFromSIM(QStringLiteral("+340"), location); }, IDS_SIM_NOT_ACTIVE},
+        {[&] { return db.GetLocationFromSIM(QStringLiteral("+345"), location); }, IDS_SIM_NOT_UNIQUE},
+        {[&] { return db.FindActiveUnitBySIM(QStringLiteral("+345"), location, dma); }, IDS_SIM_NOT_UNIQUE},
+        {[&] { return db.FindActiveUnitBySerial(QStringLiteral("S0"), location, dma); }, IDS_SERIAL_NOT_FOUND},
     };
     for (const auto& failure : failures) {
         EXPECT_FALSE(failure.lookUp());
@@ -80,7 +81,7 @@ TEST_F(UnitsTest, FindsTheOneActiveUnitBySerialOrSim)
     ASSERT_TRUE(db.GetLocationBySIM(QStringLiteral("+341"), found, location));
     EXPECT_EQ(location, QStringLiteral("NEW"));
     EXPECT_FALSE(db.GetLocationBySIM(QString(), found, location));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
 }
 
 TEST_F(UnitsTest, SerialsAndSimsOfDormantUnitsAreFree)
@@ -90,9 +91,9 @@ TEST_F(UnitsTest, SerialsAndSimsOfDormantUnitsAreFree)
     EXPECT_TRUE(db.IsSerialFree(QStringLiteral("S1")));
     EXPECT_TRUE(db.IsSIMFree(QStringLiteral("+341")));
     EXPECT_FALSE(db.IsSerialFree(QStringLiteral("S2")));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::SerialInUse);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_SERIAL_IN_USE);
     EXPECT_FALSE(db.IsSIMFree(QStringLiteral("+342")));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::SimInUse);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_SIM_IN_USE);
 }
 
 TEST_F(UnitsTest, ReadsTheSimAndLockOfActiveLocationsOnly)
@@ -105,9 +106,9 @@ TEST_F(UnitsTest, ReadsTheSimAndLockOfActiveLocationsOnly)
     ASSERT_TRUE(db.GetLocationSIM(QStringLiteral("A"), sim));
     EXPECT_EQ(sim, QStringLiteral("+341"));
     EXPECT_FALSE(db.GetLocationSIM(QStringLiteral("D"), sim));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::LocationNotActive);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_LOCATION_NOT_ACTIVE);
     EXPECT_FALSE(db.GetLocationSIM(QStringLiteral("NOSIM"), sim));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::LocationSimNull);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_LOCATION_SIM_READ_FAILED);
     EXPECT_TRUE(sim.isEmpty());
 
     bool locked = true;
@@ -120,7 +121,7 @@ TEST_F(UnitsTest, ReadsTheSimAndLockOfActiveLocationsOnly)
     ASSERT_TRUE(db.IsReportingLocked(QStringLiteral("A"), locked));
     EXPECT_FALSE(locked);
     EXPECT_FALSE(db.IsReportingLocked(QStringLiteral("D"), locked));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::LocationNotActive);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_LOCATION_NOT_ACTIVE);
 }
 
 TEST_F(UnitsTest, StateChangesMustTouchExactlyOneRow)
@@ -131,18 +132,18 @@ TEST_F(UnitsTest, StateChangesMustTouchExactlyOneRow)
         std::function<bool(const QString&)> change;
         int error;
     } cases[] = {
-        {[&](const QString& l) { return db.SetUnitDormant(l); }, DbError::NoRowChanged},
-        {[&](const QString& l) { return db.SetUnitActive(l); }, DbError::ActiveNotSet},
-        {[&](const QString& l) { return db.LockUnitReporting(l); }, DbError::LockNotSet},
-        {[&](const QString& l) { return db.FreeUnitReporting(l); }, DbError::FreeNotSet},
+        {[&](const QString& l) { return db.SetUnitDormant(l); }, IDS_NO_ROW_CHANGED},
+        {[&](const QString& l) { return db.SetUnitActive(l); }, IDS_UNIT_ACTIVE_NOT_SET},
+        {[&](const QString& l) { return db.LockUnitReporting(l); }, IDS_UNIT_LOCK_NOT_SET},
+        {[&](const QString& l) { return db.FreeUnitReporting(l); }, IDS_UNIT_FREE_NOT_SET},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(c.change(QStringLiteral("A")));
-        EXPECT_EQ(db.GetLastErrorId(), DbError::NoError);
+        EXPECT_EQ(db.GetLastErrorId(), IDS_DB_NO_ERROR);
         EXPECT_FALSE(c.change(QStringLiteral("MISSING")));
         EXPECT_EQ(db.GetLastErrorId(), c.error);
         EXPECT_FALSE(c.change(QString()));
-        EXPECT_EQ(db.GetLastErrorId(), DbError::BadParameter);
+        EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
     }
     ASSERT_TRUE(db.SetUnitDormant(QStringLiteral("A")));
     EXPECT_EQ(Sql(QStringLiteral("SELECT Dormant FROM tKalvo WHERE LocationRef = 'A'")).toInt(), 1);
@@ -160,11 +161,10 @@ TEST_F(UnitsTest, DeletingAUnitKeepsItsHistory)
 
 TEST_F(UnitsTest, ReadsAWholeUnitWithItsDisplayDates)
 {
-    Sql(QStringLiteral(
-            "INSERT INTO tKalvo VALUES ('LOC', NULL, 'S1', '+341', 'N77', 21, 3.65, 3.5, 1, 0, 'TUE', "
-            "'1899-12-30 10:30:00', 3, 4, ?, '+3491', NULL, '2024-05-14 11:58:00', '2024-05-13 00:00:00', "
-            "'1899-12-30 23:01:02', '2024-05-14 11:57:00', 0, 1, 'note', 'u1', 'u2', NULL, 'u4', 'u5')"),
-        {StringTable::Text(DbError::AckModeMessage)});
+    Sql(QStringLiteral("INSERT INTO tKalvo VALUES ('LOC', NULL, 'S1', '+341', 'N77', 21, 3.65, 3.5, 1, 0, 'TUE', "
+                       "'1899-12-30 10:30:00', 3, 4, ?, '+3491', NULL, '2024-05-14 11:58:00', '2024-05-13 00:00:00', "
+                       "'1899-12-30 23:01:02', '2024-05-14 11:57:00', 0, 1, 'note', 'u1', 'u2', NULL, 'u4', 'u5')"),
+        {StringTable::Text(IDS_ACK_MODE_MESSAGE)});
     CKalvoInfo unit(QStringLiteral("LOC"));
     ASSERT_TRUE(db.GetUnitDetails(unit));
     EXPECT_TRUE(unit.m_DMA.isEmpty());
@@ -192,13 +192,13 @@ TEST_F(UnitsTest, ReadsAWholeUnitWithItsDisplayDates)
     EXPECT_TRUE(unit.m_UserField[2].isEmpty());
     EXPECT_EQ(unit.m_UserField[4], QStringLiteral("u5"));
 
-    Sql(QStringLiteral("UPDATE tKalvo SET AckMode = ?"), {StringTable::Text(DbError::AckModeDeliveryReport)});
+    Sql(QStringLiteral("UPDATE tKalvo SET AckMode = ?"), {StringTable::Text(IDS_ACK_MODE_DELIVERY_REPORT)});
     ASSERT_TRUE(db.GetUnitDetails(unit));
     EXPECT_EQ(unit.m_AckMode, 0);
 
     CKalvoInfo missing(QStringLiteral("NOPE"));
     EXPECT_FALSE(db.GetUnitDetails(missing));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::LocationNotActive);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_LOCATION_NOT_ACTIVE);
     EXPECT_EQ(missing.m_AckMode, 2);
 }
 
@@ -236,9 +236,9 @@ TEST_F(UnitsTest, NotesAndUserFields)
     ASSERT_TRUE(db.GetLocationNotes(QStringLiteral("A"), notes));
     EXPECT_EQ(notes, QStringLiteral("valve near the school"));
     EXPECT_FALSE(db.UpdateLocationNotes(QStringLiteral("B"), QStringLiteral("x")));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::NotesNotUpdated);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_NOTES_NOT_UPDATED);
     EXPECT_FALSE(db.GetLocationNotes(QStringLiteral("B"), notes));
-    EXPECT_EQ(db.GetLastErrorId(), DbError::LocationNotActive);
+    EXPECT_EQ(db.GetLastErrorId(), IDS_LOCATION_NOT_ACTIVE);
 
     Sql(QStringLiteral("UPDATE tKalvo SET UserField3 = 'three'"));
     std::unique_ptr<Recordset> fields;

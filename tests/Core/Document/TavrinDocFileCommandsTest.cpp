@@ -2,6 +2,7 @@
 // switches the current database.
 
 #include "Core/Database/SqlConnection.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "DocumentFixture.h"
 
@@ -138,11 +139,11 @@ TEST_F(TavrinDocFileCommandsTest, OpenRefusesFilesThatAreNotCurrentTavrinDatabas
         QString path;
         int reason;
     } cases[] = {
-        {foreign, 61627},
-        {text, 61627},
-        {otherMagic, 61627},
-        {older, 61599},
-        {folder.filePath(QStringLiteral("gone.mdb")), 61623},
+        {foreign, IDS_DB_NOT_RECOGNISED},
+        {text, IDS_DB_NOT_RECOGNISED},
+        {otherMagic, IDS_DB_NOT_RECOGNISED},
+        {older, IDS_DATABASE_INCOMPATIBLE},
+        {folder.filePath(QStringLiteral("gone.mdb")), IDS_DB_FILE_MISSING},
     };
     const QByteArray foreignHeader = HeaderModeBytes(foreign);
     for (const auto& c : cases) {
@@ -154,7 +155,8 @@ TEST_F(TavrinDocFileCommandsTest, OpenRefusesFilesThatAreNotCurrentTavrinDatabas
         document->OnFileOpen();
 
         ASSERT_EQ(ui.notices.size(), 1);
-        EXPECT_EQ(ui.notices[0].text, StringTable::Format(61600, {StringTable::Text(c.reason)}));
+        EXPECT_EQ(ui.notices[0].text,
+                  StringTable::Format(IDS_DATABASE_OPEN_FAILED_REASON, {StringTable::Text(c.reason)}));
         EXPECT_EQ(ui.notices[0].icon, Icon::Warning);
         EXPECT_EQ(ui.notices[0].seconds, 5);
         ExpectNothingChanged();
@@ -188,7 +190,7 @@ TEST_F(TavrinDocFileCommandsTest, NewCopiesTheTemplateAndOpensIt)
     EXPECT_EQ(view.titles, QStringList{QStringLiteral("Tavrin - ") + created});
     EXPECT_EQ(view.hints, QList<RecordedHint>{DatabaseOpenedHint()});
     ASSERT_EQ(ui.notices.size(), 1);
-    EXPECT_EQ(ui.notices[0].text, StringTable::Format(61770, {created}));
+    EXPECT_EQ(ui.notices[0].text, StringTable::Format(IDS_FILE_CREATED, {created}));
     EXPECT_EQ(ui.notices[0].icon, Icon::Information);
     EXPECT_TRUE(ui.questions.isEmpty());
     EXPECT_TRUE(AppLog().contains(QStringLiteral("|OnFileNew|OnFileNew|Started|\r\n")));
@@ -202,7 +204,7 @@ TEST_F(TavrinDocFileCommandsTest, NewOverAnExistingFileAsksFirst)
     ui.answers.enqueue(Answer::No);
     document->OnFileNew();
 
-    EXPECT_EQ(ui.questions, QStringList{StringTable::Text(61720)});
+    EXPECT_EQ(ui.questions, QStringList {StringTable::Text(IDS_CONFIRM_OVERWRITE)});
     ExpectNothingChanged();
     EXPECT_EQ(OutgoingRows(other, QStringLiteral("OTHER")), 1);
 
@@ -240,7 +242,7 @@ TEST_F(TavrinDocFileCommandsTest, NewWithoutTemplateKeepsTheOpenDatabase)
     document->OnFileNew();
 
     ASSERT_EQ(ui.notices.size(), 1);
-    EXPECT_EQ(ui.notices[0].text, StringTable::Format(61771, {wanted}));
+    EXPECT_EQ(ui.notices[0].text, StringTable::Format(IDS_FILE_NOT_CREATED, {wanted}));
     EXPECT_EQ(ui.notices[0].icon, Icon::Warning);
     ExpectNothingChanged();
     EXPECT_TRUE(view.hints.isEmpty());
@@ -255,7 +257,8 @@ TEST_F(TavrinDocFileCommandsTest, NewFromATemplateOfAnotherVersionIsNotOpened)
     document->OnFileNew();
 
     ASSERT_EQ(ui.notices.size(), 1);
-    EXPECT_EQ(ui.notices[0].text, StringTable::Format(61535, {StringTable::Text(61599)}));
+    EXPECT_EQ(ui.notices[0].text,
+              StringTable::Format(IDS_NEW_DATABASE_OPEN_FAILED, {StringTable::Text(IDS_DATABASE_INCOMPATIBLE)}));
     ExpectNothingChanged();
     EXPECT_TRUE(view.hints.isEmpty());
 }
@@ -295,7 +298,7 @@ TEST_F(TavrinDocFileCommandsTest, SaveAsOverAnExistingFileAnsweredNoChangesNothi
 
     document->OnFileSaveAs();
 
-    EXPECT_EQ(ui.questions, QStringList{StringTable::Text(61720)});
+    EXPECT_EQ(ui.questions, QStringList {StringTable::Text(IDS_CONFIRM_OVERWRITE)});
     ExpectNothingChanged();
     EXPECT_TRUE(view.hints.isEmpty());
     EXPECT_EQ(OutgoingRows(other, QStringLiteral("OTHER")), 1);
@@ -330,7 +333,7 @@ TEST_F(TavrinDocFileCommandsTest, FailedSaveAsReturnsToThePreviousDatabase)
     document->OnFileSaveAs();
 
     ASSERT_EQ(ui.notices.size(), 1);
-    EXPECT_EQ(ui.notices[0].text, StringTable::Text(61536));
+    EXPECT_EQ(ui.notices[0].text, StringTable::Text(IDS_DATABASE_SAVE_FAILED));
     EXPECT_EQ(ui.notices[0].icon, Icon::Warning);
     EXPECT_EQ(document->GetDatabase().GetPath(), current.Path());
     EXPECT_EQ(DatabaseName(), current.Path());
@@ -348,12 +351,13 @@ TEST_F(TavrinDocFileCommandsTest, AFailedReturnToThePreviousDatabaseIsReported)
     document->OnFileSaveAs();
 
     ASSERT_EQ(ui.notices.size(), 2);
-    EXPECT_EQ(ui.notices[0].text, StringTable::Text(61536));
-    EXPECT_EQ(ui.notices[1].text, StringTable::Text(61624) + QStringLiteral("\n\n") + current.Path()
-                                      + QStringLiteral("\n\n") + StringTable::Text(61623));
+    EXPECT_EQ(ui.notices[0].text, StringTable::Text(IDS_DATABASE_SAVE_FAILED));
+    EXPECT_EQ(ui.notices[1].text,
+              StringTable::Text(IDS_DB_OPEN_FAILED) + QStringLiteral("\n\n") + current.Path() + QStringLiteral("\n\n")
+                  + StringTable::Text(IDS_DB_FILE_MISSING));
     EXPECT_EQ(ui.notices[1].icon, Icon::Warning);
     EXPECT_FALSE(document->GetDatabase().IsOpen());
-    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("|DOC|OnFileSaveAs|") + StringTable::Text(61623)))
+    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("|DOC|OnFileSaveAs|") + StringTable::Text(IDS_DB_FILE_MISSING)))
         << qPrintable(ErrorLog());
     // The setting keeps naming the database the operator had.
     EXPECT_EQ(DatabaseName(), current.Path());
@@ -374,7 +378,7 @@ TEST_F(TavrinDocFileCommandsTest, SetCurrentDatabaseIsTheOneSwitch)
     const QString older = MakeOtherDatabase(QStringLiteral("Older.mdb"));
     Exec(older, {QStringLiteral("UPDATE tVersion SET VersionMajor = 3, VersionMinor = 90")});
     EXPECT_FALSE(document->SetCurrentDatabase(older, &reason));
-    EXPECT_EQ(reason, StringTable::Text(61599));
+    EXPECT_EQ(reason, StringTable::Text(IDS_DATABASE_INCOMPATIBLE));
     EXPECT_EQ(document->GetDatabase().GetPath(), other);
     EXPECT_EQ(DatabaseName(), other);
     EXPECT_EQ(view.titles.size(), 1);

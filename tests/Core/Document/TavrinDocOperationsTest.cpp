@@ -2,7 +2,7 @@
 // broadcasts only after a successful change, and that the others reach the
 // document's own database.
 
-#include "Core/Database/DatabaseErrors.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Database/HistogramData.h"
 #include "Core/Database/KalvoInfo.h"
 #include "Core/Database/NoctalRecord.h"
@@ -120,7 +120,7 @@ TEST_F(TavrinDocOperationsTest, ChangingOperationsBroadcastOnlyOnSuccess)
         SCOPED_TRACE(c.name);
         ui.answers.enqueue(Answer::Yes);
         EXPECT_FALSE(c.operation());
-        EXPECT_EQ(document->GetLastErrorId(), DbError::NotOpen);
+        EXPECT_EQ(document->GetLastErrorId(), IDS_DB_NOT_OPEN);
         ui.answers.clear();
     }
     EXPECT_TRUE(view.hints.isEmpty());
@@ -157,7 +157,7 @@ TEST_F(TavrinDocOperationsTest, PlainOperationsReachTheDatabaseAndTellNoView)
     // A failure leaves the database's reason readable through the document.
     QString location = QStringLiteral("unset");
     EXPECT_FALSE(document->GetLocationFromSerial(QStringLiteral("K9999"), location));
-    EXPECT_EQ(document->GetLastErrorId(), DbError::SerialNotFound);
+    EXPECT_EQ(document->GetLastErrorId(), IDS_SERIAL_NOT_FOUND);
     EXPECT_EQ(document->GetLastErrorText(), document->GetDatabase().GetLastErrorText());
     EXPECT_TRUE(location.isEmpty());
 
@@ -296,7 +296,7 @@ TEST_F(TavrinDocOperationsTest, EveryPlainOperationIsPassedOn)
     };
     for (const auto& [name, operation] : operations) {
         EXPECT_FALSE(operation()) << name;
-        EXPECT_EQ(doc.GetLastErrorId(), DbError::NotOpen) << name;
+        EXPECT_EQ(doc.GetLastErrorId(), IDS_DB_NOT_OPEN) << name;
     }
     EXPECT_TRUE(view.hints.isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "Core/DataExchange/SmsRepeaterEngineeringEntry.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Database/SqlConnection.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "DocumentFixture.h"
 
@@ -145,7 +146,7 @@ TEST_F(TavrinDocRepeatersTest, AMissingEngineeringRowIsToldButTheReplyStaysStore
 
     EXPECT_EQ(Count(kConfigTable, Where(QStringLiteral("SMSTelNumber"), kRepeater)), 1);
     ASSERT_EQ(ui.notices.size(), 1);
-    EXPECT_EQ(ui.notices[0].text, StringTable::Text(61831));
+    EXPECT_EQ(ui.notices[0].text, StringTable::Text(IDS_ENGINEERING_INFO_NOT_ADDED));
     EXPECT_EQ(ui.notices[0].icon, Icon::Warning);
     EXPECT_EQ(ui.notices[0].seconds, 5);
 }
@@ -199,8 +200,10 @@ TEST_F(TavrinDocRepeatersTest, MissingEngineeringOrAlarmRowsAreToldAndTheDeleteS
         int notice;
         QString keptEvent;
     } cases[] = {
-        {"no engineering row", kInfoTable, 61832, QStringLiteral("DeleteRepeaterEngineerALARMTable (DELETED)")},
-        {"no alarm row", kAlarmTable, 61838, QStringLiteral("DeleteRepeaterEngineerStatusInfoTable (DELETED)")},
+        {"no engineering row", kInfoTable, IDS_ENGINEERING_INFO_NOT_DELETED,
+         QStringLiteral("DeleteRepeaterEngineerALARMTable (DELETED)")},
+        {"no alarm row", kAlarmTable, IDS_ALARM_CONFIG_NOT_DELETED,
+         QStringLiteral("DeleteRepeaterEngineerStatusInfoTable (DELETED)")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

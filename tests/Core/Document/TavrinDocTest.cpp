@@ -1,3 +1,4 @@
+#include "Core/DataExchange/MessageType.h"
 #include "Core/Document/TavrinDoc.h"
 
 #include "Core/Shell/ApplicationState.h"
@@ -46,14 +47,14 @@ protected:
 
 TEST(UpdateHintTest, MadeWithAKindHasTheDefaultsOtherwise)
 {
-    const CUpdateHint hint(7);
-    EXPECT_EQ(hint.GetKind(), 7);
+    const CUpdateHint hint(DisplayKind::FailedFolder);
+    EXPECT_EQ(hint.GetKind(), DisplayKind::FailedFolder);
     EXPECT_TRUE(hint.GetFirstText().isEmpty());
     EXPECT_TRUE(hint.GetSecondText().isEmpty());
     EXPECT_TRUE(hint.GetThirdText().isEmpty());
     EXPECT_EQ(hint.GetHistogramId(), 0);
-    EXPECT_EQ(CUpdateHint().GetKind(), 13);
-    EXPECT_EQ(CUpdateHint(4, 12).GetAction(), 12);
+    EXPECT_EQ(CUpdateHint().GetKind(), DisplayKind::Nothing);
+    EXPECT_EQ(CUpdateHint(DisplayKind::MessageHandled, MT_SENDRA_REPORT).GetAction(), MT_SENDRA_REPORT);
 }
 
 TEST_F(TavrinDocTest, EachViewUpdateSendsItsCodeAndKind)
@@ -66,9 +67,10 @@ TEST_F(TavrinDocTest, EachViewUpdateSendsItsCodeAndKind)
     document.UpdateNoctalListViews();
     document.UpdateAlarmViews();
     const QList<std::pair<int, int>> expected = {
-        {HINT_SENT_CHANGED, 5},      {HINT_FAILED_CHANGED, 7}, {HINT_INCOMING_CHANGED, 14},
-        {HINT_REPEATERS_CHANGED, 15}, {HINT_AREAS_CHANGED, 9},  {HINT_LOGGERS_CHANGED, 4},
-        {HINT_ALARMS_CHANGED, 16},
+        {HINT_SENT_CHANGED, DisplayKind::SentFolder},         {HINT_FAILED_CHANGED, DisplayKind::FailedFolder},
+        {HINT_INCOMING_CHANGED, DisplayKind::ReceivedFolder}, {HINT_REPEATERS_CHANGED, DisplayKind::RepeatersFolder},
+        {HINT_AREAS_CHANGED, DisplayKind::DatabaseRoot},      {HINT_LOGGERS_CHANGED, DisplayKind::MessageHandled},
+        {HINT_ALARMS_CHANGED, DisplayKind::AlarmsFolder},
     };
     ASSERT_EQ(seen.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
@@ -90,24 +92,24 @@ TEST_F(TavrinDocTest, AReceivedMessageNamesTheUnitOfInstallsAndDataReports)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("arrange"));
 
-    document.NotifyMessageReceived(1, QStringLiteral("8765"), QStringLiteral("+34699000111"));
-    document.NotifyMessageReceived(4, QString(), QStringLiteral("+34600111222"));
+    document.NotifyMessageReceived(MT_INSTALL, QStringLiteral("8765"), QStringLiteral("+34699000111"));
+    document.NotifyMessageReceived(MT_KALVO_REPORT, QString(), QStringLiteral("+34600111222"));
     // A data report of a SIM no active unit has still tells the views.
-    document.NotifyMessageReceived(4, QString(), QStringLiteral("+34600000000"));
-    document.NotifyMessageReceived(12, QStringLiteral("8765"), QStringLiteral("+34600111222"));
+    document.NotifyMessageReceived(MT_KALVO_REPORT, QString(), QStringLiteral("+34600000000"));
+    document.NotifyMessageReceived(MT_SENDRA_REPORT, QStringLiteral("8765"), QStringLiteral("+34600111222"));
     ASSERT_EQ(seen.size(), 4);
     for (const Broadcast& b : seen) {
         EXPECT_EQ(b.hint, HINT_SHOW);
-        EXPECT_EQ(b.kind, 4);
+        EXPECT_EQ(b.kind, DisplayKind::MessageHandled);
     }
-    EXPECT_EQ(seen[0].action, 1);
+    EXPECT_EQ(seen[0].action, MT_INSTALL);
     EXPECT_EQ(seen[0].first, QStringLiteral("L-1"));
     EXPECT_EQ(seen[0].second, QStringLiteral("Centro"));
-    EXPECT_EQ(seen[1].action, 4);
+    EXPECT_EQ(seen[1].action, MT_KALVO_REPORT);
     EXPECT_EQ(seen[1].first, QStringLiteral("L-1"));
     EXPECT_TRUE(seen[2].first.isEmpty());
     EXPECT_TRUE(seen[2].second.isEmpty());
-    EXPECT_EQ(seen[3].action, 12);
+    EXPECT_EQ(seen[3].action, MT_SENDRA_REPORT);
     EXPECT_TRUE(seen[3].first.isEmpty());
 }
 

@@ -1,5 +1,7 @@
 // The dispatcher with the messages of units, installers and the operator.
 
+#include "Core/DataExchange/MessageType.h"
+#include "Core/Shell/StringIds.h"
 #include "DispatcherFixture.h"
 
 #include "Core/DataExchange/ModemExchange.h"
@@ -33,8 +35,8 @@ TEST_F(DispatcherTest, InstallConfirmsToTheInstallerAndAsksTheUnitForItsConfigur
     ASSERT_FALSE(hints.isEmpty());
     const Hint& shown = hints.last();
     EXPECT_EQ(shown.code, HINT_SHOW);
-    EXPECT_EQ(shown.kind, 4);
-    EXPECT_EQ(shown.type, 1);
+    EXPECT_EQ(shown.kind, DisplayKind::MessageHandled);
+    EXPECT_EQ(shown.type, MT_INSTALL);
     EXPECT_EQ(shown.first, QStringLiteral("LOC-001"));
     EXPECT_EQ(shown.second, QStringLiteral("Norte"));
 }
@@ -47,10 +49,12 @@ TEST_F(DispatcherTest, AFailedInstallAnswersForTheKnownReasonsAndIsStoredAsUnrec
     const QList<CThreadMessage> requests = TakeRequests();
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].m_Number, kInstaller);
-    EXPECT_EQ(requests[0].m_Text,
-              StringTable::Format(61545, {QStringLiteral("K0001"), StringTable::Text(61628)}));
+    EXPECT_EQ(
+        requests[0].m_Text,
+        StringTable::Format(IDS_INSTALL_FAILED_REPLY, {QStringLiteral("K0001"), StringTable::Text(IDS_SERIAL_IN_USE)}));
     EXPECT_TRUE(EndsWith(LogLines(QStringLiteral("ErrorLog.log")),
-                         QStringLiteral("|MF|InstallNewUnitHandler|") + StringTable::Text(61628) + QStringLiteral("|K0001")));
+                         QStringLiteral("|MF|InstallNewUnitHandler|") + StringTable::Text(IDS_SERIAL_IN_USE)
+                             + QStringLiteral("|K0001")));
     EXPECT_EQ(Count(QStringLiteral("tUnrecognisedMessages")), 1);
     EXPECT_EQ(Count(QStringLiteral("tIncomingMessage")), 1);
 }
@@ -79,8 +83,9 @@ TEST_F(DispatcherTest, ADataReportIsStoredAcknowledgedAndFollowedByTheLocationsQ
     bool shownReport = false;
     for (const Hint& hint : hints) {
         outgoingChanged += hint.code == HINT_OUTGOING_CHANGED;
-        shownReport = shownReport || (hint.code == HINT_SHOW && hint.kind == 4 && hint.type == 4
-                                      && hint.first == QStringLiteral("LOC-001"));
+        shownReport = shownReport
+            || (hint.code == HINT_SHOW && hint.kind == DisplayKind::MessageHandled && hint.type == MT_KALVO_REPORT
+                && hint.first == QStringLiteral("LOC-001"));
     }
     EXPECT_EQ(outgoingChanged, 1);
     EXPECT_TRUE(shownReport);
@@ -93,8 +98,12 @@ TEST_F(DispatcherTest, AReportWithoutAcknowledgementOrKnownUnitQueuesNothing)
     EXPECT_EQ(Count(QStringLiteral("tUnrecognisedMessages")), 1);
     const QStringList errors = LogLines(QStringLiteral("ErrorLog.log"));
     ASSERT_FALSE(errors.isEmpty());
-    EXPECT_TRUE(errors.filter(QStringLiteral("|MF|AddReportHandler|") + StringTable::Text(61555)).size() == 1);
-    EXPECT_FALSE(errors.filter(QStringLiteral("|MF|SendPendingMessages|") + StringTable::Text(61684)).isEmpty());
+    EXPECT_TRUE(
+        errors.filter(QStringLiteral("|MF|AddReportHandler|") + StringTable::Text(IDS_REPORT_STORE_FAILED)).size()
+        == 1);
+    EXPECT_FALSE(
+        errors.filter(QStringLiteral("|MF|SendPendingMessages|") + StringTable::Text(IDS_PENDING_SMS_READ_FAILED))
+            .isEmpty());
 }
 
 TEST_F(DispatcherTest, HistogramScalesAboveFiveAreRefused)
@@ -190,7 +199,7 @@ TEST_F(DispatcherTest, ReplaceAndDeleteAnswerTheInstallerEitherWay)
     ReceiveText(kOther, QStringLiteral("LOGGER:1 UNIT:K9999 DEL:%1 DMA:Norte loc:LOC-999").arg(kInstaller));
     requests = TakeRequests();
     ASSERT_EQ(requests.size(), 1);
-    EXPECT_EQ(requests[0].m_Text, StringTable::Format(61562, {doc.GetDatabase().GetLastErrorText()}));
+    EXPECT_EQ(requests[0].m_Text, StringTable::Format(IDS_DELETE_FAILED_REPLY, {doc.GetDatabase().GetLastErrorText()}));
     EXPECT_TRUE(EndsWith(LogLines(QStringLiteral("ErrorLog.log")),
                          QStringLiteral("|MF|DeleteUnitHandler|Failed to delete unit|")
                              + doc.GetDatabase().GetLastErrorText()));
@@ -212,10 +221,10 @@ TEST_F(DispatcherTest, SentAndFailedRecordsAreStoredAndAnEmptyListIsLogged)
 
     dispatcher.OnSentMessage(0);
     EXPECT_TRUE(EndsWith(LogLines(QStringLiteral("ErrorLog.log")),
-                         QStringLiteral("|MF|OnSentMessage|") + StringTable::Text(61684) + QLatin1Char('|')
-                             + StringTable::Text(61677)));
+                         QStringLiteral("|MF|OnSentMessage|") + StringTable::Text(IDS_PENDING_SMS_READ_FAILED)
+                             + QLatin1Char('|') + StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR)));
     dispatcher.OnMessageReceived(1);
     EXPECT_TRUE(EndsWith(LogLines(QStringLiteral("ErrorLog.log")),
-                         QStringLiteral("|MF|OnMessageReceived|") + StringTable::Text(61741)
+                         QStringLiteral("|MF|OnMessageReceived|") + StringTable::Text(IDS_INTERNAL_APPLICATION_ERROR)
                              + QStringLiteral("|pExchange == NULL")));
 }

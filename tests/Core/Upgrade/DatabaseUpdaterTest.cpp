@@ -1,6 +1,7 @@
 #include "Core/Database/DatabaseUpdater.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
 #include "Support/OldDatabases.h"
@@ -165,17 +166,17 @@ TEST_F(UpdaterTest, UpgradesTheNewestEarlierInstallationAtTheFirstStart)
     EXPECT_TRUE(QFile::exists(archive + "/TVDB.dat"));
     EXPECT_FALSE(QFile::exists(m_Folders.oldFolder));
 
-    EXPECT_EQ(NoticeTexts(), QStringList{StringTable::Text(61955)});
+    EXPECT_EQ(NoticeTexts(), QStringList {StringTable::Text(IDS_UPDATE_AUTO_DONE_NOTICE)});
     ASSERT_EQ(m_Ui.notices.size(), 1);
     EXPECT_EQ(m_Ui.notices[0].seconds, 5);
 
     // Numbered lines, the first without a line break before it.
     const QString text = updater.GetProgressText();
-    EXPECT_TRUE(text.startsWith(StringTable::Format(61950, {"1"}))) << text.toStdString();
-    EXPECT_TRUE(text.contains(StringTable::Format(61952, {"2", "v4.1"})));
-    EXPECT_TRUE(text.contains(StringTable::Format(61953, {"5", "v3.90", "v4.20"})));
-    EXPECT_TRUE(text.contains(StringTable::Format(61960, {"10", "tHostPCSIMNumber", "v4.20"})));
-    EXPECT_TRUE(text.endsWith(StringTable::Format(61951, {QString::number(text.count("\r\n") + 1)})));
+    EXPECT_TRUE(text.startsWith(StringTable::Format(IDS_UPDATE_AUTO_START, {"1"}))) << text.toStdString();
+    EXPECT_TRUE(text.contains(StringTable::Format(IDS_UPDATE_LOOKING_FOR_VERSION, {"2", "v4.1"})));
+    EXPECT_TRUE(text.contains(StringTable::Format(IDS_UPDATE_VERSION_FOUND, {"5", "v3.90", "v4.20"})));
+    EXPECT_TRUE(text.contains(StringTable::Format(IDS_UPDATE_COPYING_TABLE, {"10", "tHostPCSIMNumber", "v4.20"})));
+    EXPECT_TRUE(text.endsWith(StringTable::Format(IDS_UPDATE_AUTO_DONE, {QString::number(text.count("\r\n") + 1)})));
     QList<int> numbers;
     for (const QString& line : text.split("\r\n"))
         numbers << line.section('.', 0, 0).toInt();
@@ -240,7 +241,7 @@ TEST_F(UpdaterTest, AFailedCopyLeavesTheOldDatabaseAndEverySettingAsTheyWere)
     EXPECT_EQ(ReadSetting("v4.3", "InModemPort").toInt(), 7);
     EXPECT_EQ(Settings().GetInModemPort(), 7);
     EXPECT_TRUE(Settings().GetDatabaseName().isEmpty());
-    EXPECT_EQ(NoticeTexts(), QStringList{StringTable::Text(61957)});
+    EXPECT_EQ(NoticeTexts(), QStringList {StringTable::Text(IDS_UPDATE_AUTO_NOT_DONE_NOTICE)});
 }
 
 TEST_F(UpdaterTest, EndsWithoutUpgradeWhenNothingCanBeUpgraded)
@@ -255,8 +256,10 @@ TEST_F(UpdaterTest, EndsWithoutUpgradeWhenNothingCanBeUpgraded)
         int lastLine;
         int notice;
     } cases[] = {
-        {"no earlier section", false, CDatabaseUpdater::kAutomaticNotDone, 61956, 61957},
-        {"no template in either folder", true, CDatabaseUpdater::kAutomaticNoTemplate, 61971, 61972},
+        {"no earlier section", false, CDatabaseUpdater::kAutomaticNotDone, IDS_UPDATE_NO_EARLIER_SETTINGS,
+         IDS_UPDATE_AUTO_NOT_DONE_NOTICE},
+        {"no template in either folder", true, CDatabaseUpdater::kAutomaticNoTemplate,
+         IDS_UPDATE_NO_INSTALLATION_FOLDER, IDS_UPDATE_NO_INSTALLATION_FOLDER_NOTICE},
     };
     for (const auto& c : cases) {
         m_Ui.notices.clear();
@@ -300,8 +303,9 @@ TEST_F(UpdaterTest, KeepsTheOldInstallationWhenItsArchiveCannotBeMade)
     EXPECT_TRUE(updater.WasUpdated());
     EXPECT_TRUE(QFile::exists(oldPath));
     EXPECT_TRUE(QFile::exists(m_Folders.newFolder + "/Net v4.20.mdb"));
-    const QString refused =
-        StringTable::Format(61982, {"#", m_Folders.newFolder + "/Archives/v3.80", m_Folders.oldFolder}).section('#', 1);
+    const QString refused = StringTable::Format(IDS_ARCHIVE_FOLDER_NOT_CREATED,
+                                                {"#", m_Folders.newFolder + "/Archives/v3.80", m_Folders.oldFolder})
+                                .section('#', 1);
     EXPECT_TRUE(updater.GetProgressText().contains(refused)) << updater.GetProgressText().toStdString();
 }
 
@@ -357,8 +361,9 @@ TEST_F(ManualUpdaterTest, AcceptsOnlyDatabasesOfVersionsThatCanBeUpgraded)
         EXPECT_EQ(updater.SelectDatabaseToUpdate(c.path), c.accepted) << c.path.toStdString();
         EXPECT_EQ(updater.GetOldVersion(), QString(c.shownVersion)) << c.path.toStdString();
         EXPECT_EQ(updater.GetOldDatabasePath(), c.accepted ? c.path : QString());
-        const QStringList expected =
-            c.refusedVersion ? QStringList{StringTable::Format(61965, {c.path, c.refusedVersion})} : QStringList{};
+        const QStringList expected = c.refusedVersion
+            ? QStringList {StringTable::Format(IDS_UPDATE_REFUSED, {c.path, c.refusedVersion})}
+            : QStringList {};
         EXPECT_EQ(NoticeTexts(), expected) << c.path.toStdString();
     }
 }
@@ -379,9 +384,10 @@ TEST_F(ManualUpdaterTest, CopiesTheChosenDatabaseIntoTheChosenNewFile)
     EXPECT_EQ(OldDatabases::Rows(newPath, "SELECT RepeaterType FROM tSMSRepeaterConfiguration"),
               (QList<QStringList>{{"VELMOR_OLD"}, {"VELMOR_OLD"}}));
     const QString text = updater.GetProgressText();
-    EXPECT_TRUE(text.startsWith(StringTable::Format(61983, {"1"})));
-    EXPECT_TRUE(text.endsWith(StringTable::Format(61964, {QString::number(text.count("\r\n") + 1)})));
-    EXPECT_EQ(NoticeTexts(), QStringList{StringTable::Format(61962, {"v4.20", oldPath, newPath})});
+    EXPECT_TRUE(text.startsWith(StringTable::Format(IDS_UPDATE_MANUAL_START, {"1"})));
+    EXPECT_TRUE(text.endsWith(StringTable::Format(IDS_UPDATE_MANUAL_DONE, {QString::number(text.count("\r\n") + 1)})));
+    EXPECT_EQ(NoticeTexts(),
+              QStringList {StringTable::Format(IDS_UPDATE_MANUAL_DONE_NOTICE, {"v4.20", oldPath, newPath})});
     EXPECT_EQ(updater.GetProgressPosition(), 100);
     // Nothing else changes in a manual upgrade.
     EXPECT_TRUE(Settings().GetDatabaseName().isEmpty());
@@ -394,7 +400,7 @@ TEST_F(ManualUpdaterTest, CopiesTheChosenDatabaseIntoTheChosenNewFile)
     ASSERT_TRUE(updater.SelectDatabaseToUpdate(OldDatabases::PathOf("3.90")));
     ASSERT_EQ(updater.SelectNewDatabaseName(m_Dir.filePath("second.mdb")), CDatabaseUpdater::NewNameResult::Made);
     EXPECT_TRUE(updater.StartUpdate());
-    EXPECT_TRUE(updater.GetProgressText().startsWith(StringTable::Format(61983, {"1"})));
+    EXPECT_TRUE(updater.GetProgressText().startsWith(StringTable::Format(IDS_UPDATE_MANUAL_START, {"1"})));
 }
 
 TEST_F(ManualUpdaterTest, AFailedCopyRemovesTheNewFileAndSaysSo)
@@ -418,8 +424,9 @@ TEST_F(ManualUpdaterTest, AFailedCopyRemovesTheNewFileAndSaysSo)
 
     EXPECT_NE(updater.GetResultState(), CDatabaseUpdater::kManualDone);
     EXPECT_FALSE(QFile::exists(newPath));
-    EXPECT_EQ(NoticeTexts(), QStringList{StringTable::Format(61965, {oldPath, "v4.20"})});
-    EXPECT_FALSE(updater.GetProgressText().contains(StringTable::Format(61964, {"@"}).section('@', 1)));
+    EXPECT_EQ(NoticeTexts(), QStringList {StringTable::Format(IDS_UPDATE_REFUSED, {oldPath, "v4.20"})});
+    EXPECT_FALSE(
+        updater.GetProgressText().contains(StringTable::Format(IDS_UPDATE_MANUAL_DONE, {"@"}).section('@', 1)));
 }
 
 TEST_F(ManualUpdaterTest, ChoosingTheNewFile)
@@ -446,16 +453,18 @@ TEST_F(ManualUpdaterTest, ChoosingTheNewFile)
     m_Ui.answers.enqueue(UserInterface::Answer::Yes);
     EXPECT_EQ(updater.SelectNewDatabaseName(existing), CDatabaseUpdater::NewNameResult::Made);
     EXPECT_EQ(OldDatabases::Checksum(existing), OldDatabases::Checksum(OldDatabases::TemplatePath()));
-    EXPECT_EQ(m_Ui.questions, (QStringList{StringTable::Text(61720), StringTable::Text(61720)}));
+    EXPECT_EQ(m_Ui.questions,
+              (QStringList {StringTable::Text(IDS_CONFIRM_OVERWRITE), StringTable::Text(IDS_CONFIRM_OVERWRITE)}));
 
     // Without a template in the installation folder the operator is told to
     // choose that folder; choosing it stores it.
     Settings().SetInstallationDirectory(m_Dir.filePath("nowhere") + "/");
     EXPECT_EQ(updater.SelectNewDatabaseName(m_Dir.filePath("other.mdb")), CDatabaseUpdater::NewNameResult::Failed);
-    EXPECT_EQ(NoticeTexts(), QStringList{StringTable::Text(61968)});
+    EXPECT_EQ(NoticeTexts(), QStringList {StringTable::Text(IDS_UPDATE_USE_INSTALLATION_FOLDER)});
     EXPECT_TRUE(updater.SelectInstallationFolder(m_Folders.newFolder));
     EXPECT_EQ(ReadSetting("v4.3", "InstallationDirectory").toString(), m_Folders.newFolder + "/");
-    EXPECT_EQ(NoticeTexts().last(), StringTable::Format(61969, {m_Folders.newFolder + "/"}));
+    EXPECT_EQ(NoticeTexts().last(),
+              StringTable::Format(IDS_UPDATE_INSTALLATION_FOLDER_CHANGED, {m_Folders.newFolder + "/"}));
     EXPECT_EQ(updater.SelectNewDatabaseName(m_Dir.filePath("other.mdb")), CDatabaseUpdater::NewNameResult::Made);
 }
 
