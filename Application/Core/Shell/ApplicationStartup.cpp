@@ -45,7 +45,7 @@ QString ChooseDatabaseFile(UserInterface& userInterface)
         const QString path = userInterface.ChooseFileToOpen(QString(), QString(), filter);
         if (path.isEmpty())
             return {};
-        if (IsDatabaseCompatible(path))
+        if (IsDatabaseCompatible(path) && IsDatabaseWritable(path))
             return QFileInfo(path).absoluteFilePath();
         userInterface.ShowNotice(StringTable::Text(IDS_DATABASE_INCOMPATIBLE), UserInterface::Icon::Error);
     }

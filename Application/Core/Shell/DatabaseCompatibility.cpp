@@ -1,8 +1,10 @@
 #include "Core/Shell/DatabaseCompatibility.h"
 
 #include <QAtomicInt>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -51,6 +53,42 @@ bool IsDatabaseVersionCompatible(int major, int minor)
 bool IsDatabaseCompatible(const QString& path)
 {
     return CheckDatabaseCompatibility(path) == DatabaseCompatibility::Compatible;
+}
+
+bool IsDatabaseWritable(const QString& path)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isFile())
+        return false;
+    const QFile::Permissions permissions = QFile::permissions(path);
+    if (!(permissions & QFile::WriteOwner))
+        QFile::setPermissions(path, permissions | QFile::WriteOwner | QFile::WriteUser);
+
+    static QAtomicInt counter;
+    const QString connectionName = QStringLiteral("tavrin-writable-%1").arg(counter.fetchAndAddRelaxed(1));
+    bool writable = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        database.setDatabaseName(file.absoluteFilePath());
+        database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (database.open()) {
+            QSqlQuery query(database);
+            // The first statement reads the header: a damaged file fails here.
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) && query.next()) {
+                query.finish();
+                if (query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+                    query.exec(QStringLiteral("ROLLBACK"));
+                    writable = true;
+                } else {
+                    constexpr int kSqliteBusy = 5;
+                    writable = (query.lastError().nativeErrorCode().toInt() & 0xFF) == kSqliteBusy;
+                }
+            }
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    return writable && (QFile::permissions(path) & QFile::WriteOwner);
 }
 
 DatabaseCompatibility CheckDatabaseCompatibility(const QString& path)

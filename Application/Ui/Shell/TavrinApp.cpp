@@ -124,6 +124,15 @@ bool CTavrinApp::InitInstance()
     if (settings.GetInstallationDirectory().isEmpty())
         settings.SetInstallationDirectory(UserDataFolder());
 
+    // A database that cannot be written is refused like a missing one,
+    // before the modem is started: what it reads could not be stored.
+    const QString named = settings.GetDatabaseName();
+    if (!named.isEmpty() && !IsDatabaseWritable(named)) {
+        m_State.WriteErrorLog(QStringLiteral("APP"), QStringLiteral("InitInstance"),
+                              StringTable::Text(IDS_DB_OPEN_FAILED), named);
+        settings.SetDatabaseName(QString());
+    }
+
     // Database choice: an earlier installation is upgraded first; when it
     // was not, the operator chooses.
     if (settings.GetDatabaseName().isEmpty())

@@ -2,6 +2,8 @@
 
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
+#include "Core/Shell/StringTable.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
 #include "Ui/Shell/LogFilesPath.h"
@@ -137,6 +139,31 @@ TEST_F(TavrinAppTest, AnEndWhileAStartUpDialogIsOpenEndsTheStartUp)
         EXPECT_EQ(summaries, inSummary ? 1 : 0);
         EXPECT_EQ(app->GetState().m_bClosing.load(), 1);
     }
+}
+
+TEST_F(TavrinAppTest, ADamagedDatabaseIsRefusedAtStartUpLikeAMissingOne)
+{
+    const QString database = folder.filePath(QStringLiteral("TVDB.mdb"));
+    {
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(0);
+        file.write(QByteArray(100, 'x'));
+    }
+    auto app = std::make_unique<CTavrinApp>(SettingsFile());
+    app->m_bStartThreads = false;
+    bool modemDialog = false;
+    app->m_RunModemInitDialog = [&modemDialog] {
+        modemDialog = true;
+        return false;
+    };
+    app->m_RunSummarySheet = [] {};
+    app->GetState().SetUserInterface(&ui);
+    ui.chosenPaths.enqueue(QString()); // the operator chooses none
+    EXPECT_FALSE(app->InitInstance());
+    EXPECT_FALSE(modemDialog);
+    ASSERT_FALSE(ui.notices.isEmpty());
+    EXPECT_EQ(ui.notices.last().text, StringTable::Text(IDS_NO_DATABASE_CHOSEN));
 }
 
 TEST_F(TavrinAppTest, TheCloseBoxDoesNotEndTheProgram)
