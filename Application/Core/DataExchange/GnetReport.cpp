@@ -46,8 +46,8 @@ bool CGnetReport::ExtractData(const CIncomingSms* sms)
     m_DecodeTime = HostLocalTime().toSecsSinceEpoch();
     qsizetype m = 0;
     for (int i = 0; i < recordCount; ++i) {
-        const QStringView marker = records.mid(m, 2);
-        if (marker != u"D2" && marker != u"d2") {
+        const QStringView record = records.mid(m, RecordLength);
+        if (record.left(2).compare(u"D2", Qt::CaseInsensitive) != 0 || !HasValidTime(record)) {
             m_Sender = sender;
             LogIncoming(*sms);
             return false;
@@ -60,11 +60,12 @@ bool CGnetReport::ExtractData(const CIncomingSms* sms)
             entry.RepeaterIdNumber = first.RepeaterIdNumber;
             entry.SMSRepeaterTEL = first.SMSRepeaterTEL;
         }
-        DecodeRecord(records.mid(m, RecordLength), entry);
+        DecodeRecord(record, entry);
         m_EntryCount = i + 1;
 
-        // The next record follows a ",D2"; without one the search starts over.
-        const qsizetype next = records.indexOf(u",D2", m + RecordLength);
+        // The next record follows a ",D2" (in either case); without one the
+        // search starts over.
+        const qsizetype next = records.indexOf(u",D2", m + RecordLength, Qt::CaseInsensitive);
         m = next >= 0 ? next + 1 : 0;
     }
     m_EntryCount = recordCount;
@@ -115,9 +116,17 @@ void CGnetReport::DecodeRecord(QStringView record, CNoctalReportEntry& entry) co
         day = 16;
     const int hour = HexByteAt(record, 22);
     const int minute = HexByteAt(record, 24);
-    // Out-of-range days, hours and minutes run on into the next ones, as mktime does.
+    // A day past the month's end runs on into the next month, as mktime
+    // does; hour and minute were checked by HasValidTime.
     const QDate date = QDate(year, month, 1).addDays(day - 1);
     entry.DayDate[0] = LocalTime::System().ToSecsSinceEpoch(date, QTime(0, 0)) + hour * 3600 + minute * 60;
+}
+
+// An hour or minute out of range would date the reading days later: such a
+// record is refused like one without its marker.
+bool CGnetReport::HasValidTime(QStringView record) const
+{
+    return HexByteAt(record, 22) <= 23 && HexByteAt(record, 24) <= 59;
 }
 
 bool CGnetReport::GetEntry(int index, CNoctalReportEntry& out) const

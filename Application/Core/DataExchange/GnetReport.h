@@ -15,8 +15,8 @@ public:
     static constexpr int MaxEntries = 14;
     static constexpr int RecordLength = 26;
 
-    // False for a missing SMS, a wrong check value or a record without its
-    // "D2" marker. Records beyond the fourteenth are ignored. The time stamp
+    // False for a missing SMS, a wrong check value, or a record without its
+    // "D2" marker or with an hour or minute out of range. Records beyond the fourteenth are ignored. The time stamp
     // afterwards holds the host's clock, not the network's.
     bool ExtractData(const CIncomingSms* sms) override;
 
@@ -26,6 +26,7 @@ public:
 
 private:
     void DecodeRecord(QStringView record, CNoctalReportEntry& entry) const;
+    bool HasValidTime(QStringView record) const;
 
     qint32 m_EntryCount = 0;
     qint64 m_DecodeTime = 0; // host clock while decoding; read by nothing

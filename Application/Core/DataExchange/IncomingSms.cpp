@@ -69,6 +69,18 @@ public:
         return true;
     }
 
+    // The zone in quarter hours: semi-octets swapped like the other fields,
+    // but bit 3 of the tens digit is the sign (set west of Greenwich).
+    bool TimeZoneOctet(int& value)
+    {
+        quint8 octet = 0;
+        if (!Octet(octet))
+            return false;
+        const int quarters = (octet & 0x07) * 10 + (octet >> 4);
+        value = (octet & 0x08) ? -quarters : quarters;
+        return true;
+    }
+
     bool Skip(int characters)
     {
         if (m_Position + characters > m_Hex.size())
@@ -99,7 +111,7 @@ QString WithNumberPrefix(const QString& number, quint8 typeOfAddress)
 
 QString WithoutFiller(QString number)
 {
-    number.remove(u'F');
+    number.remove(QLatin1Char('F'), Qt::CaseInsensitive);
     return number;
 }
 
@@ -192,10 +204,12 @@ void CIncomingSms::DecodePdu()
             return;
 
         std::array<int, 7> fields{};
-        for (int& field : fields) {
-            if (!pdu.DecimalOctet(field))
+        for (int i = 0; i < 6; ++i) {
+            if (!pdu.DecimalOctet(fields[i]))
                 return;
         }
+        if (!pdu.TimeZoneOctet(fields[6]))
+            return;
         m_TimeStamp = SmsTimeStamp();
         m_TimeStamp.Time.wYear = static_cast<quint16>(fields[0]);
         m_TimeStamp.Time.wMonth = static_cast<quint16>(fields[1]);

@@ -172,7 +172,7 @@ bool ReadSIMMessage(int index, CModemHandler* handler, std::unique_ptr<CIncoming
             sms.reset();
             return false;
         }
-        *sms = pduForm->GetBody().contains(QLatin1String(kPackedPduMarker)) ? *pduForm : *textForm;
+        *sms = pduForm->GetBody().contains(QLatin1String(kPackedPduMarker), Qt::CaseInsensitive) ? *pduForm : *textForm;
     }
     sms->SetSIMIndex(index);
     sms->Parse();

@@ -154,6 +154,43 @@ TEST_F(GnetReportTest, CheckValueAndMarkerFailures)
     EXPECT_FALSE(report.ExtractData(nullptr));
 }
 
+TEST_F(GnetReportTest, NextRecordMarkerIsFoundInEitherCase)
+{
+    for (const char* separator : {",D2", ",d2"}) {
+        SCOPED_TRACE(separator);
+        const QString body =
+            Signed(QStringLiteral("GNET0042,4F,") + kRecord + QString::fromLatin1(separator) + kRecord2.mid(2));
+        const CIncomingSms sms = ReceivedSms::Text(body);
+        CGnetReport report;
+        ASSERT_TRUE(report.ExtractData(&sms));
+        ASSERT_EQ(report.GetEntryCount(), 2);
+        CNoctalReportEntry second;
+        report.GetEntry(1, second);
+        EXPECT_EQ(second.Serial, QStringLiteral("00065538"));
+    }
+}
+
+TEST_F(GnetReportTest, HourAndMinuteOutOfRangeFailTheReport)
+{
+    struct Case
+    {
+        const char* hourMinute;
+        bool parsed;
+    } cases[] = {
+        {"0000", true}, {"173B", true}, {"1700", true}, {"183B", false}, {"003C", false}, {"FFFF", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hourMinute);
+        const QString second = kRecord2.left(22) + QString::fromLatin1(c.hourMinute);
+        const CIncomingSms sms = ReceivedSms::Text(Signed(QStringLiteral("GNET0042,4F,") + kRecord + QLatin1Char(',') + second));
+        CGnetReport report;
+        EXPECT_EQ(report.ExtractData(&sms), c.parsed);
+        // The first record stays decoded, as after a missing marker.
+        EXPECT_EQ(report.GetEntryCount(), c.parsed ? 2 : 1);
+        EXPECT_EQ(report.GetSender(), QStringLiteral("+34600111222"));
+    }
+}
+
 TEST_F(GnetReportTest, RecordsNotFollowedByCommaD2StartOverFromTheFirst)
 {
     // Two records' worth of text, the second not introduced by ",D2": the

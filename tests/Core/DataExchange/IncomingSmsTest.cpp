@@ -123,6 +123,38 @@ TEST_F(IncomingSmsTest, TypeOfNumberDecidesTheSenderPrefix)
     }
 }
 
+TEST_F(IncomingSmsTest, LowerCaseHexReadsAsUpperCase)
+{
+    const CIncomingSms sms = ReceivedSms::FromPdu(ReceivedSms::Pdu(QStringLiteral("0102AB")).toLower());
+    EXPECT_EQ(sms.GetSMSCNumber(), QStringLiteral("+34607003110"));
+    EXPECT_EQ(sms.GetSenderTypeOfAddress(), 0x91);
+    // The filler "f" goes too, so the unit is found by its number.
+    EXPECT_EQ(sms.GetSender(), QStringLiteral("+34600111222"));
+    EXPECT_EQ(sms.GetTimeStamp(), Stamp(7, 10, 25, 10, 15, 30, 8));
+    EXPECT_EQ(sms.GetType(), 4);
+}
+
+TEST_F(IncomingSmsTest, TimeZoneSignBitMakesTheZoneNegative)
+{
+    // The zone octet as written in the PDU: the second character is the tens
+    // semi-octet, whose bit 3 is the sign.
+    struct Case
+    {
+        const char* octet;
+        int quarters;
+    } cases[] = {
+        {"80", 8},    {"00", 0},    {"23", 32},   {"48", -4},
+        {"4A", -24},  {"69", -16},  {"2b", -32},  {"2B", -32},
+    };
+    const QString pdu = ReceivedSms::Pdu(QStringLiteral("01"));
+    const qsizetype zone = pdu.indexOf(QStringLiteral("70015201510380")) + 12;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.octet);
+        const CIncomingSms sms = ReceivedSms::FromPdu(QString(pdu).replace(zone, 2, QString::fromLatin1(c.octet)));
+        EXPECT_EQ(sms.GetTimeStamp(), Stamp(7, 10, 25, 10, 15, 30, c.quarters));
+    }
+}
+
 TEST_F(IncomingSmsTest, PduWithoutServiceCentreStartsWithTheFirstOctet)
 {
     // Length 0: no type of address and no number follow.

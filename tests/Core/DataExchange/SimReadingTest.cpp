@@ -72,6 +72,7 @@ TEST_F(SimReadingTest, ChoosesTheTextOrThePduFormOfAMessage)
         {"binary report showing both keywords", "kcmd:pdu sdra:report", unitPdu, 2, true, MT_KALVO_REPORT},
         {"plain text from anyone", "hola", "", 2, false, MT_UNRECOGNISED},
         {"no keyword but a PDU with the marker", "@@@", unitPdu, 2, true, MT_KALVO_REPORT},
+        {"a PDU written in lower-case hex", "@@@", unitPdu.toLower(), 2, true, MT_KALVO_REPORT},
     };
     for (const Case& c : cases) {
         sim.modem->ClearRecords();
