@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <utility>
+
 class CIncomingSmsBase
 {
 public:
@@ -39,6 +41,10 @@ public:
     void Parse() override;
     // Sets the type code 0-17 from the text keywords or the first user-data octet.
     void Classify();
+
+    // True the first time only: a message that one parser rejected and that
+    // is then handed on as unrecognised gets one incoming-SMS log line.
+    bool TakeIncomingLogTurn() const { return !std::exchange(m_bIncomingLogged, true); }
 
     bool IsPdu() const { return m_bPdu; }
     int GetType() const { return m_Type; }
@@ -85,4 +91,5 @@ private:
     quint8 m_DataCodingScheme = 0;
     quint8 m_UserDataLength = 0;
     QString m_UserDataHex;
+    mutable bool m_bIncomingLogged = false;
 };

@@ -19,7 +19,8 @@ QDateTime CSmsMessage::StampWithHostTime()
 
 void CSmsMessage::LogIncoming(const CIncomingSms& sms)
 {
-    TheApp().WriteIncomingSmsLog(sms.GetSender(), sms.GetBody());
+    if (sms.TakeIncomingLogTurn())
+        TheApp().WriteIncomingSmsLog(sms.GetSender(), sms.GetBody());
 }
 
 void CSmsMessage::LogChecksumError(const char* parser, const CIncomingSms& sms)

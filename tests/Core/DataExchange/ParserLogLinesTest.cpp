@@ -111,6 +111,14 @@ TEST_F(ParserLogLinesTest, EachParserLogsAsItsFormatSays)
         }
         // A missing SMS is refused at once, without a line.
         EXPECT_FALSE(report->ExtractData(nullptr));
+
+        if (!c.parsed) {
+            // Handed on as unrecognised, the message still has one line.
+            std::unique_ptr<CSmsMessage> unrecognised;
+            ASSERT_TRUE(CreateReport(7, unrecognised));
+            EXPECT_TRUE(unrecognised->ExtractData(&sms));
+            EXPECT_EQ(IncomingLog(), QStringList{sender + QLatin1Char('|') + c.body});
+        }
     }
     EXPECT_EQ(IncomingLog().size(), 1);
 }
