@@ -195,8 +195,10 @@ void ModemSimulator::HandleBytes(const char* data, int size)
             if (c == 0x1a) {
                 m_InSmsText = false;
                 m_Sent.push_back({m_SmsNumber, m_SmsText});
-                const QByteArray answer = Line("+CMGS: " + QByteArray::number(++m_Reference)) + Ok();
-                Schedule({answer}, false);
+                const QByteArray answer = m_SendRefusal.isEmpty()
+                                              ? Line("+CMGS: " + QByteArray::number(++m_Reference)) + Ok()
+                                              : Line(m_SendRefusal);
+                Schedule({answer}, false, m_SendResultDelay);
             } else if (c == 0x1b) {
                 m_InSmsText = false;
                 Schedule({Ok()}, false);
@@ -363,9 +365,9 @@ QByteArray ModemSimulator::PduOf(const StoredMessage& message) const
     return message.pdu.isEmpty() ? BuildDeliverPdu(message.sender, message.timestamp, message.text) : message.pdu;
 }
 
-void ModemSimulator::Schedule(std::vector<QByteArray> chunks, bool dropAfterFirst)
+void ModemSimulator::Schedule(std::vector<QByteArray> chunks, bool dropAfterFirst, int extraDelay)
 {
-    auto due = std::max(Clock::now() + std::chrono::milliseconds(m_ReplyDelay), m_LastDue);
+    auto due = std::max(Clock::now() + std::chrono::milliseconds(m_ReplyDelay + extraDelay), m_LastDue);
     if (dropAfterFirst) {
         if (chunks.size() > 1)
             m_Output.push_back({due, chunks.front(), false});
@@ -432,6 +434,13 @@ void ModemSimulator::SetReplyDelay(int milliseconds)
 {
     std::lock_guard guard(m_Lock);
     m_ReplyDelay = milliseconds;
+}
+
+void ModemSimulator::SetSendResult(int delayMs, const QByteArray& refusal)
+{
+    std::lock_guard guard(m_Lock);
+    m_SendResultDelay = delayMs;
+    m_SendRefusal = refusal;
 }
 
 void ModemSimulator::SetSilent(bool silent)

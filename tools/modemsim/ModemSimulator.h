@@ -12,7 +12,8 @@
 // reached it.
 //
 // Faults: SetAnswerRate makes it deaf at other line speeds (the baud probe);
-// SetReplyDelay makes it slow; SetSilent makes it answer nothing; SetFault
+// SetReplyDelay makes it slow; SetSendResult delays or refuses the result of
+// a sent text; SetSilent makes it answer nothing; SetFault
 // gives one command ERROR, silence, or a dropped line after the first line of
 // its reply; DropLine drops the line at once. A dropped line is a closed
 // pseudo-terminal: the program's reads fail. The simulator then opens a new
@@ -70,6 +71,10 @@ public:
     // 0 (the default) answers at any speed.
     void SetAnswerRate(int baud);
     void SetReplyDelay(int milliseconds);
+    // The answer to a text ended with Ctrl-Z: after delayMs more than other
+    // answers (a slow network), and the line refusal ("+CMS ERROR: 500")
+    // instead of "+CMGS: n" and OK when it is not empty.
+    void SetSendResult(int delayMs, const QByteArray& refusal = {});
     void SetSilent(bool silent);
     // Applies to every command line that starts with prefix (compared in
     // upper case, "AT" included: "AT+CMGR"). An empty prefix matches all.
@@ -133,7 +138,7 @@ private:
     std::vector<QByteArray> Answer(const QByteArray& command);
     std::vector<QByteArray> ReadSlot(int index);
     std::vector<QByteArray> ListSlots(const QByteArray& argument);
-    void Schedule(std::vector<QByteArray> chunks, bool dropAfterFirst);
+    void Schedule(std::vector<QByteArray> chunks, bool dropAfterFirst, int extraDelay = 0);
     void ScheduleNow(const QByteArray& bytes);
     void FlushDue();
     void DoDrop();
@@ -156,6 +161,8 @@ private:
     int m_Mode = 0;
     int m_AnswerRate = 0;
     int m_ReplyDelay = 0;
+    int m_SendResultDelay = 0;
+    QByteArray m_SendRefusal;
     bool m_Silent = false;
     int m_Rssi = 21;
     int m_Ber = 99;

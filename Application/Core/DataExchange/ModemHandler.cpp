@@ -220,7 +220,6 @@ bool CModemHandler::InitModem()
     m_Port->Pause(m_Timings.baudSwitchPause);
 
     m_bInitialised = true;
-    LogApp(routine, QStringLiteral("Initialised Successfully"), QString());
     m_Modem->WaitForOk(m_Timings.replyWait);
 
     if (m_ModemType == 2) {
@@ -230,7 +229,11 @@ bool CModemHandler::InitModem()
     // The reset of the probe put the modem back in its default message
     // mode, whatever this handler set before a re-initialisation.
     m_MessageMode = MODE_UNSET;
-    return SetMessageMode(TEXT_MODE);
+    if (!SetMessageMode(TEXT_MODE))
+        return false;
+    // Logged only now: modem types without a message-mode command fail here.
+    LogApp(routine, QStringLiteral("Initialised Successfully"), QString());
+    return true;
 }
 
 bool CModemHandler::SetMessageMode(int mode)
@@ -257,21 +260,48 @@ bool CModemHandler::SetMessageMode(int mode)
     return true;
 }
 
-bool CModemHandler::SendOnce(const QByteArray& command, const QByteArray& text)
+CModemHandler::SendAttempt CModemHandler::SendOnce(const QByteArray& command, const QByteArray& text)
 {
     if (m_Modem->WriteNoWait(command, true) != HayesModem::Done)
-        return false;
+        return SendAttempt::NotTaken;
     const CTimeout prompt(m_Timings.promptTimeout);
     QByteArray reply;
     while (reply != "> ") {
         // The prompt comes without a line end, so the read that holds it
         // ends when its time is up.
         if (m_Modem->GetModemInput(reply, m_Timings.promptLineRead) < 0)
-            return false;
+            return SendAttempt::NotTaken;
         if (prompt.IsExpired() && reply != "> ")
+            return SendAttempt::NotTaken;
+    }
+    // From the Ctrl-Z on the modem holds the text and hands it to the
+    // network: whatever it answers, the text is never written again, or the
+    // recipient would get it twice.
+    if (m_Modem->WriteNoWait(text + '\x1a', false) != HayesModem::Done)
+        return SendAttempt::Failed;
+    return WaitForSendResult() ? SendAttempt::Sent : SendAttempt::Failed;
+}
+
+// "+CMGS: n" and then "OK" once the network took the message, "ERROR" or
+// "+CMS ERROR: n" when it refused it; on a slow network that takes far longer
+// than the reply to a plain command.
+bool CModemHandler::WaitForSendResult()
+{
+    const CTimeout result(m_Timings.sendResultWait);
+    QByteArray line;
+    for (;;) {
+        if (m_Modem->GetModemInput(line, int(result.Remaining())) < 0)
+            return false;
+        const QByteArray trimmed = line.trimmed().toUpper();
+        if (trimmed == "OK") {
+            m_Port->Pause(m_Timings.afterOkPause);
+            return true;
+        }
+        if (trimmed == "ERROR" || trimmed.startsWith("+CMS ERROR"))
+            return false;
+        if (result.IsExpired())
             return false;
     }
-    return m_Modem->Write(text + '\x1a', false) == HayesModem::Done;
 }
 
 bool CModemHandler::SendTextMessage(const QString& number, const QString& text)
@@ -296,11 +326,13 @@ bool CModemHandler::SendTextMessage(const QString& number, const QString& text)
     QByteArray body = text.toLatin1();
     body.replace('\x1a', QByteArray()).replace('\x1b', QByteArray());
 
+    // Attempts are repeated only while the modem has not taken the text.
     bool sent = false;
     if (!Command(MC_SEND_TEXT_MESSAGE).isEmpty()) {
-        for (int attempt = 0; attempt < 3 && !sent; ++attempt) {
-            sent = SendOnce(command, body);
-            if (!sent && (m_Port->IsLost() || m_Port->IsStopping()))
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const SendAttempt outcome = SendOnce(command, body);
+            sent = outcome == SendAttempt::Sent;
+            if (outcome != SendAttempt::NotTaken || m_Port->IsLost() || m_Port->IsStopping())
                 break;
         }
     }

@@ -104,7 +104,9 @@ private:
     // when the modem type has no such command.
     int WriteCommand(int id, const QByteArray& argument, bool wait);
     bool Probe();
-    bool SendOnce(const QByteArray& command, const QByteArray& text);
+    enum class SendAttempt { NotTaken, Sent, Failed };
+    SendAttempt SendOnce(const QByteArray& command, const QByteArray& text);
+    bool WaitForSendResult();
     bool ReadMessageText(const CTimeout& timeout, QByteArray& body);
     void LogApp(const QString& routine, const QString& event, const QString& detail) const;
 

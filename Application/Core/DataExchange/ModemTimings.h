@@ -19,6 +19,9 @@ struct ModemTimings
     // The "> " prompt of a send: per attempt, and one line read.
     int promptTimeout = 5000;
     int promptLineRead = 2000;
+    // The final result of a send once the modem took the text: the network
+    // may take far longer than for a plain command.
+    int sendResultWait = 60000;
     // Reading a stored message: overall, one line, the body line.
     int readTimeout = 2000;
     int readLine = 500;

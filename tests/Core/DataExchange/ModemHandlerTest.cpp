@@ -4,7 +4,12 @@
 #include "Core/Shell/StringTable.h"
 #include "ModemTestSupport.h"
 
+#include "Core/Shell/AppLog.h"
+#include "Core/Shell/RegistrySettings.h"
+
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,6 +140,64 @@ TEST_F(ModemHandlerTest, ASendWithoutPromptIsTriedThreeTimesThenFails)
     EXPECT_EQ(handler.GetLastError(), IDS_MODEM_SEND_FAILED);
     EXPECT_EQ(sim.modem->Commands().count("AT+CMGS=\"+34600111222\""), 3);
     EXPECT_TRUE(sim.modem->Sent().isEmpty());
+}
+
+TEST_F(ModemHandlerTest, ATextTheModemTookIsNeverSentAgain)
+{
+    // A plain command's reply wait far shorter than the network's answer to
+    // the text: the send waits for the final result all the same.
+    ModemTimings timings = ShortTimings();
+    timings.replyWait = 250;
+    timings.sendResultWait = 1000;
+    struct Case
+    {
+        const char* name;
+        int resultDelay;
+        QByteArray refusal;
+        bool sent;
+    } cases[] = {
+        {"slow network", 600, {}, true},
+        {"refused by the network", 0, "+CMS ERROR: 500", false},
+        {"plain error", 0, "ERROR", false},
+        {"no result within the send's wait", 1500, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.modem->SetSendResult(0);
+        CModemHandler slow(timings);
+        slow.SetDeviceTemplate(sim.DeviceTemplate());
+        slow.SetModemType(0);
+        ASSERT_TRUE(slow.OpenPort(0) && slow.InitSerialLink() && slow.InitModem());
+        sim.modem->ClearRecords();
+        sim.modem->SetSendResult(c.resultDelay, c.refusal);
+        EXPECT_EQ(slow.SendTextMessage(QStringLiteral("+34600111222"), QStringLiteral("kcmd:ack 3")), c.sent);
+        EXPECT_EQ(slow.GetLastError(), c.sent ? 61447 : 61488);
+        EXPECT_EQ(sim.modem->Commands().count("AT+CMGS=\"+34600111222\""), 1);
+        EXPECT_EQ(sim.modem->Sent().size(), 1);
+    }
+}
+
+TEST_F(ModemHandlerTest, InitialisedSuccessfullyIsLoggedOnlyOnSuccess)
+{
+    QTemporaryDir folder;
+    app.GetSettings().SetAppLogFileLoc(folder.filePath(QStringLiteral("TavrinAppLog.log")));
+    // Types 1 and 3 have no message-mode command: their initialisation fails.
+    for (const auto& [type, initialised] : {std::pair{0, true}, std::pair{1, false}, std::pair{3, false}}) {
+        SCOPED_TRACE(type);
+        QFile::remove(app.GetAppLog().Path());
+        CModemHandler fresh(ShortTimings());
+        fresh.SetDeviceTemplate(sim.DeviceTemplate());
+        fresh.SetModemType(type);
+        ASSERT_TRUE(fresh.OpenPort(0) && fresh.InitSerialLink());
+        EXPECT_EQ(fresh.InitModem(), initialised);
+        if (!initialised) {
+            EXPECT_EQ(fresh.GetLastError(), 61457);
+        }
+        QFile log(app.GetAppLog().Path());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QByteArray lines = log.readAll();
+        EXPECT_EQ(lines.contains("Modem Main Initialisation"), initialised) << lines.toStdString();
+    }
 }
 
 TEST_F(ModemHandlerTest, ReadsAWholeMessageInTextAndInPduMode)

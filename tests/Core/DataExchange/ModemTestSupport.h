@@ -29,6 +29,7 @@ inline ModemTimings ShortTimings()
     timings.afterResetPause = 10;
     timings.promptTimeout = 1000;
     timings.promptLineRead = 100;
+    timings.sendResultWait = 3000;
     timings.readTimeout = 1500;
     timings.readLine = 300;
     timings.readBodyLine = 300;
