@@ -13,6 +13,30 @@ namespace {
 
 const char* const kHistoryDayColumns = "Date, Status, Level, Spread, NoctalRFSignalStrength, NoctalBatteryStatus";
 
+// A date as the program writes it: year first ("2024/03/05", "2024/3/5"), or
+// month first as the lists show it ("03/05/2024", "03/05/24"); the stored form
+// is taken too. A two-digit year is read as the database engine read it:
+// 30-99 in the 1900s, 00-29 in the 2000s.
+QDate DateFromText(const QString& text)
+{
+    const QDateTime stored = SqlStatement::ParseDateTime(text);
+    if (stored.isValid())
+        return stored.date();
+    const QStringList parts = text.trimmed().split(QLatin1Char('/'));
+    if (parts.size() != 3)
+        return {};
+    bool ok[3] = {};
+    const int numbers[3] = {parts[0].toInt(&ok[0]), parts[1].toInt(&ok[1]), parts[2].toInt(&ok[2])};
+    if (!ok[0] || !ok[1] || !ok[2])
+        return {};
+    if (parts[0].size() == 4)
+        return QDate(numbers[0], numbers[1], numbers[2]);
+    int year = numbers[2];
+    if (parts[2].size() <= 2)
+        year += year < 30 ? 2000 : 1900;
+    return QDate(year, numbers[0], numbers[1]);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -114,12 +138,11 @@ bool CTavrinDatabase::GetNoctalHistoryAroundDate(const QString& serialAlphabet, 
         return false;
     if (recordset || serialAlphabet.isEmpty() || date.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    // The date arrives as the operator's text; it is compared as the stored day.
-    QDateTime when = SqlStatement::ParseDateTime(date);
-    if (!when.isValid())
-        when = QDateTime(QDate::fromString(date, QStringLiteral("yyyy/M/d")), QTime(0, 0));
-    if (!when.isValid())
+    // The date arrives as a text; it is compared as the stored day.
+    const QDate day = DateFromText(date);
+    if (!day.isValid())
         return Fail(IDS_DB_BAD_PARAMETER);
+    const QDateTime when(day, QTime(0, 0));
     const char* comparison = exact ? "=" : (after ? ">=" : "<=");
     SqlStatement statement = Statement(QStringLiteral("SELECT %1 FROM tNoctalHistory WHERE Date %2 :pDate AND "
                                                       "Serial_Alphabet = :pSerialAlphabet ORDER BY Date DESC, EventID DESC")

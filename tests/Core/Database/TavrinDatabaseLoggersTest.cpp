@@ -278,4 +278,37 @@ TEST_F(LoggersTest, DetailsChangeOnlyTheInstallationNamedInFull)
     EXPECT_EQ(db.GetLastErrorId(), IDS_NO_ROW_CHANGED);
 }
 
+TEST_F(LoggersTest, HistoryAroundADateTakesEveryDateFormTheProgramWrites)
+{
+    CNoctalReportEntry entry = Logger("00123456");
+    for (int day = 0; day < 3; ++day) {
+        entry.DayDate[day] = QDateTime(QDate(2024, 3, 4 + day), QTime(3, 0)).toSecsSinceEpoch();
+        entry.DayLeakState[day] = "N";
+    }
+    ASSERT_TRUE(db.AddNoctal(entry, true, false));
+    struct Case
+    {
+        const char* date;
+        bool after;
+        bool exact;
+        int rows; // -1: refused
+    } cases[] = {
+        {"2024/03/05", true, true, 1},  {"2024/3/5", true, true, 1},     {"03/05/2024", true, true, 1},
+        {"03/05/24", true, true, 1},    {"2024-03-05", true, true, 1},   {"03/05/2024", true, false, 2},
+        {"03/05/2024", false, false, 2}, {"03/07/2024", false, true, 0}, {"13/05/2024", true, true, -1},
+        {"yesterday", true, true, -1},  {"2024/02/30", true, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        std::unique_ptr<Recordset> rows;
+        const bool answered = db.GetNoctalHistoryAroundDate("00123456 (a)", c.date, c.after, c.exact, rows);
+        ASSERT_EQ(answered, c.rows >= 0) << db.GetLastErrorId();
+        if (answered) {
+            EXPECT_EQ(rows->RowCount(), c.rows);
+        } else {
+            EXPECT_EQ(db.GetLastErrorId(), IDS_DB_BAD_PARAMETER);
+        }
+    }
+}
+
 } // namespace
