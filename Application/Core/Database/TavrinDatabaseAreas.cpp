@@ -76,7 +76,9 @@ bool CTavrinDatabase::SetNoctalActive(const QString& serialAlphabet)
 {
     if (!RequireOpen())
         return false;
-    SetNoctalInactiveBySerial(serialAlphabet.left(8));
+    // The serial is what comes before the alphabet's " (", whatever its length.
+    const qsizetype letters = serialAlphabet.lastIndexOf(QStringLiteral(" ("));
+    SetNoctalInactiveBySerial(letters >= 0 ? serialAlphabet.left(letters) : serialAlphabet);
     const int pairs = SetActivityStatus(Connection(), QStringLiteral("Serial_Alphabet"),
                                         QStringLiteral("Serial_Alphabet"), serialAlphabet, QStringLiteral("ACTIVE"));
     if (pairs < 0)
@@ -427,7 +429,7 @@ void CTavrinDatabase::AppendNoctalAuditTexts(const CNoctalRecord& record, const 
         for (; !alarms->IsEOF(); alarms->MoveNext())
             texts << StringTable::Format(IDS_AUDIT_ALARM,
                                          {QString::number(alarms->Int(0)), alarms->Text(1), alarms->Text(2),
-                                          alarms->Text(3), alarms->Text(4), DisplayDateTime(alarms->DateTime(5)),
+                                          alarms->Text(3), alarms->Text(4), DisplayDate(alarms->DateTime(5)),
                                           alarms->Text(6), alarms->Text(7), alarms->Text(8)});
     }
 }
@@ -439,7 +441,7 @@ QString CTavrinDatabase::HistoryAuditText(const Recordset& row, const QString& a
     return StringTable::Format(IDS_AUDIT_HISTORY,
                                {QString::number(row.Int(4)), row.Text(0), areaRegion,
                                 StringTable::Text(leak ? IDS_LEAK : IDS_NO_LEAK), QString::number(row.Int(6)),
-                                QString::number(row.Int(7)), row.Text(1), DisplayDateTime(row.DateTime(3)), row.Text(9),
+                                QString::number(row.Int(7)), row.Text(1), DisplayDate(row.DateTime(3)), row.Text(9),
                                 row.Text(10), row.Text(11), row.Text(12), row.Text(13), row.Text(14)});
 }
 

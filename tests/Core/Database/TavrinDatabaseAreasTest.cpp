@@ -83,6 +83,22 @@ TEST_F(AreasTest, ActivatingAnInstallationRetiresTheOthersOfItsSerial)
     EXPECT_EQ(Count("tNoctal", "LoggerActivityStatus = 'ACTIVE'"), 0);
 }
 
+TEST_F(AreasTest, SerialsOfAnyLengthGetTheirOwnAlphabetsAndOneActiveRow)
+{
+    for (const QString& serial : {QStringLiteral("12345"), QStringLiteral("1234567890")}) {
+        SCOPED_TRACE(serial.toStdString());
+        CNoctalReportEntry first = Logger(serial);
+        ASSERT_TRUE(db.AddNoctal(first, false, false));
+        CNoctalReportEntry second = Logger(serial);
+        ASSERT_TRUE(db.AddNoctal(second, false, false));
+        EXPECT_EQ(second.SerialAlphabet, serial + " (b)");
+        ASSERT_TRUE(db.SetNoctalActive(serial + " (a)"));
+        EXPECT_EQ(Count("tNoctal", "Serial = ? AND LoggerActivityStatus = 'ACTIVE'", {serial}), 1);
+        EXPECT_EQ(Text("SELECT LoggerActivityStatus FROM tNoctal WHERE Serial_Alphabet = ?", {serial + " (b)"}),
+                  "INACTIVE");
+    }
+}
+
 TEST_F(AreasTest, AreaSensitivityFollowsTheStatusFlags)
 {
     AddLoggerWithCopies("00000001");
@@ -116,6 +132,8 @@ TEST_F(AreasTest, ManualOverwriteOfOneDay)
 TEST_F(AreasTest, AuditTextsDescribeTheRowsAboutToBeDeleted)
 {
     AddLoggerWithCopies("00000001");
+    Sql("INSERT INTO tAlarmHistory (NoctalSerialAlphabet, KSRTel, DateTime, KSRAlarmType) "
+        "VALUES ('00000001 (a)', '+34600000001', '2024-05-02 14:30:00', 'BAT')");
     Sql("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet) VALUES ('dummy', 'Norte', 'dummy (a)')");
     app.m_bFilterInactiveOnly = 0;
     std::unique_ptr<Recordset> loggers;
@@ -124,16 +142,20 @@ TEST_F(AreasTest, AuditTextsDescribeTheRowsAboutToBeDeleted)
     QStringList alphabets;
     db.LogAreaRegionDeletion(*loggers, "Norte", texts, alphabets);
     EXPECT_EQ(alphabets, QStringList({"00000001 (a)"}));
-    ASSERT_EQ(texts.size(), 3);
+    ASSERT_EQ(texts.size(), 4);
     EXPECT_TRUE(texts[0].startsWith("Estado Noctal (Borrado) | Serie Noctal 00000001, Numero Serie Noctal: 00000001 (a), "
                                     "Estado Actividad: ACTIVE, Numero Localizacion: L1,"));
     EXPECT_TRUE(texts[0].endsWith("Sensibilidad Tub: 100%."));
     EXPECT_TRUE(texts[1].contains("Estado Fuga: Fuga, Nivel: 40, Dispersion: 10"));
-    EXPECT_TRUE(texts[2].startsWith("Tabla Estado Fuga (Borrado) | Serie Noctal+: 00000001 (a), Dias en fuga: 0"));
+    // The recorded dates are printed as dates alone, in the operator's form.
+    EXPECT_TRUE(texts[1].contains("Fecha Registrada: 01/05/24, Tipo Mensaje")) << texts[1].toStdString();
+    EXPECT_TRUE(texts[2].startsWith("Historico Alarmas (Borrado)| ID: 1, Serie Noctal: 00000001 (a)"));
+    EXPECT_TRUE(texts[2].contains("Fecha Alarma: 02/05/24,  Tipo Mensaje")) << texts[2].toStdString();
+    EXPECT_TRUE(texts[3].startsWith("Tabla Estado Fuga (Borrado) | Serie Noctal+: 00000001 (a), Dias en fuga: 0"));
 
     QStringList single;
     db.LogNoctalDeletion("00000001 (a)", single);
-    EXPECT_EQ(single.size(), 2);
+    EXPECT_EQ(single.size(), 3);
 }
 
 } // namespace
