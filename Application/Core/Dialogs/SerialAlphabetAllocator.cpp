@@ -2,10 +2,6 @@
 
 namespace {
 
-// An alphabet is the 8-character serial, " (", the letters and ")": 12 to 15
-// characters for one to four letters.
-constexpr int kShortestAlphabet = 12;
-
 // Candidates of one length in ascending order: an odometer over a..z that
 // turns its last letter first.
 void Advance(QString& candidate)
@@ -24,12 +20,18 @@ void Advance(QString& candidate)
 bool CSerialAlphabetAllocator::FindFreeAlphabet(const QStringList& alphabets, QString serial)
 {
     m_Serial = serial;
+    // Serials come in any length (the repeaters give eight digits, the
+    // operator types what the logger shows): the letters are what stands
+    // between the serial's " (" and the closing ")".
+    const QString head = serial + QStringLiteral(" (");
     for (const QString& alphabet : alphabets) {
-        switch (alphabet.size() - kShortestAlphabet) {
-        case 0: m_OneLetterAlphabets.append(alphabet); break;
-        case 1: m_TwoLetterAlphabets.append(alphabet); break;
-        case 2: m_ThreeLetterAlphabets.append(alphabet); break;
-        case 3: m_FourLetterAlphabets.append(alphabet); break;
+        if (!alphabet.startsWith(head) || !alphabet.endsWith(QLatin1Char(')')))
+            continue; // not an alphabet of this serial
+        switch (alphabet.size() - head.size() - 1) {
+        case 1: m_OneLetterAlphabets.append(alphabet); break;
+        case 2: m_TwoLetterAlphabets.append(alphabet); break;
+        case 3: m_ThreeLetterAlphabets.append(alphabet); break;
+        case 4: m_FourLetterAlphabets.append(alphabet); break;
         default: break; // not an alphabet of this program
         }
     }

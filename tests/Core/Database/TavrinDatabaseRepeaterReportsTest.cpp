@@ -100,6 +100,20 @@ TEST_F(RepeaterReportsTest, ANewInstallationTakesTheNextLetterAndRetiresTheOther
     EXPECT_EQ(Count("tNoctal", "LoggerActivityStatus = 'INACTIVE'"), 2);
 }
 
+TEST_F(RepeaterReportsTest, AShortSerialWhoseOnlyRowIsInactiveGetsANewLetter)
+{
+    Sql("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, LoggerActivityStatus) VALUES "
+        "('12345', 'Norte', '12345 (a)', 'INACTIVE')");
+    Sql("INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion) VALUES "
+        "('12345', '12345 (a)', 'Norte')");
+    CNoctalReportEntry reading = Reading("12345", QDate(2024, 5, 10), "N");
+    reading.SMSRepeaterTEL.clear();
+    ASSERT_TRUE(db.AddSendraReportEntries({reading}));
+    EXPECT_EQ(Count("tNoctal"), 2);
+    EXPECT_EQ(Count("tNoctal", "Serial_Alphabet = '12345 (a)'"), 1);
+    EXPECT_EQ(Text("SELECT Serial_Alphabet FROM tNoctal WHERE LoggerActivityStatus = 'ACTIVE'"), "12345 (b)");
+}
+
 TEST_F(RepeaterReportsTest, AnEmptyReportStillTellsTheDocumentAndUpdatesTheRepeater)
 {
     CTavrinDoc document;

@@ -80,6 +80,35 @@ TEST(SerialAlphabetAllocatorTest, StartsWithNothingAllocated)
     EXPECT_TRUE(allocator.GetAllocatedAlphabet().isEmpty());
 }
 
+TEST(SerialAlphabetAllocatorTest, SerialsOfAnyLengthCountTheirOwnLetters)
+{
+    const struct
+    {
+        const char* serial;
+        QStringList existing;
+        const char* expected;
+    } cases[] = {
+        {"12345", {"12345 (a)"}, "12345 (b)"},
+        {"7", {"7 (a)", "7 (b)"}, "7 (c)"},
+        {"1234567890", {"1234567890 (a)"}, "1234567890 (b)"},
+        {"12345", {"12345 (aa)", "12345 (b)"}, "12345 (a)"},
+        // Another serial's alphabets do not count.
+        {"12345", {"123456 (a)", "12345 (a)"}, "12345 (b)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.serial);
+        CSerialAlphabetAllocator allocator;
+        ASSERT_TRUE(allocator.FindFreeAlphabet(c.existing, QString::fromLatin1(c.serial)));
+        EXPECT_EQ(allocator.GetAllocatedAlphabet(), QString::fromLatin1(c.expected));
+    }
+    QStringList full;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        full << QStringLiteral("12345 (%1)").arg(QLatin1Char(letter));
+    CSerialAlphabetAllocator allocator;
+    ASSERT_TRUE(allocator.FindFreeAlphabet(full, QStringLiteral("12345")));
+    EXPECT_EQ(allocator.GetAllocatedAlphabet(), QStringLiteral("12345 (aa)"));
+}
+
 TEST(SerialAlphabetAllocatorTest, FailsWhenEveryLengthIsFull)
 {
     const QStringList all =
