@@ -515,5 +515,7 @@ bool CDatabaseUpdater::CopyDatabaseContents()
         TheApp().WriteErrorLog(QStringLiteral("TVDB"), QStringLiteral("CopyDatabaseContents"),
                                StringTable::Text(IDS_DB_RECORDSET_FAILED), upgrade.GetLastError());
     }
+    for (const QString& note : upgrade.GetNotes())
+        AddLine(QStringLiteral("\r\n") + note);
     return copied;
 }

@@ -53,11 +53,12 @@ void RemoveConnection(const QString& name)
     QSqlDatabase::removeDatabase(name);
 }
 
+// A column named "NULL" is selected as an empty value.
 QString SelectText(const QStringList& columns, const QString& table, const QString& tail = {})
 {
     QStringList quoted;
     for (const QString& column : columns)
-        quoted << QLatin1Char('[') + column + QLatin1Char(']');
+        quoted << (column == QLatin1String("NULL") ? column : QLatin1Char('[') + column + QLatin1Char(']'));
     QString sql = QStringLiteral("SELECT %1 FROM [%2]").arg(quoted.join(QStringLiteral(", ")), table);
     if (!tail.isEmpty())
         sql += QLatin1Char(' ') + tail;
@@ -177,6 +178,7 @@ bool CDatabaseUpgrade::CopyContents(const ProgressFunction& progress)
             progress(table);
     };
     m_LastError.clear();
+    m_Notes.clear();
     if (!OpenBoth()) {
         CloseBoth();
         return false;
@@ -390,8 +392,22 @@ bool CDatabaseUpgrade::ReadOldRepeaterEngineeringInfo(Rows& out)
                            "NetworkLogonFailureCounter", "SIMCardFailureCounter", "GSMModemConfigFailureCounter",
                            "KSRConfigChangeviaSMSCounter", "KSRConfigChangeviaRadioCounter", "KSRFWVersionReadDate",
                            "KSRFWVersion"};
-    if (m_OldVersion != kLayout350)
-        columns << QStringLiteral("KSRGnetUpdateDate") << QStringLiteral("KSRGnetMsgType");
+    if (m_OldVersion != kLayout350) {
+        // Whether the engineering table of 3.70 to 3.82 had the GNET columns
+        // is not known: a file without them still upgrades, and says so.
+        static const QStringList uncertain = {"v3.70", "v3.80", "v3.81", "v3.82"};
+        const QSqlRecord old =
+            QSqlDatabase::database(m_OldConnection, false).record(QStringLiteral("tSMSRepeaterInfoForTrainedEngineer"));
+        for (const QString& gnet : {QStringLiteral("KSRGnetUpdateDate"), QStringLiteral("KSRGnetMsgType")}) {
+            if (uncertain.contains(m_OldVersion) && !old.isEmpty() && !old.contains(gnet)) {
+                columns << QStringLiteral("NULL");
+                m_Notes << QStringLiteral("tSMSRepeaterInfoForTrainedEngineer: %1 is not in the old database; left empty.")
+                               .arg(gnet);
+            } else {
+                columns << gnet;
+            }
+        }
+    }
     return ReadRows(false,
                     SelectText(columns, QStringLiteral("tSMSRepeaterInfoForTrainedEngineer"), QStringLiteral("ORDER BY rowid")),
                     out);

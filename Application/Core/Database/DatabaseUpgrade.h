@@ -55,6 +55,8 @@ public:
 
     // What failed first, for the error log; empty after a clean copy.
     QString GetLastError() const { return m_LastError; }
+    // What the copy left empty because the old file did not have it.
+    QStringList GetNotes() const { return m_Notes; }
 
 private:
     struct ColumnCopy
@@ -98,6 +100,7 @@ private:
     bool Fail(const QString& what, const QString& detail);
 
     QString m_OldPath;
+    QStringList m_Notes;
     QString m_NewPath;
     QString m_OldVersion;
     QString m_OldConnection;

@@ -429,6 +429,51 @@ TEST_F(ManualUpdaterTest, AFailedCopyRemovesTheNewFileAndSaysSo)
         updater.GetProgressText().contains(StringTable::Format(IDS_UPDATE_MANUAL_DONE, {"@"}).section('@', 1)));
 }
 
+TEST_F(ManualUpdaterTest, AnEngineeringTableWithoutTheGnetColumnsUpgradesOnlyWhereTheyWereUncertain)
+{
+    const struct
+    {
+        const char* label;
+        bool upgraded;
+    } cases[] = {{"3.70", true}, {"3.80", true}, {"3.81", true}, {"3.90", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString oldPath = m_Dir.filePath(QStringLiteral("old %1.mdb").arg(c.label));
+        PlaceOldDatabase(c.label, oldPath);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
+            db.setDatabaseName(oldPath);
+            ASSERT_TRUE(db.open());
+            for (const char* column : {"KSRGnetUpdateDate", "KSRGnetMsgType"})
+                ASSERT_TRUE(QSqlQuery(db).exec(
+                    QStringLiteral("ALTER TABLE tSMSRepeaterInfoForTrainedEngineer DROP COLUMN %1").arg(column)));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("damage");
+        const QString newPath = m_Dir.filePath(QStringLiteral("new %1.mdb").arg(c.label));
+        CDatabaseUpdater updater(Settings(), m_Folders);
+        ASSERT_TRUE(updater.SelectDatabaseToUpdate(oldPath));
+        ASSERT_EQ(updater.SelectNewDatabaseName(newPath), CDatabaseUpdater::NewNameResult::Made);
+
+        EXPECT_EQ(updater.StartUpdate(), c.upgraded);
+
+        EXPECT_EQ(QFile::exists(newPath), c.upgraded);
+        if (c.upgraded) {
+            EXPECT_EQ(updater.GetResultState(), CDatabaseUpdater::kManualDone);
+            EXPECT_TRUE(updater.GetProgressText().contains("KSRGnetUpdateDate is not in the old database"))
+                << updater.GetProgressText().toStdString();
+            const auto rows = OldDatabases::Rows(
+                newPath, "SELECT KSRSerial, KSRGnetUpdateDate, KSRGnetMsgType FROM tSMSRepeaterInfoForTrainedEngineer");
+            ASSERT_FALSE(rows.isEmpty());
+            for (const QStringList& row : rows) {
+                EXPECT_FALSE(row[0].isEmpty());
+                EXPECT_EQ(row[1], "<null>");
+                EXPECT_EQ(row[2], "<null>");
+            }
+        }
+    }
+}
+
 TEST_F(ManualUpdaterTest, ChoosingTheNewFile)
 {
     const QString oldPath = m_Dir.filePath("old.mdb");
