@@ -10,6 +10,7 @@
 #include "Core/Shell/DatabaseCompatibility.h"
 #include "Core/Shell/DatabaseFileCopy.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/SingleInstanceLock.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
@@ -103,6 +104,8 @@ bool CTavrinDoc::SetCurrentDatabase(const QString& path, QString* reason)
         refusal = IDS_DATABASE_INCOMPATIBLE;
         break;
     }
+    if (refusal == 0 && m_InstanceLock && !m_InstanceLock->Acquire(path))
+        refusal = IDS_ALREADY_RUNNING;
     if (refusal != 0) {
         if (reason)
             *reason = StringTable::Text(refusal);

@@ -27,6 +27,7 @@
 class CGnetReport;
 class CSmsRepeaterConfigReport;
 class CSmsRepeaterConfigPreVer212Report;
+class SingleInstanceLock;
 
 class CTavrinDoc : public QObject
 {
@@ -61,7 +62,13 @@ public:
     // (Tavrin's magic number, version 4.20 or later) is not opened and the
     // database open before stays open; a file that passes but does not open
     // leaves the database closed. On failure reason gets the text to show.
+    // The single-instance lock follows the switch: the new database's lock
+    // is taken before the old one is given up, and a database that another
+    // running program holds is refused.
     bool SetCurrentDatabase(const QString& path, QString* reason = nullptr);
+    // The program's single-instance lock, held for the current database;
+    // none (tests) switches without it.
+    void SetInstanceLock(SingleInstanceLock* lock) { m_InstanceLock = lock; }
     // "Tavrin - " and the current database's path.
     QString GetTitle() const;
 
@@ -260,6 +267,7 @@ private:
 
     CTavrinDatabase m_Database;
     CTavrinDoc* m_pPreviousActive = nullptr;
+    SingleInstanceLock* m_InstanceLock = nullptr;
 
     struct HeldHint
     {

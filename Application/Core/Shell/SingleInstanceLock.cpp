@@ -29,20 +29,24 @@ QString SingleInstanceLock::LockFilePath(const QString& databasePath) const
 
 bool SingleInstanceLock::Acquire(const QString& databasePath)
 {
-    Release();
+    const QString path = LockFilePath(databasePath);
+    if (IsHeld() && path == m_LockPath)
+        return true;
     QDir().mkpath(m_Folder);
-    auto lock = std::make_unique<QLockFile>(LockFilePath(databasePath));
+    auto lock = std::make_unique<QLockFile>(path);
     // Never stale by age: only a lock whose program is gone is taken over.
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
         return false;
     m_Lock = std::move(lock);
+    m_LockPath = path;
     return true;
 }
 
 void SingleInstanceLock::Release()
 {
     m_Lock.reset();
+    m_LockPath.clear();
 }
 
 bool SingleInstanceLock::IsHeld() const

@@ -20,8 +20,9 @@ public:
     SingleInstanceLock(const SingleInstanceLock&) = delete;
     SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
-    // Takes the lock of databasePath, giving up any lock held before; false
-    // when another running program holds it.
+    // Takes the lock of databasePath and then gives up any other lock held
+    // before; false when another running program holds it, and the lock
+    // held before is kept.
     bool Acquire(const QString& databasePath);
     void Release();
     bool IsHeld() const;
@@ -32,5 +33,6 @@ public:
 
 private:
     QString m_Folder;
+    QString m_LockPath;
     std::unique_ptr<QLockFile> m_Lock;
 };

@@ -156,6 +156,7 @@ bool CTavrinApp::InitInstance()
 
     // Main window and document.
     m_Document = std::make_unique<CTavrinDoc>();
+    m_Document->SetInstanceLock(&m_InstanceLock);
     m_Document->GetDatabase().OpenDatabase(settings.GetDatabaseName());
     connect(&m_State.GetXmlExchange(), &CCoronisXMLExchange::NoctalListsChanged, this, [this] {
         if (m_Document)

@@ -2,6 +2,7 @@
 // switches the current database.
 
 #include "Core/Database/SqlConnection.h"
+#include "Core/Shell/SingleInstanceLock.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "DocumentFixture.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -362,6 +364,56 @@ TEST_F(TavrinDocFileCommandsTest, AFailedReturnToThePreviousDatabaseIsReported)
     // The setting keeps naming the database the operator had.
     EXPECT_EQ(DatabaseName(), current.Path());
     EXPECT_TRUE(view.titles.isEmpty());
+}
+
+TEST_F(TavrinDocFileCommandsTest, TheSingleInstanceLockFollowsTheCurrentDatabase)
+{
+    QTemporaryDir locks;
+    SingleInstanceLock lock(locks.path());
+    ASSERT_TRUE(lock.Acquire(current.Path()));
+    document->SetInstanceLock(&lock);
+    const QString opened = MakeOtherDatabase();
+    const QString created = folder.filePath(QStringLiteral("Fresh.mdb"));
+    const QString saved = folder.filePath(QStringLiteral("Copy.mdb"));
+
+    // Open, New and Save As in turn: after each, a second program is
+    // refused on the database the document works on and allowed on the one
+    // it left.
+    const struct
+    {
+        const char* command;
+        void (CTavrinDoc::*run)();
+        QString chosen;
+        QString left;
+    } steps[] = {
+        {"open", &CTavrinDoc::OnFileOpen, opened, current.Path()},
+        {"new", &CTavrinDoc::OnFileNew, created, opened},
+        {"save as", &CTavrinDoc::OnFileSaveAs, saved, created},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.command);
+        ui.chosenPaths.enqueue(step.chosen);
+        (document.get()->*step.run)();
+        ASSERT_EQ(document->GetDatabase().GetPath(), step.chosen);
+        SingleInstanceLock second(locks.path());
+        EXPECT_FALSE(second.Acquire(step.chosen));
+        EXPECT_TRUE(second.Acquire(step.left));
+    }
+
+    // A database that another program works on is not switched to; the
+    // document keeps its own database and lock.
+    SingleInstanceLock other(locks.path());
+    ASSERT_TRUE(other.Acquire(opened));
+    ui.notices.clear();
+    ui.chosenPaths.enqueue(opened);
+    document->OnFileOpen();
+    EXPECT_EQ(document->GetDatabase().GetPath(), saved);
+    EXPECT_EQ(DatabaseName(), saved);
+    ASSERT_FALSE(ui.notices.isEmpty());
+    EXPECT_EQ(ui.notices[0].text, StringTable::Format(IDS_DATABASE_OPEN_FAILED_REASON, {StringTable::Text(IDS_ALREADY_RUNNING)}));
+    SingleInstanceLock third(locks.path());
+    EXPECT_FALSE(third.Acquire(saved));
+    document->SetInstanceLock(nullptr);
 }
 
 TEST_F(TavrinDocFileCommandsTest, SetCurrentDatabaseIsTheOneSwitch)
