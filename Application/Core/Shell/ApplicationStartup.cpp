@@ -47,7 +47,8 @@ QString ChooseDatabaseFile(UserInterface& userInterface)
             return {};
         if (IsDatabaseCompatible(path) && IsDatabaseWritable(path))
             return QFileInfo(path).absoluteFilePath();
-        userInterface.ShowNotice(StringTable::Text(IDS_DATABASE_INCOMPATIBLE), UserInterface::Icon::Error);
+        // Answered before the file dialog opens again over it.
+        userInterface.ShowNoticeAndWait(StringTable::Text(IDS_DATABASE_INCOMPATIBLE), UserInterface::Icon::Error);
     }
 }
 

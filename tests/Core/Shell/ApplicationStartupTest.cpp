@@ -82,10 +82,25 @@ TEST_F(ApplicationStartupTest, AnIncompatibleChoiceIsRefusedAndAskedAgain)
     file.write("no database");
     file.close();
 
-    RecordingUserInterface ui;
+    // The notice is waited for before the file dialog opens again.
+    struct OrderedUserInterface : RecordingUserInterface
+    {
+        QStringList events;
+        void ShowNoticeAndWait(const QString& text, Icon icon) override
+        {
+            events << QStringLiteral("notice waited for");
+            RecordingUserInterface::ShowNoticeAndWait(text, icon);
+        }
+        QString ChooseFileToOpen(const QString& caption, const QString& folder, const QString& filter) override
+        {
+            events << QStringLiteral("file dialog");
+            return RecordingUserInterface::ChooseFileToOpen(caption, folder, filter);
+        }
+    } ui;
     ui.chosenPaths.enqueue(foreign);
     ui.chosenPaths.enqueue(good.Path());
     EXPECT_EQ(ChooseDatabaseFile(ui), good.Path());
+    EXPECT_EQ(ui.events, (QStringList{"file dialog", "notice waited for", "file dialog"}));
     ASSERT_EQ(ui.notices.size(), 1);
     EXPECT_EQ(ui.notices.at(0).text, StringTable::Text(IDS_DATABASE_INCOMPATIBLE));
     EXPECT_EQ(ui.notices.at(0).icon, UserInterface::Icon::Error);
