@@ -97,11 +97,40 @@ void SqlConnection::Close()
     m_Path.clear();
     m_Device = 0;
     m_Inode = 0;
+    m_Prepared.clear();
     if (!m_Database.isValid())
         return;
     m_Database.close();
     m_Database = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_Name);
+}
+
+std::shared_ptr<SqlConnection::PreparedStatement> SqlConnection::Prepared(const QString& sql,
+                                                                        const QString& positionalSql,
+                                                                        const QStringList& names) const
+{
+    // The operations' texts are a fixed set; a bound keeps a mistake from
+    // growing the table without end.
+    constexpr qsizetype kMostKept = 500;
+    if (!IsOpen())
+        return nullptr;
+    std::shared_ptr<PreparedStatement>& kept = m_Prepared[sql];
+    if (!kept) {
+        auto prepared = std::make_shared<PreparedStatement>();
+        prepared->query = QSqlQuery(m_Database);
+        prepared->query.setForwardOnly(true);
+        if (!prepared->query.prepare(positionalSql)) {
+            m_Prepared.remove(sql);
+            return nullptr;
+        }
+        prepared->names = names;
+        if (m_Prepared.size() > kMostKept) {
+            m_Prepared.clear();
+            return prepared;
+        }
+        kept = prepared;
+    }
+    return kept->inUse ? nullptr : kept;
 }
 
 bool SqlConnection::IsOpen() const

@@ -4,8 +4,13 @@
 // with a busy time-out, so the document's connection and the short-lived
 // ones of dialogs can share the file.
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 class SqlConnection
 {
@@ -24,6 +29,20 @@ public:
     bool IsOpen() const;
     QSqlDatabase Database() const { return m_Database; }
     QString ErrorText() const { return m_Error; }
+
+    // A statement prepared once on this connection and kept by its SQL text,
+    // so that an operation run again does not prepare it again. One user at
+    // a time: a statement in use is not handed out a second time.
+    struct PreparedStatement
+    {
+        QSqlQuery query;
+        QStringList names; // placeholder names, in order
+        bool inUse = false;
+    };
+    // The kept statement for the text (prepared now if it was not yet), or
+    // nullptr when it is in use or cannot be prepared.
+    std::shared_ptr<PreparedStatement> Prepared(const QString& sql, const QString& positionalSql,
+                                                const QStringList& names) const;
 
     // Takes the write lock at once or not at all: a database that another
     // program holds is reported Busy without waiting, so the caller can wait
@@ -46,6 +65,7 @@ private:
     quint64 m_Inode = 0;
     QSqlDatabase m_Database;
     QString m_Error;
+    mutable QHash<QString, std::shared_ptr<PreparedStatement>> m_Prepared;
     bool m_bWriting = false;
 };
 

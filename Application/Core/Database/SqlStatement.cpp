@@ -56,6 +56,47 @@ SqlStatement::SqlStatement(const QSqlDatabase& database, const QString& sql)
         m_Error = database.isOpen() ? m_Query.lastError().text() : QStringLiteral("connection not open");
 }
 
+SqlStatement::SqlStatement(const SqlConnection& connection, const QString& sql)
+{
+    const QString positional = ToPositional(sql, m_Names);
+    m_Kept = connection.Prepared(sql, positional, m_Names);
+    if (m_Kept) {
+        m_Kept->inUse = true;
+        m_Active = &m_Kept->query;
+        m_Prepared = true;
+        return;
+    }
+    // In use by a statement still alive, or not preparable: one of its own.
+    const QSqlDatabase database = connection.Database();
+    m_Query = QSqlQuery(database);
+    m_Query.setForwardOnly(true);
+    m_Prepared = database.isOpen() && m_Query.prepare(positional);
+    if (!m_Prepared)
+        m_Error = database.isOpen() ? m_Query.lastError().text() : QStringLiteral("connection not open");
+}
+
+SqlStatement::SqlStatement(SqlStatement&& other) noexcept
+    : m_Query(std::move(other.m_Query))
+    , m_Kept(std::move(other.m_Kept))
+    , m_Names(std::move(other.m_Names))
+    , m_Bound(std::move(other.m_Bound))
+    , m_Error(std::move(other.m_Error))
+    , m_BindError(std::move(other.m_BindError))
+    , m_Prepared(other.m_Prepared)
+{
+    m_Active = m_Kept ? &m_Kept->query : &m_Query;
+    other.m_Active = &other.m_Query;
+}
+
+SqlStatement::~SqlStatement()
+{
+    if (!m_Kept)
+        return;
+    // Done with: no read of it stays open on the connection.
+    m_Kept->query.finish();
+    m_Kept->inUse = false;
+}
+
 SqlStatement& SqlStatement::Bind(const QString& name, const QVariant& value)
 {
     if (!m_Names.contains(name))
@@ -80,9 +121,9 @@ bool SqlStatement::Exec()
         }
     }
     for (int i = 0; i < m_Names.size(); ++i)
-        m_Query.bindValue(i, m_Bound.value(m_Names.at(i)));
-    if (!m_Query.exec()) {
-        m_Error = m_Query.lastError().text();
+        m_Active->bindValue(i, m_Bound.value(m_Names.at(i)));
+    if (!m_Active->exec()) {
+        m_Error = m_Active->lastError().text();
         return false;
     }
     return true;
@@ -90,45 +131,45 @@ bool SqlStatement::Exec()
 
 bool SqlStatement::Next()
 {
-    return m_Query.isActive() && m_Query.next();
+    return m_Active->isActive() && m_Active->next();
 }
 
 QVariant SqlStatement::Value(int column) const
 {
-    return m_Query.value(column);
+    return m_Active->value(column);
 }
 
 bool SqlStatement::IsNull(int column) const
 {
-    return m_Query.isNull(column);
+    return m_Active->isNull(column);
 }
 
 QString SqlStatement::Text(int column) const
 {
-    const QVariant value = m_Query.value(column);
+    const QVariant value = m_Active->value(column);
     return value.isNull() ? QString() : value.toString();
 }
 
 int SqlStatement::Int(int column) const
 {
-    const QVariant value = m_Query.value(column);
+    const QVariant value = m_Active->value(column);
     return value.isNull() ? 0 : value.toInt();
 }
 
 double SqlStatement::Real(int column) const
 {
-    const QVariant value = m_Query.value(column);
+    const QVariant value = m_Active->value(column);
     return value.isNull() ? 0.0 : value.toDouble();
 }
 
 QDateTime SqlStatement::DateTime(int column) const
 {
-    return ParseDateTime(m_Query.value(column));
+    return ParseDateTime(m_Active->value(column));
 }
 
 int SqlStatement::RowsAffected() const
 {
-    return m_Query.numRowsAffected();
+    return m_Active->numRowsAffected();
 }
 
 QString SqlStatement::DateTimeText(const QDateTime& dateTime)

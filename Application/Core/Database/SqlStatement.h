@@ -7,6 +7,8 @@
 // name it does not know, so every statement of the database layer goes
 // through this class, which refuses to run in either case.
 
+#include "Core/Database/SqlConnection.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QSqlDatabase>
@@ -19,6 +21,14 @@ class SqlStatement
 {
 public:
     SqlStatement(const QSqlDatabase& database, const QString& sql);
+    // The statement the connection keeps for this text, prepared once and
+    // run again by every operation that uses the same text.
+    SqlStatement(const SqlConnection& connection, const QString& sql);
+    ~SqlStatement();
+    SqlStatement(SqlStatement&& other) noexcept;
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+    SqlStatement& operator=(SqlStatement&&) = delete;
 
     // Binds a placeholder by its name without the colon. A value of an
     // invalid QVariant stores NULL; a null QString stores an empty text.
@@ -36,7 +46,7 @@ public:
 
     int RowsAffected() const;
     QString ErrorText() const { return m_Error; }
-    QSqlQuery& Query() { return m_Query; }
+    QSqlQuery& Query() { return *m_Active; }
 
     // The stored form of a value: dates and times as ISO text, a time alone
     // on 1899-12-30, a date alone at midnight, truth values as 0 or 1.
@@ -53,7 +63,9 @@ public:
     const QStringList& PlaceholderNames() const { return m_Names; }
 
 private:
-    QSqlQuery m_Query;
+    QSqlQuery m_Query; // when the statement is not a kept one
+    std::shared_ptr<SqlConnection::PreparedStatement> m_Kept;
+    QSqlQuery* m_Active = &m_Query;
     QStringList m_Names;
     QHash<QString, QVariant> m_Bound;
     QString m_Error;

@@ -431,7 +431,7 @@ protected:
     bool RequireOpen();
 
     QSqlDatabase Connection() const { return m_Connection.Database(); }
-    SqlStatement Statement(const QString& sql) const { return SqlStatement(Connection(), sql); }
+    SqlStatement Statement(const QString& sql) const { return SqlStatement(m_Connection, sql); }
 
     // Look-up: runs a SELECT; false with RecordsetFailed when it cannot.
     bool RunLookup(SqlStatement& statement);

@@ -102,4 +102,43 @@ TEST(SqlConnectionTest, NeverCreatesAMissingFile)
     EXPECT_FALSE(connection.IsOpen());
 }
 
+// A statement kept by the connection is prepared once and run again; one
+// still in use is not handed out twice, so the same text can run nested.
+TEST_F(SqlStatementTest, KeptStatementsArePreparedOnceAndNeverShared)
+{
+    const QString insert = QStringLiteral("INSERT INTO tOutgoingMessages (LocationRef, SIM) VALUES (:pLocation, :pSIM)");
+    const QString select = QStringLiteral("SELECT LocationRef FROM tOutgoingMessages WHERE SIM = :pSIM ORDER BY ID");
+    const QSqlQuery* first = nullptr;
+    for (const char* location : {"A", "B", "C"}) {
+        SqlStatement statement(connection, insert);
+        const auto* own = reinterpret_cast<const char*>(&statement);
+        const auto* query = reinterpret_cast<const char*>(&statement.Query());
+        EXPECT_TRUE(query < own || query >= own + sizeof statement) << "not the connection's";
+        if (!first)
+            first = &statement.Query();
+        EXPECT_EQ(&statement.Query(), first) << "prepared again";
+        statement.Bind(QStringLiteral("pLocation"), QString::fromLatin1(location))
+            .Bind(QStringLiteral("pSIM"), QStringLiteral("+34"));
+        ASSERT_TRUE(statement.Exec()) << qPrintable(statement.ErrorText());
+    }
+
+    SqlStatement outer(connection, select);
+    outer.Bind(QStringLiteral("pSIM"), QStringLiteral("+34"));
+    ASSERT_TRUE(outer.Exec());
+    ASSERT_TRUE(outer.Next());
+    QStringList seen;
+    {
+        SqlStatement inner(connection, select);
+        EXPECT_NE(&inner.Query(), &outer.Query());
+        inner.Bind(QStringLiteral("pSIM"), QStringLiteral("+34"));
+        ASSERT_TRUE(inner.Exec());
+        while (inner.Next())
+            seen << inner.Text(0);
+    }
+    do
+        seen << outer.Text(0);
+    while (outer.Next());
+    EXPECT_EQ(seen, (QStringList{"A", "B", "C", "A", "B", "C"}));
+}
+
 } // namespace
