@@ -252,11 +252,15 @@ bool CTavrinDatabase::AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChang
         }
     } else {
         QChar alarm;
-        std::unique_ptr<Recordset> history;
+        // The newest stored reading only, not the logger's whole history.
+        SqlStatement newest = Statement(QStringLiteral(
+            "SELECT Level, Spread FROM tNoctalHistory WHERE Serial_Alphabet = :pSerialAlphabet"
+            " ORDER BY Date DESC, EventID DESC LIMIT 1"));
+        newest.Bind(QStringLiteral("pSerialAlphabet"), entry.SerialAlphabet);
         if (GetRepeaterLeakStateAlarmFlag(QString(), entry.SMSRepeaterTEL, alarm) &&
             (alarm == QLatin1Char('L') || alarm == QLatin1Char('N') || alarm == QLatin1Char('B')) &&
-            GetNoctalHistoryBySerialAlphabet(entry.SerialAlphabet, history) && !history->IsEOF()) {
-            const bool storedLeak = history->Int(2) - history->Int(3) > n;
+            RunLookup(newest) && newest.Next()) {
+            const bool storedLeak = newest.Int(0) - newest.Int(1) > n;
             int change = 0;
             if (readingLeak && !storedLeak && (alarm == QLatin1Char('L') || alarm == QLatin1Char('B')))
                 change = IDS_ALARM_TO_LEAK;
