@@ -65,6 +65,7 @@ bool CoronisImportDatabase::BeginFile()
     // A large file's rows stay in memory until the commit.
     Execute(QStringLiteral("PRAGMA cache_size = -65536"));
     m_InFile = Execute(QStringLiteral("BEGIN"));
+    m_HalfStored = false;
     return m_InFile;
 }
 
@@ -73,25 +74,31 @@ bool CoronisImportDatabase::EndFile()
     if (!m_InFile)
         return true;
     m_InFile = false;
-    if (Execute(QStringLiteral("COMMIT")))
+    if (!m_HalfStored && Execute(QStringLiteral("COMMIT")))
         return true;
     Execute(QStringLiteral("ROLLBACK"));
     return false;
 }
 
+qint64 CoronisImportDatabase::TotalChanges()
+{
+    SqlStatement statement = Statement(QStringLiteral("SELECT total_changes()"));
+    return statement.Exec() && statement.Next() ? statement.Value(0).toLongLong() : -1;
+}
+
 void CoronisImportDatabase::BeginEntry()
 {
     if (m_InFile)
-        Execute(QStringLiteral("SAVEPOINT coronis_entry"));
+        m_ChangesBeforeEntry = TotalChanges();
 }
 
 void CoronisImportDatabase::EndEntry(bool keep)
 {
-    if (!m_InFile)
+    if (!m_InFile || keep)
         return;
-    if (!keep)
-        Execute(QStringLiteral("ROLLBACK TO coronis_entry"));
-    Execute(QStringLiteral("RELEASE coronis_entry"));
+    // Not stored: it must have written nothing.
+    if (TotalChanges() != m_ChangesBeforeEntry)
+        m_HalfStored = true;
 }
 
 CoronisXmlImport::CoronisXmlImport(ProgressSink progress)

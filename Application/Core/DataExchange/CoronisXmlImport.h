@@ -22,9 +22,12 @@
 
 // The importer's own connection. A file is stored in one transaction, so an
 // import cut short (the program ended, the disk full) stores nothing of the
-// file, which then stays in the folder for the next scan; each entry runs
-// under a savepoint of its own, so an entry that fails half-way leaves none
-// of its rows. The logger operations' own transactions join the file's.
+// file, which then stays in the folder for the next scan. An entry is read
+// and checked whole before any of its rows is written, so a broken entry
+// writes nothing; should the database fail in the middle of an entry's rows,
+// the whole file is rolled back rather than keep half an entry. (A savepoint
+// per entry would make SQLite copy every page each entry touches.) The logger
+// operations' own transactions join the file's.
 class CoronisImportDatabase : public CTavrinDatabase
 {
 public:
@@ -36,7 +39,10 @@ public:
 
 private:
     bool Execute(const QString& sql);
+    qint64 TotalChanges();
     bool m_InFile = false;
+    bool m_HalfStored = false;
+    qint64 m_ChangesBeforeEntry = 0;
 };
 
 class CoronisXmlImport
