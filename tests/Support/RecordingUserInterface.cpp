@@ -40,3 +40,11 @@ QString RecordingUserInterface::ChooseFolder(const QString& caption, const QStri
     fileCaptions.append(caption);
     return chosenPaths.isEmpty() ? QString() : chosenPaths.dequeue();
 }
+
+DialogResult RecordingUserInterface::RunDialog(const DialogRequest& request)
+{
+    dialogs.append(request);
+    if (const auto answer = dialogAnswers.constFind(request.name); answer != dialogAnswers.cend())
+        return (*answer)(request);
+    return dialogResults.isEmpty() ? DialogResult() : dialogResults.dequeue();
+}

@@ -1,12 +1,14 @@
 #pragma once
-// A UserInterface for tests: records every notice, question, balloon and
-// file choice, and answers from queues the test fills.
+// A UserInterface for tests: records every notice, question, balloon, file
+// choice and dialog, and answers from queues the test fills.
 
 #include "Core/Shell/UserInterface.h"
 
+#include <QHash>
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <functional>
 
 class RecordingUserInterface : public UserInterface
 {
@@ -32,14 +34,21 @@ public:
     QString ChooseFileToOpen(const QString& caption, const QString& folder, const QString& filter) override;
     QString ChooseFileToSave(const QString& caption, const QString& path, const QString& filter) override;
     QString ChooseFolder(const QString& caption, const QString& folder) override;
+    DialogResult RunDialog(const DialogRequest& request) override;
 
     QList<Notice> notices;
     QStringList questions;
     QList<Balloon> balloons;
     QStringList fileCaptions;
+    QList<DialogRequest> dialogs;
 
     // Answers given in order; when empty, questions get No (or Cancel) and
     // file choices an empty text.
     QQueue<Answer> answers;
     QQueue<QString> chosenPaths;
+    // A dialog is answered by the function given for its name (which may act
+    // as the operator would inside it), else by the next queued result, else
+    // it is rejected.
+    QHash<QString, std::function<DialogResult(const DialogRequest&)>> dialogAnswers;
+    QQueue<DialogResult> dialogResults;
 };

@@ -31,6 +31,7 @@ public:
     QString ChooseFileToOpen(const QString&, const QString&, const QString&) override { return {}; }
     QString ChooseFileToSave(const QString&, const QString&, const QString&) override { return {}; }
     QString ChooseFolder(const QString&, const QString&) override { return {}; }
+    DialogResult RunDialog(const DialogRequest&) override { return {}; }
 };
 
 } // namespace

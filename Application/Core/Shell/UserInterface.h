@@ -1,7 +1,9 @@
 #pragma once
 // The one door through which Core code reaches the operator: notices,
-// yes/no questions, balloons and file choices. The window layer implements
+// yes/no questions, balloons, file choices and the dialogs that commands run. The window layer implements
 // it; tests put a recording double in its place.
+
+#include "Core/Shell/DialogRequest.h"
 
 #include <QString>
 
@@ -30,4 +32,7 @@ public:
     virtual QString ChooseFileToOpen(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString ChooseFileToSave(const QString& caption, const QString& path, const QString& filter) = 0;
     virtual QString ChooseFolder(const QString& caption, const QString& folder) = 0;
+    // Runs the named dialog modally with its inputs and returns once the
+    // operator closed it. A dialog the window layer does not know is rejected.
+    virtual DialogResult RunDialog(const DialogRequest& request) = 0;
 };

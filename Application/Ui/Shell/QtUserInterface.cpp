@@ -84,3 +84,13 @@ QString QtUserInterface::ChooseFolder(const QString& caption, const QString& fol
 {
     return QFileDialog::getExistingDirectory(m_Owner, caption, folder);
 }
+
+DialogResult QtUserInterface::RunDialog(const DialogRequest& request)
+{
+    const auto factory = m_Dialogs.constFind(request.name);
+    if (factory == m_Dialogs.cend()) {
+        qWarning("No dialog is registered under the name %s", qPrintable(request.name));
+        return {};
+    }
+    return (*factory)(request, m_Owner);
+}

@@ -16,11 +16,9 @@
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
 #include "Core/Shell/WindowMessages.h"
-#include "Ui/DataExchange/ImportCoronisXMLFile.h"
 #include "Ui/DataExchange/ModemInitDlg.h"
 #include "Ui/Database/UpdateDatabaseDialog.h"
-#include "Ui/Shell/AboutDlg.h"
-#include "Ui/Shell/LogFilesPath.h"
+#include "Ui/Shell/CommandDialogs.h"
 #include "Ui/Shell/MainFrame.h"
 #include "Ui/Shell/MainMenu.h"
 #include "Ui/Shell/TrayIcon.h"
@@ -62,6 +60,7 @@ CTavrinApp::CTavrinApp(const QString& settingsFile, QObject* parent)
     , m_StartTime(QDateTime::currentDateTime())
 {
     m_State.SetUserInterface(&m_UserInterface);
+    RegisterCommandDialogs(m_UserInterface, m_State);
     g_instance = this;
     // Whole-program test runs close the start-up notices and the summary
     // sheet at once, as an operator would.
@@ -567,15 +566,12 @@ void CTavrinApp::OnSummaryScreens()
 
 void CTavrinApp::OnUpdateDatabase()
 {
-    CUpdateDatabaseDialog dialog;
-    dialog.SetAutoStart(false);
-    dialog.exec();
+    m_State.GetUserInterface().RunDialog({DialogName::UpdateDatabase, {}});
 }
 
 void CTavrinApp::OnImportCoronisXmlFile()
 {
-    CImportCoronisXMLFile dialog(m_MainFrame.get());
-    dialog.exec();
+    m_State.GetUserInterface().RunDialog({DialogName::ImportCoronisXMLFile, {}});
 }
 
 void CTavrinApp::OnSetCoronisXmlAutoImportFolder()
@@ -611,8 +607,10 @@ void CTavrinApp::EndSession()
 void CTavrinApp::OnAppAbout()
 {
     const QString databaseVersion = m_Document ? m_Document->GetDatabase().GetVersionText() : QString();
-    CAboutDlg dialog(GetVersionString(), databaseVersion, GetUptimeText(), m_MainFrame.get());
-    dialog.exec();
+    m_State.GetUserInterface().RunDialog({DialogName::About,
+                                          {{DialogInput::VersionText, GetVersionString()},
+                                           {DialogInput::DatabaseVersionText, databaseVersion},
+                                           {DialogInput::UptimeText, GetUptimeText()}}});
 }
 
 void CTavrinApp::OnCommand(int commandId)
@@ -713,6 +711,5 @@ void CTavrinApp::OnSettingsLogfilesClearactivitylogfile()
 
 void CTavrinApp::OnViewLogFilePaths()
 {
-    CLogFilesPath dialog(m_State.GetSettings(), m_MainFrame.get());
-    dialog.exec();
+    m_State.GetUserInterface().RunDialog({DialogName::LogFilesPath, {}});
 }

@@ -1,5 +1,6 @@
 #include "Ui/Shell/TavrinApp.h"
 
+#include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
@@ -234,6 +235,27 @@ TEST_F(TavrinAppTest, TheLogPathDialogShowsTheFivePaths)
     EXPECT_EQ(dialog.ShownPath(QStringLiteral("Fichero SMS Entrantres:")), QStringLiteral("/l/in.log"));
     EXPECT_EQ(dialog.ShownPath(QStringLiteral("Fichero SMS Salientes:")), QStringLiteral("/l/out.log"));
     EXPECT_EQ(dialog.ShownPath(QStringLiteral("Fichero Actividad:")), QStringLiteral("/l/act.log"));
+}
+
+// The menu's dialogs are run through the user interface: a test sees which
+// dialog a command asked for, with its inputs, and answers it without a window.
+TEST_F(TavrinAppTest, MenuCommandsRunTheirDialogsThroughTheUserInterface)
+{
+    auto app = Start();
+    CMainMenu& menu = app->GetMainFrame()->GetMenu();
+    const int commands[] = {ID_APP_ABOUT, ID_VIEW_LOG_FILE_PATHS, ID_UPDATE_DATABASE, ID_IMPORT_CORONIS_XML_FILE};
+    for (int id : commands)
+        menu.Action(id)->trigger();
+
+    ASSERT_EQ(ui.dialogs.size(), 4);
+    EXPECT_EQ(ui.dialogs[0].name, DialogName::About);
+    EXPECT_EQ(ui.dialogs[0].inputs.value(DialogInput::VersionText).toString(), app->GetVersionString());
+    EXPECT_EQ(ui.dialogs[0].inputs.value(DialogInput::DatabaseVersionText).toString(),
+              app->GetDocument()->GetDatabase().GetVersionText());
+    EXPECT_TRUE(ui.dialogs[0].inputs.contains(DialogInput::UptimeText));
+    EXPECT_EQ(ui.dialogs[1].name, DialogName::LogFilesPath);
+    EXPECT_EQ(ui.dialogs[2].name, DialogName::UpdateDatabase);
+    EXPECT_EQ(ui.dialogs[3].name, DialogName::ImportCoronisXMLFile);
 }
 
 TEST_F(TavrinAppTest, SettingsInMemoryAreSavedWhenTheApplicationEnds)

@@ -1,0 +1,36 @@
+#pragma once
+// A dialog that command code asks the operator to fill in, by name, with its
+// inputs, and what the operator left in it. Command code runs it through
+// UserInterface::RunDialog, so a test answers it directly; the window layer
+// keeps one factory per dialog name that builds and runs the real dialog.
+
+#include <QString>
+#include <QVariantMap>
+
+struct DialogRequest
+{
+    QString name;       // one of DialogName
+    QVariantMap inputs; // keys of that dialog's DialogInput
+};
+
+struct DialogResult
+{
+    bool accepted = false; // OK (or the dialog's own closing button), not Cancel
+    QVariantMap outputs;
+};
+
+// The dialogs run through the seam, named after their classes.
+namespace DialogName {
+inline constexpr QLatin1String About("CAboutDlg");
+inline constexpr QLatin1String LogFilesPath("CLogFilesPath");
+inline constexpr QLatin1String UpdateDatabase("CUpdateDatabaseDialog");
+inline constexpr QLatin1String ImportCoronisXMLFile("CImportCoronisXMLFile");
+} // namespace DialogName
+
+// The inputs and outputs of those dialogs.
+namespace DialogInput {
+// About: the three texts it shows.
+inline constexpr QLatin1String VersionText("VersionText");
+inline constexpr QLatin1String DatabaseVersionText("DatabaseVersionText");
+inline constexpr QLatin1String UptimeText("UptimeText");
+} // namespace DialogInput
