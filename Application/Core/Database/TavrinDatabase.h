@@ -251,6 +251,10 @@ public:
     // Under the application's date filter.
     bool GetNoctalHistory(const QString& serialAlphabet, const QString& serial, const QString& areaRegion,
                           std::unique_ptr<Recordset>& recordset);
+    // The newest of those rows alone (the columns of GetNoctalHistory), found
+    // by the serial alphabet's date index; no row when there is none.
+    bool GetNewestNoctalHistory(const QString& serialAlphabet, const QString& serial, const QString& areaRegion,
+                                std::unique_ptr<Recordset>& recordset);
 
     // ---------------------------------------------------------------------
     // Repeater data reports ("sdra:") and GNET reports

@@ -365,3 +365,26 @@ bool CTavrinDatabase::GetNoctalHistory(const QString& serialAlphabet, const QStr
         statement.Bind(QStringLiteral("pStartDate"), filters.dateStart).Bind(QStringLiteral("pEndDate"), filters.dateEnd);
     return OpenList(statement, recordset);
 }
+
+bool CTavrinDatabase::GetNewestNoctalHistory(const QString& serialAlphabet, const QString& serial,
+                                             const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    if (serial.isEmpty() || areaRegion.isEmpty())
+        return Fail(DbError::BadParameter);
+    const ListFilters filters = CurrentListFilters();
+    QString sql = QStringLiteral("SELECT %1 FROM tNoctalHistory WHERE Serial_Alphabet = :pSerial_Alphabet AND "
+                                 "Serial = :pSerial AND Database = :pDatabase")
+                      .arg(QString::fromLatin1(kHistoryColumns));
+    if (filters.date)
+        sql += QStringLiteral(" AND Date BETWEEN :pStartDate AND :pEndDate");
+    sql += QStringLiteral(" ORDER BY Date DESC LIMIT 1");
+    SqlStatement statement = Statement(sql);
+    statement.Bind(QStringLiteral("pSerial"), serial)
+        .Bind(QStringLiteral("pSerial_Alphabet"), serialAlphabet)
+        .Bind(QStringLiteral("pDatabase"), areaRegion);
+    if (filters.date)
+        statement.Bind(QStringLiteral("pStartDate"), filters.dateStart).Bind(QStringLiteral("pEndDate"), filters.dateEnd);
+    return OpenList(statement, recordset);
+}

@@ -203,6 +203,7 @@ public:
     TAVRIN_DOC_FORWARD(GetAreaRegions)
     TAVRIN_DOC_FORWARD(GetAreaRegionNoctals)
     TAVRIN_DOC_FORWARD(GetNoctalHistory)
+    TAVRIN_DOC_FORWARD(GetNewestNoctalHistory)
     TAVRIN_DOC_FORWARD(DeleteAreaRegionNoctals)
     TAVRIN_DOC_FORWARD(FindNoctal)
     TAVRIN_DOC_FORWARD(UpdateNoctalNotes)
