@@ -9,6 +9,7 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/WindowMessages.h"
+#include "Ui/LocationPane/LocationPane.h"
 #include "Ui/Shell/AppIcons.h"
 #include "Ui/Shell/MainMenu.h"
 #include "Ui/Shell/TrayIcon.h"
@@ -85,6 +86,17 @@ QWidget* CMainFrame::CreateLocationPane()
     auto* pane = new QWidget;
     pane->setObjectName(QStringLiteral("LocationPane"));
     return pane;
+}
+
+void CMainFrame::AttachDocument(CTavrinDoc& document)
+{
+    if (m_LocationPane)
+        return;
+    const QList<int> sizes = m_OuterSplitter->sizes();
+    m_LocationPane = new CLocationPane(m_State, document);
+    delete m_OuterSplitter->replaceWidget(0, m_LocationPane);
+    m_OuterSplitter->setSizes(sizes);
+    m_LocationPane->OnInitialUpdate();
 }
 
 QWidget* CMainFrame::CreateDataPane()

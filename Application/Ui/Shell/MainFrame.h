@@ -17,7 +17,9 @@
 #include <functional>
 
 class ApplicationState;
+class CLocationPane;
 class CMainMenu;
+class CTavrinDoc;
 class CTrayIcon;
 class QLabel;
 class QProgressBar;
@@ -45,6 +47,10 @@ public:
 
     // "Tavrin - " followed by the setting DatabaseName.
     void UpdateTitle();
+    // Puts the location pane on the document into the left cell and builds its tree.
+    void AttachDocument(CTavrinDoc& document);
+    // Null until a document is attached.
+    CLocationPane* GetLocationPane() const { return m_LocationPane; }
 
     // The two timers' work (4098 blink, 4099 signal request); the timers
     // call it, tests call it directly.
@@ -80,6 +86,7 @@ private:
     ApplicationState& m_State;
     CMainMenu* m_Menu = nullptr;
     QSplitter* m_OuterSplitter = nullptr;
+    CLocationPane* m_LocationPane = nullptr;
     QSplitter* m_InnerSplitter = nullptr;
     QToolBar* m_ToolBar = nullptr;
     QAction* m_FiltersButton = nullptr;

@@ -173,6 +173,7 @@ bool CTavrinApp::InitInstance()
     connect(&m_MainFrame->GetMenu(), &CMainMenu::Command, this, &CTavrinApp::OnCommand);
     // The document switches databases; the window's title follows it.
     connect(m_Document.get(), &CTavrinDoc::TitleChanged, m_MainFrame.get(), &QWidget::setWindowTitle);
+    m_MainFrame->AttachDocument(*m_Document);
     // Without a window manager (a bare X server) maximising is not done for
     // us: the window takes the screen itself first.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -1,0 +1,532 @@
+#include "Ui/LocationPane/LocationPane.h"
+
+#include "Core/Document/TavrinDoc.h"
+#include "Core/Document/ViewHints.h"
+#include "Core/LocationPane/LocationTreeRows.h"
+#include "Core/LocationPane/LoggerTreeRules.h"
+#include "Core/LocationPane/MessageFolders.h"
+#include "Core/LocationPane/TreeImage.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringTable.h"
+#include "Core/Shell/UserInterface.h"
+
+#include <QHelpEvent>
+#include <QResizeEvent>
+#include <QToolTip>
+
+// The pictures live in the Ui library's own resource file.
+static void InitTreeImages()
+{
+    Q_INIT_RESOURCE(tree);
+}
+
+namespace {
+constexpr int kInfoRole = Qt::UserRole;
+constexpr int kPlaceholderText = 61509;
+constexpr int kTooManyDatabases = 61711;
+constexpr int kTooManyDatabasesSeconds = 5;
+constexpr int kFolderCount = 6;
+
+// Display kinds of HINT_SHOW.
+constexpr int kShowUnitLocation = 0;
+constexpr int kShowDma = 1;
+constexpr int kShowUnrecognised = 2;
+constexpr int kShowDatabaseOpened = 3;
+constexpr int kShowReceivedMessage = 4;
+constexpr int kShowSent = 5;
+constexpr int kShowFailed = 7;
+constexpr int kShowDatabase = 9;
+constexpr int kShowAreaRegion = 10;
+constexpr int kShowLogger = 11;
+constexpr int kShowRebuild = 12;
+constexpr int kShowNothing = CUpdateHint::kNoKind;
+constexpr int kShowReceived = 14;
+constexpr int kShowRepeaters = 15;
+constexpr int kShowAlarms = 16;
+constexpr int kGeneralDma = 61507;
+
+// Actions of a HINT_SHOW of kind 4: the type of the received message.
+constexpr int kActionUnitInstalled = 1;
+constexpr int kActionUnitData = 4;
+constexpr int kActionUnrecognised = 7;
+constexpr int kActionRepeaterData = 12;
+constexpr int kActionGnet = 13;
+constexpr int kActionRepeaterConfig = 14;
+constexpr int kActionRepeaterConfigOld = 17;
+} // namespace
+
+CLocationPane::CLocationPane(ApplicationState& state, CTavrinDoc& document, QWidget* parent)
+    : QTreeWidget(parent)
+    , m_State(state)
+    , m_Document(document)
+{
+    setObjectName(QStringLiteral("LocationPane"));
+    setHeaderHidden(true);
+    setRootIsDecorated(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setIconSize(QSize(16, 16));
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { OnItemexpanded(item, true); });
+    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { OnItemexpanded(item, false); });
+    connect(this, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnSelchanged(current); });
+    connect(&m_Document, &CTavrinDoc::ViewsUpdated, this, &CLocationPane::OnUpdate);
+}
+
+CLocationPane::~CLocationPane()
+{
+    // The tree goes without telling anyone what is selected.
+    blockSignals(true);
+    DeleteWholeTree();
+}
+
+QString CLocationPane::SentMessagesQuery()
+{
+    return QStringLiteral(
+        "SELECT ID,DateTime,SIM,Message,Message_Type,Sent_Status FROM tSentMessages ORDER BY tSentMessages.DateTime DESC;");
+}
+
+void CLocationPane::OnInitialUpdate()
+{
+    InitTreeImages();
+    m_Images.clear();
+    for (int image = 0; image < TreeImage::Count; ++image)
+        m_Images.append(QIcon(QStringLiteral(":/tree/%1.png").arg(image, 2, 10, QLatin1Char('0'))));
+    FillDatabaseRoots();
+}
+
+// ---------------------------------------------------------------------------
+// Items
+// ---------------------------------------------------------------------------
+
+CTreeInfo CLocationPane::GetTreeInfo(const QTreeWidgetItem* item)
+{
+    if (!item)
+        return {};
+    const QVariant data = item->data(0, kInfoRole);
+    return data.canConvert<CTreeInfo>() ? data.value<CTreeInfo>() : CTreeInfo();
+}
+
+QTreeWidgetItem* CLocationPane::RootOf(QTreeWidgetItem* item)
+{
+    while (item && item->parent())
+        item = item->parent();
+    return item;
+}
+
+QTreeWidgetItem* CLocationPane::NewItem(const QString& label, int image, const CTreeInfo& info)
+{
+    auto* item = new QTreeWidgetItem(QStringList{label});
+    if (image >= 0 && image < m_Images.size())
+        item->setIcon(0, m_Images.at(image));
+    item->setData(0, kInfoRole, QVariant::fromValue(info));
+    return item;
+}
+
+void CLocationPane::AddPlaceholder(QTreeWidgetItem* item)
+{
+    item->addChild(new QTreeWidgetItem(QStringList{StringTable::Text(kPlaceholderText)}));
+}
+
+void CLocationPane::DeleteAllChildItems(QTreeWidgetItem* item)
+{
+    if (!item) {
+        m_State.WriteErrorLog(QStringLiteral("LP"), QStringLiteral("DeleteAllChildItems"),
+                              StringTable::Text(61685), QStringLiteral("hParent == NULL"));
+        return;
+    }
+    qDeleteAll(item->takeChildren());
+}
+
+void CLocationPane::DeleteWholeTree()
+{
+    clear();
+    m_bTreeBuilt = false;
+}
+
+bool CLocationPane::GetOpenDatabasePath(int position, QString& path) const
+{
+    return m_OpenDatabases.GetOpenDatabasePath(position, path);
+}
+
+// ---------------------------------------------------------------------------
+// Roots and the lazy fill
+// ---------------------------------------------------------------------------
+
+void CLocationPane::FillDatabaseRoots()
+{
+    const QString path = m_State.GetSettings().GetDatabaseName();
+    if (m_OpenDatabases.AddFromSettings(path) == OpenDatabaseList::AddResult::Full)
+        m_State.GetUserInterface().ShowTimedNotice(StringTable::Text(kTooManyDatabases), kTooManyDatabasesSeconds,
+                                                   UserInterface::Icon::Warning);
+    for (const OpenDatabaseList::Entry& entry : m_OpenDatabases.Entries()) {
+        QTreeWidgetItem* root = NewItem(entry.label, TreeImage::DatabaseRoot, CTreeInfo(TreeItemKind::DatabaseRoot, 0));
+        addTopLevelItem(root);
+        AddPlaceholder(root);
+    }
+    m_bTreeBuilt = true;
+    if (topLevelItemCount() > 0)
+        setCurrentItem(topLevelItem(0));
+    m_OpenDatabases.FinishRebuild();
+}
+
+void CLocationPane::Rebuild()
+{
+    DeleteWholeTree();
+    FillDatabaseRoots();
+}
+
+void CLocationPane::OnItemexpanded(QTreeWidgetItem* item, bool expanded)
+{
+    DeleteAllChildItems(item);
+    if (!expanded) {
+        AddPlaceholder(item);
+        return;
+    }
+    switch (GetItemKind(item)) {
+    case TreeItemKind::DatabaseRoot: {
+        QString label;
+        FilllVardel_mdb_AdditionalTreesItems(item, label);
+        FillVardelAreaRegion(item);
+        break;
+    }
+    case TreeItemKind::AreaRegion:
+        FillVardelDatabase(item);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CLocationPane::SwitchToRootDatabase(const QString& rootLabel)
+{
+    const QString path = m_OpenDatabases.PathOfLabel(rootLabel);
+    if (path.isEmpty())
+        return false;
+    return m_Document.SetCurrentDatabase(path);
+}
+
+bool CLocationPane::FilllVardel_mdb_AdditionalTreesItems(QTreeWidgetItem* root, QString& label)
+{
+    label = root->text(0);
+    if (!SwitchToRootDatabase(label))
+        return true;
+    LocationTreeRows rows(m_Document);
+    for (const FolderRow& folder : rows.ReadFolders())
+        root->addChild(NewItem(folder.label, folder.image, CTreeInfo(folder.kind)));
+    return true;
+}
+
+bool CLocationPane::FillVardelAreaRegion(QTreeWidgetItem* root)
+{
+    // A database that did not open lists only the default area/region.
+    const bool current = m_OpenDatabases.PathOfLabel(root->text(0)) == m_Document.GetDatabase().GetPath()
+                         && m_Document.GetDatabase().IsOpen();
+    LocationTreeRows rows(m_Document);
+    const QStringList areas = current ? rows.ReadAreaRegions() : QStringList{LocationTreeRows::DefaultAreaRegion()};
+    for (const QString& name : areas) {
+        QTreeWidgetItem* area = NewItem(name, TreeImage::AreaRegion, CTreeInfo(TreeItemKind::AreaRegion, 0));
+        root->addChild(area);
+        AddPlaceholder(area);
+    }
+    return true;
+}
+
+bool CLocationPane::FillVardelDatabase(QTreeWidgetItem* area)
+{
+    QTreeWidgetItem* root = area->parent();
+    if (root && GetItemKind(root) == TreeItemKind::DatabaseRoot) {
+        SwitchToRootDatabase(root->text(0));
+        BroadcastShow(kShowNothing);
+    }
+    const QString name = area->text(0);
+    QList<LoggerRow> loggers;
+    LocationTreeRows rows(m_Document);
+    if (!rows.ReadLoggers(name, loggers))
+        return false;
+    QTreeWidgetItem* remembered = nullptr;
+    for (const LoggerRow& logger : loggers) {
+        QTreeWidgetItem* item = NewItem(logger.label, logger.image, CTreeInfo(TreeItemKind::Logger, 6, name));
+        // In label order, as the tree sorts its loggers.
+        int position = area->childCount();
+        while (position > 0 && QString::compare(area->child(position - 1)->text(0), logger.label, Qt::CaseInsensitive) > 0)
+            --position;
+        area->insertChild(position, item);
+        if (!m_ReselectLabel.isEmpty() && logger.label == m_ReselectLabel)
+            remembered = item;
+    }
+    if (remembered)
+        setCurrentItem(remembered);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Selection
+// ---------------------------------------------------------------------------
+
+void CLocationPane::BroadcastShow(int displayKind)
+{
+    CUpdateHint hint(displayKind);
+    m_Document.UpdateAllViews(this, HINT_SHOW, &hint);
+}
+
+void CLocationPane::OnSelchanged(QTreeWidgetItem* current)
+{
+    if (!m_bTreeBuilt || !current)
+        return;
+    const CTreeInfo info = GetTreeInfo(current);
+    CUpdateHint hint;
+    bool switchDatabase = true;
+    switch (info.kind) {
+    case TreeItemKind::Dma:
+        hint.SetKind(kShowDma);
+        hint.SetSecondText(current->text(0) == StringTable::Text(kGeneralDma) ? QString() : current->text(0));
+        switchDatabase = false;
+        break;
+    case TreeItemKind::UnitLocation:
+        hint.SetKind(kShowUnitLocation);
+        hint.SetFirstText(current->text(0));
+        switchDatabase = false;
+        break;
+    case TreeItemKind::UnrecognisedFolder: hint.SetKind(kShowUnrecognised); break;
+    case TreeItemKind::ReceivedFolder: hint.SetKind(kShowReceived); break;
+    case TreeItemKind::SentFolder:
+        hint.SetKind(kShowSent);
+        hint.SetThirdText(SentMessagesQuery());
+        break;
+    case TreeItemKind::FailedFolder: hint.SetKind(kShowFailed); break;
+    case TreeItemKind::RepeatersFolder: hint.SetKind(kShowRepeaters); break;
+    case TreeItemKind::AlarmsFolder: hint.SetKind(kShowAlarms); break;
+    case TreeItemKind::DatabaseRoot:
+        hint.SetKind(kShowDatabase);
+        hint.SetSecondText(current->text(0));
+        break;
+    case TreeItemKind::AreaRegion:
+        hint.SetKind(kShowAreaRegion);
+        hint.SetSecondText(current->text(0));
+        m_State.m_SelectedAreaName = current->text(0);
+        break;
+    case TreeItemKind::Logger:
+        hint.SetKind(kShowLogger);
+        hint.SetFirstText(current->text(0));
+        hint.SetSecondText(info.text);
+        break;
+    default:
+        switchDatabase = false;
+        break;
+    }
+    if (switchDatabase)
+        SwitchToRootDatabase(RootOf(current)->text(0));
+    m_Document.UpdateAllViews(this, HINT_SHOW, &hint);
+}
+
+void CLocationPane::Reselect(QTreeWidgetItem* item)
+{
+    setCurrentItem(nullptr);
+    setCurrentItem(item);
+}
+
+bool CLocationPane::event(QEvent* event)
+{
+    // Only unit locations have a tip: their notes.
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QTreeWidgetItem* item = itemAt(viewport()->mapFromGlobal(help->globalPos()));
+        if (item && GetItemKind(item) == TreeItemKind::UnitLocation) {
+            QString notes;
+            if (!m_Document.GetLocationNotes(item->text(0), notes))
+                notes = item->text(0);
+            QToolTip::showText(help->globalPos(), notes, this);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QTreeWidget::event(event);
+}
+
+void CLocationPane::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    m_State.GetSettings().SetLocPaneWidth(event->size().width());
+}
+
+// ---------------------------------------------------------------------------
+// View hints
+// ---------------------------------------------------------------------------
+
+void CLocationPane::OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject)
+{
+    if (sender == this)
+        return;
+    switch (hint) {
+    case HINT_SHOW: {
+        if (!hintObject)
+            return;
+        const int kind = hintObject->GetKind();
+        if (kind == kShowDatabaseOpened || kind == kShowRebuild) {
+            Rebuild();
+            BroadcastShow(kShowDatabase);
+            return;
+        }
+        if (kind != kShowReceivedMessage)
+            return;
+        switch (hintObject->GetAction()) {
+        case kActionUnitInstalled: {
+            QTreeWidgetItem* selected = currentItem();
+            if (!selected) {
+                Rebuild();
+                return;
+            }
+            const QString label = selected->text(0);
+            const int selectedKind = GetItemKind(selected);
+            Rebuild();
+            for (int i = 0; i < topLevelItemCount(); ++i) {
+                QTreeWidgetItem* item = topLevelItem(i);
+                if (GetItemKind(item) == selectedKind && item->text(0) == label) {
+                    setCurrentItem(item);
+                    break;
+                }
+            }
+            return;
+        }
+        case kActionUnitData: {
+            QTreeWidgetItem* selected = currentItem();
+            if (selected && GetItemKind(selected) == TreeItemKind::UnitLocation
+                && selected->text(0) == hintObject->GetFirstText())
+                Reselect(selected);
+            return;
+        }
+        case kActionUnrecognised: UpdateUnrecognisedMessages(); return;
+        case kActionRepeaterData:
+            Rebuild();
+            BroadcastShow(kShowUnrecognised);
+            return;
+        case kActionGnet:
+            RefreshDatabaseRoot();
+            UpdateAlarmHistory();
+            return;
+        case kActionRepeaterConfig:
+        case kActionRepeaterConfigOld: UpdateSMSRepeaterConfigDisplay(); return;
+        default: return;
+        }
+    }
+    case HINT_SENT_CHANGED: UpdateSentMessages(); return;
+    case HINT_OUTGOING_ADDED: UpdateSelectedOutgoingCount(); return;
+    case HINT_OUTGOING_CHANGED: UpdateOutgoingMessagesCount(); return;
+    case HINT_FAILED_CHANGED: UpdateFailedMessage(); return;
+    case HINT_DATABASE_CHANGED: Rebuild(); return;
+    case HINT_INCOMING_CHANGED:
+        UpdateIncomingMessages();
+        UpdateUnrecognisedMessages();
+        return;
+    case HINT_REPEATERS_CHANGED: UpdateSMSRepeaterConfigDisplay(); return;
+    case HINT_AREAS_CHANGED: RefillExpandedAreas(); return;
+    case HINT_LOGGERS_CHANGED: ReselectAfterChange(); return;
+    case HINT_ALARMS_CHANGED: UpdateAlarmHistory(); return;
+    default: return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Folder counts
+// ---------------------------------------------------------------------------
+
+void CLocationPane::UpdateFolder(int kind)
+{
+    const MessageFolder* folder = MessageFolders::OfKind(kind);
+    if (!folder)
+        return;
+    const QString label = LocationTreeRows(m_Document).RecountFolder(*folder);
+    QTreeWidgetItem* selected = currentItem();
+    if (!selected)
+        return;
+    if (GetItemKind(selected) == kind) {
+        // The list pane reloads the folder's rows, then the label changes.
+        Reselect(selected);
+        selected->setText(0, label);
+        return;
+    }
+    // Folders are found under the selection's root each time, so no label
+    // is ever set on an item that a collapse or rebuild has removed.
+    QTreeWidgetItem* root = RootOf(selected);
+    if (!root->isExpanded())
+        return;
+    for (int i = 0; i < root->childCount() && i < kFolderCount; ++i) {
+        QTreeWidgetItem* child = root->child(i);
+        if (GetItemKind(child) == kind) {
+            child->setText(0, label);
+            return;
+        }
+    }
+}
+
+void CLocationPane::UpdateSentMessages() { UpdateFolder(TreeItemKind::SentFolder); }
+void CLocationPane::UpdateUnrecognisedMessages() { UpdateFolder(TreeItemKind::UnrecognisedFolder); }
+void CLocationPane::UpdateFailedMessage() { UpdateFolder(TreeItemKind::FailedFolder); }
+void CLocationPane::UpdateIncomingMessages() { UpdateFolder(TreeItemKind::ReceivedFolder); }
+void CLocationPane::UpdateSMSRepeaterConfigDisplay() { UpdateFolder(TreeItemKind::RepeatersFolder); }
+void CLocationPane::UpdateAlarmHistory() { UpdateFolder(TreeItemKind::AlarmsFolder); }
+
+void CLocationPane::UpdateOutgoingMessagesCount()
+{
+    // The queue has no folder in the tree: only a failed count is told.
+    LocationTreeRows(m_Document).CountOutgoing(QStringLiteral("UpdateOutgoingMessagesCount"));
+}
+
+void CLocationPane::UpdateSelectedOutgoingCount()
+{
+    LocationTreeRows(m_Document).CountOutgoing(QString());
+}
+
+// ---------------------------------------------------------------------------
+// Refilling areas/regions
+// ---------------------------------------------------------------------------
+
+void CLocationPane::RefreshDatabaseRoot()
+{
+    const QString label = m_OpenDatabases.LabelOfPath(m_State.GetSettings().GetDatabaseName());
+    if (label.isEmpty())
+        return;
+    QTreeWidgetItem* root = nullptr;
+    for (int i = 0; i < topLevelItemCount() && !root; ++i)
+        if (topLevelItem(i)->text(0) == label)
+            root = topLevelItem(i);
+    if (!root)
+        return;
+    // The children may change under the loop (a refill selects): collect first.
+    QList<QTreeWidgetItem*> areas;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (GetItemKind(root->child(i)) == TreeItemKind::AreaRegion && root->child(i)->isExpanded())
+            areas.append(root->child(i));
+    for (QTreeWidgetItem* area : areas) {
+        DeleteAllChildItems(area);
+        FillVardelDatabase(area);
+    }
+}
+
+void CLocationPane::RefillExpandedAreas()
+{
+    QTreeWidgetItem* selected = currentItem();
+    if (!selected)
+        return;
+    QTreeWidgetItem* root = RootOf(selected);
+    QList<QTreeWidgetItem*> areas;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (GetItemKind(root->child(i)) == TreeItemKind::AreaRegion && root->child(i)->isExpanded())
+            areas.append(root->child(i));
+    for (QTreeWidgetItem* area : areas) {
+        DeleteAllChildItems(area);
+        FillVardelDatabase(area);
+    }
+}
+
+void CLocationPane::ReselectAfterChange()
+{
+    QTreeWidgetItem* selected = currentItem();
+    m_ReselectLabel = selected ? LoggerTreeRules::ReselectLabel(selected->text(0)) : QString();
+    if (selected)
+        Reselect(selected);
+    RefreshDatabaseRoot();
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The left pane of the main window: a tree of the open databases (at most
+// five), each with its six message folders and its areas/regions, each
+// area/region with its loggers. Children are read from the database each
+// time their item is expanded. Selecting an item makes its database the
+// current one and tells the other panes what to show; the pane follows the
+// document's view hints in turn.
+
+#include "Core/LocationPane/OpenDatabaseList.h"
+#include "Core/LocationPane/TreeInfo.h"
+
+#include <QIcon>
+#include <QList>
+#include <QTreeWidget>
+
+class ApplicationState;
+class CTavrinDoc;
+class CUpdateHint;
+struct MessageFolder;
+
+class CLocationPane : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    CLocationPane(ApplicationState& state, CTavrinDoc& document, QWidget* parent = nullptr);
+    ~CLocationPane() override;
+
+    CTavrinDoc* GetDocument() { return &m_Document; }
+    const OpenDatabaseList& GetOpenDatabases() const { return m_OpenDatabases; }
+    OpenDatabaseList& GetOpenDatabases() { return m_OpenDatabases; }
+
+    // The image list and the roots; the main window calls it once.
+    void OnInitialUpdate();
+    // Appends the settings' database when it is new, builds one root per listed database.
+    void FillDatabaseRoots();
+    void DeleteWholeTree();
+    void DeleteAllChildItems(QTreeWidgetItem* item);
+    bool GetOpenDatabasePath(int position, QString& path) const;
+
+    // The item data of an item; kind Unset for a placeholder or no item.
+    static CTreeInfo GetTreeInfo(const QTreeWidgetItem* item);
+    static int GetItemKind(const QTreeWidgetItem* item) { return GetTreeInfo(item).kind; }
+    // The database root above an item (or the item itself).
+    static QTreeWidgetItem* RootOf(QTreeWidgetItem* item);
+
+    // The view's update: every hint the document broadcast, except the pane's own.
+    void OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject);
+
+    bool FilllVardel_mdb_AdditionalTreesItems(QTreeWidgetItem* root, QString& label);
+    bool FillVardelAreaRegion(QTreeWidgetItem* root);
+    bool FillVardelDatabase(QTreeWidgetItem* area);
+    void RefreshDatabaseRoot();
+    void RefillExpandedAreas();
+    void ReselectAfterChange();
+
+    void UpdateSentMessages();
+    void UpdateUnrecognisedMessages();
+    void UpdateFailedMessage();
+    void UpdateIncomingMessages();
+    void UpdateSMSRepeaterConfigDisplay();
+    void UpdateAlarmHistory();
+    void UpdateOutgoingMessagesCount();
+    void UpdateSelectedOutgoingCount();
+
+    // The sent-messages query handed to the list pane with the sent folder.
+    static QString SentMessagesQuery();
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void OnItemexpanded(QTreeWidgetItem* item, bool expanded);
+    void OnSelchanged(QTreeWidgetItem* current);
+    // Makes the database of a root label the current one (document, setting
+    // and title together); false when it is not listed or does not open.
+    bool SwitchToRootDatabase(const QString& rootLabel);
+    void Rebuild();
+    void BroadcastShow(int displayKind);
+    void Reselect(QTreeWidgetItem* item);
+    void AddPlaceholder(QTreeWidgetItem* item);
+    QTreeWidgetItem* NewItem(const QString& label, int image, const CTreeInfo& info);
+    void UpdateFolder(int kind);
+
+    ApplicationState& m_State;
+    CTavrinDoc& m_Document;
+    OpenDatabaseList m_OpenDatabases;
+    QList<QIcon> m_Images;
+    bool m_bTreeBuilt = false;
+    bool m_bReportingLocked = false;
+    QString m_ReselectLabel;
+};
