@@ -3,6 +3,10 @@
 #
 #   tools/screenshot.sh [OUTPUT.png]        (default build-run/screenshot.png)
 #
+# TAVRIN_SCREENSHOT_SQL names an SQL file run on the fresh database before
+# the start; TAVRIN_SCREENSHOT_KEYS holds keys (xdotool names) typed into the
+# main window before the picture is taken (tools/screenshot-tree.sh uses both).
+#
 # Installs what is missing, builds tavrin, the modem simulator and grabscreen,
 # then starts tavrin on a virtual X server (Xvfb) with settings and data of
 # its own in a temporary folder: a fresh database made from the built
@@ -20,7 +24,10 @@ case "$build" in /*) ;; *) build="$root/$build" ;; esac
 
 if [ -z "${TAVRIN_SCREENSHOT_DISPLAY:-}" ]; then
   # xwininfo (x11-utils) tells when the windows are up.
-  ./tools/install-deps.sh x11-utils
+  extra=(x11-utils)
+  [ -n "${TAVRIN_SCREENSHOT_SQL:-}" ] && extra+=(sqlite3)
+  [ -n "${TAVRIN_SCREENSHOT_KEYS:-}" ] && extra+=(xdotool)
+  ./tools/install-deps.sh "${extra[@]}"
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTAVRIN_BUILD_TESTS=OFF -DTAVRIN_BUILD_BENCH=OFF > /dev/null
@@ -54,6 +61,9 @@ mkdir -p "$config/Velmor Vudozuradozid" "$installation"
 cp "$build/TVDB.dat" "$installation/TVDB.dat"
 cp "$build/TVDB.dat" "$database"
 chmod u+w "$database"
+if [ -n "${TAVRIN_SCREENSHOT_SQL:-}" ]; then
+  sqlite3 "$database" < "$TAVRIN_SCREENSHOT_SQL"
+fi
 
 # The modem: a simulator on a pseudo-terminal behind $work/modem0, which the
 # program opens as port 0 through SerialDeviceTemplate.
@@ -111,6 +121,15 @@ while startup_dialog_shown; do
 done
 # Let the window paint what the last dialog covered.
 sleep 1
+if [ -n "${TAVRIN_SCREENSHOT_KEYS:-}" ]; then
+  window="$(xdotool search --name "^$title\$" | head -n 1)"
+  xdotool windowfocus --sync "$window" 2> /dev/null || true
+  for key in $TAVRIN_SCREENSHOT_KEYS; do
+    xdotool key --clearmodifiers "$key"
+    sleep 0.2
+  done
+  sleep 1
+fi
 
 "$build/tools/grabscreen/grabscreen" "$output"
 echo "Saved $output"
