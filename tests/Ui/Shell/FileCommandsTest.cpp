@@ -5,12 +5,14 @@
 #include "Core/Document/TavrinDoc.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
+#include "Ui/LocationPane/LocationPane.h"
 #include "Ui/Shell/MainFrame.h"
 #include "Ui/Shell/MainMenu.h"
 #include "Ui/Shell/TavrinApp.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -67,12 +69,22 @@ TEST_F(FileCommandsTest, OpenNewAndSaveAsRetitleTheWindow)
         {ID_FILE_NEW, folder.filePath(QStringLiteral("Fresh.mdb"))},
         {ID_FILE_SAVE_AS, folder.filePath(QStringLiteral("Copy.mdb"))},
     };
+    const QString first = folder.filePath(QStringLiteral("TVDB.mdb"));
+    QStringList titles;
+    QObject::connect(frame, &QWidget::windowTitleChanged, [&titles](const QString& title) { titles << title; });
     for (const auto& c : cases) {
+        titles.clear();
         ui.chosenPaths.enqueue(c.chosen);
         frame->GetMenu().Action(c.command)->trigger();
-        EXPECT_EQ(app->GetDocument()->GetDatabase().GetPath(), c.chosen) << c.command;
-        EXPECT_EQ(app->GetState().GetSettings().GetDatabaseName(), c.chosen) << c.command;
-        EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tavrin - ") + c.chosen) << c.command;
+        EXPECT_TRUE(titles.contains(QStringLiteral("Tavrin - ") + c.chosen)) << c.command;
+        // The location tree lists the new database and selects its first
+        // root again, whose database then is the current one.
+        ASSERT_NE(frame->GetLocationPane(), nullptr);
+        EXPECT_EQ(frame->GetLocationPane()->GetOpenDatabases().LabelOfPath(c.chosen), QFileInfo(c.chosen).fileName())
+            << c.command;
+        EXPECT_EQ(app->GetDocument()->GetDatabase().GetPath(), first) << c.command;
+        EXPECT_EQ(app->GetState().GetSettings().GetDatabaseName(), first) << c.command;
+        EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tavrin - ") + first) << c.command;
     }
 }
 
