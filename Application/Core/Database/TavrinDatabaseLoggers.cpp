@@ -372,7 +372,7 @@ bool CTavrinDatabase::GetNewestNoctalHistory(const QString& serialAlphabet, cons
     if (!RequireOpen())
         return false;
     if (serial.isEmpty() || areaRegion.isEmpty())
-        return Fail(DbError::BadParameter);
+        return Fail(IDS_DB_BAD_PARAMETER);
     const ListFilters filters = CurrentListFilters();
     QString sql = QStringLiteral("SELECT %1 FROM tNoctalHistory WHERE Serial_Alphabet = :pSerial_Alphabet AND "
                                  "Serial = :pSerial AND Database = :pDatabase")

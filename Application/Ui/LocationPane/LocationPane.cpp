@@ -1,5 +1,6 @@
 #include "Ui/LocationPane/LocationPane.h"
 
+#include "Core/DataExchange/MessageType.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
 #include "Core/LocationPane/LocationTreeRows.h"
@@ -28,32 +29,7 @@ constexpr int kTooManyDatabases = 61711;
 constexpr int kTooManyDatabasesSeconds = 5;
 constexpr int kFolderCount = 6;
 
-// Display kinds of HINT_SHOW.
-constexpr int kShowUnitLocation = 0;
-constexpr int kShowDma = 1;
-constexpr int kShowUnrecognised = 2;
-constexpr int kShowDatabaseOpened = 3;
-constexpr int kShowReceivedMessage = 4;
-constexpr int kShowSent = 5;
-constexpr int kShowFailed = 7;
-constexpr int kShowDatabase = 9;
-constexpr int kShowAreaRegion = 10;
-constexpr int kShowLogger = 11;
-constexpr int kShowRebuild = 12;
-constexpr int kShowNothing = CUpdateHint::kNoKind;
-constexpr int kShowReceived = 14;
-constexpr int kShowRepeaters = 15;
-constexpr int kShowAlarms = 16;
 constexpr int kGeneralDma = 61507;
-
-// Actions of a HINT_SHOW of kind 4: the type of the received message.
-constexpr int kActionUnitInstalled = 1;
-constexpr int kActionUnitData = 4;
-constexpr int kActionUnrecognised = 7;
-constexpr int kActionRepeaterData = 12;
-constexpr int kActionGnet = 13;
-constexpr int kActionRepeaterConfig = 14;
-constexpr int kActionRepeaterConfigOld = 17;
 } // namespace
 
 CLocationPane::CLocationPane(ApplicationState& state, CTavrinDoc& document, QWidget* parent)
@@ -237,7 +213,7 @@ bool CLocationPane::FillVardelDatabase(QTreeWidgetItem* area)
     QTreeWidgetItem* root = area->parent();
     if (root && GetItemKind(root) == TreeItemKind::DatabaseRoot) {
         SwitchToRootDatabase(root->text(0));
-        BroadcastShow(kShowNothing);
+        BroadcastShow(DisplayKind::Nothing);
     }
     const QString name = area->text(0);
     QList<LoggerRow> loggers;
@@ -279,35 +255,35 @@ void CLocationPane::OnSelchanged(QTreeWidgetItem* current)
     bool switchDatabase = true;
     switch (info.kind) {
     case TreeItemKind::Dma:
-        hint.SetKind(kShowDma);
+        hint.SetKind(DisplayKind::Dma);
         hint.SetSecondText(current->text(0) == StringTable::Text(kGeneralDma) ? QString() : current->text(0));
         switchDatabase = false;
         break;
     case TreeItemKind::UnitLocation:
-        hint.SetKind(kShowUnitLocation);
+        hint.SetKind(DisplayKind::UnitLocation);
         hint.SetFirstText(current->text(0));
         switchDatabase = false;
         break;
-    case TreeItemKind::UnrecognisedFolder: hint.SetKind(kShowUnrecognised); break;
-    case TreeItemKind::ReceivedFolder: hint.SetKind(kShowReceived); break;
+    case TreeItemKind::UnrecognisedFolder: hint.SetKind(DisplayKind::UnrecognisedFolder); break;
+    case TreeItemKind::ReceivedFolder: hint.SetKind(DisplayKind::ReceivedFolder); break;
     case TreeItemKind::SentFolder:
-        hint.SetKind(kShowSent);
+        hint.SetKind(DisplayKind::SentFolder);
         hint.SetThirdText(SentMessagesQuery());
         break;
-    case TreeItemKind::FailedFolder: hint.SetKind(kShowFailed); break;
-    case TreeItemKind::RepeatersFolder: hint.SetKind(kShowRepeaters); break;
-    case TreeItemKind::AlarmsFolder: hint.SetKind(kShowAlarms); break;
+    case TreeItemKind::FailedFolder: hint.SetKind(DisplayKind::FailedFolder); break;
+    case TreeItemKind::RepeatersFolder: hint.SetKind(DisplayKind::RepeatersFolder); break;
+    case TreeItemKind::AlarmsFolder: hint.SetKind(DisplayKind::AlarmsFolder); break;
     case TreeItemKind::DatabaseRoot:
-        hint.SetKind(kShowDatabase);
+        hint.SetKind(DisplayKind::DatabaseRoot);
         hint.SetSecondText(current->text(0));
         break;
     case TreeItemKind::AreaRegion:
-        hint.SetKind(kShowAreaRegion);
+        hint.SetKind(DisplayKind::AreaRegion);
         hint.SetSecondText(current->text(0));
         m_State.m_SelectedAreaName = current->text(0);
         break;
     case TreeItemKind::Logger:
-        hint.SetKind(kShowLogger);
+        hint.SetKind(DisplayKind::Logger);
         hint.SetFirstText(current->text(0));
         hint.SetSecondText(info.text);
         break;
@@ -365,15 +341,15 @@ void CLocationPane::OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject)
         if (!hintObject)
             return;
         const int kind = hintObject->GetKind();
-        if (kind == kShowDatabaseOpened || kind == kShowRebuild) {
+        if (kind == DisplayKind::DatabaseOpened || kind == DisplayKind::RebuildTree) {
             Rebuild();
-            BroadcastShow(kShowDatabase);
+            BroadcastShow(DisplayKind::DatabaseRoot);
             return;
         }
-        if (kind != kShowReceivedMessage)
+        if (kind != DisplayKind::MessageHandled)
             return;
         switch (hintObject->GetAction()) {
-        case kActionUnitInstalled: {
+        case MT_INSTALL: {
             QTreeWidgetItem* selected = currentItem();
             if (!selected) {
                 Rebuild();
@@ -391,24 +367,24 @@ void CLocationPane::OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject)
             }
             return;
         }
-        case kActionUnitData: {
+        case MT_KALVO_REPORT: {
             QTreeWidgetItem* selected = currentItem();
             if (selected && GetItemKind(selected) == TreeItemKind::UnitLocation
                 && selected->text(0) == hintObject->GetFirstText())
                 Reselect(selected);
             return;
         }
-        case kActionUnrecognised: UpdateUnrecognisedMessages(); return;
-        case kActionRepeaterData:
+        case MT_UNRECOGNISED: UpdateUnrecognisedMessages(); return;
+        case MT_SENDRA_REPORT:
             Rebuild();
-            BroadcastShow(kShowUnrecognised);
+            BroadcastShow(DisplayKind::UnrecognisedFolder);
             return;
-        case kActionGnet:
+        case MT_GNET_REPORT:
             RefreshDatabaseRoot();
             UpdateAlarmHistory();
             return;
-        case kActionRepeaterConfig:
-        case kActionRepeaterConfigOld: UpdateSMSRepeaterConfigDisplay(); return;
+        case MT_REPEATER_CONFIG:
+        case MT_REPEATER_CONFIG_OLD: UpdateSMSRepeaterConfigDisplay(); return;
         default: return;
         }
     }
