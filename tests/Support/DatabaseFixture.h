@@ -6,6 +6,7 @@
 
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/ListFilter.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
 
@@ -43,6 +44,8 @@ protected:
 
     TemplateDatabase copy;
     ApplicationState app;
+    // The list filters the database's lists read.
+    ListFilter& filter = app.GetListFilter();
     RecordingUserInterface ui;
     ClockedDatabase db;
 };

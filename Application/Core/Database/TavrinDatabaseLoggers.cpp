@@ -9,6 +9,7 @@
 #include "Core/Dialogs/SerialAlphabetAllocator.h"
 #include "Core/Platform/LocalTime.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/ListFilter.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
@@ -38,17 +39,18 @@ QDate CTavrinDatabase::SlotDate(const CNoctalReportEntry& entry, int slot)
 CTavrinDatabase::ListFilters CTavrinDatabase::CurrentListFilters()
 {
     ListFilters filters;
-    ApplicationState* app = ApplicationState::Current();
+    const ApplicationState* app = ApplicationState::Current();
     if (!app)
         return filters;
-    filters.repeater = app->m_bFilterSendraSim || app->m_bFilterSendraSerial;
-    filters.repeaterNumber = app->m_FilterSendraSim;
-    filters.activeOnly = app->m_bFilterActiveOnly;
-    filters.inactiveOnly = app->m_bFilterInactiveOnly;
-    filters.date = app->m_bFilterDate;
+    const ListFilter& filter = app->GetListFilter();
+    filters.repeater = filter.IsRepeaterOn();
+    filters.repeaterNumber = filter.m_FilterSendraSim;
+    filters.activeOnly = filter.m_bFilterActiveOnly;
+    filters.inactiveOnly = filter.m_bFilterInactiveOnly;
+    filters.date = filter.m_bFilterDate;
     // The filter keeps its days as "year/month/day"; the last day counts whole.
-    const QDate start = QDate::fromString(app->m_FilterDateStartQuery, QStringLiteral("yyyy/M/d"));
-    const QDate end = QDate::fromString(app->m_FilterDateEndQuery, QStringLiteral("yyyy/M/d"));
+    const QDate start = QDate::fromString(filter.m_FilterDateStartQuery, QStringLiteral("yyyy/M/d"));
+    const QDate end = QDate::fromString(filter.m_FilterDateEndQuery, QStringLiteral("yyyy/M/d"));
     filters.dateStart = SqlStatement::DateTimeText(QDateTime(start, QTime(0, 0)));
     filters.dateEnd = SqlStatement::DateTimeText(QDateTime(end, QTime(23, 59, 59)));
     return filters;

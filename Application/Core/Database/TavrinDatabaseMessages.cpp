@@ -8,6 +8,7 @@
 #include "Core/DataExchange/ReceivedSmsRecord.h"
 #include "Core/DataExchange/SentSmsRecord.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/ListFilter.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Document/TavrinDoc.h"
@@ -264,18 +265,18 @@ bool CTavrinDatabase::GetLogList(const QString& table, bool withType, std::uniqu
     QVariant end;
     QString repeaterNumber;
     if (!allRows && ApplicationState::Current()) {
-        const ApplicationState& app = TheApp();
-        byDate = app.m_bFilterDate != 0;
-        byRepeater = app.m_bFilterSendraSim != 0 || app.m_bFilterSendraSerial != 0;
+        const ListFilter& filter = TheApp().GetListFilter();
+        byDate = filter.m_bFilterDate != 0;
+        byRepeater = filter.IsRepeaterOn();
         if (byDate) {
             // The whole of the last day is included. A date that cannot be
             // read binds NULL, which lists nothing rather than everything.
-            const QDate first = FilterDate(app.m_FilterDateStartQuery);
-            const QDate last = FilterDate(app.m_FilterDateEndQuery);
+            const QDate first = FilterDate(filter.m_FilterDateStartQuery);
+            const QDate last = FilterDate(filter.m_FilterDateEndQuery);
             start = first.isValid() ? QVariant(QDateTime(first, QTime(0, 0))) : QVariant();
             end = last.isValid() ? QVariant(QDateTime(last, QTime(23, 59, 59))) : QVariant();
         }
-        repeaterNumber = app.m_FilterSendraSim;
+        repeaterNumber = filter.m_FilterSendraSim;
     }
     QStringList conditions;
     if (byDate)

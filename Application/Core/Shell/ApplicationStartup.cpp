@@ -1,6 +1,10 @@
 #include "Core/Shell/ApplicationStartup.h"
 
+#include "Core/DataExchange/ModemExchange.h"
+#include "Core/Shell/ApplicationCommands.h"
+#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/DatabaseCompatibility.h"
+#include "Core/Shell/ListFilter.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
@@ -8,6 +12,19 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+
+QString DefaultInstallationFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return base + QStringLiteral("/Velmor Vudozuradozid/Tavrin/");
+}
+
+void ApplyInstallationFolderDefault(CRegistrySettings& settings)
+{
+    if (settings.GetInstallationDirectory().isEmpty())
+        settings.SetInstallationDirectory(DefaultInstallationFolder());
+}
 
 QString GetLogFolder(const QString& installationDirectory)
 {
@@ -60,4 +77,32 @@ void AdoptChosenDatabase(CRegistrySettings& settings, const QString& path)
     const int separator = path.lastIndexOf(QLatin1Char('/'));
     settings.SetInstallationDirectory(separator < 0 ? QString() : path.left(separator + 1));
     settings.ResetColumnWidths();
+}
+
+void PrepareIncomingExchange(ApplicationState& state)
+{
+    const CRegistrySettings& settings = state.GetSettings();
+    CModemExchange& exchange = state.GetIncomingExchange();
+    exchange.SetComPort(settings.GetInModemPort());
+    exchange.SetModemType(settings.GetInModemType());
+    state.m_IncomingModemType = settings.GetInModemType();
+}
+
+void CopySettingsIntoState(ApplicationState& state)
+{
+    const CRegistrySettings& settings = state.GetSettings();
+    ApplyDateFormat(state, settings.GetDateTimeFormat());
+    state.GetListFilter().LoadFromSettings();
+    state.m_bAutoSendGetConfig = settings.GetAutoSendGETCONFIGSMSStatusFlag();
+    state.m_bAutoImportXml = settings.GetAutoImportCoronisXMLFileFlag();
+}
+
+bool FinishStartupModemInit(ApplicationState& state, bool initialised)
+{
+    CRegistrySettings& settings = state.GetSettings();
+    if (initialised) {
+        settings.SetInModemPort(settings.GetInModemPort());
+        return true;
+    }
+    return state.GetIncomingExchange().IsModemRunning();
 }

@@ -7,6 +7,7 @@
 #include "Core/Shell/AppLog.h"
 #include "Core/Shell/ErrorLog.h"
 #include "Core/Shell/IncomingSmsLog.h"
+#include "Core/Shell/ListFilter.h"
 #include "Core/Shell/LogFileCommands.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/SentSmsLog.h"
@@ -46,6 +47,7 @@ struct ApplicationState::Private
         , incomingSmsLog(state)
         , activityLog(state)
         , logFileCommands(state)
+        , listFilter(settings)
     {
     }
 
@@ -59,6 +61,7 @@ struct ApplicationState::Private
     CActivityLog activityLog;
     TextSmsSender smsSender{&incomingExchange, sentSmsLog, errorLog};
     LogFileCommands logFileCommands;
+    ListFilter listFilter;
     CCoronisXMLExchange xmlExchange;
     SilentUserInterface silent;
     UserInterface* userInterface = &silent;
@@ -94,6 +97,16 @@ ApplicationState& TheApp()
 CRegistrySettings& ApplicationState::GetSettings()
 {
     return d->settings;
+}
+
+ListFilter& ApplicationState::GetListFilter()
+{
+    return d->listFilter;
+}
+
+const ListFilter& ApplicationState::GetListFilter() const
+{
+    return d->listFilter;
 }
 
 CModemExchange& ApplicationState::GetIncomingExchange()

@@ -18,6 +18,7 @@ class CIncomingSmsLog;
 class CModemExchange;
 class CRegistrySettings;
 class CSentSmsLog;
+class ListFilter;
 class LogFileCommands;
 class TextSmsSender;
 class UserInterface;
@@ -89,26 +90,16 @@ public:
     // Closing flag: 0 until Exit is confirmed; read by the worker threads.
     std::atomic<int> m_bClosing{0};
 
-    // List filters, read by the database lists and the menu commands.
-    QString m_FilterDateStartQuery;
-    QString m_FilterDateEndQuery;
+    // The list filters, read by the database lists and the panes.
+    ListFilter& GetListFilter();
+    const ListFilter& GetListFilter() const;
+    // The text of the area or region last selected in the location pane.
     QString m_SelectedAreaName;
-    QString m_FilterLocationNumber;
-    QString m_FilterSendraSim;
-    QString m_FilterSendraSerial;
-    int m_bFilterInactiveOnly = 0;
-    int m_bFilterActiveOnly = 0;
-    int m_bFilterSendraSim = 0;
-    int m_bFilterSendraSerial = 0;
-    int m_bFilterLocationNumber = 0;
-    int m_bFilterNoLeakOnly = 0;
-    int m_bFilterLeakOnly = 0;
-    int m_bFilterDate = 0;
-    QString m_FilterDateEnd;
-    QString m_FilterDateStart;
 
     int m_bAutoSendGetConfig = 0;
     int m_bAutoImportXml = 0;
+    // The modem type the two type items show; 4 (none) until start-up.
+    int m_IncomingModemType = 4;
     QString m_NewAreaName;
     // The chosen date form, the date-format command minus 32955; any other
     // value shows them month first, as they are kept.

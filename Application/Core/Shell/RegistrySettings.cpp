@@ -179,8 +179,13 @@ void CRegistrySettings::Load(const QString& section)
                 writeBackFolder = fallback;
         }
 
-        // A database that has gone is forgotten for this run only.
-        if (!m_DatabaseName.isEmpty() && !QFileInfo::exists(m_DatabaseName))
+        // A database that has gone is forgotten for this run only: unless
+        // another is chosen meanwhile, Save keeps its name, so it is found
+        // again once its file is back (a network share that was away).
+        const bool missing = !m_DatabaseName.isEmpty() && !QFileInfo::exists(m_DatabaseName);
+        if (section.isEmpty() || section == CurrentSection())
+            m_MissingDatabaseName = missing ? m_DatabaseName : QString();
+        if (missing)
             m_DatabaseName.clear();
 
         for (const WidthList& list : WidthLists()) {
@@ -197,7 +202,12 @@ void CRegistrySettings::Load(const QString& section)
 
 void CRegistrySettings::Save()
 {
-    WriteString(QStringLiteral("DatabaseName"), GetDatabaseName());
+    QString databaseName = GetDatabaseName();
+    if (databaseName.isEmpty()) {
+        std::lock_guard lock(m_lock);
+        databaseName = m_MissingDatabaseName;
+    }
+    WriteString(QStringLiteral("DatabaseName"), databaseName);
     WriteInt(QStringLiteral("LocPaneWidth"), GetLocPaneWidth());
     SetDateTimeFormat(GetDateTimeFormat());
     SetFilterByActiveLoggerStatusFlag(GetFilterByActiveLoggerStatusFlag());

@@ -34,8 +34,11 @@ public:
     // The file the settings live in.
     QString FileName() const;
 
-    // Reads the running version's section, or the given older one.
+    // Reads the running version's section, or the given older one. A
+    // DatabaseName whose file is missing reads as empty.
     void Load(const QString& section = QString());
+    // Writes the values kept in memory. An empty DatabaseName that was
+    // missing at Load is written as it was stored.
     void Save();
     void ResetColumnWidths();
 
@@ -164,6 +167,9 @@ private:
     int m_InModemType = 0;
     QString m_SerialDeviceTemplate;
     QString m_DatabaseName;
+    // The stored DatabaseName whose file was missing when this version's
+    // section was loaded.
+    QString m_MissingDatabaseName;
     int m_DateTimeFormat = kDateFormatDefaultCommand;
     int m_LocPaneWidth = 200;
     std::array<QString, 5> m_UserFieldNames;

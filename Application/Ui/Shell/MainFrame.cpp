@@ -5,6 +5,7 @@
 #include "Core/Shell/AppVersion.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
+#include "Core/Shell/ListFilter.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
@@ -177,11 +178,7 @@ void CMainFrame::CreateSignalProgressBar()
 
 void CMainFrame::OnUpdateFilters()
 {
-    const ApplicationState& app = m_State;
-    const bool anyFilter = app.m_bFilterDate || app.m_bFilterLeakOnly || app.m_bFilterNoLeakOnly
-        || app.m_bFilterLocationNumber || app.m_bFilterSendraSim || app.m_bFilterSendraSerial
-        || app.m_bFilterActiveOnly || app.m_bFilterInactiveOnly;
-    m_FiltersButton->setEnabled(anyFilter);
+    m_FiltersButton->setEnabled(m_State.GetListFilter().IsAnyOn());
 }
 
 QString CMainFrame::NormalTip() const

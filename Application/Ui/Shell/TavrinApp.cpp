@@ -5,9 +5,11 @@
 #include "Core/DataExchange/ModemWorker.h"
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/DataExchange/XmlAutoImport.h"
+#include "Core/Shell/ApplicationCommands.h"
 #include "Core/Shell/ApplicationStartup.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DatabaseCompatibility.h"
+#include "Core/Shell/ListFilter.h"
 #include "Core/Shell/LogFileCommands.h"
 #include "Core/Document/MessageDispatcher.h"
 #include "Core/Shell/RegistrySettings.h"
@@ -27,30 +29,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QDir>
-#include <QFile>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
 
 CTavrinApp* g_instance = nullptr;
-
-// The data folder of this user: ~/.local/share/Velmor Vudozuradozid/Tavrin/.
-QString UserDataFolder()
-{
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return base + QStringLiteral("/Velmor Vudozuradozid/Tavrin/");
-}
-
-// DatabaseName as the settings file holds it, before loading clears a path
-// whose file is missing.
-QString StoredDatabaseName(const CRegistrySettings& settings)
-{
-    const QSettings stored(settings.FileName(), QSettings::NativeFormat);
-    return stored.value(CRegistrySettings::CurrentSection() + QStringLiteral("/DatabaseName")).toString();
-}
 
 } // namespace
 
@@ -73,12 +56,7 @@ CTavrinApp::~CTavrinApp()
     m_Dispatcher.reset();
     m_MainFrame.reset();
     m_Document.reset();
-    CRegistrySettings& settings = m_State.GetSettings();
-    settings.Save();
-    // A database whose file was missing at start-up, and that no choice
-    // replaced, stays named: it is found again once the file is back.
-    if (settings.GetDatabaseName().isEmpty() && !m_StoredDatabaseName.isEmpty())
-        settings.SetDatabaseName(m_StoredDatabaseName);
+    m_State.GetSettings().Save();
     m_State.SetUserInterface(nullptr);
     if (g_instance == this)
         g_instance = nullptr;
@@ -118,10 +96,8 @@ bool CTavrinApp::InitInstance()
 {
     CRegistrySettings& settings = m_State.GetSettings();
     UserInterface& ui = m_State.GetUserInterface();
-    m_StoredDatabaseName = StoredDatabaseName(settings);
     settings.Load();
-    if (settings.GetInstallationDirectory().isEmpty())
-        settings.SetInstallationDirectory(UserDataFolder());
+    ApplyInstallationFolderDefault(settings);
 
     // A database that cannot be written is refused like a missing one,
     // before the modem is started: what it reads could not be stored.
@@ -143,7 +119,6 @@ bool CTavrinApp::InitInstance()
             return false;
         }
         AdoptChosenDatabase(settings, path);
-        m_StoredDatabaseName.clear();
     }
     SetLogAndImportDefaults();
 
@@ -182,10 +157,7 @@ bool CTavrinApp::InitInstance()
 
     // The modem worker reads the port and type from the exchange when it
     // starts, so both are there first.
-    CModemExchange& exchange = m_State.GetIncomingExchange();
-    exchange.SetComPort(settings.GetInModemPort());
-    exchange.SetModemType(settings.GetInModemType());
-    m_IncomingModemType = settings.GetInModemType();
+    PrepareIncomingExchange(m_State);
     if (!StartModemThread()) {
         ui.ShowNoticeAndWait(StringTable::Text(IDS_INCOMING_MODEM_LINK_FAILED), UserInterface::Icon::Error);
         return false;
@@ -195,10 +167,8 @@ bool CTavrinApp::InitInstance()
     m_Document->UpdateAllViews(nullptr, HINT_DATABASE_CHANGED);
 
     // Modem initialisation.
-    exchange.RequestModemInit();
-    if (RunModemInitDialog())
-        settings.SetInModemPort(settings.GetInModemPort());
-    else if (!exchange.IsModemRunning())
+    m_State.GetIncomingExchange().RequestModemInit();
+    if (!FinishStartupModemInit(m_State, RunModemInitDialog()))
         ResetPortMenu();
 
     // Exit or SIGTERM while a start-up dialog was open ended its loop: the
@@ -281,50 +251,25 @@ void CTavrinApp::RunSummarySheet()
 
 void CTavrinApp::LoadMenuStateFromSettings()
 {
-    CRegistrySettings& settings = m_State.GetSettings();
-    ApplicationState& app = m_State;
+    const CRegistrySettings& settings = m_State.GetSettings();
+    CopySettingsIntoState(m_State);
     ResetPortMenu();
     CheckPortMenu(settings.GetInModemPort());
     UpdateModemTypeMenu();
-    SetDateFormat(settings.GetDateTimeFormat());
+    ShowDateFormat(settings.GetDateTimeFormat());
 
-    app.m_bFilterDate = settings.GetFilterDateStatusFlag();
-    if (app.m_bFilterDate) {
-        app.m_FilterDateStart = settings.GetFilterDateStartString();
-        app.m_FilterDateEnd = settings.GetFilterDateEndString();
-        app.m_FilterDateStartQuery = settings.GetFilterDateStartQueryString();
-        app.m_FilterDateEndQuery = settings.GetFilterDateEndtQueryString();
+    const ListFilter& filter = m_State.GetListFilter();
+    if (filter.m_bFilterDate)
         SetChecked(ID_FILTER_DATE_RANGE, true);
-    }
-    app.m_bFilterLeakOnly = settings.GetFilterLeakOnlyStatusFlag();
-    SetChecked(ID_FILTER_LEAK_ONLY, app.m_bFilterLeakOnly);
-    app.m_bFilterNoLeakOnly = settings.GetFilterNoLeakOnlyStatusFlag();
-    SetChecked(ID_FILTER_NO_LEAK_ONLY, app.m_bFilterNoLeakOnly);
-    app.m_bFilterLocationNumber = settings.GetFilterLocationNumberStatusFlag();
-    if (app.m_bFilterLocationNumber) {
-        app.m_FilterLocationNumber = settings.GetFilterLocationNumberString();
+    UpdateFilterPairMenu(ID_FILTER_LEAK_ONLY, ID_FILTER_NO_LEAK_ONLY);
+    if (filter.m_bFilterLocationNumber)
         SetChecked(ID_FILTER_LOCATION_NUMBER, true);
-    }
-    app.m_bFilterSendraSim = settings.GetFilterSendraSMSSIMStatusFlag();
-    if (app.m_bFilterSendraSim) {
-        app.m_FilterSendraSim = settings.GetFilterSendraSMSSIMString();
+    if (filter.IsRepeaterOn())
         SetChecked(ID_FILTER_REPEATER_NUMBER, true);
-    }
-    app.m_bFilterSendraSerial = settings.GetFilterSendraSMSSerialStatusFlag();
-    if (app.m_bFilterSendraSerial) {
-        app.m_FilterSendraSerial = settings.GetFilterSendraSMSSerialString();
-        app.m_FilterSendraSim = settings.GetFilterSendraSMSSIMString();
-        SetChecked(ID_FILTER_REPEATER_NUMBER, true);
-    }
-    app.m_bFilterActiveOnly = settings.GetFilterByActiveLoggerStatusFlag();
-    SetChecked(ID_FILTER_ACTIVE_ONLY, app.m_bFilterActiveOnly);
-    app.m_bFilterInactiveOnly = settings.GetFilterByInActiveLoggerStatusFlag();
-    SetChecked(ID_FILTER_INACTIVE_ONLY, app.m_bFilterInactiveOnly);
-    app.m_bAutoSendGetConfig = settings.GetAutoSendGETCONFIGSMSStatusFlag();
-    if (!app.m_bAutoSendGetConfig)
+    UpdateFilterPairMenu(ID_FILTER_ACTIVE_ONLY, ID_FILTER_INACTIVE_ONLY);
+    if (!m_State.m_bAutoSendGetConfig)
         SetChecked(ID_AUTO_SEND_GET_CONFIG, false);
-    app.m_bAutoImportXml = settings.GetAutoImportCoronisXMLFileFlag();
-    if (app.m_bAutoImportXml)
+    if (m_State.m_bAutoImportXml)
         SetChecked(ID_AUTO_IMPORT_CORONIS_XML, true);
     m_MainFrame->OnUpdateFilters();
 }
@@ -353,8 +298,8 @@ void CTavrinApp::CheckPortMenu(int port)
 
 void CTavrinApp::UpdateModemTypeMenu()
 {
-    SetChecked(ID_MODEM_TYPE_FALCOM_A2D, m_IncomingModemType == 0);
-    SetChecked(ID_MODEM_TYPE_FALCOM_SAMBA, m_IncomingModemType == 2);
+    SetChecked(ID_MODEM_TYPE_FALCOM_A2D, m_State.m_IncomingModemType == 0);
+    SetChecked(ID_MODEM_TYPE_FALCOM_SAMBA, m_State.m_IncomingModemType == 2);
 }
 
 void CTavrinApp::ResetDateFormatMenu()
@@ -363,21 +308,19 @@ void CTavrinApp::ResetDateFormatMenu()
         SetChecked(id, false);
 }
 
-void CTavrinApp::SetDateFormat(int command)
+void CTavrinApp::ShowDateFormat(int command)
 {
     ResetDateFormatMenu();
     SetChecked(command, true);
-    m_State.m_DateFormatIndex = command - ID_DATE_FORMAT_DDMMYY;
     if (m_Document)
         m_Document->UpdateAllViews(nullptr, HINT_DATABASE_CHANGED);
 }
 
 void CTavrinApp::OnDateFormat(int command)
 {
-    m_State.GetSettings().SetDateTimeFormat(command);
+    ChooseDateFormat(m_State, command);
     ResetDateFormatMenu();
     SetChecked(command, true);
-    m_State.m_DateFormatIndex = command - ID_DATE_FORMAT_DDMMYY;
     RefreshLists();
 }
 
@@ -391,98 +334,70 @@ void CTavrinApp::RefreshLists()
 
 bool CTavrinApp::SetIncomingModemPort(int port)
 {
-    if (port < 0 || port > 34)
-        return false;
-    CModemExchange& exchange = m_State.GetIncomingExchange();
-    if (!exchange.SetComPort(port))
-        return false;
-    exchange.RequestModemInit();
-    return true;
+    return ::SetIncomingModemPort(m_State, port);
 }
 
 void CTavrinApp::OnIncomingModemPort(int commandId)
 {
     const int port = commandId - ID_MODEM_PORT_FIRST;
-    SetIncomingModemPort(port);
     ResetPortMenu();
-    if (RunModemInitDialog()) {
+    if (ChooseIncomingModemPort(m_State, port, [this] { return RunModemInitDialog(); }))
         CheckPortMenu(port);
-        m_State.GetSettings().SetInModemPort(port);
-    }
 }
 
 void CTavrinApp::OnIncomingModemType(int commandId)
 {
-    const int type = commandId == ID_MODEM_TYPE_FALCOM_SAMBA ? 2 : 0;
-    if (m_State.GetSettings().GetInModemType() != type)
-        SetModemType(type);
+    ChooseIncomingModemType(m_State, ModemTypeOfCommand(commandId), [this] { return RunModemInitDialog(); });
     UpdateModemTypeMenu();
 }
 
 void CTavrinApp::SetModemType(int type)
 {
-    CModemExchange& exchange = m_State.GetIncomingExchange();
-    exchange.SetModemType(type);
-    exchange.RequestModemInit();
-    if (RunModemInitDialog()) {
-        m_State.GetSettings().SetInModemType(type);
-        m_IncomingModemType = type;
-    }
+    ::SetModemType(m_State, type, [this] { return RunModemInitDialog(); });
     UpdateModemTypeMenu();
 }
 
-void CTavrinApp::ToggleFilterPair(int commandId, int& flag, const std::function<void(int)>& store,
-                                  int otherCommandId, int& otherFlag, const std::function<void(int)>& storeOther)
+void CTavrinApp::UpdateFilterPairMenu(int commandId, int otherCommandId)
 {
-    if (IsChecked(commandId)) {
-        SetChecked(commandId, false);
-        flag = 0;
-        store(0);
-    } else {
-        SetChecked(commandId, true);
-        flag = 1;
-        store(1);
-        SetChecked(otherCommandId, false);
-        otherFlag = 0;
-        storeOther(0);
-    }
-    RefreshLists();
+    const ListFilter& filter = m_State.GetListFilter();
+    const auto flagOf = [&filter](int id) {
+        switch (id) {
+        case ID_FILTER_LEAK_ONLY: return filter.m_bFilterLeakOnly;
+        case ID_FILTER_NO_LEAK_ONLY: return filter.m_bFilterNoLeakOnly;
+        case ID_FILTER_ACTIVE_ONLY: return filter.m_bFilterActiveOnly;
+        default: return filter.m_bFilterInactiveOnly;
+        }
+    };
+    SetChecked(commandId, flagOf(commandId) != 0);
+    SetChecked(otherCommandId, flagOf(otherCommandId) != 0);
 }
 
 void CTavrinApp::OnFilterLeakOnly()
 {
-    CRegistrySettings& settings = m_State.GetSettings();
-    ToggleFilterPair(
-        ID_FILTER_LEAK_ONLY, m_State.m_bFilterLeakOnly,
-        [&settings](int flag) { settings.SetFilterLeakOnlyStatusFlag(flag); }, ID_FILTER_NO_LEAK_ONLY,
-        m_State.m_bFilterNoLeakOnly, [&settings](int flag) { settings.SetFilterNoLeakOnlyStatusFlag(flag); });
+    m_State.GetListFilter().ToggleLeakOnly(IsChecked(ID_FILTER_LEAK_ONLY));
+    UpdateFilterPairMenu(ID_FILTER_LEAK_ONLY, ID_FILTER_NO_LEAK_ONLY);
+    RefreshLists();
 }
 
 void CTavrinApp::OnFilterNoLeakOnly()
 {
-    CRegistrySettings& settings = m_State.GetSettings();
-    ToggleFilterPair(
-        ID_FILTER_NO_LEAK_ONLY, m_State.m_bFilterNoLeakOnly,
-        [&settings](int flag) { settings.SetFilterNoLeakOnlyStatusFlag(flag); }, ID_FILTER_LEAK_ONLY,
-        m_State.m_bFilterLeakOnly, [&settings](int flag) { settings.SetFilterLeakOnlyStatusFlag(flag); });
+    m_State.GetListFilter().ToggleNoLeakOnly(IsChecked(ID_FILTER_NO_LEAK_ONLY));
+    UpdateFilterPairMenu(ID_FILTER_LEAK_ONLY, ID_FILTER_NO_LEAK_ONLY);
+    RefreshLists();
 }
 
 void CTavrinApp::OnFilterActiveOnly()
 {
-    CRegistrySettings& settings = m_State.GetSettings();
-    ToggleFilterPair(
-        ID_FILTER_ACTIVE_ONLY, m_State.m_bFilterActiveOnly,
-        [&settings](int flag) { settings.SetFilterByActiveLoggerStatusFlag(flag); }, ID_FILTER_INACTIVE_ONLY,
-        m_State.m_bFilterInactiveOnly, [&settings](int flag) { settings.SetFilterByInActiveLoggerStatusFlag(flag); });
+    m_State.GetListFilter().ToggleActiveOnly(IsChecked(ID_FILTER_ACTIVE_ONLY));
+    UpdateFilterPairMenu(ID_FILTER_ACTIVE_ONLY, ID_FILTER_INACTIVE_ONLY);
+    RefreshLists();
 }
 
 void CTavrinApp::OnFilterInactiveOnly()
 {
-    CRegistrySettings& settings = m_State.GetSettings();
-    ToggleFilterPair(
-        ID_FILTER_INACTIVE_ONLY, m_State.m_bFilterInactiveOnly,
-        [&settings](int flag) { settings.SetFilterByInActiveLoggerStatusFlag(flag); }, ID_FILTER_ACTIVE_ONLY,
-        m_State.m_bFilterActiveOnly, [&settings](int flag) { settings.SetFilterByActiveLoggerStatusFlag(flag); });
+    m_State.GetListFilter().ToggleInactiveOnly(IsChecked(ID_FILTER_INACTIVE_ONLY));
+    UpdateFilterPairMenu(ID_FILTER_ACTIVE_ONLY, ID_FILTER_INACTIVE_ONLY);
+    RefreshLists();
 }
 
 // The filter dialogs (date range, location number, repeater number, filters
@@ -492,27 +407,17 @@ void CTavrinApp::OnFilterDateRange()
 {
     if (!IsChecked(ID_FILTER_DATE_RANGE))
         return;
-    ApplicationState& app = m_State;
     SetChecked(ID_FILTER_DATE_RANGE, false);
-    app.m_bFilterDate = 0;
-    m_State.GetSettings().SetFilterDateStatusFlag(0);
+    m_State.GetListFilter().SwitchOffDateRange();
     RefreshLists();
-    app.m_FilterDateStart.clear();
-    app.m_FilterDateEnd.clear();
-    app.m_FilterDateStartQuery.clear();
-    app.m_FilterDateEndQuery.clear();
 }
 
 void CTavrinApp::OnFilterLocationNumber()
 {
     if (!IsChecked(ID_FILTER_LOCATION_NUMBER))
         return;
-    CRegistrySettings& settings = m_State.GetSettings();
     SetChecked(ID_FILTER_LOCATION_NUMBER, false);
-    m_State.m_bFilterLocationNumber = 0;
-    m_State.m_FilterLocationNumber.clear();
-    settings.SetFilterLocationNumberStatusFlag(0);
-    settings.SetFilterLocationNumberString(QString());
+    m_State.GetListFilter().SwitchOffLocationNumber();
     RefreshLists();
 }
 
@@ -520,22 +425,8 @@ void CTavrinApp::OnFilterRepeaterNumber()
 {
     if (!IsChecked(ID_FILTER_REPEATER_NUMBER))
         return;
-    CRegistrySettings& settings = m_State.GetSettings();
-    ApplicationState& app = m_State;
     SetChecked(ID_FILTER_REPEATER_NUMBER, false);
-    if (app.m_bFilterSendraSim) {
-        app.m_bFilterSendraSim = 0;
-        app.m_FilterSendraSim.clear();
-        settings.SetFilterSendraSMSSIMStatusFlag(0);
-        settings.SetFilterSendraSMSSIMString(QString());
-    } else if (app.m_bFilterSendraSerial) {
-        app.m_bFilterSendraSerial = 0;
-        app.m_FilterSendraSerial.clear();
-        app.m_FilterSendraSim.clear();
-        settings.SetFilterSendraSMSSerialStatusFlag(0);
-        settings.SetFilterSendraSMSSerialString(QString());
-        settings.SetFilterSendraSMSSIMString(QString());
-    }
+    m_State.GetListFilter().SwitchOffRepeaterNumber();
     RefreshLists();
 }
 
@@ -545,18 +436,12 @@ void CTavrinApp::OnFilters()
 
 void CTavrinApp::OnAutoSendGetConfig()
 {
-    const int flag = IsChecked(ID_AUTO_SEND_GET_CONFIG) ? 0 : 1;
-    SetChecked(ID_AUTO_SEND_GET_CONFIG, flag != 0);
-    m_State.m_bAutoSendGetConfig = flag;
-    m_State.GetSettings().SetAutoSendGETCONFIGSMSStatusFlag(flag);
+    SetChecked(ID_AUTO_SEND_GET_CONFIG, ToggleAutoSendGetConfig(m_State, IsChecked(ID_AUTO_SEND_GET_CONFIG)) != 0);
 }
 
 void CTavrinApp::OnAutoImportCoronisXml()
 {
-    const int flag = IsChecked(ID_AUTO_IMPORT_CORONIS_XML) ? 0 : 1;
-    SetChecked(ID_AUTO_IMPORT_CORONIS_XML, flag != 0);
-    m_State.m_bAutoImportXml = flag;
-    m_State.GetSettings().SetAutoImportCoronisXMLFileFlag(flag);
+    SetChecked(ID_AUTO_IMPORT_CORONIS_XML, ToggleAutoImportXml(m_State, IsChecked(ID_AUTO_IMPORT_CORONIS_XML)) != 0);
 }
 
 void CTavrinApp::OnSummaryScreens()

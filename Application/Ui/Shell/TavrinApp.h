@@ -58,11 +58,14 @@ public:
     bool RunModemInitDialog();
     bool SetIncomingModemPort(int port);
     void SetModemType(int type);
-    void SetDateFormat(int command);
+    // Checks the item of the state's date form and has the views rebuilt
+    // with it.
+    void ShowDateFormat(int command);
     void ResetDateFormatMenu();
     void ResetPortMenu();
     void CheckPortMenu(int port);
-    // The check marks of the two modem types follow m_IncomingModemType.
+    // The check marks of the two modem types follow the state's
+    // m_IncomingModemType.
     void UpdateModemTypeMenu();
 
     // The steps of start-up that wait for the modem or the operator, and the
@@ -70,9 +73,6 @@ public:
     std::function<bool()> m_RunModemInitDialog;
     std::function<void()> m_RunSummarySheet;
     bool m_bStartThreads = true;
-
-    // The type that the two type items show; 4 (none) until start-up.
-    int m_IncomingModemType = 4;
 
     void OnAppExit();
     void OnAppAbout();
@@ -124,18 +124,15 @@ private:
     void SetChecked(int commandId, bool checked);
     // Refills the lists after a filter or date-format change.
     void RefreshLists();
-    // A pair of filters that exclude each other: toggles the first and, when
-    // it comes on, turns the second off. store writes a flag's setting.
-    void ToggleFilterPair(int commandId, int& flag, const std::function<void(int)>& store, int otherCommandId,
-                          int& otherFlag, const std::function<void(int)>& storeOther);
+    // The check marks of a pair of filters that exclude each other follow
+    // their flags.
+    void UpdateFilterPairMenu(int commandId, int otherCommandId);
 
     ApplicationState m_State;
     QtUserInterface m_UserInterface;
     CAppVersion m_Version;
     QDateTime m_StartTime;
     SingleInstanceLock m_InstanceLock;
-    // DatabaseName as stored before start-up, kept when its file was missing.
-    QString m_StoredDatabaseName;
     bool m_bAutoClose = false;
     std::unique_ptr<CTavrinDoc> m_Document;
     std::unique_ptr<CMainFrame> m_MainFrame;

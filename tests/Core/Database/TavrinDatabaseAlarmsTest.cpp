@@ -194,11 +194,11 @@ TEST_F(AlarmsTest, HistoryListFollowsTheFiltersUnlessAllRowsAreAsked)
     Sql("INSERT INTO tAlarmHistory (KSRTel, DateTime) VALUES (?, '2024-05-10 00:00:00'), (?, '2024-05-11 00:00:00'), "
         "('+34999', '2024-05-11 00:00:00')",
         {kRepeater, kRepeater});
-    app.m_bFilterDate = 1;
-    app.m_FilterDateStartQuery = "2024/5/11";
-    app.m_FilterDateEndQuery = "2024/5/11";
-    app.m_bFilterSendraSerial = 1;
-    app.m_FilterSendraSim = kRepeater;
+    filter.m_bFilterDate = 1;
+    filter.m_FilterDateStartQuery = "2024/5/11";
+    filter.m_FilterDateEndQuery = "2024/5/11";
+    filter.m_bFilterSendraSerial = 1;
+    filter.m_FilterSendraSim = kRepeater;
     std::unique_ptr<Recordset> rows;
     ASSERT_TRUE(db.GetAlarmHistory(rows, false));
     EXPECT_EQ(rows->RowCount(), 1);

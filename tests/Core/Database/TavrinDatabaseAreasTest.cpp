@@ -135,7 +135,7 @@ TEST_F(AreasTest, AuditTextsDescribeTheRowsAboutToBeDeleted)
     Sql("INSERT INTO tAlarmHistory (NoctalSerialAlphabet, KSRTel, DateTime, KSRAlarmType) "
         "VALUES ('00000001 (a)', '+34600000001', '2024-05-02 14:30:00', 'BAT')");
     Sql("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet) VALUES ('dummy', 'Norte', 'dummy (a)')");
-    app.m_bFilterInactiveOnly = 0;
+    filter.m_bFilterInactiveOnly = 0;
     std::unique_ptr<Recordset> loggers;
     ASSERT_TRUE(db.GetAreaRegionNoctals("Norte", loggers));
     QStringList texts;

@@ -213,13 +213,13 @@ TEST_F(LoggersTest, AreaRegionListsFollowTheActivityAndRepeaterFilters)
         return result;
     };
     EXPECT_EQ(serials(), QStringList({"00000001 (a)", "00000002 (a)", "00000003 (a)"}));
-    app.m_bFilterActiveOnly = 1;
+    filter.m_bFilterActiveOnly = 1;
     EXPECT_EQ(serials(), QStringList({"00000001 (a)", "00000003 (a)"}));
-    app.m_bFilterSendraSim = 1;
-    app.m_FilterSendraSim = "+34699";
+    filter.m_bFilterSendraSim = 1;
+    filter.m_FilterSendraSim = "+34699";
     EXPECT_EQ(serials(), QStringList({"00000003 (a)"}));
     // Both activity filters at once select every logger, whatever the repeater filter.
-    app.m_bFilterInactiveOnly = 1;
+    filter.m_bFilterInactiveOnly = 1;
     EXPECT_EQ(serials().size(), 3);
 }
 
@@ -244,9 +244,9 @@ TEST_F(LoggersTest, HistoryUnderTheDateFilterIncludesTheWholeLastDay)
         entry.DayLeakState[day] = "N";
     }
     ASSERT_TRUE(db.AddNoctal(entry, true, false));
-    app.m_bFilterDate = 1;
-    app.m_FilterDateStartQuery = "2024/5/2";
-    app.m_FilterDateEndQuery = "2024/5/3";
+    filter.m_bFilterDate = 1;
+    filter.m_FilterDateStartQuery = "2024/5/2";
+    filter.m_FilterDateEndQuery = "2024/5/3";
     std::unique_ptr<Recordset> rows;
     ASSERT_TRUE(db.GetNoctalHistory("00123456 (a)", "00123456", "Norte", rows));
     EXPECT_EQ(rows->RowCount(), 2);

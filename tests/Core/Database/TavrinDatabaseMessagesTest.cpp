@@ -107,9 +107,9 @@ protected:
             received.Text = record.Text;
             ASSERT_TRUE(db.AddIncomingMessage(&received));
         }
-        app.m_FilterDateStartQuery = QStringLiteral("2024/3/2");
-        app.m_FilterDateEndQuery = QStringLiteral("2024/3/5");
-        app.m_FilterSendraSim = QStringLiteral("+34600000001");
+        filter.m_FilterDateStartQuery = QStringLiteral("2024/3/2");
+        filter.m_FilterDateEndQuery = QStringLiteral("2024/3/5");
+        filter.m_FilterSendraSim = QStringLiteral("+34600000001");
     }
 };
 
@@ -129,9 +129,9 @@ TEST_F(MessageFilterTest, ListsFollowTheDateAndRepeaterFilters)
         {1, 1, 0, {"middle"}},
     };
     for (const auto& c : cases) {
-        app.m_bFilterDate = c.date;
-        app.m_bFilterSendraSim = c.bySim;
-        app.m_bFilterSendraSerial = c.bySerial;
+        filter.m_bFilterDate = c.date;
+        filter.m_bFilterSendraSim = c.bySim;
+        filter.m_bFilterSendraSerial = c.bySerial;
         std::unique_ptr<Recordset> sent;
         ASSERT_TRUE(db.GetSentMessages(sent, false));
         EXPECT_EQ(Column(*sent, QStringLiteral("Message")), c.expected) << c.date << c.bySim << c.bySerial;
@@ -143,8 +143,8 @@ TEST_F(MessageFilterTest, ListsFollowTheDateAndRepeaterFilters)
 
 TEST_F(MessageFilterTest, TheAllRowsFlagIgnoresEveryFilter)
 {
-    app.m_bFilterDate = 1;
-    app.m_bFilterSendraSim = 1;
+    filter.m_bFilterDate = 1;
+    filter.m_bFilterSendraSim = 1;
     std::unique_ptr<Recordset> sent;
     ASSERT_TRUE(db.GetSentMessages(sent, true));
     EXPECT_EQ(Column(*sent, QStringLiteral("Message")),

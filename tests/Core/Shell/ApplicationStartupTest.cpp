@@ -1,6 +1,8 @@
 #include "Core/Shell/ApplicationStartup.h"
 
+#include "Core/DataExchange/ModemExchange.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/ListFilter.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,8 +21,17 @@ namespace {
 class ApplicationStartupTest : public ::testing::Test
 {
 protected:
+    QString SettingsFile() const { return m_Folder.filePath(QStringLiteral("Tavrin.conf")); }
+    // The settings as the next run finds them.
+    std::unique_ptr<CRegistrySettings> Reread() const
+    {
+        auto reread = std::make_unique<CRegistrySettings>(SettingsFile());
+        reread->Load();
+        return reread;
+    }
+
     QTemporaryDir m_Folder;
-    ApplicationState m_App{m_Folder.filePath(QStringLiteral("Tavrin.conf"))};
+    ApplicationState m_App{SettingsFile()};
     CRegistrySettings& m_Settings = m_App.GetSettings();
 };
 
@@ -107,4 +119,80 @@ TEST_F(ApplicationStartupTest, AnIncompatibleChoiceIsRefusedAndAskedAgain)
 
     RecordingUserInterface cancelled;
     EXPECT_TRUE(ChooseDatabaseFile(cancelled).isEmpty());
+}
+
+TEST_F(ApplicationStartupTest, AnEmptyInstallationFolderBecomesTheUsersDataFolder)
+{
+    m_Settings.Load();
+    ApplyInstallationFolderDefault(m_Settings);
+    EXPECT_TRUE(DefaultInstallationFolder().endsWith(QStringLiteral("/Velmor Vudozuradozid/Tavrin/")));
+    EXPECT_EQ(m_Settings.GetInstallationDirectory(), DefaultInstallationFolder());
+    EXPECT_EQ(Reread()->GetInstallationDirectory(), DefaultInstallationFolder());
+
+    m_Settings.SetInstallationDirectory(QStringLiteral("/srv/tavrin/"));
+    ApplyInstallationFolderDefault(m_Settings);
+    EXPECT_EQ(m_Settings.GetInstallationDirectory(), QStringLiteral("/srv/tavrin/"));
+}
+
+TEST_F(ApplicationStartupTest, TheStoredPortAndModemTypeReachTheExchangeBeforeTheWorker)
+{
+    EXPECT_EQ(m_App.m_IncomingModemType, 4);
+    m_Settings.SetInModemPort(3);
+    m_Settings.SetInModemType(2);
+    m_Settings.Load();
+    PrepareIncomingExchange(m_App);
+    EXPECT_EQ(m_App.GetIncomingExchange().GetComPort(), 3);
+    EXPECT_EQ(m_App.GetIncomingExchange().GetModemType(), 2);
+    EXPECT_EQ(m_App.m_IncomingModemType, 2);
+}
+
+TEST_F(ApplicationStartupTest, StoredSettingsAreCopiedIntoTheState)
+{
+    {
+        CRegistrySettings stored(SettingsFile());
+        stored.SetDateTimeFormat(32955);
+        stored.SetFilterNoLeakOnlyStatusFlag(1);
+        stored.SetFilterLocationNumberStatusFlag(1);
+        stored.SetFilterLocationNumberString(QStringLiteral("L-7"));
+        stored.SetAutoImportCoronisXMLFileFlag(1);
+    }
+    m_Settings.Load();
+    CopySettingsIntoState(m_App);
+    // The day comes first from now on.
+    EXPECT_EQ(m_App.FormatDate(QStringLiteral("03/14/2024")), QStringLiteral("14/03/24"));
+    const ListFilter& filter = m_App.GetListFilter();
+    EXPECT_EQ(filter.m_bFilterNoLeakOnly, 1);
+    EXPECT_EQ(filter.m_FilterLocationNumber, QStringLiteral("L-7"));
+    EXPECT_EQ(filter.m_bFilterLeakOnly, 0);
+    // Asking a repeater for its configuration is on unless switched off.
+    EXPECT_EQ(m_App.m_bAutoSendGetConfig, 1);
+    EXPECT_EQ(m_App.m_bAutoImportXml, 1);
+}
+
+TEST_F(ApplicationStartupTest, AStartUpInitialisationKeepsThePortOnlyWhileTheModemRuns)
+{
+    struct Case
+    {
+        const char* name;
+        bool initialised;
+        bool running;
+        bool keepsPort;
+        bool portWritten;
+    };
+    const Case cases[] = {
+        {"came up", true, true, true, true},
+        {"failed, modem down", false, false, false, false},
+        // A dialog closed early while the modem came up after all.
+        {"failed, modem running", false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        ApplicationState app(folder.filePath(QStringLiteral("Tavrin.conf")));
+        app.GetSettings().Load();
+        app.GetIncomingExchange().SetModemRunning(c.running);
+        EXPECT_EQ(FinishStartupModemInit(app, c.initialised), c.keepsPort);
+        const QSettings stored(folder.filePath(QStringLiteral("Tavrin.conf")), QSettings::NativeFormat);
+        EXPECT_EQ(stored.contains(QStringLiteral("v4.3/InModemPort")), c.portWritten);
+    }
 }

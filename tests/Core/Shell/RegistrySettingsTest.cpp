@@ -126,6 +126,36 @@ TEST_F(RegistrySettingsTest, LoadForgetsADatabaseThatIsGoneWithoutWriting)
     EXPECT_EQ(Stored(QStringLiteral("DatabaseName")).toString(), missing);
 }
 
+TEST_F(RegistrySettingsTest, SaveKeepsTheNameOfADatabaseMissingAtLoadUntilAnotherIsChosen)
+{
+    const QString missing = folder.filePath(QStringLiteral("Away.mdb"));
+    Store(QStringLiteral("DatabaseName"), missing);
+    {
+        // Start-up empties the name when no database is chosen at all.
+        CRegistrySettings settings(File());
+        settings.Load();
+        settings.SetDatabaseName(QString());
+        settings.Save();
+    }
+    EXPECT_EQ(Stored(QStringLiteral("DatabaseName")).toString(), missing);
+    {
+        CRegistrySettings settings(File());
+        settings.Load();
+        settings.SetDatabaseName(QStringLiteral("/data/Chosen.mdb"));
+        settings.Save();
+    }
+    EXPECT_EQ(Stored(QStringLiteral("DatabaseName")).toString(), QStringLiteral("/data/Chosen.mdb"));
+}
+
+TEST_F(RegistrySettingsTest, AMissingDatabaseOfAnOlderSectionIsNotCarriedOver)
+{
+    Store(QStringLiteral("DatabaseName"), folder.filePath(QStringLiteral("Old.mdb")), QStringLiteral("v4.1"));
+    CRegistrySettings settings(File());
+    settings.Load(QStringLiteral("v4.1"));
+    settings.Save();
+    EXPECT_TRUE(Stored(QStringLiteral("DatabaseName")).toString().isEmpty());
+}
+
 TEST_F(RegistrySettingsTest, LoadStoresTheDefaultImportFolderOfTheInstallation)
 {
     Store(QStringLiteral("InstallationDirectory"), QStringLiteral("/opt/tavrin/"));

@@ -8,6 +8,7 @@
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/Shell/CommandIds.h"
+#include "Core/Shell/ListFilter.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/RecordingUserInterface.h"
@@ -188,8 +189,8 @@ TEST_F(MainFrameTest, LeakFiltersExcludeEachOtherAndWriteTheirSettings)
     EXPECT_TRUE(menu.IsChecked(ID_FILTER_NO_LEAK_ONLY));
     EXPECT_EQ(Stored(QStringLiteral("FilterLeakOnlyStatusFlag")).toInt(), 0);
     EXPECT_EQ(Stored(QStringLiteral("FilterNoLeakOnlyStatusFlag")).toInt(), 1);
-    EXPECT_EQ(app->GetState().m_bFilterLeakOnly, 0);
-    EXPECT_EQ(app->GetState().m_bFilterNoLeakOnly, 1);
+    EXPECT_EQ(app->GetState().GetListFilter().m_bFilterLeakOnly, 0);
+    EXPECT_EQ(app->GetState().GetListFilter().m_bFilterNoLeakOnly, 1);
 
     menu.Action(ID_FILTER_NO_LEAK_ONLY)->trigger();
     EXPECT_FALSE(menu.IsChecked(ID_FILTER_NO_LEAK_ONLY));
@@ -208,12 +209,12 @@ TEST_F(MainFrameTest, StoredFiltersAreCheckedAtStartUpAndCanBeSwitchedOff)
     EXPECT_TRUE(menu.IsChecked(ID_FILTER_ACTIVE_ONLY));
     EXPECT_TRUE(menu.IsChecked(ID_FILTER_REPEATER_NUMBER));
     EXPECT_FALSE(menu.IsChecked(ID_AUTO_SEND_GET_CONFIG));
-    EXPECT_EQ(app->GetState().m_FilterSendraSim, QStringLiteral("+34600000020"));
+    EXPECT_EQ(app->GetState().GetListFilter().m_FilterSendraSim, QStringLiteral("+34600000020"));
 
     // Switching the serial filter off also forgets the SIM it looked up.
     menu.Action(ID_FILTER_REPEATER_NUMBER)->trigger();
     EXPECT_FALSE(menu.IsChecked(ID_FILTER_REPEATER_NUMBER));
-    EXPECT_TRUE(app->GetState().m_FilterSendraSim.isEmpty());
+    EXPECT_TRUE(app->GetState().GetListFilter().m_FilterSendraSim.isEmpty());
     EXPECT_EQ(Stored(QStringLiteral("FilterSendraSMSSerialStatusFlag")).toInt(), 0);
     EXPECT_TRUE(Stored(QStringLiteral("FilterSendraSMSSIMString")).toString().isEmpty());
 
