@@ -73,7 +73,7 @@ public:
     QString GetTitle() const;
 
     // ---------------------------------------------------------------------
-    // File commands (57600, 57601, 57604)
+    // File commands (ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE_AS)
     // ---------------------------------------------------------------------
     void OnFileNew();
     void OnFileOpen();

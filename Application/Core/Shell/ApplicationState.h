@@ -101,8 +101,9 @@ public:
     // The modem type the two type items show; 4 (none) until start-up.
     int m_IncomingModemType = 4;
     QString m_NewAreaName;
-    // The chosen date form, the date-format command minus 32955; any other
-    // value shows them month first, as they are kept.
+    // The chosen date form, the date-format command minus
+    // ID_DATE_FORMAT_DDMMYY; any other value shows them month first, as they
+    // are kept.
     std::atomic<int> m_DateFormatIndex{0};
 
     // Shared by the summary pages and the database's logger split.

@@ -1,4 +1,5 @@
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/CommandIds.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -38,8 +39,8 @@ TEST_F(DateFormatTest, EveryFormOfEveryIndex)
         {1, "12/31/1998 23:59:58", "12/31/98 23:59:58", "12/31/98 23:59:58"},
         {2, "12/31/1998 23:59:58", "1998/12/31", "1998/12/31 23:59:58"},
         // A stored command outside the three leaves the month first.
-        {32956 - 32955 + 7, "12/31/24", "12/31/24", "12/31/24"},
-        {-32955, "12/31/2024 23:59:58", "12/31/24 23:59:58", "12/31/24 23:59:58"},
+        {ID_DATE_FORMAT_MMDDYY - ID_DATE_FORMAT_DDMMYY + 7, "12/31/24", "12/31/24", "12/31/24"},
+        {-ID_DATE_FORMAT_DDMMYY, "12/31/2024 23:59:58", "12/31/24 23:59:58", "12/31/24 23:59:58"},
         // Texts that are no date are left alone rather than read past their end.
         {0, "", "", ""},
         {2, "1/2/03", "1/2/03", "1/2/03"},
