@@ -4,6 +4,7 @@
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/ListFilter.h"
 
 namespace {
 // Columns of a logger history recordset.
@@ -34,11 +35,12 @@ LoggerTreeFilters LoggerTreeFilters::Current()
     const ApplicationState* app = ApplicationState::Current();
     if (!app)
         return filters;
-    filters.date = app->m_bFilterDate != 0;
-    filters.leakOnly = app->m_bFilterLeakOnly != 0;
-    filters.noLeakOnly = app->m_bFilterNoLeakOnly != 0;
-    filters.locationNumber = app->m_bFilterLocationNumber != 0;
-    filters.locationNumberText = app->m_FilterLocationNumber;
+    const ListFilter& list = app->GetListFilter();
+    filters.date = list.m_bFilterDate != 0;
+    filters.leakOnly = list.m_bFilterLeakOnly != 0;
+    filters.noLeakOnly = list.m_bFilterNoLeakOnly != 0;
+    filters.locationNumber = list.m_bFilterLocationNumber != 0;
+    filters.locationNumberText = list.m_FilterLocationNumber;
     return filters;
 }
 

@@ -4,6 +4,7 @@
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/LocationPane/TreeItemKind.h"
 #include "Core/Document/DocumentFixture.h"
+#include "Core/Shell/ListFilter.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -87,9 +88,9 @@ TEST_F(LocationTreeRowsTest, FoldersCountTheirWholeTableWhateverTheFilters)
 {
     Exec(QStringLiteral("INSERT INTO tSentMessages (DateTime, SIM, Message) VALUES "
                         "('2020-01-01 00:00:00', '+3460', 'a'), ('2024-05-01 00:00:00', '+3461', 'b')"));
-    app.m_bFilterDate = 1;
-    app.m_FilterDateStartQuery = QStringLiteral("2024/05/01");
-    app.m_FilterDateEndQuery = QStringLiteral("2024/05/02");
+    app.GetListFilter().m_bFilterDate = 1;
+    app.GetListFilter().m_FilterDateStartQuery = QStringLiteral("2024/05/01");
+    app.GetListFilter().m_FilterDateEndQuery = QStringLiteral("2024/05/02");
     LocationTreeRows rows(*document);
     EXPECT_EQ(rows.ReadFolders().at(4).label, QStringLiteral("SMS Enviados (2)"));
     EXPECT_EQ(rows.RecountFolder(*MessageFolders::OfKind(TreeItemKind::SentFolder)), QStringLiteral("SMS Enviados (2)"));
@@ -162,23 +163,23 @@ TEST_F(LocationTreeRowsTest, TheListFiltersDecideWhichLoggersAreListed)
         return Labels(rows);
     };
     EXPECT_EQ(listed(), (QStringList{"10000001 (a)", "10000002 (a)", "10000003 (a)"}));
-    app.m_bFilterLeakOnly = 1;
+    app.GetListFilter().m_bFilterLeakOnly = 1;
     EXPECT_EQ(listed(), (QStringList{"10000001 (a)"}));
-    app.m_bFilterLeakOnly = 0;
-    app.m_bFilterNoLeakOnly = 1;
+    app.GetListFilter().m_bFilterLeakOnly = 0;
+    app.GetListFilter().m_bFilterNoLeakOnly = 1;
     EXPECT_EQ(listed(), (QStringList{"10000002 (a)"}));
-    app.m_bFilterNoLeakOnly = 0;
+    app.GetListFilter().m_bFilterNoLeakOnly = 0;
     // Only the readings in the date range count: 10000002 has none there.
-    app.m_bFilterDate = 1;
-    app.m_FilterDateStartQuery = QStringLiteral("2024/05/01");
-    app.m_FilterDateEndQuery = QStringLiteral("2024/05/31");
+    app.GetListFilter().m_bFilterDate = 1;
+    app.GetListFilter().m_FilterDateStartQuery = QStringLiteral("2024/05/01");
+    app.GetListFilter().m_FilterDateEndQuery = QStringLiteral("2024/05/31");
     EXPECT_EQ(listed(), (QStringList{"10000001 (a)"}));
-    app.m_bFilterDate = 0;
-    app.m_bFilterLocationNumber = 1;
-    app.m_FilterLocationNumber = QStringLiteral("7");
+    app.GetListFilter().m_bFilterDate = 0;
+    app.GetListFilter().m_bFilterLocationNumber = 1;
+    app.GetListFilter().m_FilterLocationNumber = QStringLiteral("7");
     EXPECT_EQ(listed(), (QStringList{"10000001 (a)", "10000003 (a)"}));
-    app.m_bFilterLocationNumber = 0;
-    app.m_bFilterActiveOnly = 1;
+    app.GetListFilter().m_bFilterLocationNumber = 0;
+    app.GetListFilter().m_bFilterActiveOnly = 1;
     EXPECT_EQ(listed(), (QStringList{"10000001 (a)", "10000002 (a)"}));
 }
 

@@ -4,6 +4,7 @@
 #include "Ui/LocationPane/LocationPane.h"
 
 #include "Core/Document/DocumentFixture.h"
+#include "Core/Shell/ListFilter.h"
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/LocationPane/TreeItemKind.h"
 
@@ -202,7 +203,7 @@ TEST_F(LocationPaneTest, LoggersShowTheirPictureAndTheLeakOnlyFilterHidesThoseWi
     EXPECT_EQ(view.hints.last().firstText, QStringLiteral("10000002 (a)"));
     EXPECT_EQ(view.hints.last().secondText, QStringLiteral("Centro"));
 
-    app.m_bFilterLeakOnly = 1;
+    app.GetListFilter().m_bFilterLeakOnly = 1;
     area->setExpanded(false);
     area->setExpanded(true);
     EXPECT_EQ(Children(area), QStringList{QStringLiteral("10000002 (a)")});
