@@ -318,6 +318,10 @@ private:
     CModemExchange& m_Exchange;
     ModemTimings m_Timings;
     const std::atomic<bool>* m_Stop;
+    // The handler's stop check reads these, also while the handler is being
+    // destroyed (it releases the modem then): they must outlive it.
+    bool m_bExiting = false;
+    CTimeout m_ExitDeadline;
     CModemHandler m_Handler;
     CTimeout m_Sweep;
     bool m_bPolling = false;
@@ -328,8 +332,6 @@ private:
     std::set<int> m_InFlight;
     std::set<int> m_ToDelete;
     std::set<int> m_DeleteFailed;
-    bool m_bExiting = false;
-    CTimeout m_ExitDeadline;
     bool m_bLineLost = false;
     int m_ReopenWait = 0;
     CTimeout m_Reopen;
