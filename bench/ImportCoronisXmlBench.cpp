@@ -65,7 +65,7 @@ void BM_ImportCoronisXmlFile(benchmark::State& state)
             return;
         }
         QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
-        CoronisXmlImport import;
+        CoronisXmlImport import(app.Services());
         state.ResumeTiming();
 
         stored = import.ImportFile(logs).storedCount;

@@ -89,7 +89,7 @@ void BM_InLeakFilter(benchmark::State& state)
 {
     PrefilledDatabase& prefilled = Prefilled(static_cast<int>(state.range(0)));
     ApplicationState app(prefilled.folder.filePath(QStringLiteral("Tavrin.conf")));
-    CTavrinDatabase database;
+    CTavrinDatabase database(app.Services());
     if (prefilled.path.isEmpty() || !database.OpenDatabase(prefilled.path)) {
         state.SkipWithError("no database");
         return;

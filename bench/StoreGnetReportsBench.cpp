@@ -151,7 +151,7 @@ void BM_StoreGnetReports(benchmark::State& state)
     }
     ApplicationState app(prefilled.folder.filePath(QStringLiteral("Tavrin.conf")));
     app.GetSettings().SetDatabaseName(prefilled.path);
-    CTavrinDatabase database;
+    CTavrinDatabase database(app.Services());
     if (!database.OpenDatabase(prefilled.path)) {
         state.SkipWithError("cannot open the database");
         return;

@@ -149,7 +149,7 @@ void BM_StoreUnitReports(benchmark::State& state)
         return;
     }
     ApplicationState app(prefilled.folder.filePath(QStringLiteral("Tavrin.conf")));
-    CTavrinDatabase database;
+    CTavrinDatabase database(app.Services());
     if (!database.OpenDatabase(prefilled.tavrin)) {
         state.SkipWithError("cannot open the database");
         return;

@@ -20,6 +20,13 @@ DatabaseFixture::DatabaseFixture()
     settings.SetDatabaseName(copy.Path());
 }
 
+CoreServices DatabaseFixture::Services()
+{
+    const CoreServices program = app.Services();
+    return CoreServices{program.logs, program.userInterface, clock, program.settings, program.state,
+                        program.smsSender};
+}
+
 QString DatabaseFixture::ReadLog(const QString& fileName) const
 {
     QFile file(copy.PathOf(fileName));

@@ -2,11 +2,12 @@
 // Test fixture for database operations: program state with a recording
 // operator door and settings and logs of its own in a temporary folder, a
 // fresh copy of the template and a CTavrinDatabase opened on it whose clock
-// the test sets.
+// the test sets (the logs keep the PC's clock).
 
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/ListFilter.h"
+#include "Support/FixedClock.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
 
@@ -14,16 +15,6 @@
 #include <QVariant>
 
 #include <gtest/gtest.h>
-
-// A database whose "now" is whatever the test says.
-class ClockedDatabase : public CTavrinDatabase
-{
-public:
-    QDateTime now = QDateTime(QDate(2024, 5, 14), QTime(12, 0, 0));
-
-protected:
-    QDateTime CurrentDateTime() const override { return now; }
-};
 
 class DatabaseFixture : public ::testing::Test
 {
@@ -42,10 +33,14 @@ protected:
     // Read back a log the program wrote (the logs live in the test's folder).
     QString ReadLog(const QString& fileName) const;
 
+    // The program's services with the test's clock.
+    CoreServices Services();
+
+    FixedClock clock{QDateTime(QDate(2024, 5, 14), QTime(12, 0, 0))};
     TemplateDatabase copy;
     ApplicationState app;
     // The list filters the database's lists read.
     ListFilter& filter = app.GetListFilter();
     RecordingUserInterface ui;
-    ClockedDatabase db;
+    CTavrinDatabase db{Services()};
 };

@@ -1,7 +1,6 @@
 #include "Core/DataExchange/CoronisXMLExchange.h"
 
 #include "Core/DataExchange/XmlAutoImportThread.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
@@ -29,8 +28,9 @@ bool SameContent(const QString& first, const QString& second)
 
 } // namespace
 
-CCoronisXMLExchange::CCoronisXMLExchange(QObject* parent)
+CCoronisXMLExchange::CCoronisXMLExchange(const CoreServices& services, QObject* parent)
     : QObject(parent)
+    , CoronisXmlImport(services)
 {
     connect(this, &CCoronisXMLExchange::XmlFileReady, this, &CCoronisXMLExchange::OnStartXmlImport,
             Qt::QueuedConnection);
@@ -56,7 +56,7 @@ bool CCoronisXMLExchange::StartImportXMLFile()
     if (!QFileInfo(m_FilePath).isFile())
         return true;
 
-    const QDir folder(TheApp().GetSettings().GetCoronisXmlAutoImportFolder());
+    const QDir folder(m_Services.settings.GetCoronisXmlAutoImportFolder());
     const QString archive = folder.filePath(XmlAutoImportThread::ArchiveFolderName);
     const QString unextracted = folder.filePath(XmlAutoImportThread::UnextractedFolderName);
 
@@ -78,16 +78,16 @@ void CCoronisXMLExchange::ArchiveFile(const QString& folder, int movedEvent, int
 {
     const QString target = QDir(folder).filePath(QFileInfo(m_FileName).fileName());
     if (QFile::rename(m_FilePath, target)) {
-        TheApp().WriteActivityLog(ActivityRoutine, StringTable::Text(movedEvent), target);
+        m_Services.logs.WriteActivityLog(ActivityRoutine, StringTable::Text(movedEvent), target);
         return;
     }
     // The name is taken in the archive. The file is deleted only when the
     // archived one holds the same bytes; otherwise it stays, so that no
     // logger file is ever lost.
     if (QFileInfo(target).isFile() && SameContent(m_FilePath, target) && QFile::remove(m_FilePath)) {
-        TheApp().WriteActivityLog(ActivityRoutine, StringTable::Text(presentEvent), m_FilePath);
+        m_Services.logs.WriteActivityLog(ActivityRoutine, StringTable::Text(presentEvent), m_FilePath);
         return;
     }
-    TheApp().WriteErrorLog(QStringLiteral("MF"), ActivityRoutine, QStringLiteral("Cannot move Coronis XML file to ") + target,
+    m_Services.logs.WriteErrorLog(QStringLiteral("MF"), ActivityRoutine, QStringLiteral("Cannot move Coronis XML file to ") + target,
                            m_FilePath);
 }

@@ -15,7 +15,7 @@ class CCoronisXMLExchange : public QObject, public CoronisXmlImport
     Q_OBJECT
 
 public:
-    explicit CCoronisXMLExchange(QObject* parent = nullptr);
+    explicit CCoronisXMLExchange(const CoreServices& services, QObject* parent = nullptr);
     ~CCoronisXMLExchange() override;
 
     // Callable from any thread: queues the import of one file on the thread

@@ -1,7 +1,6 @@
 #include "Core/DataExchange/CoronisXmlImport.h"
 
 #include "Core/Platform/LocalTime.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
@@ -101,8 +100,10 @@ void CoronisImportDatabase::EndEntry(bool keep)
         m_HalfStored = true;
 }
 
-CoronisXmlImport::CoronisXmlImport(ProgressSink progress)
-    : m_Progress(std::move(progress))
+CoronisXmlImport::CoronisXmlImport(const CoreServices& services, ProgressSink progress)
+    : m_Services(services)
+    , m_Progress(std::move(progress))
+    , m_Database(services)
 {
 }
 
@@ -160,7 +161,7 @@ CoronisXmlImport::Outcome CoronisXmlImport::ImportFile(const QString& path)
         return outcome;
     outcome.readable = true;
     outcome.entryCount = m_XmlRoot.nChildNode();
-    if (outcome.entryCount > 0 && m_Database.OpenDatabase(TheApp().GetSettings().GetDatabaseName()))
+    if (outcome.entryCount > 0 && m_Database.OpenDatabase(m_Services.settings.GetDatabaseName()))
         m_Database.BeginFile();
 
     // Indexes count every child of the root but only "Log" elements are
@@ -195,7 +196,7 @@ CoronisXmlImport::Outcome CoronisXmlImport::ImportChosenFile(const QString& path
     const Outcome outcome = ImportFile(path);
     // A file that cannot be read is a failed import for the operator too.
     if (outcome.entryCount > 0 || !outcome.readable)
-        TheApp().WriteActivityLog(
+        m_Services.logs.WriteActivityLog(
             ActivityRoutine, StringTable::Text(outcome.lastStored ? IDS_XML_IMPORT_SUCCEEDED : IDS_XML_IMPORT_FAILED),
             path);
     WriteProgressLine(IDS_XML_FILE_DONE, {path});
@@ -257,11 +258,11 @@ bool CoronisXmlImport::UpdateDatabase()
         return added;
     }
 
-    const QDateTime now = TheApp().CurrentDateTime();
+    const QDateTime now = m_Services.clock.Now();
     entry.Deployed = now.toSecsSinceEpoch();
     entry.DeployedTime = entry.Deployed;
     entry.Database = DefaultAreaRegion;
-    const QString installed = TheApp().FormatDate(now.date().toString(QStringLiteral("MM/dd/yy")));
+    const QString installed = m_Services.state.FormatDate(now.date().toString(QStringLiteral("MM/dd/yy")));
     WriteProgressLine(IDS_XML_ACTIVE_NOT_FOUND, {entry.Serial, installed});
     const QString level = QString::number(entry.DayLevel[0]);
     const QString spread = QString::number(entry.DaySpread[0]);

@@ -31,6 +31,8 @@
 class CoronisImportDatabase : public CTavrinDatabase
 {
 public:
+    using CTavrinDatabase::CTavrinDatabase;
+
     bool BeginFile();
     // False when the file's rows could not be committed; none are kept then.
     bool EndFile();
@@ -70,7 +72,9 @@ public:
     // How a record decodes; only Decoded is stored.
     enum class Decoding { Decoded, NotReadable, OtherKind, SerialOutOfRange, NoSpread };
 
-    explicit CoronisXmlImport(ProgressSink progress = {});
+    // The services: the current database's name, the activity log, the
+    // clock and the date form of the installation dates.
+    explicit CoronisXmlImport(const CoreServices& services, ProgressSink progress = {});
     virtual ~CoronisXmlImport();
     CoronisXmlImport(const CoronisXmlImport&) = delete;
     CoronisXmlImport& operator=(const CoronisXmlImport&) = delete;
@@ -96,6 +100,9 @@ public:
     // Reads nothing beyond either text.
     static Decoding DecodeRecord(const QString& time, const QString& text, const CHexConverter& hex,
                                  CNoctalReportEntry& entry);
+
+protected:
+    const CoreServices m_Services;
 
 private:
     void WriteProgressLine(int id, const QStringList& values = {});

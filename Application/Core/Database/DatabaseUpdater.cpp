@@ -1,7 +1,6 @@
 #include "Core/Database/DatabaseUpdater.h"
 
 #include "Core/Database/DatabaseUpgrade.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
@@ -108,15 +107,17 @@ const QStringList& CDatabaseUpdater::OldVersionSections()
     return sections;
 }
 
-CDatabaseUpdater::CDatabaseUpdater(CRegistrySettings& settings, const InstallationFolders& folders)
-    : m_Settings(settings)
+CDatabaseUpdater::CDatabaseUpdater(const CoreServices& services, const InstallationFolders& folders)
+    : m_Services(services)
+    , m_Settings(services.settings)
     , m_Folders(folders)
 {
 }
 
-bool CDatabaseUpdater::RunAtFirstStart(CRegistrySettings& settings, const InstallationFolders& folders)
+bool CDatabaseUpdater::RunAtFirstStart(const CoreServices& services, const InstallationFolders& folders)
 {
-    CDatabaseUpdater updater(settings, folders);
+    CRegistrySettings& settings = services.settings;
+    CDatabaseUpdater updater(services, folders);
     updater.AutoUpgrade();
     if (!updater.WasUpdated())
         settings.SetDatabaseName(QString());
@@ -146,7 +147,7 @@ void CDatabaseUpdater::AddLine(int id, const QStringList& args)
 
 void CDatabaseUpdater::EndRun()
 {
-    UserInterface& ui = TheApp().GetUserInterface();
+    UserInterface& ui = m_Services.userInterface;
     switch (m_ResultState) {
     case kAutomaticDone:
     case kAutomaticNotDone:
@@ -408,7 +409,7 @@ bool CDatabaseUpdater::SelectDatabaseToUpdate(const QString& path)
         return false;
     const QString copyVersion = CDatabaseUpgrade::CopyVersionOf(version);
     if (copyVersion.isEmpty()) {
-        TheApp().GetUserInterface().ShowTimedNotice(StringTable::Format(IDS_UPDATE_REFUSED, {path, version}), 5,
+        m_Services.userInterface.ShowTimedNotice(StringTable::Format(IDS_UPDATE_REFUSED, {path, version}), 5,
                                                     UserInterface::Icon::Warning);
         return false;
     }
@@ -421,7 +422,7 @@ bool CDatabaseUpdater::SelectDatabaseToUpdate(const QString& path)
 
 CDatabaseUpdater::NewNameResult CDatabaseUpdater::SelectNewDatabaseName(const QString& path)
 {
-    UserInterface& ui = TheApp().GetUserInterface();
+    UserInterface& ui = m_Services.userInterface;
     if (path.isEmpty())
         return NewNameResult::Cancelled;
     // The new database is never made over the one being upgraded.
@@ -451,7 +452,7 @@ bool CDatabaseUpdater::SelectInstallationFolder(const QString& folder)
         return false;
     const QString installation = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     m_Settings.SetInstallationDirectory(installation);
-    TheApp().GetUserInterface().ShowTimedNotice(
+    m_Services.userInterface.ShowTimedNotice(
         StringTable::Format(IDS_UPDATE_INSTALLATION_FOLDER_CHANGED, {installation}), 5,
         UserInterface::Icon::Information);
     return true;
@@ -470,7 +471,7 @@ bool CDatabaseUpdater::StartUpdate()
         // is told that the upgrade was not done.
         QFile::remove(m_NewDatabasePath);
         m_ResultState = kNoResult;
-        TheApp().GetUserInterface().ShowTimedNotice(
+        m_Services.userInterface.ShowTimedNotice(
             StringTable::Format(IDS_UPDATE_REFUSED, {m_OldDatabasePath, NewVersion()}), 5,
             UserInterface::Icon::Warning);
         EndRun();
@@ -502,7 +503,7 @@ bool CDatabaseUpdater::CopyDatabaseContents()
 {
     ++m_Step;
     AddLine(IDS_UPDATE_COPY_START, {NewVersion()});
-    CDatabaseUpgrade upgrade(m_OldDatabasePath, m_NewDatabasePath, m_OldVersion);
+    CDatabaseUpgrade upgrade(m_Services, m_OldDatabasePath, m_NewDatabasePath, m_OldVersion);
     const bool copied = upgrade.CopyContents([this](const QString& table) {
         if (table.isEmpty()) {
             AddLine(QString());
@@ -512,7 +513,7 @@ bool CDatabaseUpdater::CopyDatabaseContents()
         AddLine(IDS_UPDATE_COPYING_TABLE, {table, NewVersion()});
     });
     if (!copied) {
-        TheApp().WriteErrorLog(QStringLiteral("TVDB"), QStringLiteral("CopyDatabaseContents"),
+        m_Services.logs.WriteErrorLog(QStringLiteral("TVDB"), QStringLiteral("CopyDatabaseContents"),
                                StringTable::Text(IDS_DB_RECORDSET_FAILED), upgrade.GetLastError());
     }
     for (const QString& note : upgrade.GetNotes())

@@ -5,6 +5,8 @@
 // chosen database. Every step adds a numbered line to the progress text,
 // which a Display shows as it grows.
 
+#include "Core/Shell/CoreServices.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -45,7 +47,7 @@ public:
         virtual void RunEnded(int resultState) = 0;
     };
 
-    explicit CDatabaseUpdater(CRegistrySettings& settings,
+    explicit CDatabaseUpdater(const CoreServices& services,
                               const InstallationFolders& folders = InstallationFolders::Default());
     void SetDisplay(Display* display) { m_Display = display; }
 
@@ -53,7 +55,7 @@ public:
     // upgrade and, when it did not upgrade, empties DatabaseName (written at
     // once). True when an earlier database was upgraded and DatabaseName
     // names the new one.
-    static bool RunAtFirstStart(CRegistrySettings& settings,
+    static bool RunAtFirstStart(const CoreServices& services,
                                 const InstallationFolders& folders = InstallationFolders::Default());
 
     // Automatic mode: finds the newest earlier settings section that names a
@@ -113,6 +115,7 @@ private:
     void DeleteOldVersionKeys();
     static bool FileExists(const QString& path);
 
+    const CoreServices m_Services;
     CRegistrySettings& m_Settings;
     InstallationFolders m_Folders;
     Display* m_Display = nullptr;

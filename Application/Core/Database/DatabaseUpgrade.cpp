@@ -5,7 +5,6 @@
 #include "Core/Database/SqlStatement.h"
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Dialogs/PipeSensitivity.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
 
@@ -112,8 +111,10 @@ bool CDatabaseUpgrade::ReadDatabaseVersion(const QString& path, QString& version
     return read;
 }
 
-CDatabaseUpgrade::CDatabaseUpgrade(const QString& oldPath, const QString& newPath, const QString& oldVersion)
+CDatabaseUpgrade::CDatabaseUpgrade(const CoreServices& services, const QString& oldPath, const QString& newPath,
+                                   const QString& oldVersion)
     : m_OldPath(oldPath)
+    , m_Services(services)
     , m_NewPath(newPath)
     , m_OldVersion(oldVersion)
 {
@@ -499,7 +500,7 @@ bool CDatabaseUpgrade::SetHostPCSIMNumber(const QString& number)
 {
     // On a connection of its own, which tells the operator when the number
     // could not be stored.
-    CTavrinDatabase database;
+    CTavrinDatabase database(m_Services);
     database.SetHostPCSIMNumber(number, m_NewPath);
     return true;
 }
@@ -650,7 +651,7 @@ bool CDatabaseUpgrade::RecountLeakStates(const QStringList& activeAlphabets)
         // Caller index 2, as when the operator makes the logger active; the
         // upgrade writes no activity-log line for it.
         CPipeSensitivity sensitivity;
-        sensitivity.UpdateLeakStateMonitorTablePlusActivityLog(std::move(history), alphabet, setting, 2, false,
+        sensitivity.UpdateLeakStateMonitorTablePlusActivityLog(m_Services, std::move(history), alphabet, setting, 2, false,
                                                                m_NewPath);
     }
     return true;

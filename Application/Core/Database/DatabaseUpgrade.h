@@ -4,6 +4,8 @@
 // columns that its version had, and the rows are written into the new tables
 // by column position, as the template orders them.
 
+#include "Core/Shell/CoreServices.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -41,7 +43,7 @@ public:
     // empty name where only the progress bar steps.
     using ProgressFunction = std::function<void(const QString& tableName)>;
 
-    CDatabaseUpgrade(const QString& oldPath, const QString& newPath, const QString& oldVersion);
+    CDatabaseUpgrade(const CoreServices& services, const QString& oldPath, const QString& newPath, const QString& oldVersion);
     ~CDatabaseUpgrade();
     CDatabaseUpgrade(const CDatabaseUpgrade&) = delete;
     CDatabaseUpgrade& operator=(const CDatabaseUpgrade&) = delete;
@@ -101,6 +103,7 @@ private:
 
     QString m_OldPath;
     QStringList m_Notes;
+    const CoreServices m_Services;
     QString m_NewPath;
     QString m_OldVersion;
     QString m_OldConnection;

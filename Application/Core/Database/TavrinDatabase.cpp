@@ -1,6 +1,5 @@
 #include "Core/Database/TavrinDatabase.h"
 
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
@@ -26,7 +25,10 @@ quint32 MagicValue(const QVariant& stored)
 
 } // namespace
 
-CTavrinDatabase::CTavrinDatabase() = default;
+CTavrinDatabase::CTavrinDatabase(const CoreServices& services)
+    : m_Services(services)
+{
+}
 
 CTavrinDatabase::~CTavrinDatabase()
 {
@@ -60,8 +62,7 @@ bool CTavrinDatabase::OpenDatabase(const QString& path)
     case SqlConnection::OpenResult::Missing:
         return Fail(IDS_DB_FILE_MISSING);
     case SqlConnection::OpenResult::Refused:
-        if (ApplicationState::Current())
-            TheApp().GetUserInterface().ShowNotice(m_Connection.ErrorText(), UserInterface::Icon::Error);
+        Operator().ShowNotice(m_Connection.ErrorText(), UserInterface::Icon::Error);
         return Fail(IDS_DB_OPEN_FAILED);
     case SqlConnection::OpenResult::Opened:
         break;
@@ -223,8 +224,7 @@ bool CTavrinDatabase::SetHostPCSIMNumber(const QString& newNumber, const QString
     const QString target = path.isEmpty() ? CurrentDatabasePath() : path;
     SqlConnection connection;
     if (connection.Open(target) != SqlConnection::OpenResult::Opened) {
-        if (ApplicationState::Current())
-            TheApp().GetUserInterface().ShowTimedNotice(StringTable::Format(IDS_HOST_SIM_OPEN_FAILED, {newNumber}), 5,
+        Operator().ShowTimedNotice(StringTable::Format(IDS_HOST_SIM_OPEN_FAILED, {newNumber}), 5,
                                                         UserInterface::Icon::Warning);
         return false;
     }
@@ -237,8 +237,8 @@ bool CTavrinDatabase::SetHostPCSIMNumber(const QString& newNumber, const QString
             return Fail(IDS_DB_QUERY_FAILED);
         rows = statement.RowsAffected();
     }
-    if (rows != 1 && ApplicationState::Current())
-        TheApp().GetUserInterface().ShowTimedNotice(StringTable::Format(IDS_HOST_SIM_NOT_UPDATED, {newNumber}), 5,
+    if (rows != 1)
+        Operator().ShowTimedNotice(StringTable::Format(IDS_HOST_SIM_NOT_UPDATED, {newNumber}), 5,
                                                     UserInterface::Icon::Warning);
     return true;
 }
@@ -438,19 +438,27 @@ void CTavrinDatabase::BindRepeaterKey(SqlStatement& statement, const QString& se
     statement.Bind(QStringLiteral("pKeySerial"), serial).Bind(QStringLiteral("pKeyTel"), smsNumber);
 }
 
-QDateTime CTavrinDatabase::CurrentDateTime() const
-{
-    return QDateTime::currentDateTime();
-}
-
 QString CTavrinDatabase::CurrentDatabasePath() const
 {
-    return ApplicationState::Current() ? TheApp().GetSettings().GetDatabaseName() : QString();
+    return m_Services.settings.GetDatabaseName();
 }
 
 void CTavrinDatabase::WriteDatabaseErrorLog(const QString& module, const QString& routine, const QString& error,
-                                            const QString& notes)
+                                            const QString& notes) const
 {
-    if (ApplicationState::Current())
-        TheApp().WriteErrorLog(module, routine, error, notes);
+    m_Services.logs.WriteErrorLog(module, routine, error, notes);
+}
+
+QString CTavrinDatabase::DisplayDate(const QDateTime& dateTime) const
+{
+    if (!dateTime.isValid())
+        return QString();
+    return m_Services.state.FormatDate(dateTime.date().toString(QStringLiteral("MM/dd/yyyy")));
+}
+
+QString CTavrinDatabase::DisplayDateTime(const QDateTime& dateTime) const
+{
+    if (!dateTime.isValid())
+        return QString();
+    return m_Services.state.FormatDateTime(dateTime.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")));
 }

@@ -6,7 +6,10 @@
 //
 // One object holds one connection, used only on the thread that opened it.
 // The document keeps one for the program's life; dialogs and panes make
-// short-lived ones on the current database.
+// short-lived ones on the current database. Each is handed the logs, the
+// operator's door, the clock, the settings and the shared values it reads
+// when it is made; it never tells the views itself: the document does so
+// after the operations that change what they show.
 //
 // The operations are implemented by topic:
 //   TavrinDatabase.cpp          connection, identity, shared helpers, counts
@@ -28,6 +31,7 @@
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Database/SqlConnection.h"
 #include "Core/Database/SqlStatement.h"
+#include "Core/Shell/CoreServices.h"
 
 #include <QDateTime>
 #include <QList>
@@ -38,7 +42,6 @@
 #include <functional>
 #include <memory>
 
-class CTavrinDoc;
 class CKalvoInfo;
 class COutgoingMessage;
 class CHistogramData;
@@ -68,7 +71,7 @@ class CSmsRepeaterFirmwareVersionData;
 class CTavrinDatabase
 {
 public:
-    CTavrinDatabase();
+    explicit CTavrinDatabase(const CoreServices& services);
     virtual ~CTavrinDatabase();
     CTavrinDatabase(const CTavrinDatabase&) = delete;
     CTavrinDatabase& operator=(const CTavrinDatabase&) = delete;
@@ -93,8 +96,7 @@ public:
     // statement that could not run), not a rule of the data.
     bool IsStorageFault() const;
     QString GetLastErrorText() const;
-    void SetDocument(CTavrinDoc* document) { m_pDocument = document; }
-    CTavrinDoc* GetDocument() const { return m_pDocument; }
+    const CoreServices& GetServices() const { return m_Services; }
 
     // Everything a received report writes is committed as one whole, or
     // not at all: BeginWrite takes the write lock without waiting (Busy
@@ -201,8 +203,7 @@ public:
     bool AddSentMessage(const CSentSmsRecord* record);
     bool AddFailedMessage(const CSentSmsRecord* record);
     bool AddIncomingMessage(const CReceivedSmsRecord* record);
-    // Stores the message as unrecognised and as incoming, then tells the
-    // views.
+    // Stores the message as unrecognised and as incoming.
     bool AddUnrecognisedMessage(const CUnrecognisedReport* message);
 
     // The Message_Type stored with a sent or failed SMS.
@@ -485,13 +486,23 @@ protected:
     // without a time-zone shift.
     static QDateTime UnitClockTime(qint32 seconds);
 
-    // The host's clock; tests may move it.
-    virtual QDateTime CurrentDateTime() const;
+    // The PC's local time, from the clock handed in.
+    QDateTime CurrentDateTime() const { return m_Services.clock.Now(); }
     // The database the operator is looking at, for the operations that open
     // a connection of their own when given no path.
     QString CurrentDatabasePath() const;
-    static void WriteDatabaseErrorLog(const QString& module, const QString& routine, const QString& error,
-                                      const QString& notes);
+    void WriteDatabaseErrorLog(const QString& module, const QString& routine, const QString& error,
+                               const QString& notes) const;
+    // Dates for notices, audit texts and records, in the operator's date
+    // form: a date alone, or a date and its time. Not set: empty.
+    QString DisplayDate(const QDateTime& dateTime) const;
+    QString DisplayDateTime(const QDateTime& dateTime) const;
+    // The operator's door, the activity and error logs.
+    UserInterface& Operator() const { return m_Services.userInterface; }
+    void WriteActivity(const QString& routine, const QString& event, const QString& detail) const
+    {
+        m_Services.logs.WriteActivityLog(routine, event, detail);
+    }
 
 private:
     // Loggers, repeaters: shared steps.
@@ -515,11 +526,14 @@ private:
     // The audit texts of one logger: its row, linked notes, history, alarms.
     void AppendNoctalAuditTexts(const CNoctalRecord& record, const QString& areaRegion, QStringList& texts);
     // The audit text of the current row of a GetNoctalHistory recordset.
-    static QString HistoryAuditText(const Recordset& row, const QString& areaRegion);
+    QString HistoryAuditText(const Recordset& row, const QString& areaRegion) const;
     // One configuration row by number (or serial). A repeater without one
     // gets the caller's defaults, and false with no error.
     bool ReadRepeaterConfiguration(CSmsRepeaterConfig& record, int selector, bool bySerial,
                                    const std::function<void(CSmsRepeaterConfig&)>& defaults);
+    // A command to a repeater, through the SMS sender handed in; a refusal
+    // is logged under routine.
+    bool QueueRepeaterSms(const QString& number, const QString& text, const QString& routine);
     bool MergeConfigurationReply(const CSmsRepeaterConfigData& reply, bool preVer212);
     bool StoreConfigurationReply(const CSmsRepeaterConfigData& reply, bool preVer212, const QString& routine);
     // The operations that the first versions ran on a second connection, so
@@ -527,7 +541,7 @@ private:
     // is open on the current database (a second one would wait for its
     // transaction), else on `separate`. False when the file does not open.
     bool OpenSideConnection(SqlConnection& separate, QSqlDatabase& database);
-    // The application's list filters, or none when there is no application.
+    // The list filters handed in, as the lists use them.
     struct ListFilters
     {
         bool repeater = false;
@@ -538,7 +552,7 @@ private:
         QString dateStart; // stored form, start of the first day
         QString dateEnd;   // stored form, end of the last day
     };
-    static ListFilters CurrentListFilters();
+    ListFilters CurrentListFilters() const;
     bool GetLogList(const QString& table, bool withType, std::unique_ptr<Recordset>& recordset, bool allRows);
     bool ClearLog(const QString& table, int confirmationId, int emptyErrorId);
     bool AddSentOrFailed(const QString& table, const QDateTime& time, const QString& number, const QString& text,
@@ -549,10 +563,10 @@ private:
     // BadParameter for an empty location, errorId unless one row changed.
     bool ChangeUnitRow(const QString& sql, const QString& location, int errorId);
 
+    const CoreServices m_Services;
     SqlConnection m_Connection;
     QString m_Path;
     int m_VersionMajor = 0;
     int m_VersionMinor = 0;
-    CTavrinDoc* m_pDocument = nullptr;
     int m_LastError = IDS_DB_NO_ERROR;
 };

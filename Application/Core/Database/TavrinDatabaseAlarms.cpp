@@ -6,12 +6,9 @@
 #include "Core/DataExchange/NoctalReportEntry.h"
 #include "Core/DataExchange/SmsRepeaterAlarmConfigData.h"
 #include "Core/DataExchange/SmsRepeaterConfigData.h"
-#include "Core/Database/DisplayDates.h"
 #include "Core/Dialogs/PipeSensitivity.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
-#include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/UserInterface.h"
 
 namespace {
@@ -96,8 +93,7 @@ bool CTavrinDatabase::UpdateSMSRepeaterALARMConfigurationWithReceivedSMS(CSmsRep
         Fail(IDS_DB_CONFIGURATION_NOT_UPDATED);
 
     // Logged also when no row changed, so the log shows what was attempted.
-    if (ApplicationState::Current())
-        TheApp().WriteActivityLog(
+    WriteActivity(
             QStringLiteral("UpdateSMSRepeaterALARMConfigurationWithReceivedSMS"), QString(),
             before
                 + StringTable::Format(IDS_AUDIT_ALARM_CONFIG_AFTER,
@@ -343,9 +339,8 @@ bool CTavrinDatabase::DeleteAllAlarmHistory()
 {
     if (!RequireOpen())
         return false;
-    if (!ApplicationState::Current()
-        || TheApp().GetUserInterface().Ask(StringTable::Text(IDS_CONFIRM_CLEAR_ALARMS), UserInterface::Icon::Question)
-            != UserInterface::Answer::Yes)
+    if (Operator().Ask(StringTable::Text(IDS_CONFIRM_CLEAR_ALARMS), UserInterface::Icon::Question)
+        != UserInterface::Answer::Yes)
         return false;
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM tAlarmHistory"));
     return RunChangingAction(statement, IDS_NO_ROW_CHANGED);
@@ -370,8 +365,6 @@ bool CTavrinDatabase::DeleteNoctalAlarmHistory(const QString& serialAlphabet)
     statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
     int rows = 0;
     const bool ran = RunAction(statement, &rows);
-    if (CTavrinDoc* document = CTavrinDoc::GetActiveDocument())
-        document->UpdateAlarmViews();
     if (!ran || rows != 1)
         return false;
     return Succeed();

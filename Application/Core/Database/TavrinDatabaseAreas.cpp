@@ -5,20 +5,17 @@
 #include "Core/Database/TavrinDatabase.h"
 
 #include "Core/DataExchange/NoctalReportEntry.h"
-#include "Core/Database/DisplayDates.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Dialogs/PipeSensitivity.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
 
 namespace {
 
-void ShowWarning(const QString& text)
+void ShowWarning(UserInterface& ui, const QString& text)
 {
-    if (ApplicationState::Current())
-        TheApp().GetUserInterface().ShowTimedNotice(text, 5, UserInterface::Icon::Warning);
+    ui.ShowTimedNotice(text, 5, UserInterface::Icon::Warning);
 }
 
 // The first versions changed a logger's status in tNoctal and in
@@ -106,7 +103,7 @@ bool CTavrinDatabase::SetNoctalInactiveBySerial(const QString& serial)
     SqlConnection separate;
     QSqlDatabase database;
     if (!OpenSideConnection(separate, database)) {
-        ShowWarning(StringTable::Format(IDS_SERIAL_NOT_INACTIVATED, {serial}));
+        ShowWarning(Operator(), StringTable::Format(IDS_SERIAL_NOT_INACTIVATED, {serial}));
         return false;
     }
     return SetActivityStatus(database, QStringLiteral("Serial"), QStringLiteral("Serial"), serial,
@@ -158,7 +155,7 @@ bool CTavrinDatabase::RenameAreaRegion(const QString& oldName, const QString& ne
     SqlConnection separate;
     QSqlDatabase database;
     if (!OpenSideConnection(separate, database)) {
-        ShowWarning(StringTable::Format(IDS_AREA_RENAME_NOT_DONE, {oldName}));
+        ShowWarning(Operator(), StringTable::Format(IDS_AREA_RENAME_NOT_DONE, {oldName}));
         return false;
     }
     // One transaction: a name half renamed would split an area/region.
@@ -197,7 +194,7 @@ bool CTavrinDatabase::MoveNoctalToAreaRegion(const QString& serialAlphabet, cons
     SqlConnection separate;
     QSqlDatabase database;
     if (!OpenSideConnection(separate, database)) {
-        ShowWarning(StringTable::Format(IDS_LOGGER_MOVE_NOT_DONE, {serialAlphabet, oldAreaRegion, newAreaRegion}));
+        ShowWarning(Operator(), StringTable::Format(IDS_LOGGER_MOVE_NOT_DONE, {serialAlphabet, oldAreaRegion, newAreaRegion}));
         return false;
     }
     SqlTransaction transaction(database);
@@ -266,7 +263,7 @@ bool CTavrinDatabase::DeleteNoctalHistoryEvent(int eventId)
     if (!RunAction(statement, &rows))
         return false;
     if (rows != 1) {
-        ShowWarning(StringTable::Text(IDS_DATA_REPORT_NOT_DELETED));
+        ShowWarning(Operator(), StringTable::Text(IDS_DATA_REPORT_NOT_DELETED));
         return false;
     }
     return Succeed();
@@ -434,7 +431,7 @@ void CTavrinDatabase::AppendNoctalAuditTexts(const CNoctalRecord& record, const 
     }
 }
 
-QString CTavrinDatabase::HistoryAuditText(const Recordset& row, const QString& areaRegion)
+QString CTavrinDatabase::HistoryAuditText(const Recordset& row, const QString& areaRegion) const
 {
     // Columns of GetNoctalHistory.
     const bool leak = row.Text(5) == QLatin1String("Leak");

@@ -6,7 +6,6 @@
 #include "Core/DataExchange/NoctalReportEntry.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Dialogs/NoctalLocationInfo.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringIds.h"
 
 namespace {
@@ -370,9 +369,6 @@ bool CTavrinDatabase::SplitRegisteredNoctals(Recordset& recordset, int& count)
         const bool known = !recordset.Text(1).isEmpty() || !recordset.Text(2).isEmpty() || !recordset.Text(3).isEmpty();
         (known ? registered : fresh).append(serialAlphabet);
     }
-    if (ApplicationState* app = ApplicationState::Current()) {
-        app->m_RegisteredSerials = registered;
-        app->m_NewSerials = fresh;
-    }
+    m_Services.state.SetLoggerLists(registered, fresh);
     return true;
 }

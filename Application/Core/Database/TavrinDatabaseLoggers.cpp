@@ -8,8 +8,6 @@
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Dialogs/SerialAlphabetAllocator.h"
 #include "Core/Platform/LocalTime.h"
-#include "Core/Shell/ApplicationState.h"
-#include "Core/Shell/ListFilter.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
@@ -36,21 +34,18 @@ QDate CTavrinDatabase::SlotDate(const CNoctalReportEntry& entry, int slot)
     return LocalTime::System().ToDate(entry.DayDate[slot]);
 }
 
-CTavrinDatabase::ListFilters CTavrinDatabase::CurrentListFilters()
+CTavrinDatabase::ListFilters CTavrinDatabase::CurrentListFilters() const
 {
+    const ListFilterValues values = m_Services.state.GetListFilters();
     ListFilters filters;
-    const ApplicationState* app = ApplicationState::Current();
-    if (!app)
-        return filters;
-    const ListFilter& filter = app->GetListFilter();
-    filters.repeater = filter.IsRepeaterOn();
-    filters.repeaterNumber = filter.m_FilterSendraSim;
-    filters.activeOnly = filter.m_bFilterActiveOnly;
-    filters.inactiveOnly = filter.m_bFilterInactiveOnly;
-    filters.date = filter.m_bFilterDate;
+    filters.repeater = values.repeaterSim || values.repeaterSerial;
+    filters.repeaterNumber = values.repeaterNumber;
+    filters.activeOnly = values.activeOnly;
+    filters.inactiveOnly = values.inactiveOnly;
+    filters.date = values.date;
     // The filter keeps its days as "year/month/day"; the last day counts whole.
-    const QDate start = QDate::fromString(filter.m_FilterDateStartQuery, QStringLiteral("yyyy/M/d"));
-    const QDate end = QDate::fromString(filter.m_FilterDateEndQuery, QStringLiteral("yyyy/M/d"));
+    const QDate start = QDate::fromString(values.dateStart, QStringLiteral("yyyy/M/d"));
+    const QDate end = QDate::fromString(values.dateEnd, QStringLiteral("yyyy/M/d"));
     filters.dateStart = SqlStatement::DateTimeText(QDateTime(start, QTime(0, 0)));
     filters.dateEnd = SqlStatement::DateTimeText(QDateTime(end, QTime(23, 59, 59)));
     return filters;

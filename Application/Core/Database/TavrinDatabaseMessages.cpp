@@ -7,11 +7,8 @@
 #include "Core/Database/OutgoingMessage.h"
 #include "Core/DataExchange/ReceivedSmsRecord.h"
 #include "Core/DataExchange/SentSmsRecord.h"
-#include "Core/Shell/ApplicationState.h"
-#include "Core/Shell/ListFilter.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
-#include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/UserInterface.h"
 
 namespace {
@@ -264,19 +261,19 @@ bool CTavrinDatabase::GetLogList(const QString& table, bool withType, std::uniqu
     QVariant start;
     QVariant end;
     QString repeaterNumber;
-    if (!allRows && ApplicationState::Current()) {
-        const ListFilter& filter = TheApp().GetListFilter();
-        byDate = filter.m_bFilterDate != 0;
-        byRepeater = filter.IsRepeaterOn();
+    if (!allRows) {
+        const ListFilterValues filters = m_Services.state.GetListFilters();
+        byDate = filters.date;
+        byRepeater = filters.repeaterSim || filters.repeaterSerial;
         if (byDate) {
             // The whole of the last day is included. A date that cannot be
             // read binds NULL, which lists nothing rather than everything.
-            const QDate first = FilterDate(filter.m_FilterDateStartQuery);
-            const QDate last = FilterDate(filter.m_FilterDateEndQuery);
+            const QDate first = FilterDate(filters.dateStart);
+            const QDate last = FilterDate(filters.dateEnd);
             start = first.isValid() ? QVariant(QDateTime(first, QTime(0, 0))) : QVariant();
             end = last.isValid() ? QVariant(QDateTime(last, QTime(23, 59, 59))) : QVariant();
         }
-        repeaterNumber = filter.m_FilterSendraSim;
+        repeaterNumber = filters.repeaterNumber;
     }
     QStringList conditions;
     if (byDate)
@@ -379,9 +376,7 @@ bool CTavrinDatabase::ClearLog(const QString& table, int confirmationId, int emp
 {
     if (!RequireOpen())
         return false;
-    if (!ApplicationState::Current()
-        || TheApp().GetUserInterface().Ask(StringTable::Text(confirmationId), UserInterface::Icon::Question)
-               != UserInterface::Answer::Yes)
+    if (Operator().Ask(StringTable::Text(confirmationId), UserInterface::Icon::Question) != UserInterface::Answer::Yes)
         return false;
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM %1").arg(table));
     int rows = 0;
@@ -457,8 +452,5 @@ bool CTavrinDatabase::AddUnrecognisedMessage(const CUnrecognisedReport* message)
     record.Text = message->GetMessageText();
     AddIncomingMessage(&record);
     m_LastError = lastError;
-
-    if (CTavrinDoc* document = CTavrinDoc::GetActiveDocument())
-        document->UpdateIncomingMessagesViews();
     return stored;
 }

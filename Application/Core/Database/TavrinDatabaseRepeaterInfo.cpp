@@ -10,25 +10,18 @@
 #include "Core/DataExchange/SmsRepeaterEngineeringEntry.h"
 #include "Core/DataExchange/SmsRepeaterEngineeringInfo.h"
 #include "Core/DataExchange/SmsRepeaterFirmwareVersionData.h"
-#include "Core/Database/DisplayDates.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
 namespace {
 
-// A stored date: the field keeps its text when the column holds none.
-void ReadInfoDate(const QVariant& stored, QString& field)
+// A stored date, in the operator's date form: the field keeps its text
+// when the column holds none.
+void ReadInfoDate(const SharedState& state, const QVariant& stored, QString& field)
 {
     const QDateTime dateTime = SqlStatement::ParseDateTime(stored);
     if (dateTime.isValid() && dateTime.date() != QDate(1899, 12, 30))
-        field = DisplayDateTime(dateTime);
-}
-
-void WriteActivity(const QString& routine, const QString& event, const QString& detail)
-{
-    if (ApplicationState::Current())
-        TheApp().WriteActivityLog(routine, event, detail);
+        field = state.FormatDateTime(dateTime.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")));
 }
 
 // The levels values of one row or reply, each under its label.
@@ -70,7 +63,7 @@ bool CTavrinDatabase::GetRepeaterEngineeringInfo(CSmsRepeaterEngineeringInfo& in
     info.KSRTel = statement.Text(1);
     info.GsmNetworkSignalStrength = statement.Text(2);
     info.KSRBatteryStatus = statement.Text(3);
-    ReadInfoDate(statement.Value(4), info.KSRStatusReadDate);
+    ReadInfoDate(m_Services.state, statement.Value(4), info.KSRStatusReadDate);
     info.KSRBatteryVoltage = statement.Text(5);
     info.TotalSMSSent = statement.Text(6);
     info.TotalExtraOSMSSent = statement.Text(7);
@@ -82,9 +75,9 @@ bool CTavrinDatabase::GetRepeaterEngineeringInfo(CSmsRepeaterEngineeringInfo& in
     info.GSMModemConfigFailureCounter = statement.Text(13);
     info.KSRConfigChangeviaSMSCounter = statement.Text(14);
     info.KSRConfigChangeviaRadioCounter = statement.Text(15);
-    ReadInfoDate(statement.Value(16), info.KSRFWVersionReadDate);
+    ReadInfoDate(m_Services.state, statement.Value(16), info.KSRFWVersionReadDate);
     info.KSRFWVersion = statement.Text(17);
-    ReadInfoDate(statement.Value(18), info.KSRGnetUpdateDate);
+    ReadInfoDate(m_Services.state, statement.Value(18), info.KSRGnetUpdateDate);
     info.KSRGnetMsgType = statement.Text(19);
     return Succeed();
 }

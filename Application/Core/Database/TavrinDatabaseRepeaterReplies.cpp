@@ -9,9 +9,7 @@
 #include "Core/DataExchange/SmsRepeaterConfigPreVer212Report.h"
 #include "Core/DataExchange/SmsRepeaterConfigReport.h"
 #include "Core/DataExchange/TextSmsSender.h"
-#include "Core/Database/DisplayDates.h"
 #include "Core/Dialogs/RepeaterSetCommand.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
@@ -21,22 +19,19 @@ namespace {
 // A configuration is sent at most this many times.
 constexpr int kMaximumSendings = 3;
 
-void Notice(const QString& text, UserInterface::Icon icon)
+void Notice(const CoreServices& services, const QString& text, UserInterface::Icon icon)
 {
-    if (ApplicationState::Current())
-        TheApp().GetUserInterface().ShowTimedNotice(text, 5, icon);
+    services.userInterface.ShowTimedNotice(text, 5, icon);
 }
 
-void Activity(const QString& routine, const QString& event, const QString& detail)
+void Activity(const CoreServices& services, const QString& routine, const QString& event, const QString& detail)
 {
-    if (ApplicationState::Current())
-        TheApp().WriteActivityLog(routine, event, detail);
+    services.logs.WriteActivityLog(routine, event, detail);
 }
 
-void Error(const QString& routine, const QString& event, const QString& text)
+void Error(const CoreServices& services, const QString& routine, const QString& event, const QString& text)
 {
-    if (ApplicationState::Current())
-        TheApp().WriteErrorLog(routine, event, text, QString());
+    services.logs.WriteErrorLog(routine, event, text, QString());
 }
 
 // Numbers stored in national form and reported in international form agree
@@ -64,25 +59,13 @@ QString PendingText(const CSmsRepeaterConfig& row)
                                 QString::number(row.StaggeringTimeOffset)});
 }
 
-TextSmsSender* SmsSender()
-{
-    ApplicationState* app = ApplicationState::Current();
-    return app ? &app->GetSmsSender() : nullptr;
-}
-
-bool ModemRunning()
-{
-    TextSmsSender* sender = SmsSender();
-    return sender && sender->IsModemRunning();
-}
-
-bool QueueRepeaterSms(const QString& number, const QString& text, const QString& routine)
-{
-    TextSmsSender* sender = SmsSender();
-    return sender && sender->Send(number, text, TextSmsSender::QueueRefused(QStringLiteral("LP"), routine));
-}
 
 } // namespace
+
+bool CTavrinDatabase::QueueRepeaterSms(const QString& number, const QString& text, const QString& routine)
+{
+    return m_Services.smsSender.Send(number, text, TextSmsSender::QueueRefused(QStringLiteral("LP"), routine));
+}
 
 // ---------------------------------------------------------------------------
 // Storing a reply
@@ -108,10 +91,10 @@ bool CTavrinDatabase::StoreConfigurationReply(const CSmsRepeaterConfigData& repl
     QString sentDate;
     if (GetAutoConfigMsgSent(reply.SMSTelNumber, sentDate) && !sentDate.isEmpty()) {
         if (DeleteKSRAutoSentGETCONFIGLogBySMSTel(reply.SMSTelNumber))
-            Activity(routine, QStringLiteral("DeleteKSRAutoSentGETCONFIGLogBySMSTel"),
+            Activity(m_Services, routine, QStringLiteral("DeleteKSRAutoSentGETCONFIGLogBySMSTel"),
                      StringTable::Format(IDS_AUTO_CONFIG_LOG_DELETED, {reply.SMSTelNumber, sentDate}));
         else
-            Error(routine, QStringLiteral("DeleteKSRAutoSentGETCONFIGLogBySMSTel"),
+            Error(m_Services, routine, QStringLiteral("DeleteKSRAutoSentGETCONFIGLogBySMSTel"),
                   StringTable::Format(IDS_AUTO_CONFIG_LOG_NOT_DELETED, {reply.SMSTelNumber, sentDate}));
     }
     return true;
@@ -224,7 +207,7 @@ bool CTavrinDatabase::MergeConfigurationReply(const CSmsRepeaterConfigData& repl
             written.RepeaterType = next.RepeaterType;
             written.StaggeringSerialDigits = next.StaggeringSerialDigits;
             written.StaggeringTimeOffset = next.StaggeringTimeOffset;
-            Activity(routine,
+            Activity(m_Services, routine,
                      QStringLiteral("UpdateSMSRepeaterConfiguration")
                          + StringTable::Text(IDS_AUDIT_CURRENT_CONFIG_UPDATED),
                      currentText + StoredText(IDS_AUDIT_CURRENT_CONFIG_AFTER, written));
@@ -239,14 +222,14 @@ bool CTavrinDatabase::MergeConfigurationReply(const CSmsRepeaterConfigData& repl
         if (!stored)
             return true;
         if (DeleteRepeaterSettingsUsingSMSTel(next.SMSTelNumber, TVDB_GENERAL_PENDING)) {
-            Activity(routine,
+            Activity(m_Services, routine,
                      QStringLiteral("DeleteRepeaterSettingsUsingSMSTel")
                          + StringTable::Text(IDS_AUDIT_PENDING_CONFIG_DELETED),
                      pendingText);
-            Notice(StringTable::Format(IDS_PENDING_CONFIG_DELETED, {next.SMSTelNumber}),
+            Notice(m_Services, StringTable::Format(IDS_PENDING_CONFIG_DELETED, {next.SMSTelNumber}),
                    UserInterface::Icon::Information);
         } else {
-            Notice(StringTable::Format(IDS_PENDING_CONFIG_NOT_DELETED, {next.SMSTelNumber}),
+            Notice(m_Services, StringTable::Format(IDS_PENDING_CONFIG_NOT_DELETED, {next.SMSTelNumber}),
                    UserInterface::Icon::Warning);
         }
         return true;
@@ -255,7 +238,7 @@ bool CTavrinDatabase::MergeConfigurationReply(const CSmsRepeaterConfigData& repl
         return true;
 
     // The repeater does not run the pending configuration: send it again.
-    if (!ModemRunning())
+    if (!m_Services.smsSender.IsModemRunning())
         return false;
     CSmsRepeaterConfigData attempts;
     attempts.SMSTelNumber = pending.SMSTelNumber;
@@ -265,7 +248,7 @@ bool CTavrinDatabase::MergeConfigurationReply(const CSmsRepeaterConfigData& repl
     if (!isNumber)
         sendings = 0;
     if (sendings >= kMaximumSendings) {
-        Notice(StringTable::Format(IDS_PENDING_SENT_THREE_TIMES, {pending.SMSTelNumber}), UserInterface::Icon::Warning);
+        Notice(m_Services, StringTable::Format(IDS_PENDING_SENT_THREE_TIMES, {pending.SMSTelNumber}), UserInterface::Icon::Warning);
         return true;
     }
     QString text;
@@ -275,10 +258,10 @@ bool CTavrinDatabase::MergeConfigurationReply(const CSmsRepeaterConfigData& repl
         return true;
     attempts.SendAttemptNumber = QString::asprintf("%d", sendings + 1);
     if (UpdateSMSRepeaterPendingDBRetriesAttemptNumber(attempts))
-        Activity(routine, QStringLiteral("UpdateSMSRepeaterPendingDBRetriesAttemptNumber"),
+        Activity(m_Services, routine, QStringLiteral("UpdateSMSRepeaterPendingDBRetriesAttemptNumber"),
                  pendingText + StringTable::Format(IDS_AUDIT_SEND_ATTEMPT_STORED, {attempts.SendAttemptNumber}));
     else
-        Notice(StringTable::Text(IDS_SEND_ATTEMPT_NOT_STORED), UserInterface::Icon::Warning);
+        Notice(m_Services, StringTable::Text(IDS_SEND_ATTEMPT_NOT_STORED), UserInterface::Icon::Warning);
     return true;
 }
 
@@ -318,7 +301,7 @@ bool CTavrinDatabase::AddorUpdateSendraSMSConfigTableforGNETMsg(const QString& s
 
     QString sentDate;
     const bool monitored = GetAutoConfigMsgSent(smsNumber, sentDate);
-    const bool automatic = ApplicationState::Current() && TheApp().m_bAutoSendGetConfig;
+    const bool automatic = m_Services.state.IsAutoSendGetConfig();
     if (!monitored && automatic) {
         if (!AutoSendGETCONFIG_SMS(smsNumber))
             return false;
@@ -328,11 +311,11 @@ bool CTavrinDatabase::AddorUpdateSendraSMSConfigTableforGNETMsg(const QString& s
     if (monitored && !automatic) {
         const QString routine = QStringLiteral("AddorUpdateSendraSMSConfigTableforGNETMsg");
         if (DeleteKSRAutoSentGETCONFIGLogBySMSTel(smsNumber)) {
-            Activity(routine, QStringLiteral("DeleteKSRAutoSentGETCONFIGLogBySMSTel"),
+            Activity(m_Services, routine, QStringLiteral("DeleteKSRAutoSentGETCONFIGLogBySMSTel"),
                      StringTable::Format(IDS_AUTO_CONFIG_LOG_DELETED, {smsNumber, sentDate}));
             return true;
         }
-        Error(routine, QStringLiteral("DeleteKSRAutoSentGETCONFIGLogBySMSTel"),
+        Error(m_Services, routine, QStringLiteral("DeleteKSRAutoSentGETCONFIGLogBySMSTel"),
               StringTable::Format(IDS_AUTO_CONFIG_LOG_NOT_DELETED, {smsNumber, sentDate}));
         return false;
     }

@@ -5,7 +5,6 @@
 #include "Core/Database/TavrinDatabase.h"
 
 #include "Core/DataExchange/SmsRepeaterConfigData.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringIds.h"
 
 namespace {

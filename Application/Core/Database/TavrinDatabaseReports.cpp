@@ -12,10 +12,8 @@
 #include "Core/DataExchange/SendraReport.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Dialogs/PipeSensitivity.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
-#include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/UserInterface.h"
 
 namespace {
@@ -139,8 +137,6 @@ bool CTavrinDatabase::AddSendraReportEntries(const QList<CNoctalReportEntry>& en
             AddNoctalHistory(entry, false, false);
     }
     transaction.Commit();
-    if (m_pDocument)
-        m_pDocument->NotifyMessageReceived(MT_SENDRA_REPORT, QString(), QString());
     return Succeed();
 }
 
@@ -181,11 +177,10 @@ bool CTavrinDatabase::AddGnetEntries(const QList<CNoctalReportEntry>& entries)
         GetNoctalSMSRepeaterTel(logger);
         if (logger.SMSRepeaterTEL != entry.SMSRepeaterTEL || logger.SMSRepeaterTEL.isEmpty()) {
             if (SetNoctalSMSRepeaterTel(entry.SerialAlphabet, entry.SMSRepeaterTEL)) {
-                if (ApplicationState::Current())
-                    TheApp().WriteActivityLog(routine, QStringLiteral("UpdateLoggerStatus_SMSTel_UsingSerialAlphabet"),
-                                              logger.SMSRepeaterTEL + QStringLiteral("->") + entry.SMSRepeaterTEL);
-            } else if (ApplicationState::Current()) {
-                TheApp().GetUserInterface().ShowTimedNotice(
+                WriteActivity(routine, QStringLiteral("UpdateLoggerStatus_SMSTel_UsingSerialAlphabet"),
+                              logger.SMSRepeaterTEL + QStringLiteral("->") + entry.SMSRepeaterTEL);
+            } else {
+                Operator().ShowTimedNotice(
                     StringTable::Format(IDS_REPEATER_TEL_NOT_UPDATED, {logger.SMSRepeaterTEL, entry.SMSRepeaterTEL}), 5,
                     UserInterface::Icon::Warning);
             }
@@ -207,7 +202,5 @@ bool CTavrinDatabase::AddGnetEntries(const QList<CNoctalReportEntry>& entries)
         UpdateLeakStateFromReport(entry);
     }
     transaction.Commit();
-    if (m_pDocument)
-        m_pDocument->NotifyMessageReceived(MT_GNET_REPORT, QString(), QString());
     return Succeed();
 }

@@ -2,7 +2,7 @@
 
 #include "Core/Database/Recordset.h"
 #include "Core/Database/TavrinDatabase.h"
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/CoreServices.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
@@ -86,7 +86,8 @@ CPipeSensitivity::LeakRun CPipeSensitivity::CountLeakRun(const QList<HistoryDay>
     return run;
 }
 
-void CPipeSensitivity::UpdateLeakStateMonitorTablePlusActivityLog(std::unique_ptr<Recordset> history,
+void CPipeSensitivity::UpdateLeakStateMonitorTablePlusActivityLog(const CoreServices& services,
+                                                                  std::unique_ptr<Recordset> history,
                                                                   const QString& serialAlphabet, int n,
                                                                   int callerIndex, bool writeLog,
                                                                   const QString& databasePath)
@@ -106,9 +107,9 @@ void CPipeSensitivity::UpdateLeakStateMonitorTablePlusActivityLog(std::unique_pt
     const LeakRun counted = CountLeakRun(run, n);
 
     QString path = databasePath;
-    if (path.isEmpty() && ApplicationState::Current())
-        path = TheApp().GetSettings().GetDatabaseName();
-    CTavrinDatabase database;
+    if (path.isEmpty())
+        path = services.settings.GetDatabaseName();
+    CTavrinDatabase database(services);
     // A file that does not open reads as an empty row; a write then fails
     // and is shown.
     database.OpenDatabase(path);
@@ -143,10 +144,10 @@ void CPipeSensitivity::UpdateLeakStateMonitorTablePlusActivityLog(std::unique_pt
     QString routine;
     if (database.UpdateLeakState(serialAlphabet, written.days, written.startDate, written.lastDate)) {
         routine = GetCallerLabel(callerIndex);
-    } else if (ApplicationState::Current()) {
-        TheApp().GetUserInterface().ShowTimedNotice(StringTable::Format(IDS_LEAK_MONITOR_NOT_UPDATED, {serialAlphabet}),
-                                                    5, UserInterface::Icon::Information);
+    } else {
+        services.userInterface.ShowTimedNotice(StringTable::Format(IDS_LEAK_MONITOR_NOT_UPDATED, {serialAlphabet}),
+                                               5, UserInterface::Icon::Information);
     }
-    if (writeLog && ApplicationState::Current())
-        TheApp().WriteActivityLog(routine, QStringLiteral("UpdateLeakStateMonitorTablePlusActivityLog"), detail);
+    if (writeLog)
+        services.logs.WriteActivityLog(routine, QStringLiteral("UpdateLeakStateMonitorTablePlusActivityLog"), detail);
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class Recordset;
+struct CoreServices;
 
 class CPipeSensitivity
 {
@@ -62,12 +63,12 @@ public:
     // Brings the logger's leak-state row in line with its history, a
     // recordset of CTavrinDatabase::GetNoctalHistoryBySerialAlphabet (newest
     // first; taken and freed), on a connection of its own to databasePath
-    // (the settings' database when empty). Caller indices: 0 logger
+    // (the settings' database when empty), with the services given. Caller indices: 0 logger
     // modified, 1 history row deleted, 2 logger made active (also the
     // upgrade), 3 manual history entry.
-    void UpdateLeakStateMonitorTablePlusActivityLog(std::unique_ptr<Recordset> history, const QString& serialAlphabet,
-                                                    int n, int callerIndex, bool writeLog,
-                                                    const QString& databasePath);
+    void UpdateLeakStateMonitorTablePlusActivityLog(const CoreServices& services, std::unique_ptr<Recordset> history,
+                                                    const QString& serialAlphabet, int n, int callerIndex,
+                                                    bool writeLog, const QString& databasePath);
 
 private:
     QString m_SensitivityName;

@@ -42,10 +42,11 @@ QString Text(int id)
 
 } // namespace
 
-MessageDispatcher::MessageDispatcher(CModemExchange* incomingExchange, NewSmsIndicator& indicator, Clock clock)
+MessageDispatcher::MessageDispatcher(CModemExchange* incomingExchange, NewSmsIndicator& indicator,
+                                     const Clock& clock)
     : m_pIncomingExchange(incomingExchange)
     , m_Indicator(indicator)
-    , m_Clock(std::move(clock))
+    , m_Clock(clock)
 {
     m_BusyTimer.setSingleShot(true);
     m_BusyTimer.setInterval(250);
@@ -81,8 +82,7 @@ CTavrinDatabase& MessageDispatcher::Database() const
 
 QDateTime MessageDispatcher::Now() const
 {
-    const QDateTime now = m_Clock ? m_Clock() : QDateTime::currentDateTime();
-    return now.addMSecs(-now.time().msec());
+    return m_Clock.NowToTheSecond();
 }
 
 // The program has one modem: every message names exchange 0. A second
@@ -130,7 +130,7 @@ void MessageDispatcher::Reply(const QString& number, const QString& text)
 bool MessageDispatcher::StoreAsUnrecognised(const CSmsMessage* message)
 {
     const CUnrecognisedReport unrecognised(*message);
-    const bool stored = Database().AddUnrecognisedMessage(&unrecognised);
+    const bool stored = m_pDoc->AddUnrecognisedMessage(&unrecognised);
     m_bUnrecognisedStored = m_bUnrecognisedStored || stored;
     return stored;
 }
@@ -565,7 +565,7 @@ bool MessageDispatcher::UnrecognisedMessageHandler(const CSmsMessage* message)
     if (!message || !HasDocument(QStringLiteral("UnrecognisedMessageHandler")))
         return false;
     const auto* unrecognised = static_cast<const CUnrecognisedReport*>(message);
-    if (Database().AddUnrecognisedMessage(unrecognised)) {
+    if (m_pDoc->AddUnrecognisedMessage(unrecognised)) {
         NoteNewMessage();
         Balloon(Text(IDS_UNRECOGNISED_RECEIVED), StringTable::Format(IDS_FROM_SENDER, {message->GetSender()}),
                 kBalloonInformation);

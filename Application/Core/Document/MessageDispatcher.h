@@ -15,6 +15,8 @@
 
 #include "Core/DataExchange/ThreadMessage.h"
 
+#include "Core/Platform/Clock.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -38,12 +40,11 @@ class MessageDispatcher : public QObject
 {
     Q_OBJECT
 public:
-    using Clock = std::function<QDateTime()>;
-
     // incomingExchange: exchange 0, served by the modem worker; its
     // announcements reach the dispatcher directly. Every reply goes out
-    // through it. clock gives the PC's local time (now by default).
-    MessageDispatcher(CModemExchange* incomingExchange, NewSmsIndicator& indicator, Clock clock = {});
+    // through it. clock gives the PC's local time.
+    MessageDispatcher(CModemExchange* incomingExchange, NewSmsIndicator& indicator,
+                      const Clock& clock = Clock::System());
     ~MessageDispatcher() override;
 
     // One announcement of the exchange: WM_SMS_RECEIVED, WM_SMS_SENT or
@@ -127,7 +128,7 @@ private:
 
     CModemExchange* m_pIncomingExchange;
     NewSmsIndicator& m_Indicator;
-    Clock m_Clock;
+    const Clock& m_Clock;
     CTavrinDoc* m_pDoc = nullptr;
 
     std::deque<std::unique_ptr<CSmsMessage>> m_Waiting;

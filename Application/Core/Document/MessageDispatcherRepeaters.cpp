@@ -16,8 +16,8 @@
 bool MessageDispatcher::AddNetReportHandler(const CSmsMessage* message)
 {
     return StoreRepeaterReport(message, QStringLiteral("AddNetReportHandler"), IDS_SENDRA_STORE_FAILED,
-                               [message](CTavrinDatabase& database) {
-                                   return database.AddSendraReport(*static_cast<const CSendraReport*>(message));
+                               [this, message](CTavrinDatabase&) {
+                                   return m_pDoc->AddSendraReport(*static_cast<const CSendraReport*>(message));
                                });
 }
 
@@ -25,11 +25,8 @@ bool MessageDispatcher::AddGnetReportHandler(const CSmsMessage* message)
 {
     // GNET reports have always been logged under the repeater report's name.
     return StoreRepeaterReport(message, QStringLiteral("AddNetReportHandler"), IDS_GNET_STORE_FAILED,
-                               [this, message](CTavrinDatabase& database) {
-                                   if (!database.AddGnetReport(*static_cast<const CGnetReport*>(message)))
-                                       return false;
-                                   m_pDoc->UpdateNoctalListViews();
-                                   return true;
+                               [this, message](CTavrinDatabase&) {
+                                   return m_pDoc->AddGnetReport(*static_cast<const CGnetReport*>(message));
                                });
 }
 

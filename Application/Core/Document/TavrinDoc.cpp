@@ -1,12 +1,14 @@
 #include "Core/Document/TavrinDoc.h"
 
+#include "Core/DataExchange/GnetReport.h"
 #include "Core/DataExchange/MessageType.h"
+#include "Core/DataExchange/SendraReport.h"
 #include "Core/DataExchange/SmsRepeaterConfigPreVer212Report.h"
 #include "Core/DataExchange/SmsRepeaterConfigReport.h"
 #include "Core/DataExchange/SmsRepeaterEngineeringEntry.h"
 #include "Core/DataExchange/SmsRepeaterEngineeringInfo.h"
+#include "Core/DataExchange/UnrecognisedReport.h"
 #include "Core/Database/SmsRepeaterConfig.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/DatabaseCompatibility.h"
 #include "Core/Shell/DatabaseFileCopy.h"
 #include "Core/Shell/RegistrySettings.h"
@@ -25,24 +27,14 @@ constexpr int kNoticeSeconds = 5;
 
 const char* const kDatabaseFilter = "Tavrin Database Files (*.mdb)";
 
-UserInterface& Operator()
-{
-    return TheApp().GetUserInterface();
-}
-
-void ShowNotice(const QString& text, UserInterface::Icon icon)
-{
-    Operator().ShowTimedNotice(text, kNoticeSeconds, icon);
-}
 
 } // namespace
 
-CTavrinDoc::CTavrinDoc(QObject* parent)
+CTavrinDoc::CTavrinDoc(const CoreServices& services, QObject* parent)
     : QObject(parent)
+    , m_Database(services)
 {
-    if (ApplicationState::Current())
-        m_Database.OpenDatabase(TheApp().GetSettings().GetDatabaseName());
-    m_Database.SetDocument(this);
+    m_Database.OpenDatabase(services.settings.GetDatabaseName());
     m_pPreviousActive = g_activeDocument;
     g_activeDocument = this;
 }
@@ -57,6 +49,11 @@ CTavrinDoc::~CTavrinDoc()
 CTavrinDoc* CTavrinDoc::GetActiveDocument()
 {
     return g_activeDocument;
+}
+
+void CTavrinDoc::ShowNotice(const QString& text, UserInterface::Icon icon) const
+{
+    Services().userInterface.ShowTimedNotice(text, kNoticeSeconds, icon);
 }
 
 // ---------------------------------------------------------------------------
@@ -116,14 +113,14 @@ bool CTavrinDoc::SetCurrentDatabase(const QString& path, QString* reason)
             *reason = m_Database.GetLastErrorText();
         return false;
     }
-    TheApp().GetSettings().SetDatabaseName(m_Database.GetPath());
+    Services().settings.SetDatabaseName(m_Database.GetPath());
     emit TitleChanged(GetTitle());
     return true;
 }
 
 QString CTavrinDoc::GetTitle() const
 {
-    const QString path = ApplicationState::Current() ? TheApp().GetSettings().GetDatabaseName() : QString();
+    const QString path = Services().settings.GetDatabaseName();
     return StringTable::Text(IDS_WINDOW_TITLE) + QStringLiteral(" - ") + path;
 }
 
@@ -138,7 +135,7 @@ bool CTavrinDoc::ReturnToDatabase(const QString& path, const QString& routine)
     // until the operator opens one, so say so now.
     ShowNotice(StringTable::Text(IDS_DB_OPEN_FAILED) + QStringLiteral("\n\n") + path + QStringLiteral("\n\n") + reason,
                UserInterface::Icon::Warning);
-    TheApp().WriteErrorLog(QStringLiteral("DOC"), routine, reason, path);
+    Services().logs.WriteErrorLog(QStringLiteral("DOC"), routine, reason, path);
     return false;
 }
 
@@ -148,13 +145,13 @@ bool CTavrinDoc::ReturnToDatabase(const QString& path, const QString& routine)
 
 QString CTavrinDoc::ChooseDatabaseToWrite()
 {
-    QString path = Operator().ChooseFileToSave(QString(), QString(), QString::fromLatin1(kDatabaseFilter));
+    QString path = Services().userInterface.ChooseFileToSave(QString(), QString(), QString::fromLatin1(kDatabaseFilter));
     if (path.isEmpty())
         return {};
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".mdb");
     if (QFileInfo::exists(path)
-        && Operator().Ask(StringTable::Text(IDS_CONFIRM_OVERWRITE), UserInterface::Icon::Question)
+        && Services().userInterface.Ask(StringTable::Text(IDS_CONFIRM_OVERWRITE), UserInterface::Icon::Question)
             != UserInterface::Answer::Yes)
         return {};
     return path;
@@ -162,11 +159,11 @@ QString CTavrinDoc::ChooseDatabaseToWrite()
 
 void CTavrinDoc::OnFileOpen()
 {
-    const QString path = Operator().ChooseFileToOpen(QString(), QString(), QString::fromLatin1(kDatabaseFilter));
+    const QString path = Services().userInterface.ChooseFileToOpen(QString(), QString(), QString::fromLatin1(kDatabaseFilter));
     if (path.isEmpty())
         return;
 
-    const QString previous = TheApp().GetSettings().GetDatabaseName();
+    const QString previous = Services().settings.GetDatabaseName();
     QString reason;
     if (!SetCurrentDatabase(QFileInfo(path).absoluteFilePath(), &reason)) {
         ShowNotice(StringTable::Format(IDS_DATABASE_OPEN_FAILED_REASON, {reason}), UserInterface::Icon::Warning);
@@ -175,7 +172,7 @@ void CTavrinDoc::OnFileOpen()
     }
     CUpdateHint hint(DisplayKind::DatabaseOpened);
     UpdateAllViews(nullptr, HINT_SHOW, &hint);
-    TheApp().WriteAppLog(QStringLiteral("OnFileOpen"), QStringLiteral("OnFileOpen"), QStringLiteral("Started"),
+    Services().logs.WriteAppLog(QStringLiteral("OnFileOpen"), QStringLiteral("OnFileOpen"), QStringLiteral("Started"),
                          QString());
 }
 
@@ -185,7 +182,7 @@ void CTavrinDoc::OnFileNew()
     if (path.isEmpty())
         return;
 
-    CRegistrySettings& settings = TheApp().GetSettings();
+    CRegistrySettings& settings = Services().settings;
     const QString previous = settings.GetDatabaseName();
     const QString templatePath = settings.GetInstallationDirectory() + QStringLiteral("TVDB.dat");
     // The open file itself is about to be replaced: let go of it first.
@@ -207,7 +204,7 @@ void CTavrinDoc::OnFileNew()
     ShowNotice(StringTable::Format(IDS_FILE_CREATED, {path}), UserInterface::Icon::Information);
     CUpdateHint hint(DisplayKind::DatabaseOpened);
     UpdateAllViews(nullptr, HINT_SHOW, &hint);
-    TheApp().WriteAppLog(QStringLiteral("OnFileNew"), QStringLiteral("OnFileNew"), QStringLiteral("Started"),
+    Services().logs.WriteAppLog(QStringLiteral("OnFileNew"), QStringLiteral("OnFileNew"), QStringLiteral("Started"),
                          QString());
 }
 
@@ -377,8 +374,33 @@ bool CTavrinDoc::AddGnetReport(const CGnetReport& report)
 {
     if (!m_Database.AddGnetReport(report))
         return false;
+    NotifyMessageReceived(MT_GNET_REPORT, QString(), QString());
     UpdateNoctalListViews();
     return true;
+}
+
+bool CTavrinDoc::AddSendraReport(const CSendraReport& report)
+{
+    if (!m_Database.AddSendraReport(report))
+        return false;
+    NotifyMessageReceived(MT_SENDRA_REPORT, QString(), QString());
+    return true;
+}
+
+bool CTavrinDoc::AddUnrecognisedMessage(const CUnrecognisedReport* message)
+{
+    const bool stored = m_Database.AddUnrecognisedMessage(message);
+    if (m_Database.IsOpen() && message)
+        UpdateIncomingMessagesViews();
+    return stored;
+}
+
+bool CTavrinDoc::DeleteNoctalAlarmHistory(const QString& serialAlphabet)
+{
+    const bool deleted = m_Database.DeleteNoctalAlarmHistory(serialAlphabet);
+    if (m_Database.IsOpen() && !serialAlphabet.isEmpty())
+        UpdateAlarmViews();
+    return deleted;
 }
 
 bool CTavrinDoc::DeleteAllAlarmHistory()
@@ -429,12 +451,12 @@ bool CTavrinDoc::DeleteRepeaterSettingsUsingSMSTel(const QString& smsNumber, int
     const QString routine = QStringLiteral("DeleteRepeaterSettingsUsingSMSTel");
     // By number alone: an empty serial matches no other repeater's rows.
     if (m_Database.DeleteRepeaterEngineeringInfo(smsNumber, QString()))
-        TheApp().WriteActivityLog(routine, QStringLiteral("DeleteRepeaterEngineerStatusInfoTable (DELETED)"),
+        Services().logs.WriteActivityLog(routine, QStringLiteral("DeleteRepeaterEngineerStatusInfoTable (DELETED)"),
                                   smsNumber);
     else
         ShowNotice(StringTable::Text(IDS_ENGINEERING_INFO_NOT_DELETED), UserInterface::Icon::Warning);
     if (m_Database.DeleteRepeaterAlarmConfig(smsNumber, QString()))
-        TheApp().WriteActivityLog(routine, QStringLiteral("DeleteRepeaterEngineerALARMTable (DELETED)"), smsNumber);
+        Services().logs.WriteActivityLog(routine, QStringLiteral("DeleteRepeaterEngineerALARMTable (DELETED)"), smsNumber);
     else
         ShowNotice(StringTable::Text(IDS_ALARM_CONFIG_NOT_DELETED), UserInterface::Icon::Warning);
     return true;

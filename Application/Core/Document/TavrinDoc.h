@@ -25,6 +25,8 @@
     }
 
 class CGnetReport;
+class CSendraReport;
+class CUnrecognisedReport;
 class CSmsRepeaterConfigReport;
 class CSmsRepeaterConfigPreVer212Report;
 class SingleInstanceLock;
@@ -35,12 +37,12 @@ class CTavrinDoc : public QObject
 
 public:
     // Opens the database named by the DatabaseName setting; a missing or
-    // unusable file leaves the document with a closed database.
-    explicit CTavrinDoc(QObject* parent = nullptr);
+    // unusable file leaves the document with a closed database. The
+    // services are handed on to the document's database.
+    explicit CTavrinDoc(const CoreServices& services, QObject* parent = nullptr);
     ~CTavrinDoc() override;
 
-    // The document the main window shows (the one made last and alive);
-    // the database layer tells it when it stored something the panes show.
+    // The document the main window shows (the one made last and alive).
     static CTavrinDoc* GetActiveDocument();
 
     CTavrinDatabase& GetDatabase() { return m_Database; }
@@ -116,6 +118,15 @@ public:
     bool AddGnetReport(const CGnetReport& report);
     bool DeleteAllAlarmHistory();
 
+    // Database operations whose views are told also when they fail, once
+    // the database was open and the input usable: a stored repeater report
+    // shows as a received message of its type; an unrecognised message
+    // always shows among the received ones; the alarm views follow a
+    // logger's deleted alarm history.
+    bool AddSendraReport(const CSendraReport& report);
+    bool AddUnrecognisedMessage(const CUnrecognisedReport* message);
+    bool DeleteNoctalAlarmHistory(const QString& serialAlphabet);
+
     // ---------------------------------------------------------------------
     // Operations that combine several database operations
     // ---------------------------------------------------------------------
@@ -179,7 +190,6 @@ public:
     TAVRIN_DOC_FORWARD(GetHistogram)
 
     // SMS message tables
-    TAVRIN_DOC_FORWARD(AddUnrecognisedMessage)
     TAVRIN_DOC_FORWARD(GetUnrecognisedMessages)
     TAVRIN_DOC_FORWARD(DeleteUnrecognisedMessage)
     TAVRIN_DOC_FORWARD(AddSentMessage)
@@ -207,9 +217,6 @@ public:
     TAVRIN_DOC_FORWARD(DeleteAreaRegionNoctals)
     TAVRIN_DOC_FORWARD(FindNoctal)
     TAVRIN_DOC_FORWARD(UpdateNoctalNotes)
-
-    // Repeater data reports
-    TAVRIN_DOC_FORWARD(AddSendraReport)
 
     // Areas/regions and logger administration
     TAVRIN_DOC_FORWARD(DeleteAreaRegion)
@@ -240,7 +247,6 @@ public:
     // Alarm history
     TAVRIN_DOC_FORWARD(GetAlarmHistory)
     TAVRIN_DOC_FORWARD(DeleteAlarmHistoryByID)
-    TAVRIN_DOC_FORWARD(DeleteNoctalAlarmHistory)
 
     // Logger leak state
     TAVRIN_DOC_FORWARD(DeleteAreaRegionLeakStateMonitor)
@@ -252,6 +258,9 @@ signals:
     void TitleChanged(const QString& title);
 
 private:
+    const CoreServices& Services() const { return m_Database.GetServices(); }
+    // A self-closing notice.
+    void ShowNotice(const QString& text, UserInterface::Icon icon) const;
     void Broadcast(int hint, int kind);
     // Sends the hint without an object when succeeded; gives succeeded back.
     bool BroadcastIf(bool succeeded, int hint);

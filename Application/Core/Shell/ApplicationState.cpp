@@ -35,6 +35,60 @@ public:
     DialogResult RunDialog(const DialogRequest&) override { return {}; }
 };
 
+// The door handed out: passes everything on to the door set last, so that
+// whoever was handed it before the window layer set its own reaches that one.
+class ForwardingUserInterface : public UserInterface
+{
+public:
+    explicit ForwardingUserInterface(UserInterface& first)
+        : target(&first)
+    {
+    }
+
+    void ShowTimedNotice(const QString& text, int seconds, Icon icon) override
+    {
+        target.load()->ShowTimedNotice(text, seconds, icon);
+    }
+    void ShowNotice(const QString& text, Icon icon) override { target.load()->ShowNotice(text, icon); }
+    void ShowNoticeAndWait(const QString& text, Icon icon) override { target.load()->ShowNoticeAndWait(text, icon); }
+    Answer Ask(const QString& text, Icon icon, bool okCancel) override
+    {
+        return target.load()->Ask(text, icon, okCancel);
+    }
+    void ShowBalloon(const QString& title, const QString& text, int kind, int milliseconds) override
+    {
+        target.load()->ShowBalloon(title, text, kind, milliseconds);
+    }
+    QString ChooseFileToOpen(const QString& caption, const QString& folder, const QString& filter) override
+    {
+        return target.load()->ChooseFileToOpen(caption, folder, filter);
+    }
+    QString ChooseFileToSave(const QString& caption, const QString& path, const QString& filter) override
+    {
+        return target.load()->ChooseFileToSave(caption, path, filter);
+    }
+    QString ChooseFolder(const QString& caption, const QString& folder) override
+    {
+        return target.load()->ChooseFolder(caption, folder);
+    }
+    DialogResult RunDialog(const DialogRequest& request) override { return target.load()->RunDialog(request); }
+
+    std::atomic<UserInterface*> target;
+};
+
+// The clock handed out: the PC's own or the one a test set last.
+class ForwardingClock : public Clock
+{
+public:
+    QDateTime Now() const override
+    {
+        const Clock* clock = target.load();
+        return (clock ? *clock : Clock::System()).Now();
+    }
+
+    std::atomic<const Clock*> target{nullptr};
+};
+
 } // namespace
 
 struct ApplicationState::Private
@@ -48,6 +102,7 @@ struct ApplicationState::Private
         , activityLog(state)
         , logFileCommands(state)
         , listFilter(settings)
+        , xmlExchange(CoreServices{state, door, clock, settings, state, smsSender})
     {
     }
 
@@ -62,10 +117,10 @@ struct ApplicationState::Private
     TextSmsSender smsSender{&incomingExchange, sentSmsLog, errorLog};
     LogFileCommands logFileCommands;
     ListFilter listFilter;
-    CCoronisXMLExchange xmlExchange;
     SilentUserInterface silent;
-    UserInterface* userInterface = &silent;
-    std::function<QDateTime()> clock;
+    ForwardingUserInterface door{silent};
+    ForwardingClock clock;
+    CCoronisXMLExchange xmlExchange;
     std::thread::id mainThread = std::this_thread::get_id();
     ApplicationState* previous = nullptr;
 };
@@ -129,14 +184,19 @@ CCoronisXMLExchange& ApplicationState::GetXmlExchange()
     return d->xmlExchange;
 }
 
+CoreServices ApplicationState::Services()
+{
+    return CoreServices{*this, d->door, d->clock, d->settings, *this, d->smsSender};
+}
+
 UserInterface& ApplicationState::GetUserInterface()
 {
-    return *d->userInterface;
+    return d->door;
 }
 
 void ApplicationState::SetUserInterface(UserInterface* userInterface)
 {
-    d->userInterface = userInterface ? userInterface : &d->silent;
+    d->door.target = userInterface ? userInterface : &d->silent;
 }
 
 void ApplicationState::WriteErrorLog(const QString& module, const QString& routine, const QString& error,
@@ -185,15 +245,42 @@ bool ApplicationState::IsMainThread() const
     return std::this_thread::get_id() == d->mainThread;
 }
 
-QDateTime ApplicationState::CurrentDateTime() const
+const Clock& ApplicationState::GetClock() const
 {
-    return d->clock ? d->clock() : QDateTime::currentDateTime();
+    return d->clock;
 }
 
-void ApplicationState::SetClock(std::function<QDateTime()> clock)
+void ApplicationState::SetClock(const Clock* clock)
 {
-    d->clock = std::move(clock);
+    d->clock.target = clock;
 }
+
+QDateTime ApplicationState::CurrentDateTime() const
+{
+    return d->clock.Now();
+}
+
+ListFilterValues ApplicationState::GetListFilters() const
+{
+    const ListFilter& filter = d->listFilter;
+    ListFilterValues filters;
+    filters.date = filter.m_bFilterDate != 0;
+    filters.dateStart = filter.m_FilterDateStartQuery;
+    filters.dateEnd = filter.m_FilterDateEndQuery;
+    filters.repeaterSim = filter.m_bFilterSendraSim != 0;
+    filters.repeaterSerial = filter.m_bFilterSendraSerial != 0;
+    filters.repeaterNumber = filter.m_FilterSendraSim;
+    filters.activeOnly = filter.m_bFilterActiveOnly != 0;
+    filters.inactiveOnly = filter.m_bFilterInactiveOnly != 0;
+    return filters;
+}
+
+void ApplicationState::SetLoggerLists(const QStringList& registered, const QStringList& fresh)
+{
+    m_RegisteredSerials = registered;
+    m_NewSerials = fresh;
+}
+
 
 QString ApplicationState::DateText(const QDate& date)
 {

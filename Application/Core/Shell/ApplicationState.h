@@ -3,6 +3,8 @@
 // logs, the list filters, the closing flag and the door to the operator.
 // CTavrinApp owns the one instance; tests make their own.
 
+#include "Core/Shell/CoreServices.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -23,12 +25,12 @@ class LogFileCommands;
 class TextSmsSender;
 class UserInterface;
 
-class ApplicationState
+class ApplicationState : public CoreLogs, public SharedState
 {
 public:
     // The settings of this user, or those of one settings file (tests).
     explicit ApplicationState(const QString& settingsFile = QString());
-    ~ApplicationState();
+    ~ApplicationState() override;
     ApplicationState(const ApplicationState&) = delete;
     ApplicationState& operator=(const ApplicationState&) = delete;
 
@@ -46,15 +48,23 @@ public:
     // announces changed logger lists through it too.
     CCoronisXMLExchange& GetXmlExchange();
 
+    // What the lower floors of Core are handed when they are made. The
+    // references stay valid for this object's life, whatever door or clock
+    // is set later.
+    CoreServices Services();
+
     // The operator's door; a silent one until the window layer sets its own.
+    // The door returned passes everything on to the one set last.
     UserInterface& GetUserInterface();
     void SetUserInterface(UserInterface* userInterface);
 
-    void WriteErrorLog(const QString& module, const QString& routine, const QString& error, const QString& notes);
-    void WriteAppLog(const QString& module, const QString& routine, const QString& event, const QString& detail);
-    void WriteActivityLog(const QString& routine, const QString& event, const QString& detail);
-    void WriteIncomingSmsLog(const QString& sender, const QString& text);
-    void WriteSentSmsLog(const QString& number, const QString& text);
+    void WriteErrorLog(const QString& module, const QString& routine, const QString& error,
+                       const QString& notes) override;
+    void WriteAppLog(const QString& module, const QString& routine, const QString& event,
+                     const QString& detail) override;
+    void WriteActivityLog(const QString& routine, const QString& event, const QString& detail) override;
+    void WriteIncomingSmsLog(const QString& sender, const QString& text) override;
+    void WriteSentSmsLog(const QString& number, const QString& text) override;
 
     CErrorLog& GetErrorLog();
     CAppLog& GetAppLog();
@@ -75,14 +85,22 @@ public:
     // taken as 20YY in the year-first form. Text of another shape is left as it is.
     static QString DateText(const QDate& date);
     static QString DateTimeText(const QDateTime& dateTime);
-    QString FormatDate(const QString& source) const;
-    QString FormatDateTime(const QString& source) const;
+    QString FormatDate(const QString& source) const override;
+    QString FormatDateTime(const QString& source) const override;
     void FormatDate(const QString& source, QString& result) const { result = FormatDate(source); }
     void FormatDateTime(const QString& source, QString& result) const { result = FormatDateTime(source); }
 
-    // The local time the logs stamp their lines with; tests set their own.
+    // The program's clock: the PC's own until another is set (tests);
+    // null sets the PC's own again. The clock returned passes on to the
+    // one set last; a clock set must outlive its use.
+    const Clock& GetClock() const;
+    void SetClock(const Clock* clock);
     QDateTime CurrentDateTime() const;
-    void SetClock(std::function<QDateTime()> clock);
+
+    // The rest of what the lower floors read or refill.
+    ListFilterValues GetListFilters() const override;
+    bool IsAutoSendGetConfig() const override { return m_bAutoSendGetConfig != 0; }
+    void SetLoggerLists(const QStringList& registered, const QStringList& fresh) override;
 
     // The thread that made this object: the one that shows windows.
     bool IsMainThread() const;

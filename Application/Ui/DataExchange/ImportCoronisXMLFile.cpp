@@ -43,7 +43,7 @@ void Underline(QWidget* control)
 
 CImportCoronisXMLFile::CImportCoronisXMLFile(QWidget* parent)
     : QDialog(parent)
-    , m_Import([this](int number, const QString& line) {
+    , m_Import(TheApp().Services(), [this](int number, const QString& line) {
         m_LineNumber = number;
         m_PendingLine = line;
         AddProgressLine();

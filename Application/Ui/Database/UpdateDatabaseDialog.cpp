@@ -33,23 +33,24 @@ QString ShownText(const QString& text)
 } // namespace
 
 CUpdateDatabaseDialog::CUpdateDatabaseDialog(QWidget* parent)
-    : CUpdateDatabaseDialog(TheApp().GetSettings(), CDatabaseUpdater::InstallationFolders::Default(), parent)
+    : CUpdateDatabaseDialog(TheApp().Services(), CDatabaseUpdater::InstallationFolders::Default(), parent)
 {
 }
 
-CUpdateDatabaseDialog::CUpdateDatabaseDialog(CRegistrySettings& settings,
+CUpdateDatabaseDialog::CUpdateDatabaseDialog(const CoreServices& services,
                                              const CDatabaseUpdater::InstallationFolders& folders, QWidget* parent)
     : QDialog(parent)
-    , m_Updater(settings, folders)
+    , m_Updater(services, folders)
 {
     m_Updater.SetDisplay(this);
     BuildControls();
 }
 
-bool CUpdateDatabaseDialog::RunAtFirstStart(CRegistrySettings& settings,
+bool CUpdateDatabaseDialog::RunAtFirstStart(const CoreServices& services,
                                             const CDatabaseUpdater::InstallationFolders& folders)
 {
-    CUpdateDatabaseDialog dialog(settings, folders);
+    CRegistrySettings& settings = services.settings;
+    CUpdateDatabaseDialog dialog(services, folders);
     dialog.SetAutoStart(true);
     dialog.exec();
     if (!dialog.WasUpdated())

@@ -39,14 +39,14 @@ public:
 
     // The application's settings and the data folders of both company names.
     explicit CUpdateDatabaseDialog(QWidget* parent = nullptr);
-    // Other settings and installation folders (tests).
-    CUpdateDatabaseDialog(CRegistrySettings& settings, const CDatabaseUpdater::InstallationFolders& folders,
+    // Other services and installation folders (tests).
+    CUpdateDatabaseDialog(const CoreServices& services, const CDatabaseUpdater::InstallationFolders& folders,
                           QWidget* parent = nullptr);
 
     // The start-up's step when this version's settings name no database:
     // the dialog upgrades an earlier installation by itself; when it did not,
     // DatabaseName is emptied (written at once). True when it upgraded.
-    static bool RunAtFirstStart(CRegistrySettings& settings,
+    static bool RunAtFirstStart(const CoreServices& services,
                                 const CDatabaseUpdater::InstallationFolders& folders =
                                     CDatabaseUpdater::InstallationFolders::Default());
 

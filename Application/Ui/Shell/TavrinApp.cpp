@@ -111,7 +111,7 @@ bool CTavrinApp::InitInstance()
     // Database choice: an earlier installation is upgraded first; when it
     // was not, the operator chooses.
     if (settings.GetDatabaseName().isEmpty())
-        CUpdateDatabaseDialog::RunAtFirstStart(settings);
+        CUpdateDatabaseDialog::RunAtFirstStart(m_State.Services());
     if (settings.GetDatabaseName().isEmpty()) {
         const QString path = ChooseDatabaseFile();
         if (path.isEmpty()) {
@@ -129,7 +129,7 @@ bool CTavrinApp::InitInstance()
     }
 
     // Main window and document.
-    m_Document = std::make_unique<CTavrinDoc>();
+    m_Document = std::make_unique<CTavrinDoc>(m_State.Services());
     m_Document->SetInstanceLock(&m_InstanceLock);
     m_Document->GetDatabase().OpenDatabase(settings.GetDatabaseName());
     connect(&m_State.GetXmlExchange(), &CCoronisXMLExchange::NoctalListsChanged, this, [this] {
@@ -143,7 +143,7 @@ bool CTavrinApp::InitInstance()
             m_MainFrame->GetTrayIcon().ShowBalloon(text, title, milliseconds, kind);
     });
     m_Dispatcher = std::make_unique<MessageDispatcher>(&m_State.GetIncomingExchange(),
-                                                       m_MainFrame->GetNewSmsIndicator());
+                                                       m_MainFrame->GetNewSmsIndicator(), m_State.GetClock());
     m_Dispatcher->SetDocument(m_Document.get());
     connect(&m_MainFrame->GetMenu(), &CMainMenu::Command, this, &CTavrinApp::OnCommand);
     // The document switches databases; the window's title follows it.

@@ -6,6 +6,7 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/CoronisXmlFiles.h"
+#include "Support/FixedClock.h"
 #include "Support/TemplateDatabase.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ protected:
         ASSERT_TRUE(database.IsValid());
         ASSERT_TRUE(work.isValid());
         app = std::make_unique<ApplicationState>(work.filePath("Tavrin.conf"));
-        app->SetClock([] { return QDateTime(QDate(2024, 5, 14), QTime(12, 0)); });
+        app->SetClock(&clock);
         CRegistrySettings& settings = app->GetSettings();
         settings.SetDatabaseName(database.Path());
         settings.SetCoronisXmlAutoImportFolder(folder());
@@ -148,6 +149,7 @@ protected:
 
     TemplateDatabase database;
     QTemporaryDir work;
+    FixedClock clock{QDateTime(QDate(2024, 5, 14), QTime(12, 0))};
     std::unique_ptr<ApplicationState> app;
     CCoronisXMLExchange* exchange = nullptr;
     QSqlDatabase check;

@@ -4,6 +4,7 @@
 
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Support/FixedClock.h"
 
 #include <QFile>
 #include <QStringList>
@@ -15,7 +16,7 @@ class ParsingTest : public ::testing::Test
 protected:
     ParsingTest()
     {
-        m_App.SetClock([] { return QDateTime(QDate(2024, 3, 5), QTime(8, 7, 9)); });
+        m_App.SetClock(&m_Clock);
         m_App.GetSettings().SetIncomingSMSLogFileLoc(m_Folder.filePath(QStringLiteral("IncomingSMSLog.log")));
         m_App.GetSettings().SetErrLogFileLoc(m_Folder.filePath(QStringLiteral("ErrorLog.log")));
     }
@@ -25,6 +26,7 @@ protected:
     QStringList ErrorLog() const { return Fields(QStringLiteral("ErrorLog.log")); }
 
     QTemporaryDir m_Folder;
+    FixedClock m_Clock{QDateTime(QDate(2024, 3, 5), QTime(8, 7, 9))};
     ApplicationState m_App{m_Folder.filePath(QStringLiteral("Tavrin.conf"))};
 
 private:

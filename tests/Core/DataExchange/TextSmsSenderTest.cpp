@@ -5,6 +5,7 @@
 #include "Core/Shell/ErrorLog.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/SentSmsLog.h"
+#include "Support/FixedClock.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,7 +18,7 @@ class TextSmsSenderTest : public ::testing::Test
 protected:
     TextSmsSenderTest()
     {
-        state.SetClock([] { return QDateTime(QDate(2024, 3, 5), QTime(8, 7, 9)); });
+        state.SetClock(&clock);
         state.m_DateFormatIndex = 1;
         state.GetSettings().SetSentSMSLogFileLoc(folder.filePath(QStringLiteral("sent.log")));
         state.GetSettings().SetErrLogFileLoc(folder.filePath(QStringLiteral("error.log")));
@@ -41,6 +42,7 @@ protected:
     TextSmsSender SenderOn(CModemExchange* on) { return {on, state.GetSentSmsLog(), state.GetErrorLog()}; }
 
     QTemporaryDir folder;
+    FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(8, 7, 9))};
     ApplicationState state{folder.filePath(QStringLiteral("Tavrin.conf"))};
     CModemExchange exchange{0};
 };

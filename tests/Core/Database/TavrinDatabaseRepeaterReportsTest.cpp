@@ -1,5 +1,6 @@
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ThreadMessage.h"
+#include "Core/DataExchange/GnetReport.h"
 #include "Core/Document/TavrinDoc.h"
 #include "LoggerDatabaseFixture.h"
 
@@ -16,7 +17,7 @@ protected:
         app.GetIncomingExchange().ClearThreadMessages();
     }
     // The report date is "today" for the clock of the database.
-    QDate Today() const { return db.now.date(); }
+    QDate Today() const { return clock.now.date(); }
 };
 
 TEST_F(RepeaterReportsTest, GnetReportOfAnUnknownSerialAddsTheLoggerInAreaTavrin)
@@ -116,14 +117,15 @@ TEST_F(RepeaterReportsTest, AShortSerialWhoseOnlyRowIsInactiveGetsANewLetter)
 
 TEST_F(RepeaterReportsTest, AnEmptyReportStillTellsTheDocumentAndUpdatesTheRepeater)
 {
-    CTavrinDoc document;
-    int hints = 0;
-    QObject::connect(&document, &CTavrinDoc::ViewsUpdated, [&](QObject*, int, CUpdateHint*) { ++hints; });
-    db.SetDocument(&document);
-    EXPECT_TRUE(db.AddGnetEntries({}));
-    EXPECT_EQ(hints, 1);
+    CTavrinDoc document(Services());
+    QList<int> received;
+    QObject::connect(&document, &CTavrinDoc::ViewsUpdated, [&](QObject*, int hint, CUpdateHint* object) {
+        if (hint == HINT_SHOW && object && object->GetKind() == 4)
+            received << object->GetAction();
+    });
+    EXPECT_TRUE(document.AddGnetReport(CGnetReport()));
+    EXPECT_EQ(received, QList<int>{13});
     EXPECT_EQ(Count("tNoctal"), 0);
-    db.SetDocument(nullptr);
 }
 
 TEST_F(RepeaterReportsTest, GnetStatusUpdatesTheEngineeringRowOfAVelmorRepeater)

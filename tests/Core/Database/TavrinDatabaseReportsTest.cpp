@@ -410,7 +410,7 @@ TEST_F(ReportsTest, ListsTheQueuedCommandsOfTheReportingUnit)
 
 TEST_F(ReportsTest, AnUnrecognisedMessageIsStoredTwiceAndTheViewsAreTold)
 {
-    CTavrinDoc document;
+    CTavrinDoc document(Services());
     QList<int> hints;
     QObject::connect(&document, &CTavrinDoc::ViewsUpdated,
                      [&](QObject*, int hint, CUpdateHint* object) { hints << hint << (object ? object->GetKind() : -1); });
@@ -418,7 +418,7 @@ TEST_F(ReportsTest, AnUnrecognisedMessageIsStoredTwiceAndTheViewsAreTold)
     CUnrecognisedReport message;
     ASSERT_TRUE(message.ExtractData(&sms));
 
-    ASSERT_TRUE(db.AddUnrecognisedMessage(&message));
+    ASSERT_TRUE(document.AddUnrecognisedMessage(&message));
     EXPECT_EQ(Count(QStringLiteral("tUnrecognisedMessages"), QStringLiteral("SIM = ? AND Message = 'hola que tal'"), {kOtherSim}), 1);
     EXPECT_EQ(Count(QStringLiteral("tIncomingMessage"), QStringLiteral("SIM = ? AND Message = 'hola que tal'"), {kOtherSim}), 1);
     EXPECT_EQ(Sql(QStringLiteral("SELECT DateTime FROM tUnrecognisedMessages")).toString(),

@@ -89,7 +89,7 @@ TEST_F(TavrinDatabaseOpenTest, ForeignDatabasesAndWrongMagicNumbersAreNotRecogni
 TEST_F(TavrinDatabaseOpenTest, AnOlderVersionStillOpensTheCallerDecides)
 {
     Sql(QStringLiteral("UPDATE tVersion SET VersionMinor = 19"));
-    CTavrinDatabase other;
+    CTavrinDatabase other(Services());
     EXPECT_TRUE(other.OpenDatabase(copy.Path()));
     EXPECT_EQ(other.GetVersionText(), QStringLiteral("v4.19"));
 }
@@ -105,7 +105,7 @@ TEST_F(TavrinDatabaseOpenTest, AReadOnlyFileOpensAndIsLeftWritable)
 
 TEST_F(TavrinDatabaseOpenTest, SeveralObjectsWorkOnOneFileAtOnce)
 {
-    CTavrinDatabase second;
+    CTavrinDatabase second(Services());
     ASSERT_TRUE(second.OpenDatabase(copy.Path()));
     ASSERT_TRUE(db.AddOutgoingMessage(QStringLiteral("LOC"), QStringLiteral("+34600111222"), QStringLiteral("kcmd:lock")));
     int count = 0;
@@ -117,7 +117,7 @@ TEST_F(TavrinDatabaseOpenTest, SeveralObjectsWorkOnOneFileAtOnce)
 
 TEST_F(TavrinDatabaseOpenTest, EveryOperationOnAClosedObjectAnswersNotOpen)
 {
-    CTavrinDatabase closed;
+    CTavrinDatabase closed(Services());
     int count = 0;
     QString text;
     bool flag = false;
@@ -212,7 +212,7 @@ TEST_F(TavrinDatabaseOpenTest, SetsTheHostSimNumberOnAConnectionOfItsOwn)
     EXPECT_TRUE(ui.notices.isEmpty());
 
     // Works on a closed object too, and without a path on the current database.
-    CTavrinDatabase closed;
+    CTavrinDatabase closed(Services());
     ASSERT_TRUE(closed.SetHostPCSIMNumber(QStringLiteral("+34600000001"), QString()));
     ASSERT_TRUE(db.GetHostPCSIMNumber(number));
     EXPECT_EQ(number, QStringLiteral("+34600000001"));

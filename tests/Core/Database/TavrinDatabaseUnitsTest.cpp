@@ -257,7 +257,7 @@ TEST_F(UnitsTest, HasReportedRecentlyOnlyWithinFiveMinutesAndNotInTheFuture)
         bool recent;
     } cases[] = {{10, true}, {299, true}, {300, false}, {3600, false}, {-60, false}};
     for (const auto& c : cases) {
-        Sql(QStringLiteral("UPDATE tKalvo SET LastReportDateTavrin = ?"), {db.now.addSecs(-c.secondsAgo)});
+        Sql(QStringLiteral("UPDATE tKalvo SET LastReportDateTavrin = ?"), {clock.now.addSecs(-c.secondsAgo)});
         bool recent = !c.recent;
         ASSERT_TRUE(db.HasReportedRecently(QStringLiteral("A"), recent));
         EXPECT_EQ(recent, c.recent) << c.secondsAgo;

@@ -34,7 +34,7 @@ protected:
         std::unique_ptr<Recordset> history;
         ASSERT_TRUE(db.GetNoctalHistoryBySerialAlphabet(kAlphabet, history));
         CPipeSensitivity sensitivity;
-        sensitivity.UpdateLeakStateMonitorTablePlusActivityLog(std::move(history), kAlphabet, n, callerIndex, true,
+        sensitivity.UpdateLeakStateMonitorTablePlusActivityLog(Services(), std::move(history), kAlphabet, n, callerIndex, true,
                                                                QString());
     }
 

@@ -51,9 +51,9 @@ protected:
     static inline const QString kUnit = QStringLiteral("+34600000002");
     static inline const QString kOther = QStringLiteral("+34600000009");
 
-    CTavrinDoc doc;
+    CTavrinDoc doc{app.Services()};
     NewSmsIndicator indicator;
-    QDateTime now = QDateTime(QDate(2026, 2, 3), QTime(14, 5, 9));
-    MessageDispatcher dispatcher{&app.GetIncomingExchange(), indicator, [this] { return now; }};
+    FixedClock dispatchClock{QDateTime(QDate(2026, 2, 3), QTime(14, 5, 9))};
+    MessageDispatcher dispatcher{&app.GetIncomingExchange(), indicator, dispatchClock};
     QList<Hint> hints;
 };

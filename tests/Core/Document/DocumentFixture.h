@@ -80,7 +80,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(current.IsValid()) << "no template at " << qPrintable(TemplateDatabase::TemplatePath());
-        document = std::make_unique<CTavrinDoc>();
+        document = std::make_unique<CTavrinDoc>(app.Services());
         ASSERT_TRUE(document->GetDatabase().IsOpen());
         view.Watch(*document);
     }

@@ -171,7 +171,7 @@ TEST_F(StoreFaultsTest, ADatabaseHeldByAnotherProgramIsWaitedForWithoutBlocking)
     EXPECT_TRUE(Answers().isEmpty());
     EXPECT_EQ(StoreFailureLines(), 0);
     // A wait longer than the busy time is told, once.
-    now = now.addSecs(6);
+    dispatchClock.now = dispatchClock.now.addSecs(6);
     dispatcher.HandleWaitingReports();
     dispatcher.HandleWaitingReports();
     EXPECT_EQ(StoreFailureLines(), 1);

@@ -82,7 +82,6 @@ TEST_F(TavrinDocFileCommandsTest, TheDocumentOpensTheDatabaseOfTheSettings)
     EXPECT_EQ(document->GetDatabaseVersionText(), QStringLiteral("v4.20"));
     EXPECT_EQ(document->GetTitle(), QStringLiteral("Tavrin - ") + current.Path());
     EXPECT_EQ(CTavrinDoc::GetActiveDocument(), document.get());
-    EXPECT_EQ(document->GetDatabase().GetDocument(), document.get());
 }
 
 TEST_F(TavrinDocFileCommandsTest, OpenSwitchesDatabaseSettingAndTitleTogether)
@@ -271,7 +270,7 @@ TEST_F(TavrinDocFileCommandsTest, SaveAsGivesACopyWithTheSameRowsAndOpensIt)
                                              QStringLiteral("kcmd:free")));
     // Another connection on the file writes a row and stays open, so the
     // row is still in the write-ahead log when the copy is made.
-    CTavrinDatabase other;
+    CTavrinDatabase other(app.Services());
     ASSERT_TRUE(other.OpenDatabase(current.Path()));
     ASSERT_TRUE(other.AddOutgoingMessage(QStringLiteral("THERE"), QStringLiteral("+34600000003"),
                                          QStringLiteral("kcmd:lock")));

@@ -41,7 +41,7 @@ protected:
 
     TemplateDatabase copy;
     ApplicationState app{copy.PathOf(QStringLiteral("Tavrin.conf"))};
-    CTavrinDoc document;
+    CTavrinDoc document{app.Services()};
     QList<Broadcast> seen;
 };
 
@@ -78,7 +78,6 @@ TEST_F(TavrinDocTest, EachViewUpdateSendsItsCodeAndKind)
         EXPECT_EQ(seen[i].kind, expected[i].second) << i;
     }
     EXPECT_EQ(CTavrinDoc::GetActiveDocument(), &document);
-    EXPECT_EQ(document.GetDatabase().GetDocument(), &document);
 }
 
 TEST_F(TavrinDocTest, AReceivedMessageNamesTheUnitOfInstallsAndDataReports)

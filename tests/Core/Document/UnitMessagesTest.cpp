@@ -208,7 +208,7 @@ TEST_F(DispatcherTest, ReplaceAndDeleteAnswerTheInstallerEitherWay)
 
 TEST_F(DispatcherTest, SentAndFailedRecordsAreStoredAndAnEmptyListIsLogged)
 {
-    CSentSmsRecord record(now, kUnit, QStringLiteral("kcmd:config"));
+    CSentSmsRecord record(dispatchClock.now, kUnit, QStringLiteral("kcmd:config"));
     app.GetIncomingExchange().AddSentMessage(&record);
     dispatcher.OnSentMessage(0);
     EXPECT_EQ(Count(QStringLiteral("tSentMessages")), 1);

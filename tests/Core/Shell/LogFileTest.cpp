@@ -8,6 +8,7 @@
 #include "Core/Shell/SentSmsLog.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
+#include "Support/FixedClock.h"
 #include "Support/RecordingUserInterface.h"
 
 #include <QDir>
@@ -41,7 +42,7 @@ protected:
     LogFileTest()
     {
         state.SetUserInterface(&ui);
-        state.SetClock([] { return QDateTime(QDate(2024, 3, 5), QTime(8, 7, 9)); });
+        state.SetClock(&clock);
         state.m_DateFormatIndex = 1;
     }
 
@@ -65,6 +66,7 @@ protected:
 
     QTemporaryDir folder;
     RecordingUserInterface ui;
+    FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(8, 7, 9))};
     ApplicationState state{folder.filePath(QStringLiteral("Tavrin.conf"))};
 };
 

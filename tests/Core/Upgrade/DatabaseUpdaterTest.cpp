@@ -141,7 +141,7 @@ TEST_F(UpdaterTest, UpgradesTheNewestEarlierInstallationAtTheFirstStart)
     WriteSection("v3.40", {{"DatabaseName", oldPath}});
     WriteSection("v3.61", {{"InModemPort", 3}});
 
-    CDatabaseUpdater updater(Settings(), m_Folders);
+    CDatabaseUpdater updater(m_App.Services(), m_Folders);
     updater.AutoUpgrade();
 
     const QString newPath = m_Folders.newFolder + "/TVDB v4.20.mdb";
@@ -192,7 +192,7 @@ TEST_F(UpdaterTest, MakesTheNewDatabaseBesideTheOldOneWithoutANewInstallationFol
     PlaceOldDatabase("4.00", oldPath);
     WriteSection("v4.0", {{"DatabaseName", oldPath}});
 
-    EXPECT_TRUE(CDatabaseUpdater::RunAtFirstStart(Settings(), m_Folders));
+    EXPECT_TRUE(CDatabaseUpdater::RunAtFirstStart(m_App.Services(), m_Folders));
 
     const QString newPath = m_Dir.filePath("Data/Red_v4.20.mdb");
     EXPECT_EQ(Settings().GetDatabaseName(), newPath);
@@ -228,7 +228,7 @@ TEST_F(UpdaterTest, AFailedCopyLeavesTheOldDatabaseAndEverySettingAsTheyWere)
     ASSERT_TRUE(OldDatabases::CopyFile(OldDatabases::PathOf("4.00"), newPath));
     const QByteArray newBytes = OldDatabases::Checksum(newPath);
 
-    EXPECT_FALSE(CDatabaseUpdater::RunAtFirstStart(Settings(), m_Folders));
+    EXPECT_FALSE(CDatabaseUpdater::RunAtFirstStart(m_App.Services(), m_Folders));
 
     EXPECT_EQ(OldDatabases::Checksum(oldPath), oldBytes);
     EXPECT_EQ(OldDatabases::Checksum(newPath), newBytes);
@@ -269,7 +269,7 @@ TEST_F(UpdaterTest, EndsWithoutUpgradeWhenNothingCanBeUpgraded)
             WriteSection("v3.70", {{"DatabaseName", oldPath}});
         Settings().Load();
 
-        CDatabaseUpdater updater(Settings(), m_Folders);
+        CDatabaseUpdater updater(m_App.Services(), m_Folders);
         updater.AutoUpgrade();
 
         EXPECT_EQ(updater.GetResultState(), c.state) << c.name;
@@ -297,7 +297,7 @@ TEST_F(UpdaterTest, KeepsTheOldInstallationWhenItsArchiveCannotBeMade)
     PlaceOldDatabase("3.80", oldPath);
     WriteSection("v3.80", {{"DatabaseName", oldPath}});
 
-    CDatabaseUpdater updater(Settings(), m_Folders);
+    CDatabaseUpdater updater(m_App.Services(), m_Folders);
     updater.AutoUpgrade();
 
     EXPECT_TRUE(updater.WasUpdated());
@@ -357,7 +357,7 @@ TEST_F(ManualUpdaterTest, AcceptsOnlyDatabasesOfVersionsThatCanBeUpgraded)
     };
     for (const auto& c : cases) {
         m_Ui.notices.clear();
-        CDatabaseUpdater updater(Settings(), m_Folders);
+        CDatabaseUpdater updater(m_App.Services(), m_Folders);
         EXPECT_EQ(updater.SelectDatabaseToUpdate(c.path), c.accepted) << c.path.toStdString();
         EXPECT_EQ(updater.GetOldVersion(), QString(c.shownVersion)) << c.path.toStdString();
         EXPECT_EQ(updater.GetOldDatabasePath(), c.accepted ? c.path : QString());
@@ -373,7 +373,7 @@ TEST_F(ManualUpdaterTest, CopiesTheChosenDatabaseIntoTheChosenNewFile)
     const QString oldPath = m_Dir.filePath("old.mdb");
     PlaceOldDatabase("3.40", oldPath);
     const QString newPath = m_Dir.filePath("new.mdb");
-    CDatabaseUpdater updater(Settings(), m_Folders);
+    CDatabaseUpdater updater(m_App.Services(), m_Folders);
     ASSERT_TRUE(updater.SelectDatabaseToUpdate(oldPath));
     ASSERT_EQ(updater.SelectNewDatabaseName(newPath), CDatabaseUpdater::NewNameResult::Made);
     EXPECT_EQ(updater.GetNewDatabasePath(), newPath);
@@ -416,7 +416,7 @@ TEST_F(ManualUpdaterTest, AFailedCopyRemovesTheNewFileAndSaysSo)
     }
     QSqlDatabase::removeDatabase("damage");
     const QString newPath = m_Dir.filePath("new.mdb");
-    CDatabaseUpdater updater(Settings(), m_Folders);
+    CDatabaseUpdater updater(m_App.Services(), m_Folders);
     ASSERT_TRUE(updater.SelectDatabaseToUpdate(oldPath));
     ASSERT_EQ(updater.SelectNewDatabaseName(newPath), CDatabaseUpdater::NewNameResult::Made);
 
@@ -451,7 +451,7 @@ TEST_F(ManualUpdaterTest, AnEngineeringTableWithoutTheGnetColumnsUpgradesOnlyWhe
         }
         QSqlDatabase::removeDatabase("damage");
         const QString newPath = m_Dir.filePath(QStringLiteral("new %1.mdb").arg(c.label));
-        CDatabaseUpdater updater(Settings(), m_Folders);
+        CDatabaseUpdater updater(m_App.Services(), m_Folders);
         ASSERT_TRUE(updater.SelectDatabaseToUpdate(oldPath));
         ASSERT_EQ(updater.SelectNewDatabaseName(newPath), CDatabaseUpdater::NewNameResult::Made);
 
@@ -483,7 +483,7 @@ TEST_F(ManualUpdaterTest, ChoosingTheNewFile)
     ASSERT_TRUE(OldDatabases::CopyFile(OldDatabases::PathOf("3.70"), existing));
     const QByteArray existingBytes = OldDatabases::Checksum(existing);
 
-    CDatabaseUpdater updater(Settings(), m_Folders);
+    CDatabaseUpdater updater(m_App.Services(), m_Folders);
     ASSERT_TRUE(updater.SelectDatabaseToUpdate(oldPath));
 
     // The old database itself is never offered for overwriting.

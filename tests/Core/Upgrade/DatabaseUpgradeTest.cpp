@@ -79,7 +79,7 @@ TEST_P(EveryLayoutTest, CopiesEveryRowAndColumnThatTheLayoutHas)
     const QString oldPath = OldCopy(GetParam().label);
     const QByteArray before = OldDatabases::Checksum(oldPath);
 
-    CDatabaseUpgrade upgrade(oldPath, m_NewPath, v);
+    CDatabaseUpgrade upgrade(m_App.Services(), oldPath, m_NewPath, v);
     ASSERT_TRUE(upgrade.CopyContents()) << upgrade.GetLastError().toStdString();
     EXPECT_EQ(OldDatabases::Checksum(oldPath), before) << "the old database was changed";
 
@@ -198,7 +198,7 @@ TEST_P(EveryLayoutTest, CopiesEveryRowAndColumnThatTheLayoutHas)
 TEST_P(EveryLayoutTest, RecountsTheLeakStateOfActiveLoggersFromTheirHistory)
 {
     const QString v = GetParam().version;
-    CDatabaseUpgrade upgrade(OldCopy(GetParam().label), m_NewPath, v);
+    CDatabaseUpgrade upgrade(m_App.Services(), OldCopy(GetParam().label), m_NewPath, v);
     ASSERT_TRUE(upgrade.CopyContents());
 
     struct Expected
@@ -251,7 +251,7 @@ TEST_F(UpgradeTest, ShowsOneLinePerTableGroupInTheOrderOfTheCopy)
          {std::tuple{"4.00", "v4.00", newest}, std::tuple{"3.40", "v3.50", v350}}) {
         ASSERT_TRUE(OldDatabases::CopyFile(OldDatabases::TemplatePath(), m_NewPath));
         QStringList shown;
-        CDatabaseUpgrade upgrade(OldCopy(label), m_NewPath, version);
+        CDatabaseUpgrade upgrade(m_App.Services(), OldCopy(label), m_NewPath, version);
         ASSERT_TRUE(upgrade.CopyContents([&shown](const QString& table) { shown << table; }));
         EXPECT_EQ(shown, lines) << version;
     }
@@ -276,7 +276,7 @@ TEST_F(UpgradeTest, ReportsFailureWhenATableOfTheOldVersionCannotBeRead)
     for (const QString& oldPath : {missingTable, missingColumn}) {
         ASSERT_TRUE(OldDatabases::CopyFile(OldDatabases::TemplatePath(), m_NewPath));
         const QByteArray before = OldDatabases::Checksum(oldPath);
-        CDatabaseUpgrade upgrade(oldPath, m_NewPath, "v3.90");
+        CDatabaseUpgrade upgrade(m_App.Services(), oldPath, m_NewPath, "v3.90");
         EXPECT_FALSE(upgrade.CopyContents()) << oldPath.toStdString();
         EXPECT_FALSE(upgrade.GetLastError().isEmpty());
         EXPECT_EQ(OldDatabases::Checksum(oldPath), before);
@@ -305,7 +305,7 @@ TEST_F(UpgradeTest, RefusesFilesThatAreMissingNotDatabasesOrTheSameFile)
         {oldPath, m_Dir.path() + "/./" + QFileInfo(oldPath).fileName()},
     };
     for (const auto& c : cases) {
-        CDatabaseUpgrade upgrade(c.oldPath, c.newPath, "v3.90");
+        CDatabaseUpgrade upgrade(m_App.Services(), c.oldPath, c.newPath, "v3.90");
         EXPECT_FALSE(upgrade.CopyContents()) << c.oldPath.toStdString() << " -> " << c.newPath.toStdString();
     }
     EXPECT_FALSE(QFile::exists(m_Dir.filePath("missing.mdb")));

@@ -6,6 +6,7 @@
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/CoronisXmlFiles.h"
+#include "Support/FixedClock.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
 
@@ -34,7 +35,7 @@ protected:
         ASSERT_TRUE(work.isValid());
         app = std::make_unique<ApplicationState>(work.filePath("Tavrin.conf"));
         app->SetUserInterface(&ui);
-        app->SetClock([] { return QDateTime(QDate(2024, 5, 14), QTime(12, 0)); });
+        app->SetClock(&clock);
         app->m_DateFormatIndex = 0; // "DD/MM/YY"
         CRegistrySettings& settings = app->GetSettings();
         settings.SetDatabaseName(database.Path());
@@ -107,6 +108,7 @@ protected:
     TemplateDatabase database;
     QTemporaryDir work;
     RecordingUserInterface ui;
+    FixedClock clock{QDateTime(QDate(2024, 5, 14), QTime(12, 0))};
     std::unique_ptr<ApplicationState> app;
     std::unique_ptr<CImportCoronisXMLFile> dialog;
     QPushButton* select = nullptr;

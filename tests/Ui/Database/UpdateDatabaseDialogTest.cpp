@@ -94,7 +94,7 @@ TEST_F(UpdateDatabaseDialogTest, AutomaticModeUpgradesAndClosesByItself)
         QSettings storage(m_Dir.filePath("Tavrin.conf"), QSettings::NativeFormat);
         storage.setValue("v3.90/DatabaseName", oldPath);
     }
-    Dialog dialog(m_App.GetSettings(), m_Folders);
+    Dialog dialog(m_App.Services(), m_Folders);
     dialog.SetAutoStart(true);
 
     EXPECT_EQ(RunModal(dialog), QDialog::Accepted);
@@ -115,7 +115,7 @@ TEST_F(UpdateDatabaseDialogTest, AutomaticModeUpgradesAndClosesByItself)
 
 TEST_F(UpdateDatabaseDialogTest, AutomaticModeWithoutEarlierSettingsEndsWithoutUpgrade)
 {
-    Dialog dialog(m_App.GetSettings(), m_Folders);
+    Dialog dialog(m_App.Services(), m_Folders);
     dialog.SetAutoStart(true);
 
     EXPECT_EQ(RunModal(dialog), QDialog::Accepted);
@@ -130,7 +130,7 @@ TEST_F(UpdateDatabaseDialogTest, FirstStartLeavesTheDatabaseNameToTheUpgrade)
 {
     // Without earlier settings the start-up goes on to choose a database.
     m_App.GetSettings().SetDatabaseName(m_Dir.filePath("chosen before.mdb"));
-    EXPECT_FALSE(Dialog::RunAtFirstStart(m_App.GetSettings(), m_Folders));
+    EXPECT_FALSE(Dialog::RunAtFirstStart(m_App.Services(), m_Folders));
     EXPECT_TRUE(m_App.GetSettings().GetDatabaseName().isEmpty());
     EXPECT_EQ(QSettings(m_Dir.filePath("Tavrin.conf"), QSettings::NativeFormat).value("v4.3/DatabaseName").toString(),
               QString());
@@ -138,7 +138,7 @@ TEST_F(UpdateDatabaseDialogTest, FirstStartLeavesTheDatabaseNameToTheUpgrade)
     // With them it starts on the upgraded database.
     const QString oldPath = PlaceOld("4.00", "Net.mdb");
     QSettings(m_Dir.filePath("Tavrin.conf"), QSettings::NativeFormat).setValue("v4.1/DatabaseName", oldPath);
-    EXPECT_TRUE(Dialog::RunAtFirstStart(m_App.GetSettings(), m_Folders));
+    EXPECT_TRUE(Dialog::RunAtFirstStart(m_App.Services(), m_Folders));
     EXPECT_EQ(m_App.GetSettings().GetDatabaseName(), m_Dir.filePath("Net(v4.20).mdb"));
 }
 
@@ -147,7 +147,7 @@ TEST_F(UpdateDatabaseDialogTest, ManualModeWalksTheOperatorThroughOneUpgradeAndT
     m_App.GetSettings().SetInstallationDirectory(m_Folders.newFolder + "/");
     const QString oldPath = PlaceOld("3.70", "old.mdb");
     const QString newPath = m_Dir.filePath("new.mdb");
-    Dialog dialog(m_App.GetSettings(), m_Folders);
+    Dialog dialog(m_App.Services(), m_Folders);
     dialog.SetAutoStart(false);
     dialog.show();
     EXPECT_EQ(ShownButtons(dialog), (QList<int>{Dialog::IDC_SELECT_OLD, Dialog::IDOK_EXIT}));
@@ -188,7 +188,7 @@ TEST_F(UpdateDatabaseDialogTest, ManualModeWalksTheOperatorThroughOneUpgradeAndT
 TEST_F(UpdateDatabaseDialogTest, ManualModeAsksForTheInstallationFolderWhenTheTemplateIsMissing)
 {
     m_App.GetSettings().SetInstallationDirectory(m_Dir.filePath("elsewhere") + "/");
-    Dialog dialog(m_App.GetSettings(), m_Folders);
+    Dialog dialog(m_App.Services(), m_Folders);
     dialog.show();
 
     // A database of this version is refused and the choice stays open.

@@ -1,0 +1,56 @@
+#pragma once
+// What the database, the parsers, the XML import and the dialogs' logic are
+// handed when they are made, instead of reaching for the application: the
+// logs, the door to the operator, the clock, the settings, the few
+// program-wide values they read or refill, and the way to send an SMS. The application state hands out
+// its own (ApplicationState::Services); tests may hand in doubles.
+
+#include "Core/Platform/Clock.h"
+#include "Core/Shell/CoreLogs.h"
+#include "Core/Shell/UserInterface.h"
+
+#include <QString>
+#include <QStringList>
+
+class CRegistrySettings;
+class TextSmsSender;
+
+// The list filters of the View menu as the database's lists read them.
+struct ListFilterValues
+{
+    bool date = false;
+    QString dateStart; // "year/month/day"
+    QString dateEnd;   // "year/month/day", counted whole
+    bool repeaterSim = false;
+    bool repeaterSerial = false;
+    QString repeaterNumber;
+    bool activeOnly = false;
+    bool inactiveOnly = false;
+};
+
+// The program-wide values below the window layer.
+class SharedState
+{
+public:
+    virtual ~SharedState() = default;
+
+    // A "MM/DD/YYYY" date (and " hh:mm:ss" time) in the operator's date form.
+    virtual QString FormatDate(const QString& source) const = 0;
+    virtual QString FormatDateTime(const QString& source) const = 0;
+
+    virtual ListFilterValues GetListFilters() const = 0;
+    // "GET CONFIG" goes out on its own to a repeater seen for the first time.
+    virtual bool IsAutoSendGetConfig() const = 0;
+    // The registered and new loggers of the summary's lists.
+    virtual void SetLoggerLists(const QStringList& registered, const QStringList& fresh) = 0;
+};
+
+struct CoreServices
+{
+    CoreLogs& logs;
+    UserInterface& userInterface;
+    const Clock& clock;
+    CRegistrySettings& settings;
+    SharedState& state;
+    TextSmsSender& smsSender;
+};
