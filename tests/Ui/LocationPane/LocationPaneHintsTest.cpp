@@ -1,0 +1,159 @@
+// What the location tree does when a received message was handled, and the
+// tip of a unit location.
+
+#include "Ui/LocationPane/LocationPaneFixture.h"
+
+#include "Core/DataExchange/MessageType.h"
+#include "Core/LocationPane/TreeImage.h"
+#include "Core/LocationPane/TreeItemKind.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+
+namespace {
+
+class LocationPaneHintsTest : public LocationPaneTest
+{
+protected:
+    // The hints the pane itself broadcast since the last clear.
+    QList<RecordedHint> PaneHints() const
+    {
+        QList<RecordedHint> own;
+        for (const RecordedHint& hint : view.hints)
+            if (hint.sender == pane.get())
+                own << hint;
+        return own;
+    }
+
+    // A unit-location item as the DMA branch holds them (no fill makes one).
+    QTreeWidgetItem* AddUnitLocation(const QString& location)
+    {
+        auto* item = new QTreeWidgetItem(QStringList{location});
+        item->setData(0, Qt::UserRole, QVariant::fromValue(CTreeInfo(TreeItemKind::UnitLocation, 6)));
+        pane->addTopLevelItem(item);
+        return item;
+    }
+
+    // The tip the pane shows with the mouse resting on an item.
+    QString TipOver(QTreeWidgetItem* item)
+    {
+        QToolTip::hideText();
+        const QPoint local = pane->visualItemRect(item).center();
+        QHelpEvent help(QEvent::ToolTip, local, pane->viewport()->mapToGlobal(local));
+        QApplication::sendEvent(pane->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+};
+
+TEST_F(LocationPaneHintsTest, AnInstalledUnitRebuildsTheTreeAndKeepsASelectedRootSelected)
+{
+    const QString second = OpenAnother(QStringLiteral("b/Other.mdb"));
+    pane->setCurrentItem(Root(1));
+    Root(0)->setExpanded(true);
+    ASSERT_GT(Root(0)->childCount(), 1);
+
+    document->NotifyMessageReceived(MT_INSTALL, QStringLiteral("K1"), QStringLiteral("+34600111222"));
+    EXPECT_EQ(Root(0)->childCount(), 1); // rebuilt: collapsed again
+    EXPECT_EQ(pane->currentItem(), Root(1));
+    EXPECT_EQ(document->GetDatabase().GetPath(), second);
+
+    // With nothing selected it only rebuilds.
+    Root(0)->setExpanded(true);
+    pane->setCurrentItem(nullptr);
+    document->NotifyMessageReceived(MT_INSTALL, QStringLiteral("K1"), QStringLiteral("+34600111222"));
+    EXPECT_EQ(Root(0)->childCount(), 1);
+    EXPECT_EQ(pane->topLevelItemCount(), 2);
+}
+
+TEST_F(LocationPaneHintsTest, AUnitReportReloadsTheSelectedLocationOnly)
+{
+    Exec(current.Path(), QStringLiteral("INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber) VALUES "
+                                        "('LOC-1', 'Norte', 'K1', '+34600111222'), "
+                                        "('LOC-2', 'Norte', 'K2', '+34600333444')"));
+    QTreeWidgetItem* location = AddUnitLocation(QStringLiteral("LOC-1"));
+    pane->setCurrentItem(location);
+
+    view.hints.clear();
+    document->NotifyMessageReceived(MT_KALVO_REPORT, QString(), QStringLiteral("+34600333444"));
+    EXPECT_TRUE(PaneHints().isEmpty());
+
+    document->NotifyMessageReceived(MT_KALVO_REPORT, QString(), QStringLiteral("+34600111222"));
+    ASSERT_EQ(PaneHints().size(), 1);
+    EXPECT_EQ(PaneHints()[0].kind, DisplayKind::UnitLocation);
+    EXPECT_EQ(PaneHints()[0].firstText, QStringLiteral("LOC-1"));
+    EXPECT_EQ(pane->currentItem(), location);
+}
+
+TEST_F(LocationPaneHintsTest, ARepeaterReportRebuildsAndShowsTheUnrecognisedMessages)
+{
+    Root(0)->setExpanded(true);
+    view.hints.clear();
+    document->NotifyMessageReceived(MT_SENDRA_REPORT, QString(), QString());
+    EXPECT_EQ(Root(0)->childCount(), 1);
+    ASSERT_FALSE(PaneHints().isEmpty());
+    EXPECT_EQ(PaneHints().last().kind, DisplayKind::UnrecognisedFolder);
+    EXPECT_EQ(view.hints.last(), PaneHints().last());
+}
+
+TEST_F(LocationPaneHintsTest, AGnetReportRefillsExpandedAreasAndRecountsTheAlarms)
+{
+    Exec(current.Path(), QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Centro'), ('Sur')"));
+    AddLogger(current.Path(), QStringLiteral("10000001"), QStringLiteral("Centro"));
+    Root(0)->setExpanded(true);
+    QTreeWidgetItem* centro = Child(Root(0), QStringLiteral("Centro"));
+    ASSERT_NE(centro, nullptr);
+    centro->setExpanded(true);
+    pane->setCurrentItem(Child(centro, QStringLiteral("10000001 (a)")));
+
+    // The report brought a new logger in leak, one in a collapsed area, and an alarm.
+    AddLogger(current.Path(), QStringLiteral("10000002"), QStringLiteral("Centro"));
+    AddReading(current.Path(), QStringLiteral("10000002"), QStringLiteral("Centro"), QStringLiteral("Leak"), 40, 10);
+    AddLogger(current.Path(), QStringLiteral("20000001"), QStringLiteral("Sur"));
+    Exec(current.Path(), QStringLiteral("INSERT INTO tAlarmHistory (NoctalSerialAlphabet, KSRTel, DateTime) "
+                                        "VALUES ('10000002 (a)', '+34600999000', '2024-05-13 10:00:00')"));
+
+    document->NotifyMessageReceived(MT_GNET_REPORT, QString(), QString());
+    ASSERT_EQ(Children(centro), (QStringList{"10000001 (a)", "10000002 (a)"}));
+    EXPECT_TRUE(ShowsImage(centro->child(1), TreeImage::LoggerActiveLeak));
+    EXPECT_EQ(Child(Root(0), QStringLiteral("Sur"))->childCount(), 1); // still collapsed
+    EXPECT_EQ(Root(0)->child(1)->text(0), QStringLiteral("ALARMAS (1)"));
+}
+
+TEST_F(LocationPaneHintsTest, RepeaterConfigurationRepliesRecountTheRepeaterFolder)
+{
+    Root(0)->setExpanded(true);
+    pane->setCurrentItem(Child(Root(0), QStringLiteral("Tavrin")));
+    const struct
+    {
+        int type;
+        const char* label;
+    } cases[] = {{MT_REPEATER_CONFIG, "Repetidores SMS (1)"}, {MT_REPEATER_CONFIG_OLD, "Repetidores SMS (2)"}};
+    for (const auto& c : cases) {
+        Exec(current.Path(), QStringLiteral("INSERT INTO tSMSRepeaterConfiguration (SerialNumber, SMSTelNumber) "
+                                            "VALUES ('R%1', '+3460000%1')")
+                                 .arg(c.type));
+        document->NotifyMessageReceived(c.type, QString(), QString());
+        EXPECT_EQ(Root(0)->child(0)->text(0), QString::fromLatin1(c.label)) << c.type;
+    }
+    EXPECT_EQ(pane->currentItem(), Child(Root(0), QStringLiteral("Tavrin")));
+}
+
+TEST_F(LocationPaneHintsTest, OnlyAUnitLocationHasATipAndItIsItsNotes)
+{
+    pane->resize(300, 200);
+    pane->show();
+    Exec(current.Path(), QStringLiteral("INSERT INTO tKalvo (LocationRef, DMA, Notes) VALUES "
+                                        "('LOC-1', 'Norte', 'Valvula junto al puente')"));
+    QTreeWidgetItem* known = AddUnitLocation(QStringLiteral("LOC-1"));
+    QTreeWidgetItem* unknown = AddUnitLocation(QStringLiteral("LOC-9"));
+    QApplication::processEvents();
+
+    EXPECT_EQ(TipOver(Root(0)), QString());
+    EXPECT_EQ(TipOver(known), QStringLiteral("Valvula junto al puente"));
+    // Notes that cannot be read: the location itself.
+    EXPECT_EQ(TipOver(unknown), QStringLiteral("LOC-9"));
+    QToolTip::hideText();
+}
+
+} // namespace
