@@ -325,7 +325,9 @@ bool CLocationPane::event(QEvent* event)
 void CLocationPane::resizeEvent(QResizeEvent* event)
 {
     QTreeWidget::resizeEvent(event);
-    m_State.GetSettings().SetLocPaneWidth(event->size().width());
+    // The viewport's resizes arrive here too, with the viewport's size: the
+    // width kept is the pane's own.
+    m_State.GetSettings().SetLocPaneWidth(width());
 }
 
 // ---------------------------------------------------------------------------

@@ -20,10 +20,13 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+
+#include <utility>
 
 CMainFrame::CMainFrame(ApplicationState& state, QWidget* parent)
     : QMainWindow(parent)
@@ -42,7 +45,11 @@ CMainFrame::CMainFrame(ApplicationState& state, QWidget* parent)
     m_InnerSplitter->addWidget(CreateDataPane());
     m_InnerSplitter->addWidget(CreateGraphPane());
     m_OuterSplitter->addWidget(m_InnerSplitter);
-    m_OuterSplitter->setSizes({settings.GetLocPaneWidth(), qMax(1, width() - settings.GetLocPaneWidth())});
+    // The tree keeps its width when the window changes size; the panes on
+    // the right take the difference.
+    m_OuterSplitter->setStretchFactor(1, 1);
+    m_PaneWidthToRestore = settings.GetLocPaneWidth();
+    m_OuterSplitter->setSizes({m_PaneWidthToRestore, qMax(1, width() - m_PaneWidthToRestore)});
     m_InnerSplitter->setSizes({settings.GetDataPaneHeight(), 0});
     setCentralWidget(m_OuterSplitter);
 
@@ -260,6 +267,17 @@ void CMainFrame::changeEvent(QEvent* event)
     // Back from the taskbar: there is no tray icon to double-click.
     if (!CTrayIcon::IsTrayAvailable())
         OnResetNewSmsIndicator();
+}
+
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_PaneWidthToRestore <= 0)
+        return;
+    // Only now has the splitter its real width: sizes set before were
+    // scaled to the unshown window, and the tree has told the settings so.
+    const int width = std::exchange(m_PaneWidthToRestore, 0);
+    m_OuterSplitter->setSizes({width, qMax(1, m_OuterSplitter->width() - m_OuterSplitter->handleWidth() - width)});
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

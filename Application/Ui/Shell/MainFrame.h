@@ -69,6 +69,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The first show gives the tree the width it had at the end of the last run.
+    void showEvent(QShowEvent* event) override;
     // The close box hides the window; only Exit ends the program.
     void closeEvent(QCloseEvent* event) override;
 
@@ -99,6 +101,8 @@ private:
     QTimer m_SignalTimer;
     int m_WindowIconId = NewSmsIndicator::kNormalIcon;
     bool m_bExiting = false;
+    // The tree's width from the settings, until the first show has set it.
+    int m_PaneWidthToRestore = 0;
 
     friend class CTavrinApp;
 };

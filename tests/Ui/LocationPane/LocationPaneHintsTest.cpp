@@ -1,14 +1,18 @@
-// What the location tree does when a received message was handled, and the
-// tip of a unit location.
+// What the location tree does when a received message was handled, the tip
+// of a unit location, and the width the pane keeps for the next start.
 
 #include "Ui/LocationPane/LocationPaneFixture.h"
 
 #include "Core/DataExchange/MessageType.h"
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/LocationPane/TreeItemKind.h"
+#include "Ui/Shell/MainFrame.h"
+#include "Ui/Shell/TavrinApp.h"
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QSettings>
+#include <QSplitter>
 #include <QToolTip>
 
 namespace {
@@ -154,6 +158,66 @@ TEST_F(LocationPaneHintsTest, OnlyAUnitLocationHasATipAndItIsItsNotes)
     // Notes that cannot be read: the location itself.
     EXPECT_EQ(TipOver(unknown), QStringLiteral("LOC-9"));
     QToolTip::hideText();
+}
+
+// The pane's width at the end of a run is the width of the next start.
+class LocationPaneWidthTest : public ::testing::Test
+{
+protected:
+    LocationPaneWidthTest()
+    {
+        const QString database = folder.filePath(QStringLiteral("Tavrin.mdb"));
+        QFile::copy(TemplateDatabase::TemplatePath(), database);
+        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+        QSettings stored(SettingsFile(), QSettings::NativeFormat);
+        stored.setValue(QStringLiteral("v4.3/InstallationDirectory"), folder.path() + u'/');
+        stored.setValue(QStringLiteral("v4.3/DatabaseName"), database);
+        stored.setValue(QStringLiteral("v4.3/LocPaneWidth"), 250);
+    }
+
+    QString SettingsFile() const { return folder.filePath(QStringLiteral("Tavrin.conf")); }
+
+    std::unique_ptr<CTavrinApp> Start()
+    {
+        auto app = std::make_unique<CTavrinApp>(SettingsFile());
+        app->m_bStartThreads = false;
+        app->m_RunModemInitDialog = [] { return false; };
+        app->m_RunSummarySheet = [] {};
+        app->GetState().SetUserInterface(&ui);
+        EXPECT_TRUE(app->InitInstance());
+        QApplication::processEvents();
+        return app;
+    }
+
+    static QWidget* Pane(CTavrinApp& app) { return app.GetMainFrame()->GetOuterSplitter().widget(0); }
+
+    QTemporaryDir folder;
+    RecordingUserInterface ui;
+};
+
+TEST_F(LocationPaneWidthTest, ThePaneStartsAtTheStoredWidthAndTheOperatorsWidthIsKept)
+{
+    {
+        auto app = Start();
+        EXPECT_EQ(Pane(*app)->width(), 250);
+        // The window grows: the pane keeps its width, the right side takes the rest.
+        CMainFrame* frame = app->GetMainFrame();
+        frame->showNormal();
+        frame->resize(frame->width() + 100, frame->height());
+        QApplication::processEvents();
+        EXPECT_EQ(Pane(*app)->width(), 250);
+
+        // The operator drags the splitter.
+        QSplitter& splitter = frame->GetOuterSplitter();
+        const int total = splitter.sizes().at(0) + splitter.sizes().at(1);
+        splitter.setSizes({310, total - 310});
+        QApplication::processEvents();
+        EXPECT_EQ(app->GetState().GetSettings().GetLocPaneWidth(), 310);
+    }
+    EXPECT_EQ(QSettings(SettingsFile(), QSettings::NativeFormat).value(QStringLiteral("v4.3/LocPaneWidth")).toInt(),
+              310);
+    auto next = Start();
+    EXPECT_EQ(Pane(*next)->width(), 310);
 }
 
 } // namespace
