@@ -1,7 +1,6 @@
 #include "Core/DataExchange/GnetReport.h"
 
 #include "Core/DataExchange/HexPairToByte.h"
-#include "Core/DataExchange/HostClock.h"
 #include "Core/DataExchange/IncomingSms.h"
 #include "Core/DataExchange/SmsFieldReading.h"
 #include "Core/Platform/LocalTime.h"
@@ -43,7 +42,7 @@ bool CGnetReport::ExtractData(const CIncomingSms* sms)
     first.RepeaterGsmSignal = QString::number((status & 0x1F) * 100 / 31) + QLatin1Char('%');
     first.SMSRepeaterTEL = sender;
 
-    m_DecodeTime = HostLocalTime().toSecsSinceEpoch();
+    m_DecodeTime = sms->Services().NowToTheSecond().toSecsSinceEpoch();
     qsizetype m = 0;
     for (int i = 0; i < recordCount; ++i) {
         const QStringView record = records.mid(m, RecordLength);
@@ -71,7 +70,7 @@ bool CGnetReport::ExtractData(const CIncomingSms* sms)
     m_EntryCount = recordCount;
 
     TakeSenderAndTimeStamp(*sms);
-    first.ReceivedTime = StampWithHostTime();
+    first.ReceivedTime = StampWithHostTime(*sms);
     LogIncoming(*sms);
     return true;
 }

@@ -3,8 +3,6 @@
 #include "Core/DataExchange/HexPairToByte.h"
 #include "Core/DataExchange/MessageType.h"
 #include "Core/DataExchange/SmsFieldReading.h"
-#include "Core/Shell/ApplicationState.h"
-#include "Core/Shell/RegistrySettings.h"
 
 #include <algorithm>
 #include <array>
@@ -97,13 +95,13 @@ private:
 };
 
 // Type of number, bits 4-6 of the type of address: 1 international, 0 not given.
-QString WithNumberPrefix(const QString& number, quint8 typeOfAddress)
+QString WithNumberPrefix(const QString& number, quint8 typeOfAddress, const ExchangeServices& services)
 {
     switch ((typeOfAddress >> 4) & 0x07) {
     case 1:
         return QStringLiteral("+") + number;
     case 0:
-        return TheApp().GetSettings().GetNumberPrefix() + number;
+        return services.NumberPrefix() + number;
     default:
         return number;
     }
@@ -121,6 +119,12 @@ void CIncomingSms::SetRaw(const QByteArray& header, const QByteArray& body)
 {
     m_Header = BufferContents(header);
     m_Body = BufferContents(body);
+}
+
+const ExchangeServices& CIncomingSms::Services() const
+{
+    static const ExchangeServices none;
+    return m_Services ? *m_Services : none;
 }
 
 QString CIncomingSms::GetBody() const
@@ -230,9 +234,9 @@ void CIncomingSms::DecodePdu()
 
     // An odd count of digits is padded with the filler F.
     if (haveSMSC)
-        m_SMSCNumber = WithNumberPrefix(WithoutFiller(m_SMSCNumber), m_SMSCTypeOfAddress);
+        m_SMSCNumber = WithNumberPrefix(WithoutFiller(m_SMSCNumber), m_SMSCTypeOfAddress, Services());
     if (haveSender)
-        m_Sender = WithNumberPrefix(WithoutFiller(m_Sender), m_SenderTypeOfAddress);
+        m_Sender = WithNumberPrefix(WithoutFiller(m_Sender), m_SenderTypeOfAddress, Services());
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // header line and the message text) or in PDU mode (the SMS-DELIVER PDU as
 // hexadecimal text), with the fields its decoding gives and its message type.
 
+#include "Core/DataExchange/ExchangeServices.h"
 #include "Core/DataExchange/MessageType.h"
 #include "Core/DataExchange/SmsTimeStamp.h"
 
@@ -35,6 +36,10 @@ public:
     // byte; an empty one stands for a buffer that is not there.
     void SetRaw(const QByteArray& header, const QByteArray& body);
     void SetSIMIndex(int index) { m_SIMIndex = index; }
+    // Where decoding reads the number prefix and the parsers write their log
+    // lines and read the clock; must outlive this object. None by default.
+    void SetServices(const ExchangeServices* services) { m_Services = services; }
+    const ExchangeServices& Services() const;
 
     // Decodes the text-mode header or the PDU, then classifies the message.
     // Whatever cannot be read stays as it was.
@@ -72,6 +77,7 @@ private:
     void ParseTextHeader();
     void DecodePdu();
 
+    const ExchangeServices* m_Services = nullptr;
     int m_Type = MT_UNRECOGNISED; // set by Classify at the end of every Parse
     bool m_bPdu = false;
     int m_SIMIndex = 0;

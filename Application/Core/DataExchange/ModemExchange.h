@@ -5,6 +5,7 @@
 // exchange also carries the modem's port and type for the worker and the
 // worker's view of the initialisation for the initialisation dialog.
 
+#include "Core/DataExchange/ExchangeServices.h"
 #include "Core/DataExchange/ReportQueue.h"
 #include "Core/DataExchange/SentSmsRecord.h"
 #include "Core/DataExchange/ThreadMessage.h"
@@ -25,6 +26,11 @@ public:
 
     void SetExchangeNumber(int number);
     int GetExchangeNumber() const;
+
+    // What the worker serving this exchange logs to, reads and tells the
+    // operator through. Set before the worker starts; read-only afterwards.
+    void SetServices(ExchangeServices services) { m_Services = std::move(services); }
+    const ExchangeServices& Services() const { return m_Services; }
 
     // Port index 0 to 33 (0 is the first serial device); anything else is
     // refused and the old port kept.
@@ -121,6 +127,7 @@ private:
     std::deque<HandledReport> m_Handled;
 
     std::atomic<int> m_ExchangeNumber{0};
+    ExchangeServices m_Services;
 
     mutable std::mutex m_SentLock;
     RecordList m_Sent;

@@ -1,10 +1,8 @@
 #include "Core/DataExchange/ModemHandler.h"
 
 #include "Core/DataExchange/IncomingSms.h"
-#include "Core/DataExchange/OperatorNotice.h"
 #include "Core/Platform/HayesModem.h"
 #include "Core/Platform/Timeout.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
@@ -100,8 +98,7 @@ bool CModemHandler::IsDialableNumber(const QString& number)
 
 void CModemHandler::LogApp(const QString& routine, const QString& event, const QString& detail) const
 {
-    if (ApplicationState* app = ApplicationState::Current())
-        app->WriteAppLog(QStringLiteral("MODEM"), routine, event, detail);
+    m_Services.WriteAppLog(QStringLiteral("MODEM"), routine, event, detail);
 }
 
 QByteArray CModemHandler::Command(int id) const
@@ -255,7 +252,7 @@ bool CModemHandler::SetMessageMode(int mode)
     }
     m_MessageMode = mode;
     if (mode == TEXT_MODE && WriteCommand(MC_SET_TEXTMODE_MSG_VALIDITY_PERIOD, {}, true) != HayesModem::Done) {
-        ShowOperatorNotice(StringTable::Text(IDS_SMS_EXPIRY_NOT_SET), 5, UserInterface::Icon::Information);
+        m_Services.Notify(StringTable::Text(IDS_SMS_EXPIRY_NOT_SET), 5, UserInterface::Icon::Information);
     }
     return true;
 }
@@ -308,9 +305,8 @@ bool CModemHandler::SendTextMessage(const QString& number, const QString& text)
 {
     if (number.isEmpty() || text.isEmpty() || !IsDialableNumber(number)) {
         m_LastError = IDS_MODEM_BAD_PARAMETER;
-        if (ApplicationState* app = ApplicationState::Current())
-            app->WriteErrorLog(QStringLiteral("MH"), QStringLiteral("SendTextMessage"),
-                               StringTable::Text(IDS_PARAMETER_ERROR), GetLastErrorText());
+        m_Services.WriteErrorLog(QStringLiteral("MH"), QStringLiteral("SendTextMessage"),
+                                 StringTable::Text(IDS_PARAMETER_ERROR), GetLastErrorText());
         return false;
     }
     if (!m_bInitialised) {

@@ -6,6 +6,7 @@
 // signal quality. Made and used only by the modem worker thread. Every
 // operation returns true or false and keeps the reason as a string-table id.
 
+#include "Core/DataExchange/ExchangeServices.h"
 #include "Core/DataExchange/ModemTimings.h"
 #include "Core/Platform/SerialLine.h"
 #include "Core/Shell/StringIds.h"
@@ -61,6 +62,9 @@ public:
     QString GetDevicePath(int port) const;
     // Cuts every wait short when it fires (the program is closing).
     void SetStopCheck(std::function<bool()> check);
+    // Where the handler's log lines and notices go; none by default.
+    void SetServices(const ExchangeServices& services) { m_Services = services; }
+    const ExchangeServices& Services() const { return m_Services; }
 
     void SetModemType(int type);
     int GetModemType() const;
@@ -113,6 +117,7 @@ private:
     ModemTimings m_Timings;
     QString m_DeviceTemplate = QStringLiteral("/dev/ttyS%1");
     std::function<bool()> m_StopCheck;
+    ExchangeServices m_Services;
 
     std::unique_ptr<SerialLine> m_Port;   // the port object
     bool m_PortOpenFailed = false;        // the port object could not reach the device

@@ -6,8 +6,6 @@
 #include "Core/DataExchange/SimReading.h"
 #include "Core/DataExchange/SmsMessage.h"
 #include "Core/Platform/Timeout.h"
-#include "Core/Shell/ApplicationState.h"
-#include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/WindowMessages.h"
@@ -24,18 +22,6 @@ namespace {
 
 const QString kNotInitialised = QStringLiteral("Modem is not initialised");
 
-bool IsClosing(const std::atomic<bool>* stop)
-{
-    ApplicationState* app = ApplicationState::Current();
-    return (app && app->m_bClosing != 0) || (stop && *stop);
-}
-
-void LogError(const QString& module, const QString& routine, const QString& error, const QString& notes)
-{
-    if (ApplicationState* app = ApplicationState::Current())
-        app->WriteErrorLog(module, routine, error, notes);
-}
-
 
 class Worker
 {
@@ -46,6 +32,7 @@ public:
         , m_Stop(stop)
         , m_Handler(timings)
     {
+        m_Handler.SetServices(exchange.Services());
         m_Handler.SetStopCheck([this] { return m_bExiting ? m_ExitDeadline.IsExpired() : Closing(); });
         m_Handler.SetModemType(exchange.GetModemType());
         m_Sweep.Start(timings.sweepPeriod);
@@ -59,7 +46,11 @@ public:
     }
 
 private:
-    bool Closing() const { return IsClosing(m_Stop); }
+    bool Closing() const { return m_Exchange.Services().IsClosing() || (m_Stop && *m_Stop); }
+    void LogError(const QString& module, const QString& routine, const QString& error, const QString& notes) const
+    {
+        m_Exchange.Services().WriteErrorLog(module, routine, error, notes);
+    }
 
     int RunPasses()
     {
@@ -223,8 +214,9 @@ private:
     void InitModem()
     {
         m_Handler.SetModemType(m_Exchange.GetModemType());
-        if (ApplicationState* app = ApplicationState::Current())
-            m_Handler.SetDeviceTemplate(app->GetSettings().GetSerialDeviceTemplate());
+        const QString deviceTemplate = m_Exchange.Services().SerialDeviceTemplate();
+        if (!deviceTemplate.isEmpty())
+            m_Handler.SetDeviceTemplate(deviceTemplate);
         m_Exchange.SetModemRunning(false);
 
         bool ready = m_Handler.OpenPort(m_Exchange.GetComPort());
@@ -252,8 +244,8 @@ private:
     bool Send(const QString& number, const QString& text)
     {
         const bool sent = m_Handler.SendTextMessage(number, text);
-        const QDateTime now = QDateTime::currentDateTime();
-        const CSentSmsRecord record{QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second())),
+        const QDateTime now = m_Exchange.Services().NowToTheSecond();
+        const CSentSmsRecord record{QDateTime(now.date(), now.time()),
                                     number, text};
         const QString notes = QStringLiteral("SIM: %1 - Message: %2 - Date/Time: %3")
                                   .arg(number, text, record.Time.toString(QStringLiteral("MM/dd/yy - HH:mm:ss")));
@@ -343,8 +335,8 @@ void UpdateSignalStrength(CModemHandler* handler, int value, CModemExchange* exc
 {
     if (!handler || !exchange)
         return;
-    ApplicationState* app = ApplicationState::Current();
-    const auto closing = [app] { return app && app->m_bClosing != 0; };
+    const ExchangeServices& services = exchange->Services();
+    const auto closing = [&services] { return services.IsClosing(); };
     if (handler->IsInitialised()) {
         int quality = 0;
         const bool read = handler->GetSignalQuality(&quality);
@@ -355,7 +347,7 @@ void UpdateSignalStrength(CModemHandler* handler, int value, CModemExchange* exc
         return;
     }
     if (status != kNotInitialised) {
-        LogError(QStringLiteral("TC"), QStringLiteral("UpdateSignalStrength"), kNotInitialised, QString());
+        services.WriteErrorLog(QStringLiteral("TC"), QStringLiteral("UpdateSignalStrength"), kNotInitialised, QString());
         status = kNotInitialised;
     }
     if (!closing())

@@ -1,7 +1,6 @@
 #include "Core/DataExchange/SendraReport.h"
 
 #include "Core/DataExchange/HexPairToByte.h"
-#include "Core/DataExchange/HostClock.h"
 #include "Core/DataExchange/IncomingSms.h"
 #include "Core/DataExchange/SmsFieldReading.h"
 #include "Core/Platform/LocalTime.h"
@@ -32,7 +31,7 @@ bool CSendraReport::ExtractData(const CIncomingSms* sms)
     const qsizetype comma = text.indexOf(u',');
     const QStringView groups = comma >= 0 ? QStringView(text).mid(comma + 1) : QStringView(text);
     m_EntryCount = static_cast<qint32>(qMin<qsizetype>(groups.size() / GroupLength, MaxEntries));
-    m_DecodeTime = HostLocalTime().toSecsSinceEpoch();
+    m_DecodeTime = sms->Services().NowToTheSecond().toSecsSinceEpoch();
     if (qsizetype(m_Entries.size()) < m_EntryCount)
         m_Entries.resize(m_EntryCount);
 

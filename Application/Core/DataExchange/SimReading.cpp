@@ -2,14 +2,11 @@
 
 #include "Core/DataExchange/IncomingSms.h"
 #include "Core/DataExchange/MessageType.h"
-#include "Core/DataExchange/OperatorNotice.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ModemHandler.h"
 #include "Core/DataExchange/ReportFactory.h"
 #include "Core/DataExchange/SmsMessage.h"
 #include "Core/Platform/Windows1252.h"
-#include "Core/Shell/ApplicationState.h"
-#include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/WindowMessages.h"
@@ -27,24 +24,9 @@ namespace {
 // octets: the start of the user data of the units' binary reports.
 constexpr char kPackedPduMarker[] = "EB719BAC8393EB";
 
-bool IsClosing()
+QString InstallationFile(const ExchangeServices& services, const QString& name)
 {
-    ApplicationState* app = ApplicationState::Current();
-    return app && app->m_bClosing != 0;
-}
-
-void LogError(const QString& module, const QString& routine, const QString& error, const QString& notes)
-{
-    if (ApplicationState* app = ApplicationState::Current())
-        app->WriteErrorLog(module, routine, error, notes);
-}
-
-QString InstallationFile(const QString& name)
-{
-    ApplicationState* app = ApplicationState::Current();
-    if (!app)
-        return {};
-    const QString folder = app->GetSettings().GetInstallationDirectory();
+    const QString folder = services.InstallationDirectory();
     if (folder.isEmpty())
         return {};
     return QDir(folder).filePath(name);
@@ -64,18 +46,19 @@ QString OneLine(QString text)
 // end, as the file always began.
 void WriteSmsLog(const CIncomingSms& sms)
 {
-    const QString path = SmsLogPath();
+    const ExchangeServices& services = sms.Services();
+    const QString path = SmsLogPath(services);
     if (path.isEmpty())
         return;
     QFile file(path);
     const bool existed = file.exists();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        ShowOperatorNotice(file.errorString(), 0, UserInterface::Icon::Error);
+        services.Notify(file.errorString(), 0, UserInterface::Icon::Error);
         return;
     }
     QString line = OneLine(sms.GetBody());
     if (existed) {
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = services.Now();
         line += QStringLiteral("  %1  %2:%3, %4\\%5\r\n")
                     .arg(sms.GetSender())
                     .arg(now.time().hour())
@@ -84,7 +67,7 @@ void WriteSmsLog(const CIncomingSms& sms)
                     .arg(now.date().month());
     }
     if (file.write(Windows1252::Encode(line)) < 0) {
-        ShowOperatorNotice(file.errorString(), 0, UserInterface::Icon::Error);
+        services.Notify(file.errorString(), 0, UserInterface::Icon::Error);
     }
 }
 
@@ -101,19 +84,19 @@ bool IsTextForm(const QString& body)
 
 } // namespace
 
-QString SmsLogPath()
+QString SmsLogPath(const ExchangeServices& services)
 {
-    return InstallationFile(QStringLiteral("SMSLog.txt"));
+    return InstallationFile(services, QStringLiteral("SMSLog.txt"));
 }
 
-QString RawMessagesPath()
+QString RawMessagesPath(const ExchangeServices& services)
 {
-    return InstallationFile(QStringLiteral("RawMessages.txt"));
+    return InstallationFile(services, QStringLiteral("RawMessages.txt"));
 }
 
 void AppendRawMessage(const CIncomingSms& sms)
 {
-    const QString path = RawMessagesPath();
+    const QString path = RawMessagesPath(sms.Services());
     if (path.isEmpty())
         return;
     QFile file(path);
@@ -121,7 +104,7 @@ void AppendRawMessage(const CIncomingSms& sms)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
     // The time as ctime() gives it: "Tue Mar 17 14:05:09 2009".
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = sms.Services().Now();
     const QLocale c = QLocale::c();
     const QString stamp = QStringLiteral("%1 %2 %3 %4 %5")
                               .arg(c.dayName(now.date().dayOfWeek(), QLocale::ShortFormat),
@@ -154,6 +137,8 @@ bool ReadSIMMessage(int index, CModemHandler* handler, std::unique_ptr<CIncoming
         sms.reset();
         return false;
     }
+    textForm->SetServices(&handler->Services());
+    pduForm->SetServices(&handler->Services());
 
     const bool textRead = handler->ReadMessage(index, textForm.get(), CModemHandler::TEXT_MODE);
     // Decoded for the sender of the diagnostic line; the chosen form is
@@ -184,9 +169,10 @@ bool ParseMessage(const CIncomingSms* sms, std::unique_ptr<CSmsMessage>& report)
     if (!sms || !CreateReport(sms->GetType(), report))
         return false;
     report->SetSIMIndex(sms->GetSIMIndex());
-    if (IsClosing())
+    const ExchangeServices& services = sms->Services();
+    if (services.IsClosing())
         return false;
-    return report->ExtractData(sms) && !IsClosing();
+    return report->ExtractData(sms) && !services.IsClosing();
 }
 
 bool MakeUnrecognisedReport(const CIncomingSms* sms, std::unique_ptr<CSmsMessage>& report)
@@ -203,7 +189,7 @@ bool DispatchMessage(std::unique_ptr<CSmsMessage> report, CModemExchange* exchan
     if (!report || !exchange)
         return false;
     if (!exchange->PushReport(std::move(report))) {
-        LogError(QStringLiteral("TC"), QStringLiteral("DispatchMessage"),
+        exchange->Services().WriteErrorLog(QStringLiteral("TC"), QStringLiteral("DispatchMessage"),
                  QStringLiteral("Failed to add message to exchange queue"), QStringLiteral("Critical internal error"));
         return false;
     }
@@ -223,15 +209,17 @@ bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QLi
 {
     const QString routine = QStringLiteral("ProcessMissedMessages");
     const QString module = QStringLiteral("TC");
+    static const ExchangeServices none;
+    const ExchangeServices& services = handler ? handler->Services() : none;
     while (!indexes.isEmpty()) {
         const int index = indexes.takeFirst();
-        if (IsClosing())
+        if (services.IsClosing())
             return false;
         std::unique_ptr<CIncomingSms> sms;
         if (!ReadSIMMessage(index, handler, sms)) {
-            if (IsClosing())
+            if (services.IsClosing())
                 return false;
-            LogError(module, routine, StringTable::Text(IDS_SIM_READ_FAILED),
+            services.WriteErrorLog(module, routine, StringTable::Text(IDS_SIM_READ_FAILED),
                      StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
             continue;
         }
@@ -240,18 +228,18 @@ bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QLi
             // A message is left on the SIM when the program closes, for the
             // next run to handle; one that no parser takes is stored as
             // unrecognised rather than deleted unseen.
-            if (IsClosing())
+            if (services.IsClosing())
                 return false;
-            LogError(module, routine, StringTable::Text(IDS_SMS_PROCESS_FAILED), sms->GetText());
+            services.WriteErrorLog(module, routine, StringTable::Text(IDS_SMS_PROCESS_FAILED), sms->GetText());
             if (!MakeUnrecognisedReport(sms.get(), report))
                 continue;
         }
         if (DispatchMessage(std::move(report), exchange)) {
             handedOver.append(index);
         } else {
-            if (IsClosing())
+            if (services.IsClosing())
                 return false;
-            LogError(module, routine, StringTable::Text(IDS_SMS_HAND_ON_FAILED), StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
+            services.WriteErrorLog(module, routine, StringTable::Text(IDS_SMS_HAND_ON_FAILED), StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
         }
     }
     return true;

@@ -16,6 +16,7 @@
 
 class CIncomingSms;
 class CModemExchange;
+struct ExchangeServices;
 class CModemHandler;
 class CSmsMessage;
 
@@ -41,7 +42,7 @@ bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QLi
 
 // The diagnostic files, in the installation folder: every read in text mode
 // goes to SMSLog.txt, every message handled after a notice to RawMessages.txt.
-QString SmsLogPath();
-QString RawMessagesPath();
+QString SmsLogPath(const ExchangeServices& services);
+QString RawMessagesPath(const ExchangeServices& services);
 // The two lines of one message in RawMessages.txt.
 void AppendRawMessage(const CIncomingSms& sms);

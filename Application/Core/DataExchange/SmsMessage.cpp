@@ -1,8 +1,6 @@
 #include "Core/DataExchange/SmsMessage.h"
 
-#include "Core/DataExchange/HostClock.h"
 #include "Core/DataExchange/IncomingSms.h"
-#include "Core/Shell/ApplicationState.h"
 
 void CSmsMessage::TakeSenderAndTimeStamp(const CIncomingSms& sms)
 {
@@ -10,9 +8,9 @@ void CSmsMessage::TakeSenderAndTimeStamp(const CIncomingSms& sms)
     m_TimeStamp = sms.GetTimeStamp();
 }
 
-QDateTime CSmsMessage::StampWithHostTime()
+QDateTime CSmsMessage::StampWithHostTime(const CIncomingSms& sms)
 {
-    const QDateTime now = HostLocalTime();
+    const QDateTime now = sms.Services().NowToTheSecond();
     m_TimeStamp.Time = SystemTime::FromDateTime(now);
     return now;
 }
@@ -20,13 +18,13 @@ QDateTime CSmsMessage::StampWithHostTime()
 void CSmsMessage::LogIncoming(const CIncomingSms& sms)
 {
     if (sms.TakeIncomingLogTurn())
-        TheApp().WriteIncomingSmsLog(sms.GetSender(), sms.GetBody());
+        sms.Services().WriteIncomingSmsLog(sms.GetSender(), sms.GetBody());
 }
 
 void CSmsMessage::LogChecksumError(const char* parser, const CIncomingSms& sms)
 {
-    TheApp().WriteErrorLog(QString::fromLatin1(parser), QStringLiteral("Checksum Error"), sms.GetSender(),
-                           sms.GetBody());
+    sms.Services().WriteErrorLog(QString::fromLatin1(parser), QStringLiteral("Checksum Error"), sms.GetSender(),
+                                 sms.GetBody());
 }
 
 QString CSmsMessage::NetworkTimeText() const

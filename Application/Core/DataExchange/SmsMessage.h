@@ -40,8 +40,9 @@ protected:
     // Sender and network time stamp of the SMS.
     void TakeSenderAndTimeStamp(const CIncomingSms& sms);
     // Replaces the date and time of the time stamp with the host's local time,
-    // four-digit year; the time-zone value stays. Returns that time.
-    QDateTime StampWithHostTime();
+    // four-digit year; the time-zone value stays. Returns that time. The
+    // clock is the one the message was handed.
+    QDateTime StampWithHostTime(const CIncomingSms& sms);
     // The incoming-SMS log line every parser writes: sender and body.
     static void LogIncoming(const CIncomingSms& sms);
     // The error-log line of a wrong check value, under the parser's own name.

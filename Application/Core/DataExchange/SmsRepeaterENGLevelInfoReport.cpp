@@ -108,7 +108,7 @@ bool CSmsRepeaterENGLevelInfoReport::ExtractData(const CIncomingSms* sms)
     Levels.KSRTel = sms->GetSender();
     TakeSenderAndTimeStamp(*sms);
     Levels.NetworkTimeText = NetworkTimeText();
-    Levels.KSRStatusReadDate = StampWithHostTime();
+    Levels.KSRStatusReadDate = StampWithHostTime(*sms);
     LogIncoming(*sms);
     return true;
 }

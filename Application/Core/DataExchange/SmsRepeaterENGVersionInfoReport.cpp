@@ -28,7 +28,7 @@ bool CSmsRepeaterENGVersionInfoReport::ExtractData(const CIncomingSms* sms)
     Version.KSRTel = sms->GetSender();
     TakeSenderAndTimeStamp(*sms);
     Version.NetworkTimeText = NetworkTimeText();
-    Version.KSRFWVersionReadDate = StampWithHostTime();
+    Version.KSRFWVersionReadDate = StampWithHostTime(*sms);
     LogIncoming(*sms);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "Core/Shell/ApplicationState.h"
 
 #include "Core/DataExchange/CoronisXMLExchange.h"
+#include "Core/DataExchange/ExchangeServices.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/TextSmsSender.h"
 #include "Core/Shell/ActivityLog.h"
@@ -13,6 +14,8 @@
 #include "Core/Shell/SentSmsLog.h"
 #include "Core/Shell/UserInterface.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QtGlobal>
 #include <thread>
 
@@ -130,6 +133,8 @@ ApplicationState::ApplicationState(const QString& settingsFile)
 {
     d->previous = g_current;
     g_current = this;
+    d->incomingExchange.SetServices(GetExchangeServices());
+    d->outgoingExchange.SetServices(GetExchangeServices());
 }
 
 ApplicationState::~ApplicationState()
@@ -187,6 +192,32 @@ CCoronisXMLExchange& ApplicationState::GetXmlExchange()
 CoreServices ApplicationState::Services()
 {
     return CoreServices{*this, d->door, d->clock, d->settings, *this, d->smsSender};
+}
+
+ExchangeServices ApplicationState::GetExchangeServices()
+{
+    ExchangeServices services;
+    services.logs = this;
+    services.clock = &d->clock;
+    services.settings = &d->settings;
+    services.closing = [this] { return m_bClosing != 0; };
+    services.notify = [this](const QString& text, int seconds, UserInterface::Icon icon) {
+        const auto show = [this, text, seconds, icon] {
+            // This state may have gone while the notice waited for the main thread.
+            if (ApplicationState::Current() != this)
+                return;
+            if (seconds > 0)
+                GetUserInterface().ShowTimedNotice(text, seconds, icon);
+            else
+                GetUserInterface().ShowNotice(text, icon);
+        };
+        QCoreApplication* eventLoop = QCoreApplication::instance();
+        if (IsMainThread() || !eventLoop)
+            show();
+        else
+            QMetaObject::invokeMethod(eventLoop, show, Qt::QueuedConnection);
+    };
+    return services;
 }
 
 UserInterface& ApplicationState::GetUserInterface()

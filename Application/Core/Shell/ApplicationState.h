@@ -19,6 +19,7 @@ class CErrorLog;
 class CIncomingSmsLog;
 class CModemExchange;
 class CRegistrySettings;
+struct ExchangeServices;
 class CSentSmsLog;
 class ListFilter;
 class LogFileCommands;
@@ -52,6 +53,9 @@ public:
     // references stay valid for this object's life, whatever door or clock
     // is set later.
     CoreServices Services();
+    // What the modem worker, the SIM reading and the parsers are handed; the
+    // two exchanges carry it. Its notices reach the operator from any thread.
+    ExchangeServices GetExchangeServices();
 
     // The operator's door; a silent one until the window layer sets its own.
     // The door returned passes everything on to the one set last.

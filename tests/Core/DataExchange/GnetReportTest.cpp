@@ -1,5 +1,4 @@
 #include "Core/DataExchange/GnetReport.h"
-#include "Core/DataExchange/HostClock.h"
 
 #include "ParsingFixture.h"
 #include "ReceivedSmsBuilders.h"
@@ -7,16 +6,12 @@
 
 namespace {
 
-QDateTime FixedClock()
-{
-    return QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53));
-}
+const QDateTime kHostTime = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53));
 
 class GnetReportTest : public ParsingTest
 {
 protected:
-    void SetUp() override { SetHostClockForTesting(&FixedClock); }
-    void TearDown() override { SetHostClockForTesting(nullptr); }
+    void SetUp() override { m_Clock.now = kHostTime; }
 };
 
 // Serial high 00, middle 30, low 39 (12345); flags 0x27 (leak, unscheduled,
@@ -61,7 +56,7 @@ TEST_F(GnetReportTest, DecodesStatusAndRecords)
     EXPECT_EQ(first.DayDate[0], QDateTime(QDate(2007, 10, 25), QTime(14, 30)).toSecsSinceEpoch());
     EXPECT_EQ(first.AdditionalInformation, QStringLiteral("Tavrin"));
     EXPECT_EQ(first.Database, QStringLiteral("Tavrin"));
-    EXPECT_EQ(first.ReceivedTime, FixedClock());
+    EXPECT_EQ(first.ReceivedTime, kHostTime);
 
     CNoctalReportEntry second;
     ASSERT_TRUE(report.GetEntry(1, second));

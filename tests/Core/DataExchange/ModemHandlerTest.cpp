@@ -186,6 +186,7 @@ TEST_F(ModemHandlerTest, InitialisedSuccessfullyIsLoggedOnlyOnSuccess)
         SCOPED_TRACE(type);
         QFile::remove(app.GetAppLog().Path());
         CModemHandler fresh(ShortTimings());
+        fresh.SetServices(app.GetExchangeServices());
         fresh.SetDeviceTemplate(sim.DeviceTemplate());
         fresh.SetModemType(type);
         ASSERT_TRUE(fresh.OpenPort(0) && fresh.InitSerialLink());

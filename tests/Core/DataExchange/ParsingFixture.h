@@ -1,9 +1,11 @@
 #pragma once
-// The program state the decoder and the parsers reach (settings, logs), kept
+// The program state the decoder and the parsers are handed (settings, logs), kept
 // in a temporary folder, with the incoming-SMS and error logs written there.
 
+#include "Core/DataExchange/ExchangeServices.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "ReceivedSmsBuilders.h"
 #include "Support/FixedClock.h"
 
 #include <QFile>
@@ -19,7 +21,9 @@ protected:
         m_App.SetClock(&m_Clock);
         m_App.GetSettings().SetIncomingSMSLogFileLoc(m_Folder.filePath(QStringLiteral("IncomingSMSLog.log")));
         m_App.GetSettings().SetErrLogFileLoc(m_Folder.filePath(QStringLiteral("ErrorLog.log")));
+        ReceivedSms::DefaultServices() = &m_Services;
     }
+    ~ParsingTest() override { ReceivedSms::DefaultServices() = nullptr; }
 
     // The fields of each line after its date and time, joined by "|".
     QStringList IncomingLog() const { return Fields(QStringLiteral("IncomingSMSLog.log")); }
@@ -28,6 +32,8 @@ protected:
     QTemporaryDir m_Folder;
     FixedClock m_Clock{QDateTime(QDate(2024, 3, 5), QTime(8, 7, 9))};
     ApplicationState m_App{m_Folder.filePath(QStringLiteral("Tavrin.conf"))};
+    // What the decoder and the parsers are handed: this state's logs, clock and settings.
+    ExchangeServices m_Services = m_App.GetExchangeServices();
 
 private:
     QStringList Fields(const QString& name) const

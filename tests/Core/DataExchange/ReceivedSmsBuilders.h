@@ -8,6 +8,14 @@
 
 namespace ReceivedSms {
 
+// The services every message built below is handed (logs, clock, number
+// prefix); a fixture sets them for its tests and clears them afterwards.
+inline const ExchangeServices*& DefaultServices()
+{
+    static const ExchangeServices* services = nullptr;
+    return services;
+}
+
 // "kcmd:pdu" in the GSM 7-bit alphabet, packed into 7 octets.
 inline const QString kPackedMarker = QStringLiteral("EB719BAC8393EB");
 
@@ -20,6 +28,7 @@ inline QByteArray TextHeader(const QString& sender, const QString& stamp = QStri
 inline CIncomingSms Text(const QString& body, const QString& sender = QStringLiteral("+34600111222"))
 {
     CIncomingSms sms;
+    sms.SetServices(DefaultServices());
     sms.SetRaw(TextHeader(sender), body.toLatin1());
     sms.Parse();
     return sms;
@@ -55,6 +64,7 @@ inline QString Pdu(const QString& userDataHex, const QString& senderDigits = QSt
 inline CIncomingSms FromPdu(const QString& pduHex)
 {
     CIncomingSms sms;
+    sms.SetServices(DefaultServices());
     sms.SetPduFlag(true);
     sms.SetRaw(QByteArray(), pduHex.toLatin1());
     sms.Parse();

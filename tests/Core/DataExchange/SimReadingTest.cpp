@@ -30,6 +30,8 @@ protected:
         m_App.GetSettings().SetInstallationDirectory(m_Folder.path() + QLatin1Char('/'));
         QObject::connect(&exchange, &CModemExchange::MessagePosted,
                          [this](int message, qintptr, qintptr lParam) { posts.emplace_back(message, lParam); });
+        handler.SetServices(m_Services);
+        exchange.SetServices(m_Services);
         handler.SetDeviceTemplate(sim.DeviceTemplate());
         handler.SetModemType(0);
         ASSERT_TRUE(handler.OpenPort(0) && handler.InitSerialLink() && handler.InitModem());

@@ -1,4 +1,3 @@
-#include "Core/DataExchange/HostClock.h"
 #include "Core/DataExchange/SmsRepeaterENGLevelInfoReport.h"
 
 #include "ParsingFixture.h"
@@ -7,16 +6,12 @@
 
 namespace {
 
-QDateTime FixedClock()
-{
-    return QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53));
-}
+const QDateTime kHostTime = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53));
 
 class SmsRepeaterENGLevelInfoReportTest : public ParsingTest
 {
 protected:
-    void SetUp() override { SetHostClockForTesting(&FixedClock); }
-    void TearDown() override { SetHostClockForTesting(nullptr); }
+    void SetUp() override { m_Clock.now = kHostTime; }
 };
 
 const QString kLayoutA = QStringLiteral(
@@ -46,7 +41,7 @@ TEST_F(SmsRepeaterENGLevelInfoReportTest, LayoutWithoutEcuReadsEveryCounter)
     EXPECT_EQ(levels.KSRTel, QStringLiteral("+34611222333"));
     // Network time of the SMS as text; the time stamp and read date are the host's.
     EXPECT_EQ(levels.NetworkTimeText, QStringLiteral("25/10/07 10:15:30"));
-    EXPECT_EQ(levels.KSRStatusReadDate, FixedClock());
+    EXPECT_EQ(levels.KSRStatusReadDate, kHostTime);
     const SmsTimeStamp stamp = report.GetTimeStamp();
     EXPECT_EQ(stamp.Time.wYear, 2026);
     EXPECT_EQ(stamp.Time.wMinute, 26);

@@ -1,4 +1,3 @@
-#include "Core/DataExchange/HostClock.h"
 #include "Core/DataExchange/SmsRepeaterENGVersionInfoReport.h"
 
 #include "ParsingFixture.h"
@@ -7,16 +6,12 @@
 
 namespace {
 
-QDateTime FixedClock()
-{
-    return QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53));
-}
+const QDateTime kHostTime = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53));
 
 class SmsRepeaterENGVersionInfoReportTest : public ParsingTest
 {
 protected:
-    void SetUp() override { SetHostClockForTesting(&FixedClock); }
-    void TearDown() override { SetHostClockForTesting(nullptr); }
+    void SetUp() override { m_Clock.now = kHostTime; }
 };
 
 TEST_F(SmsRepeaterENGVersionInfoReportTest, VersionByLayout)
@@ -49,7 +44,7 @@ TEST_F(SmsRepeaterENGVersionInfoReportTest, VersionByLayout)
         if (c.parsed) {
             EXPECT_EQ(report.Version.KSRTel, QStringLiteral("+34611222333"));
             EXPECT_EQ(report.Version.NetworkTimeText, QStringLiteral("25/10/07 10:15:30"));
-            EXPECT_EQ(report.Version.KSRFWVersionReadDate, FixedClock());
+            EXPECT_EQ(report.Version.KSRFWVersionReadDate, kHostTime);
             EXPECT_EQ(report.GetTimeStamp().Time.wYear, 2026);
             EXPECT_EQ(report.GetRawText(), c.body);
         }
