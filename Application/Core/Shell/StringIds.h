@@ -243,6 +243,26 @@ constexpr int IDS_SENSITIVITY_NORMAL = 61915;       // "Normal 100%"
 constexpr int IDS_SENSITIVITY_CUSTOM = 61918;       // "A medida"
 constexpr int IDS_LEAK_MONITOR_NOT_UPDATED = 61920;
 
+// Graph pane: bar graphs, the histogram and the information pages
+constexpr int IDS_GRAPH_LEVEL = 61502;              // "Nivel"
+constexpr int IDS_GRAPH_SPREAD = 61503;             // "Dispersion"
+constexpr int IDS_GRAPH_EVENT_ID = 61512;           // "ID Evento"
+constexpr int IDS_GRAPH_RECORD_COUNT = 61520;       // "Numero de registros devueltos por la consulta: %ld"
+constexpr int IDS_GRAPH_INFORMATION = 61521;        // "Informacion"
+constexpr int IDS_GRAPH_HISTOGRAM_FAILED = 61523;   // "Failed to get histogram from database.\n\nReason: %s"
+constexpr int IDS_GRAPH_DB = 61525;                 // "dB"
+constexpr int IDS_GRAPH_LOCATION_NUMBER = 61603;    // "Numero Localizacion"
+constexpr int IDS_GRAPH_COUNTER = 61614;            // "Contador"
+constexpr int IDS_GRAPH_FILTERED = 61667;           // " (Filtrado)"
+constexpr int IDS_GRAPH_NOT_FILTERED = 61668;       // " (No Filtrado)"
+constexpr int IDS_GRAPH_FILTER_ON = 61669;
+constexpr int IDS_GRAPH_FILTER_OFF = 61670;
+constexpr int IDS_GRAPH_AREA_COUNTS = 61671;        // loggers and histories shown, then the filter state
+constexpr int IDS_GRAPH_READ_FAILED = 61690;        // "Fallo al leer informacion desde Base Datos"
+constexpr int IDS_GRAPH_SENSITIVITY_ADDRESSES = 61871;
+constexpr int IDS_GRAPH_REPEATER = 61872;           // "Repetidores SMS: %s/%s/%s"
+constexpr int IDS_GRAPH_ADDITIONAL_INFO = 61873;    // "Informacion Adicional: %s"
+
 // Database update: dialog, progress lines and notices
 constexpr int IDS_UPDATE_VALID_VERSIONS = 61949;
 constexpr int IDS_UPDATE_AUTO_START = 61950;

@@ -1,0 +1,43 @@
+#pragma once
+// The level/spread bar graph as drawn on screen: one record per 16 columns
+// from x = 36, level bars up from the baseline at y = 245, spread bars down
+// from it, red pictures for a leak day and green ones otherwise, with the
+// axes and labels around them.
+
+#include "Core/GraphPane/DrawList.h"
+
+namespace BarGraph {
+
+// Pictures of the bars: a one-row body repeated to the bar's length and an
+// 8-row cap at its end (16 columns wide each).
+namespace Picture {
+enum Id : int {
+    LeakLevelCap = 166,
+    LeakBody = 167,
+    LeakSpreadCap = 170,
+    SpreadCap = 171,
+    Body = 172,
+    LevelCap = 173,
+};
+} // namespace Picture
+
+constexpr int kBarWidth = 16;
+constexpr int kCapRows = 8;
+constexpr int kBaseline = 245;
+constexpr int kFirstBarLeft = 36;
+constexpr int kGraphHeight = 320;
+
+// Bar length of a value: clamped to 0..100, then times 1.24 in single
+// precision, truncated (100 gives 124).
+int ToScreenScale(int value);
+
+// Width of a graph of n records for a pane first measured clientWidth wide.
+int GraphWidth(int records, int clientWidth);
+
+void DrawLevelBar(DrawList& list, int index, int value, bool leak);
+void DrawSpreadBar(DrawList& list, int index, int value, bool leak);
+void DrawGraphAxes(DrawList& list, int width);
+// filtered: the level label says the list is filtered.
+void DrawGraphLabels(DrawList& list, int width, bool filtered);
+
+} // namespace BarGraph

@@ -1,0 +1,235 @@
+#include "Core/GraphPane/GraphPage.h"
+
+#include "Core/Database/NoctalRecord.h"
+#include "Core/Database/Recordset.h"
+#include "Core/Database/SmsRepeaterConfig.h"
+#include "Core/Database/TavrinDatabase.h"
+#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Document/TavrinDoc.h"
+#include "Core/Document/ViewHints.h"
+#include "Core/GraphPane/BarGraph.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/ListFilter.h"
+#include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
+#include "Core/Shell/StringTable.h"
+
+namespace {
+
+// A logger graph scrolls to its newest days only when they do not fit.
+constexpr int kRecordsShownWithoutScrolling = 60;
+
+} // namespace
+
+CGraphPage::CGraphPage(ApplicationState& state, CTavrinDoc& document)
+    : m_State(state)
+    , m_Document(document)
+    , m_PreviousKind(DisplayKind::Nothing)
+    , m_Kind(DisplayKind::Nothing)
+{
+}
+
+void CGraphPage::OnUpdate(int hint, const CUpdateHint* hintObject)
+{
+    // Every other hint only repaints the page on show.
+    if (hint != HINT_SHOW || !hintObject)
+        return;
+    m_PreviousKind = m_Kind;
+    m_Kind = hintObject->GetKind();
+    m_FirstText = hintObject->GetFirstText();
+    m_SecondText = hintObject->GetSecondText();
+    m_HistogramId = hintObject->GetHistogramId();
+    m_bHistogramFailureTold = false;
+}
+
+CGraphPage::Drawing CGraphPage::OnDraw(const QSize& clientSize)
+{
+    if (m_bFirstDraw) {
+        // Later resizing keeps this width.
+        m_ClientWidth = clientSize.width();
+        m_bFirstDraw = false;
+    }
+    Drawing drawing;
+    switch (m_Kind) {
+    case DisplayKind::UnitLocation:
+        DrawLocationGraph(drawing);
+        break;
+    case DisplayKind::Dma:
+        DrawBlankPage(drawing, clientSize);
+        break;
+    case DisplayKind::UnrecognisedFolder:
+    case DisplayKind::SentFolder:
+    case DisplayKind::FailedFolder:
+    case DisplayKind::ReceivedFolder:
+    case DisplayKind::RepeatersFolder:
+    case DisplayKind::AlarmsFolder:
+        ShowMessagesInfo(drawing, clientSize, m_Kind);
+        break;
+    case DisplayKind::DatabaseOpened:
+    case DisplayKind::DatabaseRoot:
+        ShowFilterInfo(drawing, clientSize);
+        break;
+    case DisplayKind::MessageHandled:
+        // A received report redraws the unit graph only while one is shown.
+        if (m_PreviousKind == DisplayKind::UnitLocation)
+            DrawLocationGraph(drawing);
+        break;
+    case DisplayKind::Histogram:
+        DrawHistogram(drawing);
+        break;
+    case DisplayKind::AreaRegion:
+        ShowAreaSummary(drawing, clientSize);
+        break;
+    case DisplayKind::Logger:
+        DrawNoctalLogGraph(drawing);
+        break;
+    default:
+        break;
+    }
+    drawing.scrollSize = m_ScrollSize;
+    return drawing;
+}
+
+QString CGraphPage::ReplaceLineBreaks(const QString& text)
+{
+    QString copy = text;
+    copy.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    copy.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return copy;
+}
+
+bool CGraphPage::IsLeakRow(int sensitivity, const QString& status, int level, int spread)
+{
+    return CPipeSensitivity::IsLeakDay(sensitivity, status, level, spread);
+}
+
+bool CGraphPage::IsGraphFiltered() const
+{
+    const ListFilter& filter = m_State.GetListFilter();
+    return filter.m_bFilterDate || filter.m_bFilterLeakOnly || filter.m_bFilterNoLeakOnly;
+}
+
+bool CGraphPage::IsListFiltered() const
+{
+    const ListFilter& filter = m_State.GetListFilter();
+    return IsGraphFiltered() || filter.m_bFilterLocationNumber || filter.m_bFilterSendraSim
+        || filter.m_bFilterSendraSerial;
+}
+
+QString CGraphPage::ListFilterStateText() const
+{
+    return StringTable::Text(IsListFiltered() ? IDS_GRAPH_FILTERED : IDS_GRAPH_NOT_FILTERED);
+}
+
+void CGraphPage::LogReadFailure(const QString& routine, const QString& error)
+{
+    m_State.WriteErrorLog(QStringLiteral("GP"), routine, error, m_Document.GetLastErrorText());
+}
+
+void CGraphPage::DrawHistoryBars(Drawing& drawing, Recordset& history, int statusColumn, int levelColumn,
+                                 int sensitivity)
+{
+    int index = 0;
+    for (history.MoveFirst(); !history.IsEOF(); history.MoveNext(), ++index) {
+        const int level = static_cast<qint16>(history.Int(levelColumn));
+        const int spread = static_cast<qint16>(history.Int(levelColumn + 1));
+        // Both bars of a day share its judgement.
+        const bool leak = IsLeakRow(sensitivity, history.Text(statusColumn), level, spread);
+        BarGraph::DrawLevelBar(drawing.list, index, level, leak);
+        BarGraph::DrawSpreadBar(drawing.list, index, spread, leak);
+    }
+}
+
+void CGraphPage::DrawLocationGraph(Drawing& drawing)
+{
+    std::unique_ptr<Recordset> history;
+    if (!m_Document.GetLocationHistory(m_FirstText, history) || !history) {
+        LogReadFailure(QStringLiteral("DrawLocationGraph"), StringTable::Text(IDS_GRAPH_READ_FAILED));
+        return;
+    }
+    const int width = BarGraph::GraphWidth(m_Document.GetRecordCount(history.get()), m_ClientWidth);
+    m_ScrollSize = QSize(width + 35, BarGraph::kGraphHeight);
+    BarGraph::DrawGraphAxes(drawing.list, width);
+    BarGraph::DrawGraphLabels(drawing.list, width, IsGraphFiltered());
+    // A unit's days are judged by their stored status alone.
+    DrawHistoryBars(drawing, *history, 1, 3, CPipeSensitivity::kDefaultSetting);
+}
+
+void CGraphPage::DrawNoctalLogGraph(Drawing& drawing)
+{
+    const QString serialAlphabet = m_FirstText;
+    m_NoctalSerial = serialAlphabet.left(8);
+    m_NoctalAreaRegion = m_SecondText;
+
+    std::unique_ptr<Recordset> history;
+    if (!m_Document.GetNoctalHistory(serialAlphabet, m_NoctalSerial, m_NoctalAreaRegion, history) || !history) {
+        LogReadFailure(QStringLiteral("DrawNoctalLogGraph"), StringTable::Text(IDS_GRAPH_READ_FAILED));
+        return;
+    }
+    if (serialAlphabet != m_LastSerialAlphabet) {
+        m_LastSerialAlphabet = serialAlphabet;
+        m_bNewNoctal = true;
+    }
+    const int records = m_Document.GetRecordCount(history.get());
+    const int width = BarGraph::GraphWidth(records, m_ClientWidth);
+    m_ScrollSize = QSize(width + 35, BarGraph::kGraphHeight);
+    // A redraw of the same logger keeps the operator's scroll position.
+    if (m_bNewNoctal) {
+        drawing.scrollToEnd = records > kRecordsShownWithoutScrolling;
+        m_bNewNoctal = false;
+    }
+
+    CNoctalRecord noctal;
+    noctal.Serial = m_NoctalSerial;
+    noctal.Database = m_NoctalAreaRegion;
+    noctal.SerialAlphabet = serialAlphabet;
+    const int sensitivity =
+        m_Document.FindNoctal(noctal) ? noctal.SensitivityFilter : CPipeSensitivity::kDefaultSetting;
+    DrawHistoryBars(drawing, *history, 5, 6, sensitivity);
+
+    // Axes, labels and the logger's details go over the bars.
+    BarGraph::DrawGraphAxes(drawing.list, width);
+    BarGraph::DrawGraphLabels(drawing.list, width, IsGraphFiltered());
+    DrawNoctalInfo(drawing.list);
+}
+
+void CGraphPage::DrawNoctalInfo(DrawList& list)
+{
+    // Read on a connection of its own; a logger or repeater that cannot be
+    // read leaves the defaults (sensitivity 15, empty texts).
+    const CoreServices& services = m_Document.GetDatabase().GetServices();
+    const QString path = services.settings.GetDatabaseName();
+    CNoctalRecord noctal;
+    noctal.SerialAlphabet = m_FirstText;
+    {
+        CTavrinDatabase database(services);
+        if (database.OpenDatabase(path))
+            database.GetNoctalBySerialAlphabet(noctal);
+    }
+
+    const QString spacer(8, QLatin1Char(' '));
+    CPipeSensitivity sensitivity;
+    const QString first = StringTable::Format(
+        IDS_GRAPH_SENSITIVITY_ADDRESSES,
+        {sensitivity.GetSensitivityName(noctal.SensitivityFilter), spacer, noctal.Address1, spacer, noctal.Address2});
+    QString second =
+        StringTable::Text(IDS_GRAPH_LOCATION_NUMBER) + QStringLiteral(": ") + noctal.LocationNumber + spacer;
+    if (!noctal.SMSRepeaterTEL.isEmpty()) {
+        CSmsRepeaterConfig repeater;
+        repeater.SMSTelNumber = noctal.SMSRepeaterTEL;
+        CTavrinDatabase database(services);
+        if (database.OpenDatabase(path))
+            database.GetRepeaterConfigurationBySMSTel(repeater, TVDB_GENERAL_CURRENT);
+        second += StringTable::Format(IDS_GRAPH_REPEATER,
+                                      {noctal.SMSRepeaterTEL, repeater.KSRECUNumber, repeater.SerialNumber});
+    }
+    const QString third =
+        StringTable::Format(IDS_GRAPH_ADDITIONAL_INFO, {ReplaceLineBreaks(noctal.AdditionalInformation)});
+
+    const DrawFont bold{QStringLiteral("verdana"), 14, 600, false};
+    const int bottoms[] = {35, 52, 70};
+    const QString lines[] = {first, second, third};
+    for (int i = 0; i < 3; ++i)
+        list.push_back(DrawPrimitive::Text(lines[i], bold, 35, bottoms[i], DrawPrimitive::HAlign::Left,
+                                           DrawPrimitive::VAlign::Bottom, 0, -0.5));
+}

@@ -1,0 +1,2 @@
+# The graph pages read a copy of the built database template.
+add_dependencies(test_Core_GraphPane tvdb_template)
