@@ -10,6 +10,7 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/WindowMessages.h"
+#include "Ui/GraphPane/GraphPane.h"
 #include "Ui/LocationPane/LocationPane.h"
 #include "Ui/Shell/AppIcons.h"
 #include "Ui/Shell/MainMenu.h"
@@ -104,7 +105,16 @@ void CMainFrame::AttachDocument(CTavrinDoc& document)
     m_LocationPane = new CLocationPane(m_State, document);
     delete m_OuterSplitter->replaceWidget(0, m_LocationPane);
     m_OuterSplitter->setSizes(sizes);
+    AttachGraphPane(document);
     m_LocationPane->OnInitialUpdate();
+}
+
+void CMainFrame::AttachGraphPane(CTavrinDoc& document)
+{
+    const QList<int> sizes = m_InnerSplitter->sizes();
+    m_GraphPane = new CGraphPane(m_State, document);
+    delete m_InnerSplitter->replaceWidget(1, m_GraphPane);
+    m_InnerSplitter->setSizes(sizes);
 }
 
 QWidget* CMainFrame::CreateDataPane()

@@ -17,6 +17,7 @@
 #include <functional>
 
 class ApplicationState;
+class CGraphPane;
 class CLocationPane;
 class CMainMenu;
 class CTavrinDoc;
@@ -47,10 +48,12 @@ public:
 
     // "Tavrin - " followed by the setting DatabaseName.
     void UpdateTitle();
-    // Puts the location pane on the document into the left cell and builds its tree.
+    // Puts the location pane on the document into the left cell (and builds
+    // its tree) and the graph pane into the lower right one.
     void AttachDocument(CTavrinDoc& document);
     // Null until a document is attached.
     CLocationPane* GetLocationPane() const { return m_LocationPane; }
+    CGraphPane* GetGraphPane() const { return m_GraphPane; }
 
     // The two timers' work (4098 blink, 4099 signal request); the timers
     // call it, tests call it directly.
@@ -79,6 +82,8 @@ private:
     QWidget* CreateLocationPane();
     QWidget* CreateDataPane();
     QWidget* CreateGraphPane();
+    // The graph pane on the document, in the lower right cell.
+    void AttachGraphPane(CTavrinDoc& document);
     void CreateToolBar();
     void CreateStatusBar();
     // Hides the window into the tray; without a tray it is minimised.
@@ -90,6 +95,7 @@ private:
     QSplitter* m_OuterSplitter = nullptr;
     CLocationPane* m_LocationPane = nullptr;
     QSplitter* m_InnerSplitter = nullptr;
+    CGraphPane* m_GraphPane = nullptr;
     QToolBar* m_ToolBar = nullptr;
     QAction* m_FiltersButton = nullptr;
     QLabel* m_SignalLabel = nullptr;

@@ -1,0 +1,112 @@
+#include "Ui/GraphPane/GraphPane.h"
+
+#include "Core/Document/TavrinDoc.h"
+#include "Core/Shell/CommandIds.h"
+#include "Core/Shell/MenuResource.h"
+#include "Ui/GraphPane/DrawListPainter.h"
+#include "Ui/Shell/ContextMenu.h"
+
+#include <QContextMenuEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+// The page itself, as large as the page says it scrolls.
+class CGraphPane::Canvas : public QWidget
+{
+public:
+    explicit Canvas(const CGraphPane& pane)
+        : m_Pane(pane)
+    {
+        setObjectName(QStringLiteral("GraphPage"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        DrawListPainter::Replay(painter, m_Pane.GetDrawnList());
+    }
+
+private:
+    const CGraphPane& m_Pane;
+};
+
+CGraphPane::CGraphPane(ApplicationState& state, CTavrinDoc& document, QWidget* parent)
+    : QScrollArea(parent)
+    , m_Document(document)
+    , m_Page(state, document)
+{
+    setObjectName(QStringLiteral("GraphPane"));
+    // Beyond the page the pane is as white as the page.
+    QPalette white = viewport()->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    viewport()->setPalette(white);
+    viewport()->setAutoFillBackground(true);
+    m_Canvas = new Canvas(*this);
+    m_Canvas->resize(CGraphPage::kInitialScrollSize);
+    setWidget(m_Canvas);
+    connect(&m_Document, &CTavrinDoc::ViewsUpdated, this, &CGraphPane::OnUpdate);
+}
+
+CGraphPane::~CGraphPane() = default;
+
+void CGraphPane::OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject)
+{
+    if (sender == this)
+        return;
+    m_Page.OnUpdate(hint, hintObject);
+    OnDraw();
+}
+
+void CGraphPane::OnDraw()
+{
+    if (!isVisible()) {
+        m_bStale = true;
+        return;
+    }
+    m_bStale = false;
+    CGraphPage::Drawing drawing = m_Page.OnDraw(viewport()->size());
+    m_List = std::move(drawing.list);
+    m_Canvas->resize(drawing.scrollSize);
+    if (drawing.scrollToEnd)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
+    m_Canvas->update();
+}
+
+std::unique_ptr<CContextMenu> CGraphPane::CreateContextMenu()
+{
+    if (m_Page.GetKind() != DisplayKind::Logger)
+        return nullptr;
+    auto menu = std::make_unique<CContextMenu>(ContextPopup::NoctalGraph, this);
+    // The graph is not printed yet: both commands show, disabled.
+    for (int id : {ID_PRINT_GRAPH, ID_PREVIEW_GRAPH})
+        if (QAction* action = menu->Action(id))
+            action->setEnabled(false);
+    return menu;
+}
+
+void CGraphPane::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::unique_ptr<CContextMenu> menu = CreateContextMenu();
+    if (!menu) {
+        QScrollArea::contextMenuEvent(event);
+        return;
+    }
+    menu->exec(event->globalPos());
+}
+
+void CGraphPane::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    if (m_bStale)
+        OnDraw();
+}
+
+void CGraphPane::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    // The text pages and the blank page fill the pane.
+    if (isVisible())
+        OnDraw();
+}

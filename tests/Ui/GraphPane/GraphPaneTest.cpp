@@ -1,0 +1,174 @@
+// The graph pane as the operator sees it: the page of the chosen item drawn
+// from the database, scrolled to a long history's end, redrawn on hints, and
+// the logger graph's popup.
+
+#include "Ui/GraphPane/GraphPane.h"
+
+#include "Core/Document/DocumentFixture.h"
+#include "Core/GraphPane/BarGraph.h"
+#include "Core/Shell/CommandIds.h"
+#include "Ui/Shell/ContextMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kArea = QStringLiteral("Norte");
+
+class GraphPaneTest : public DocumentFixture
+{
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        pane = std::make_unique<CGraphPane>(app, *document);
+        pane->resize(500, 330);
+        pane->show();
+        QApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        pane.reset();
+        DocumentFixture::TearDown();
+    }
+
+    void Exec(const QString& sql)
+    {
+        const QString name = QStringLiteral("graph-pane-test");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(DatabaseName());
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(sql)) << qPrintable(query.lastError().text());
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    void AddReadings(const QString& serial, int days, const QString& status)
+    {
+        Exec(QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet) VALUES ('%1', '%2', '%1 (a)')")
+                 .arg(serial, kArea));
+        for (int day = 0; day < days; ++day)
+            Exec(QStringLiteral("INSERT INTO tNoctalHistory (Serial, Database, Serial_Alphabet, Date, Status, Level, "
+                                "Spread) VALUES ('%1', '%2', '%1 (a)', datetime('2024-05-01', '+%3 days'), '%4', 80, "
+                                "40)")
+                     .arg(serial, kArea)
+                     .arg(day)
+                     .arg(status));
+    }
+
+    // What the location pane broadcasts when a logger is chosen.
+    void ChooseLogger(const QString& serial)
+    {
+        CUpdateHint hint(DisplayKind::Logger);
+        hint.SetFirstText(serial + " (a)");
+        hint.SetSecondText(kArea);
+        document->UpdateAllViews(nullptr, HINT_SHOW, &hint);
+        QApplication::processEvents();
+    }
+
+    QImage Picture()
+    {
+        QApplication::processEvents();
+        return pane->widget()->grab().toImage();
+    }
+
+    std::unique_ptr<CGraphPane> pane;
+};
+
+TEST_F(GraphPaneTest, ChosenLoggerShowsItsBarsInLeakColours)
+{
+    AddReadings("10000001", 3, "Leak");
+    AddReadings("20000002", 2, "No Leak");
+    ChooseLogger("10000001");
+    EXPECT_EQ(pane->GetPage().GetKind(), DisplayKind::Logger);
+    EXPECT_FALSE(pane->GetDrawnList().empty());
+
+    // Level 80 rises 99 rows from the baseline: the middle of the first bar
+    // is red, the space beside the third bar white.
+    const QImage first = Picture();
+    const QColor bar = first.pixelColor(44, 200);
+    EXPECT_GT(bar.red(), bar.green() + 50);
+    EXPECT_EQ(first.pixelColor(44 + 16 * 3, 200), QColor(Qt::white));
+    // The baseline is black.
+    EXPECT_EQ(first.pixelColor(100, 245), QColor(Qt::black));
+
+    ChooseLogger("20000002");
+    const QColor green = Picture().pixelColor(44, 200);
+    EXPECT_GT(green.green(), green.red() + 50);
+}
+
+TEST_F(GraphPaneTest, LongHistoryOfANewLoggerScrollsToItsEnd)
+{
+    AddReadings("10000001", 61, "No Leak");
+    ChooseLogger("10000001");
+    QScrollBar* bar = pane->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(pane->widget()->size(), QSize(16 * 61 + 70 + 35, 320));
+
+    // The operator scrolls back; a repaint hint keeps the position.
+    bar->setValue(10);
+    document->UpdateAllViews(nullptr, HINT_GRAPH_REDRAW);
+    EXPECT_EQ(bar->value(), 10);
+}
+
+TEST_F(GraphPaneTest, OtherHintsDrawThePageAgainFromTheDatabase)
+{
+    AddReadings("10000001", 2, "No Leak");
+    ChooseLogger("10000001");
+    const size_t before = pane->GetDrawnList().size();
+    Exec("INSERT INTO tNoctalHistory (Serial, Database, Serial_Alphabet, Date, Status, Level, Spread) "
+         "VALUES ('10000001', 'Norte', '10000001 (a)', '2024-06-01 00:00:00', 'Leak', 50, 10)");
+    document->UpdateNoctalListViews();
+    EXPECT_GT(pane->GetDrawnList().size(), before);
+}
+
+TEST_F(GraphPaneTest, HiddenPaneDrawsWhenShown)
+{
+    pane->hide();
+    AddReadings("10000001", 2, "No Leak");
+    ChooseLogger("10000001");
+    EXPECT_TRUE(pane->GetDrawnList().empty());
+    pane->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(pane->GetDrawnList().empty());
+}
+
+TEST_F(GraphPaneTest, LoggerGraphOffersItsPrintCommandsDisabled)
+{
+    EXPECT_EQ(pane->CreateContextMenu(), nullptr);
+    AddReadings("10000001", 1, "No Leak");
+    ChooseLogger("10000001");
+    std::unique_ptr<CContextMenu> menu = pane->CreateContextMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->Action(ID_PRINT_GRAPH), nullptr);
+    ASSERT_NE(menu->Action(ID_PREVIEW_GRAPH), nullptr);
+    EXPECT_EQ(menu->Action(ID_PRINT_GRAPH)->text(), "Imprimir Grafico");
+    EXPECT_FALSE(menu->Action(ID_PRINT_GRAPH)->isEnabled());
+    EXPECT_FALSE(menu->Action(ID_PREVIEW_GRAPH)->isEnabled());
+
+    CUpdateHint folder(DisplayKind::FailedFolder);
+    document->UpdateAllViews(nullptr, HINT_SHOW, &folder);
+    EXPECT_EQ(pane->CreateContextMenu(), nullptr);
+}
+
+TEST_F(GraphPaneTest, BlankPageFillsTheVisiblePane)
+{
+    CUpdateHint dma(DisplayKind::Dma);
+    document->UpdateAllViews(nullptr, HINT_SHOW, &dma);
+    const QImage page = Picture();
+    EXPECT_EQ(page.size(), pane->viewport()->size());
+    EXPECT_EQ(page.pixelColor(5, 5), QColor(225, 225, 225));
+    EXPECT_EQ(page.pixelColor(page.width() - 1, page.height() - 1), QColor(225, 225, 225));
+}
+
+} // namespace
