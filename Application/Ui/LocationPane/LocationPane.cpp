@@ -141,8 +141,14 @@ void CLocationPane::FillDatabaseRoots()
         AddPlaceholder(root);
     }
     m_bTreeBuilt = true;
-    if (topLevelItemCount() > 0)
-        setCurrentItem(topLevelItem(0));
+    // The current database stays current: its root is selected, which
+    // reopens it. When it is not listed (it was just closed, or a sixth one
+    // did not fit) the first root is selected and its database becomes the
+    // current one.
+    if (topLevelItemCount() > 0) {
+        const int slot = m_OpenDatabases.SlotOfLabel(m_OpenDatabases.LabelOfPath(path));
+        setCurrentItem(topLevelItem(slot >= 0 && slot < topLevelItemCount() ? slot : 0));
+    }
     m_OpenDatabases.FinishRebuild();
 }
 

@@ -62,6 +62,13 @@ TEST_F(LocationPaneHintsTest, AnInstalledUnitRebuildsTheTreeAndKeepsASelectedRoo
     EXPECT_EQ(pane->currentItem(), Root(1));
     EXPECT_EQ(document->GetDatabase().GetPath(), second);
 
+    // After another selection, the root of the current database is selected.
+    Root(1)->setExpanded(true);
+    pane->setCurrentItem(Root(1)->child(4));
+    document->NotifyMessageReceived(MT_INSTALL, QStringLiteral("K1"), QStringLiteral("+34600111222"));
+    EXPECT_EQ(pane->currentItem(), Root(1));
+    EXPECT_EQ(document->GetDatabase().GetPath(), second);
+
     // With nothing selected it only rebuilds.
     Root(0)->setExpanded(true);
     pane->setCurrentItem(nullptr);

@@ -41,10 +41,13 @@ TEST_F(LocationPaneTest, TwoDatabasesOfOneNameGetTwoRootsThatEachOpenTheirOwnFil
 {
     const QString second = OpenAnother(QStringLiteral("b/Tavrin.mdb"));
     ASSERT_EQ(Roots(), (QStringList{"Tavrin.mdb", "Tavrin.mdb [1]"}));
-    // The rebuild selects the first root: its database is the current one.
-    EXPECT_EQ(document->GetDatabase().GetPath(), current.Path());
-    EXPECT_EQ(DatabaseName(), current.Path());
+    // The database just opened stays the current one, its root selected.
+    EXPECT_EQ(pane->currentItem(), Root(1));
+    EXPECT_EQ(document->GetDatabase().GetPath(), second);
+    EXPECT_EQ(DatabaseName(), second);
 
+    pane->setCurrentItem(Root(0));
+    EXPECT_EQ(document->GetDatabase().GetPath(), current.Path());
     view.hints.clear();
     view.titles.clear();
     Root(1)->setExpanded(true);
@@ -63,6 +66,12 @@ TEST_F(LocationPaneTest, TwoDatabasesOfOneNameGetTwoRootsThatEachOpenTheirOwnFil
     EXPECT_EQ(document->GetDatabase().GetPath(), current.Path());
     EXPECT_EQ(view.hints.last().kind, 9);
     EXPECT_EQ(view.hints.last().secondText, QStringLiteral("Tavrin.mdb"));
+
+    // Opening a listed database again adds no root and selects its own.
+    OpenAnother(QStringLiteral("b/Tavrin.mdb"));
+    EXPECT_EQ(Roots(), (QStringList{"Tavrin.mdb", "Tavrin.mdb [1]"}));
+    EXPECT_EQ(pane->currentItem(), Root(1));
+    EXPECT_EQ(document->GetDatabase().GetPath(), second);
 }
 
 TEST_F(LocationPaneTest, ASixthDatabaseIsToldAndTheFiveRootsStay)
@@ -190,6 +199,7 @@ TEST_F(LocationPaneTest, ADatabaseThatDoesNotOpenChangesNeitherTitleNorSetting)
 {
     const QString second = OpenAnother(QStringLiteral("b/Gone.mdb"));
     ASSERT_EQ(pane->topLevelItemCount(), 2);
+    pane->setCurrentItem(Root(0));
     QFile::remove(second);
     view.titles.clear();
     pane->setCurrentItem(Root(1));

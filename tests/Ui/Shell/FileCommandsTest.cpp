@@ -76,15 +76,17 @@ TEST_F(FileCommandsTest, OpenNewAndSaveAsRetitleTheWindow)
         titles.clear();
         ui.chosenPaths.enqueue(c.chosen);
         frame->GetMenu().Action(c.command)->trigger();
-        EXPECT_TRUE(titles.contains(QStringLiteral("Tavrin - ") + c.chosen)) << c.command;
-        // The location tree lists the new database and selects its first
-        // root again, whose database then is the current one.
-        ASSERT_NE(frame->GetLocationPane(), nullptr);
-        EXPECT_EQ(frame->GetLocationPane()->GetOpenDatabases().LabelOfPath(c.chosen), QFileInfo(c.chosen).fileName())
-            << c.command;
-        EXPECT_EQ(app->GetDocument()->GetDatabase().GetPath(), first) << c.command;
-        EXPECT_EQ(app->GetState().GetSettings().GetDatabaseName(), first) << c.command;
-        EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tavrin - ") + first) << c.command;
+        // The file the operator chose is the current database: the document,
+        // the setting, the title and the tree's selection all name it.
+        EXPECT_EQ(app->GetDocument()->GetDatabase().GetPath(), c.chosen) << c.command;
+        EXPECT_EQ(app->GetState().GetSettings().GetDatabaseName(), c.chosen) << c.command;
+        EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tavrin - ") + c.chosen) << c.command;
+        EXPECT_FALSE(titles.isEmpty() || titles.contains(QStringLiteral("Tavrin - ") + first)) << c.command;
+        CLocationPane* pane = frame->GetLocationPane();
+        ASSERT_NE(pane, nullptr);
+        ASSERT_NE(pane->currentItem(), nullptr);
+        EXPECT_EQ(pane->currentItem()->text(0), QFileInfo(c.chosen).fileName()) << c.command;
+        EXPECT_EQ(pane->GetOpenDatabases().PathOfLabel(pane->currentItem()->text(0)), c.chosen) << c.command;
     }
 }
 
