@@ -150,11 +150,23 @@ QString CTavrinDoc::ChooseDatabaseToWrite()
         return {};
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".mdb");
+    if (IsHeldByAnotherProgram(path))
+        return {};
     if (QFileInfo::exists(path)
         && Services().userInterface.Ask(StringTable::Text(IDS_CONFIRM_OVERWRITE), UserInterface::Icon::Question)
             != UserInterface::Answer::Yes)
         return {};
     return path;
+}
+
+bool CTavrinDoc::IsHeldByAnotherProgram(const QString& path)
+{
+    // Checked before the file is written: another program's database is
+    // never overwritten under it.
+    if (!m_InstanceLock || !m_InstanceLock->IsHeldElsewhere(path))
+        return false;
+    ShowNotice(StringTable::Text(IDS_ALREADY_RUNNING), UserInterface::Icon::Warning);
+    return true;
 }
 
 void CTavrinDoc::OnFileOpen()

@@ -272,8 +272,10 @@ private:
     // was just stored, added when the repeater has none.
     void AddMissingEngineeringInfo(const QString& serial, const QString& smsNumber);
     // A file name from a save dialog, with ".mdb" when it has no extension;
-    // empty when the operator cancelled or declined to overwrite.
+    // empty when the operator cancelled or declined to overwrite, or when
+    // another running program works on that file (the operator is told).
     QString ChooseDatabaseToWrite();
+    bool IsHeldByAnotherProgram(const QString& path);
 
     CTavrinDatabase m_Database;
     CTavrinDoc* m_pPreviousActive = nullptr;

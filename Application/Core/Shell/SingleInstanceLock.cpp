@@ -53,3 +53,17 @@ bool SingleInstanceLock::IsHeld() const
 {
     return m_Lock && m_Lock->isLocked();
 }
+
+bool SingleInstanceLock::IsHeldElsewhere(const QString& databasePath) const
+{
+    const QString path = LockFilePath(databasePath);
+    if (IsHeld() && path == m_LockPath)
+        return false;
+    QLockFile probe(path);
+    probe.setStaleLockTime(0);
+    if (probe.tryLock(0)) {
+        probe.unlock();
+        return false;
+    }
+    return probe.error() == QLockFile::LockFailedError;
+}

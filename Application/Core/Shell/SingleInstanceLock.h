@@ -26,6 +26,9 @@ public:
     bool Acquire(const QString& databasePath);
     void Release();
     bool IsHeld() const;
+    // True when another running program holds the lock of databasePath; the
+    // lock this object holds does not count. Nothing is taken.
+    bool IsHeldElsewhere(const QString& databasePath) const;
 
     // The lock file's path for a database: the same for every spelling of
     // the same file.

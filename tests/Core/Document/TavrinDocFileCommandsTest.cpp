@@ -415,6 +415,44 @@ TEST_F(TavrinDocFileCommandsTest, TheSingleInstanceLockFollowsTheCurrentDatabase
     document->SetInstanceLock(nullptr);
 }
 
+TEST_F(TavrinDocFileCommandsTest, NewAndSaveAsNeverWriteADatabaseAnotherProgramWorksOn)
+{
+    QTemporaryDir locks;
+    SingleInstanceLock lock(locks.path());
+    ASSERT_TRUE(lock.Acquire(current.Path()));
+    document->SetInstanceLock(&lock);
+    const QString held = MakeOtherDatabase();
+    SingleInstanceLock other(locks.path());
+    ASSERT_TRUE(other.Acquire(held));
+
+    const struct
+    {
+        const char* command;
+        void (CTavrinDoc::*run)();
+    } commands[] = {{"new", &CTavrinDoc::OnFileNew}, {"save as", &CTavrinDoc::OnFileSaveAs}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        ui.notices.clear();
+        ui.questions.clear();
+        ui.chosenPaths.enqueue(held);
+        ui.answers.enqueue(Answer::Yes);
+        (document.get()->*c.run)();
+        // The other program's rows are still there, and nobody asked to overwrite them.
+        EXPECT_EQ(OutgoingRows(held, QStringLiteral("OTHER")), 1);
+        EXPECT_TRUE(ui.questions.isEmpty());
+        ASSERT_EQ(ui.notices.size(), 1);
+        EXPECT_EQ(ui.notices[0].text, StringTable::Text(IDS_ALREADY_RUNNING));
+        ExpectNothingChanged();
+        EXPECT_TRUE(view.hints.isEmpty());
+        ui.answers.clear();
+    }
+    // The document keeps its own lock; its own file may still be saved over.
+    SingleInstanceLock third(locks.path());
+    EXPECT_FALSE(third.Acquire(current.Path()));
+    EXPECT_FALSE(lock.IsHeldElsewhere(current.Path()));
+    document->SetInstanceLock(nullptr);
+}
+
 TEST_F(TavrinDocFileCommandsTest, SetCurrentDatabaseIsTheOneSwitch)
 {
     const QString other = MakeOtherDatabase();
