@@ -20,10 +20,12 @@ QString DefaultInstallationFolder()
     return base + QStringLiteral("/Velmor Vudozuradozid/Tavrin/");
 }
 
-void ApplyInstallationFolderDefault(CRegistrySettings& settings)
+bool ApplyInstallationFolderDefault(CRegistrySettings& settings)
 {
-    if (settings.GetInstallationDirectory().isEmpty())
-        settings.SetInstallationDirectory(DefaultInstallationFolder());
+    if (!settings.GetInstallationDirectory().isEmpty())
+        return false;
+    settings.SetInstallationDirectory(DefaultInstallationFolder());
+    return true;
 }
 
 QString GetLogFolder(const QString& installationDirectory)
@@ -69,14 +71,16 @@ QString ChooseDatabaseFile(UserInterface& userInterface)
     }
 }
 
-void AdoptChosenDatabase(CRegistrySettings& settings, const QString& path)
+void AdoptChosenDatabase(CRegistrySettings& settings, const QString& path, bool firstStart)
 {
     settings.SetDatabaseName(path);
-    if (!settings.GetInstallationDirectory().isEmpty())
-        return;
-    const int separator = path.lastIndexOf(QLatin1Char('/'));
-    settings.SetInstallationDirectory(separator < 0 ? QString() : path.left(separator + 1));
-    settings.ResetColumnWidths();
+    if (settings.GetInstallationDirectory().isEmpty()) {
+        const int separator = path.lastIndexOf(QLatin1Char('/'));
+        settings.SetInstallationDirectory(separator < 0 ? QString() : path.left(separator + 1));
+        firstStart = true;
+    }
+    if (firstStart)
+        settings.ResetColumnWidths();
 }
 
 void PrepareIncomingExchange(ApplicationState& state)

@@ -14,8 +14,9 @@ class UserInterface;
 // The folder the program's files live in when no installation folder is
 // stored: this user's data folder, ~/.local/share/Velmor Vudozuradozid/Tavrin/.
 QString DefaultInstallationFolder();
-// Gives an empty installation folder that default and writes it.
-void ApplyInstallationFolderDefault(CRegistrySettings& settings);
+// Gives an empty installation folder that default and writes it; true when
+// it did, which is what marks the program's first start.
+bool ApplyInstallationFolderDefault(CRegistrySettings& settings);
 
 // The folder the logs default to: the installation folder + "Logfiles",
 // made when missing; empty when it cannot be made.
@@ -31,10 +32,11 @@ void FillDefaultPaths(CRegistrySettings& settings);
 // notice and the question comes again.
 QString ChooseDatabaseFile(UserInterface& userInterface);
 
-// A first run learns its installation folder from the chosen database: the
-// database's folder, with its trailing separator. The column widths then get
+// The chosen database becomes DatabaseName. An empty installation folder is
+// learnt from it: the database's folder, with its trailing separator. On a
+// first start (firstStart, or a folder learnt here) the column widths get
 // their built-in values.
-void AdoptChosenDatabase(CRegistrySettings& settings, const QString& path);
+void AdoptChosenDatabase(CRegistrySettings& settings, const QString& path, bool firstStart = false);
 
 // Before the modem worker starts (it reads both once): the stored port and
 // modem type go to the main exchange, and the type menu shows that type.

@@ -97,7 +97,7 @@ bool CTavrinApp::InitInstance()
     CRegistrySettings& settings = m_State.GetSettings();
     UserInterface& ui = m_State.GetUserInterface();
     settings.Load();
-    ApplyInstallationFolderDefault(settings);
+    const bool firstStart = ApplyInstallationFolderDefault(settings);
 
     // A database that cannot be written is refused like a missing one,
     // before the modem is started: what it reads could not be stored.
@@ -118,7 +118,7 @@ bool CTavrinApp::InitInstance()
             ui.ShowNoticeAndWait(StringTable::Text(IDS_NO_DATABASE_CHOSEN), UserInterface::Icon::Error);
             return false;
         }
-        AdoptChosenDatabase(settings, path);
+        AdoptChosenDatabase(settings, path, firstStart);
     }
     SetLogAndImportDefaults();
 

@@ -124,13 +124,13 @@ TEST_F(ApplicationStartupTest, AnIncompatibleChoiceIsRefusedAndAskedAgain)
 TEST_F(ApplicationStartupTest, AnEmptyInstallationFolderBecomesTheUsersDataFolder)
 {
     m_Settings.Load();
-    ApplyInstallationFolderDefault(m_Settings);
+    EXPECT_TRUE(ApplyInstallationFolderDefault(m_Settings));
     EXPECT_TRUE(DefaultInstallationFolder().endsWith(QStringLiteral("/Velmor Vudozuradozid/Tavrin/")));
     EXPECT_EQ(m_Settings.GetInstallationDirectory(), DefaultInstallationFolder());
     EXPECT_EQ(Reread()->GetInstallationDirectory(), DefaultInstallationFolder());
 
     m_Settings.SetInstallationDirectory(QStringLiteral("/srv/tavrin/"));
-    ApplyInstallationFolderDefault(m_Settings);
+    EXPECT_FALSE(ApplyInstallationFolderDefault(m_Settings));
     EXPECT_EQ(m_Settings.GetInstallationDirectory(), QStringLiteral("/srv/tavrin/"));
 }
 

@@ -258,6 +258,41 @@ TEST_F(TavrinAppTest, MenuCommandsRunTheirDialogsThroughTheUserInterface)
     EXPECT_EQ(ui.dialogs[3].name, DialogName::ImportCoronisXMLFile);
 }
 
+TEST_F(TavrinAppTest, AFirstStartThroughTheFileDialogWritesTheFirstStartColumnWidths)
+{
+    const QString database = folder.filePath(QStringLiteral("TVDB.mdb"));
+    const auto stored = [this](const char* name) {
+        return QSettings(SettingsFile(), QSettings::NativeFormat).value(QStringLiteral("v4.3/") + QLatin1String(name));
+    };
+    {
+        QSettings settings(SettingsFile(), QSettings::NativeFormat);
+        settings.remove(QStringLiteral("v4.3/InstallationDirectory"));
+        settings.remove(QStringLiteral("v4.3/DatabaseName"));
+    }
+    ui.chosenPaths.enqueue(database);
+    {
+        auto app = Start();
+        EXPECT_EQ(app->GetState().GetSettings().GetDatabaseName(), database);
+        EXPECT_EQ(app->GetState().GetSettings().GetSentColumnWidth(4), 453);
+        EXPECT_EQ(app->GetState().GetSettings().GetHistoryColumnWidth(10), 365);
+        // Written at once, before anything else could fail.
+        EXPECT_EQ(stored("SM_MESSAGE").toInt(), 453);
+    }
+
+    // A later start that asks for the database again keeps the operator's widths.
+    {
+        QSettings settings(SettingsFile(), QSettings::NativeFormat);
+        settings.setValue(QStringLiteral("v4.3/SM_MESSAGE"), 300);
+        settings.remove(QStringLiteral("v4.3/DatabaseName"));
+    }
+    ui.chosenPaths.enqueue(database);
+    {
+        auto app = Start();
+        EXPECT_EQ(app->GetState().GetSettings().GetSentColumnWidth(4), 300);
+    }
+    EXPECT_EQ(stored("SM_MESSAGE").toInt(), 300);
+}
+
 TEST_F(TavrinAppTest, SettingsInMemoryAreSavedWhenTheApplicationEnds)
 {
     {
