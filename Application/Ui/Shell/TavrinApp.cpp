@@ -7,6 +7,7 @@
 #include "Core/DataExchange/XmlAutoImport.h"
 #include "Core/Shell/ApplicationCommands.h"
 #include "Core/Shell/ApplicationStartup.h"
+#include "Core/Shell/ShippedTemplate.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DatabaseCompatibility.h"
 #include "Core/Shell/ListFilter.h"
@@ -98,6 +99,8 @@ bool CTavrinApp::InitInstance()
     UserInterface& ui = m_State.GetUserInterface();
     settings.Load();
     const bool firstStart = ApplyInstallationFolderDefault(settings);
+    // New databases and the upgrade copy the template found there.
+    InstallTemplateDatabase(settings.GetInstallationDirectory());
 
     // A database that cannot be written is refused like a missing one,
     // before the modem is started: what it reads could not be stored.

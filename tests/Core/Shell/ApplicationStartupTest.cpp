@@ -4,6 +4,8 @@
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/ListFilter.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/ShippedTemplate.h"
+#include "Core/Shell/DatabaseCompatibility.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/RecordingUserInterface.h"
@@ -132,6 +134,28 @@ TEST_F(ApplicationStartupTest, AnEmptyInstallationFolderBecomesTheUsersDataFolde
     m_Settings.SetInstallationDirectory(QStringLiteral("/srv/tavrin/"));
     EXPECT_FALSE(ApplyInstallationFolderDefault(m_Settings));
     EXPECT_EQ(m_Settings.GetInstallationDirectory(), QStringLiteral("/srv/tavrin/"));
+}
+
+TEST_F(ApplicationStartupTest, AMissingTemplateIsPutIntoTheInstallationFolder)
+{
+    const QString installation = m_Folder.filePath(QStringLiteral("new/Tavrin/"));
+    ASSERT_TRUE(InstallTemplateDatabase(installation));
+    const QString copied = installation + QStringLiteral("TVDB.dat");
+    EXPECT_TRUE(IsDatabaseCompatible(copied));
+    EXPECT_TRUE(QFileInfo(copied).isWritable());
+    EXPECT_FALSE(QFileInfo::exists(copied + QStringLiteral(".part")));
+
+    // One already there is the installation's own: kept as it is.
+    QFile own(copied);
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    own.write("own template");
+    own.close();
+    EXPECT_TRUE(InstallTemplateDatabase(installation));
+    QFile reread(copied);
+    ASSERT_TRUE(reread.open(QIODevice::ReadOnly));
+    EXPECT_EQ(reread.readAll(), QByteArray("own template"));
+
+    EXPECT_FALSE(InstallTemplateDatabase(QString()));
 }
 
 TEST_F(ApplicationStartupTest, TheStoredPortAndModemTypeReachTheExchangeBeforeTheWorker)

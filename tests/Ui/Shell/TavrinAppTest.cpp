@@ -277,6 +277,11 @@ TEST_F(TavrinAppTest, AFirstStartThroughTheFileDialogWritesTheFirstStartColumnWi
         EXPECT_EQ(app->GetState().GetSettings().GetHistoryColumnWidth(10), 365);
         // Written at once, before anything else could fail.
         EXPECT_EQ(stored("SM_MESSAGE").toInt(), 453);
+        // The installation folder holds the template, so File New works.
+        const QString created = folder.filePath(QStringLiteral("Fresh.mdb"));
+        ui.chosenPaths.enqueue(created);
+        app->GetDocument()->OnFileNew();
+        EXPECT_EQ(app->GetDocument()->GetDatabase().GetPath(), created);
     }
 
     // A later start that asks for the database again keeps the operator's widths.
