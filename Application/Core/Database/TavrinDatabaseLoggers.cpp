@@ -3,6 +3,7 @@
 // reading. Only the newest installation of a serial is ACTIVE.
 
 #include "Core/Database/TavrinDatabase.h"
+#include "Core/Shell/ListFilter.h"
 
 #include "Core/DataExchange/NoctalReportEntry.h"
 #include "Core/Database/NoctalRecord.h"
@@ -36,16 +37,17 @@ QDate CTavrinDatabase::SlotDate(const CNoctalReportEntry& entry, int slot)
 
 CTavrinDatabase::ListFilters CTavrinDatabase::CurrentListFilters() const
 {
-    const ListFilterValues values = m_Services.state.GetListFilters();
+    const ListFilter& values = m_Services.state.GetListFilter();
     ListFilters filters;
-    filters.repeater = values.repeaterSim || values.repeaterSerial;
-    filters.repeaterNumber = values.repeaterNumber;
-    filters.activeOnly = values.activeOnly;
-    filters.inactiveOnly = values.inactiveOnly;
-    filters.date = values.date;
+    // Both repeater filters list by the repeater's SIM number.
+    filters.repeater = values.IsRepeaterOn();
+    filters.repeaterNumber = values.m_FilterSendraSim;
+    filters.activeOnly = values.m_bFilterActiveOnly != 0;
+    filters.inactiveOnly = values.m_bFilterInactiveOnly != 0;
+    filters.date = values.m_bFilterDate != 0;
     // The filter keeps its days as "year/month/day"; the last day counts whole.
-    const QDate start = QDate::fromString(values.dateStart, QStringLiteral("yyyy/M/d"));
-    const QDate end = QDate::fromString(values.dateEnd, QStringLiteral("yyyy/M/d"));
+    const QDate start = QDate::fromString(values.m_FilterDateStartQuery, QStringLiteral("yyyy/M/d"));
+    const QDate end = QDate::fromString(values.m_FilterDateEndQuery, QStringLiteral("yyyy/M/d"));
     filters.dateStart = SqlStatement::DateTimeText(QDateTime(start, QTime(0, 0)));
     filters.dateEnd = SqlStatement::DateTimeText(QDateTime(end, QTime(23, 59, 59)));
     return filters;

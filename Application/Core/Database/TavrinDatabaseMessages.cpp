@@ -2,6 +2,7 @@
 // and the logs of sent, failed, incoming and unrecognised messages.
 
 #include "Core/Database/TavrinDatabase.h"
+#include "Core/Shell/ListFilter.h"
 
 #include "Core/DataExchange/UnrecognisedReport.h"
 #include "Core/Database/OutgoingMessage.h"
@@ -262,18 +263,18 @@ bool CTavrinDatabase::GetLogList(const QString& table, bool withType, std::uniqu
     QVariant end;
     QString repeaterNumber;
     if (!allRows) {
-        const ListFilterValues filters = m_Services.state.GetListFilters();
-        byDate = filters.date;
-        byRepeater = filters.repeaterSim || filters.repeaterSerial;
+        const ListFilter& filters = m_Services.state.GetListFilter();
+        byDate = filters.m_bFilterDate != 0;
+        byRepeater = filters.IsRepeaterOn();
         if (byDate) {
             // The whole of the last day is included. A date that cannot be
             // read binds NULL, which lists nothing rather than everything.
-            const QDate first = FilterDate(filters.dateStart);
-            const QDate last = FilterDate(filters.dateEnd);
+            const QDate first = FilterDate(filters.m_FilterDateStartQuery);
+            const QDate last = FilterDate(filters.m_FilterDateEndQuery);
             start = first.isValid() ? QVariant(QDateTime(first, QTime(0, 0))) : QVariant();
             end = last.isValid() ? QVariant(QDateTime(last, QTime(23, 59, 59))) : QVariant();
         }
-        repeaterNumber = filters.repeaterNumber;
+        repeaterNumber = filters.m_FilterSendraSim;
     }
     QStringList conditions;
     if (byDate)

@@ -291,21 +291,6 @@ QDateTime ApplicationState::CurrentDateTime() const
     return d->clock.Now();
 }
 
-ListFilterValues ApplicationState::GetListFilters() const
-{
-    const ListFilter& filter = d->listFilter;
-    ListFilterValues filters;
-    filters.date = filter.m_bFilterDate != 0;
-    filters.dateStart = filter.m_FilterDateStartQuery;
-    filters.dateEnd = filter.m_FilterDateEndQuery;
-    filters.repeaterSim = filter.m_bFilterSendraSim != 0;
-    filters.repeaterSerial = filter.m_bFilterSendraSerial != 0;
-    filters.repeaterNumber = filter.m_FilterSendraSim;
-    filters.activeOnly = filter.m_bFilterActiveOnly != 0;
-    filters.inactiveOnly = filter.m_bFilterInactiveOnly != 0;
-    return filters;
-}
-
 void ApplicationState::SetLoggerLists(const QStringList& registered, const QStringList& fresh)
 {
     m_RegisteredSerials = registered;

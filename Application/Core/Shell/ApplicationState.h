@@ -102,7 +102,6 @@ public:
     QDateTime CurrentDateTime() const;
 
     // The rest of what the lower floors read or refill.
-    ListFilterValues GetListFilters() const override;
     bool IsAutoSendGetConfig() const override { return m_bAutoSendGetConfig != 0; }
     void SetLoggerLists(const QStringList& registered, const QStringList& fresh) override;
 
@@ -114,7 +113,7 @@ public:
 
     // The list filters, read by the database lists and the panes.
     ListFilter& GetListFilter();
-    const ListFilter& GetListFilter() const;
+    const ListFilter& GetListFilter() const override;
     // The text of the area or region last selected in the location pane.
     QString m_SelectedAreaName;
 

@@ -13,20 +13,8 @@
 #include <QStringList>
 
 class CRegistrySettings;
+class ListFilter;
 class TextSmsSender;
-
-// The list filters of the View menu as the database's lists read them.
-struct ListFilterValues
-{
-    bool date = false;
-    QString dateStart; // "year/month/day"
-    QString dateEnd;   // "year/month/day", counted whole
-    bool repeaterSim = false;
-    bool repeaterSerial = false;
-    QString repeaterNumber;
-    bool activeOnly = false;
-    bool inactiveOnly = false;
-};
 
 // The program-wide values below the window layer.
 class SharedState
@@ -38,7 +26,8 @@ public:
     virtual QString FormatDate(const QString& source) const = 0;
     virtual QString FormatDateTime(const QString& source) const = 0;
 
-    virtual ListFilterValues GetListFilters() const = 0;
+    // The one list-filter object of the View menu, as the lists read it.
+    virtual const ListFilter& GetListFilter() const = 0;
     // "GET CONFIG" goes out on its own to a repeater seen for the first time.
     virtual bool IsAutoSendGetConfig() const = 0;
     // The registered and new loggers of the summary's lists.
