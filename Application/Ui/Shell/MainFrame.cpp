@@ -51,7 +51,10 @@ CMainFrame::CMainFrame(ApplicationState& state, QWidget* parent)
     m_OuterSplitter->setStretchFactor(1, 1);
     m_PaneWidthToRestore = settings.GetLocPaneWidth();
     m_OuterSplitter->setSizes({m_PaneWidthToRestore, qMax(1, width() - m_PaneWidthToRestore)});
-    m_InnerSplitter->setSizes({settings.GetDataPaneHeight(), 0});
+    // Likewise the list keeps its height and the graph pane below takes the rest.
+    m_InnerSplitter->setStretchFactor(1, 1);
+    m_DataPaneHeightToRestore = settings.GetDataPaneHeight();
+    m_InnerSplitter->setSizes({m_DataPaneHeightToRestore, qMax(1, height() - m_DataPaneHeightToRestore)});
     setCentralWidget(m_OuterSplitter);
 
     CreateToolBar();
@@ -156,7 +159,8 @@ void CMainFrame::CreateToolBar()
     m_ToolBar->addSeparator();
 
     // Two buttons without a menu item of their own.
-    m_FiltersButton = m_ToolBar->addAction(look->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Filtros"));
+    m_FiltersButton =
+        m_ToolBar->addAction(look->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Filtros"));
     m_FiltersButton->setObjectName(QStringLiteral("command%1").arg(ID_FILTERS));
     m_FiltersButton->setStatusTip(QStringLiteral("Filtros Activados"));
     connect(m_FiltersButton, &QAction::triggered, m_Menu, [this] { emit m_Menu->Command(ID_FILTERS); });
@@ -282,6 +286,11 @@ void CMainFrame::changeEvent(QEvent* event)
 void CMainFrame::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (m_DataPaneHeightToRestore > 0) {
+        const int height = std::exchange(m_DataPaneHeightToRestore, 0);
+        m_InnerSplitter->setSizes(
+            {height, qMax(1, m_InnerSplitter->height() - m_InnerSplitter->handleWidth() - height)});
+    }
     if (m_PaneWidthToRestore <= 0)
         return;
     // Only now has the splitter its real width: sizes set before were

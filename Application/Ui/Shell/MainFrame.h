@@ -109,6 +109,8 @@ private:
     bool m_bExiting = false;
     // The tree's width from the settings, until the first show has set it.
     int m_PaneWidthToRestore = 0;
+    // The list's height from the settings, likewise.
+    int m_DataPaneHeightToRestore = 0;
 
     friend class CTavrinApp;
 };

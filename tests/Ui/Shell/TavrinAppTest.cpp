@@ -7,6 +7,7 @@
 #include "Core/Shell/StringTable.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
+#include "Ui/GraphPane/GraphPane.h"
 #include "Ui/Shell/LogFilesPath.h"
 #include "Ui/Shell/MainFrame.h"
 #include "Ui/Shell/MainMenu.h"
@@ -86,6 +87,9 @@ TEST_F(TavrinAppTest, StartsWithTheTitleThreePanesAndTheStartedLine)
     EXPECT_EQ(inner.orientation(), Qt::Vertical);
     EXPECT_EQ(inner.widget(0)->objectName(), QStringLiteral("DataPane"));
     EXPECT_EQ(inner.widget(1)->objectName(), QStringLiteral("GraphPane"));
+    // The graph pane is not squeezed out below the list.
+    EXPECT_NE(qobject_cast<CGraphPane*>(inner.widget(1)), nullptr);
+    EXPECT_GT(inner.sizes().value(1), 0);
 
     const CRegistrySettings& settings = app->GetState().GetSettings();
     EXPECT_EQ(settings.GetAppLogFileLoc(), Folder() + QStringLiteral("Logfiles/TavrinAppLog.log"));
