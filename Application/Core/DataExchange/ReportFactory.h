@@ -1,6 +1,6 @@
 #pragma once
-// Makes the report object of a message type code: the one table from a type
-// code to the class that parses it.
+// Makes the report object of a message type code, as the table of message
+// types names its class.
 
 #include <memory>
 

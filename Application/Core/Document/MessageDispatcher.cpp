@@ -272,29 +272,18 @@ bool MessageDispatcher::StoreReport(CSmsMessage& message)
     return stored;
 }
 
-// The one table from a message type code to its handler; the report class
-// of each code is ReportFactory's.
+// The storing routine of a message type code, as the table of message types
+// names it.
 MessageDispatcher::Handler MessageDispatcher::HandlerOf(int type)
 {
     switch (type) {
-    case MT_KALVO_CONFIG: return &MessageDispatcher::UpdateConfigHandler;
-    case MT_INSTALL: return &MessageDispatcher::InstallNewUnitHandler;
-    case MT_REPLACE: return &MessageDispatcher::ReplaceUnitHandler;
-    case MT_DELETE: return &MessageDispatcher::DeleteUnitHandler;
-    case MT_KALVO_REPORT: return &MessageDispatcher::AddReportHandler;
-    case MT_HISTOGRAM_RH:
-    case MT_HISTOGRAM_LH: return &MessageDispatcher::AddHistogramHandler;
-    case MT_STATUS_REQUEST: return &MessageDispatcher::TavrinStatusHandler;
-    case MT_SYNCTIME: return &MessageDispatcher::SyncTimeHandler;
-    case MT_LOCK: return &MessageDispatcher::KalvoLockCommandHandler;
-    case MT_FREE: return &MessageDispatcher::KalvoFreeCommandHandler;
-    case MT_SENDRA_REPORT: return &MessageDispatcher::AddNetReportHandler;
-    case MT_GNET_REPORT: return &MessageDispatcher::AddGnetReportHandler;
-    case MT_REPEATER_CONFIG: return &MessageDispatcher::AddSmsConfigReportHandler;
-    case MT_REPEATER_LEVELS: return &MessageDispatcher::AddSmsLevelReportHandler;
-    case MT_REPEATER_VERSION: return &MessageDispatcher::AddSmsFWVersionReportHandler;
-    case MT_REPEATER_CONFIG_OLD: return &MessageDispatcher::AddSmsRepeaterConfigPreVer212ReportHandler;
-    default: return &MessageDispatcher::UnrecognisedMessageHandler;
+#define TAVRIN_HANDLER(name, code, reportClass, handler)                                                               \
+    case name:                                                                                                         \
+        return &MessageDispatcher::handler;
+        TAVRIN_MESSAGE_TABLE(TAVRIN_HANDLER)
+#undef TAVRIN_HANDLER
+    default:
+        return &MessageDispatcher::UnrecognisedMessageHandler;
     }
 }
 
