@@ -1,38 +1,59 @@
 #include "Ui/Summary/SummaryScreenMainPropertySheet.h"
 
 #include "Core/Shell/ApplicationState.h"
+#include "Ui/Summary/SummaryHolderPage.h"
+#include "Ui/Summary/SummaryScreenPropertyPage1Status.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 CSummaryScreenMainPropertySheet::CSummaryScreenMainPropertySheet(const QString& caption, QWidget* parent,
-    int selectedPage)
+                                                                 int selectedPage)
     : QDialog(parent)
+    , m_App(TheApp())
     , m_pPages(new QTabWidget(this))
-    , m_SelectedPage(selectedPage)
+    , m_pStatusPage(new CSummaryScreenPropertyPage1Status(m_App))
+    , m_pSensorsPage(new CPropertyPageWithPropertySheetSensorsSummary(m_App))
+    , m_pAdministrationPage(new CPropertyPageWithPropertySheetAdministrationSummary(m_App))
 {
     setObjectName(QStringLiteral("SummaryScreenMainPropertySheet"));
     setWindowTitle(caption);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    setWindowIcon(QApplication::windowIcon());
+
+    m_pPages->addTab(m_pStatusPage, QStringLiteral("Resumen Estado Actual"));
+    m_pPages->addTab(m_pSensorsPage, QStringLiteral("Sensores"));
+    m_pPages->addTab(m_pAdministrationPage, QStringLiteral("Administracion Dispositivos"));
+    if (selectedPage >= 0 && selectedPage < m_pPages->count())
+        m_pPages->setCurrentIndex(selectedPage);
+    TrackPageActivation(m_pPages, [this] { return m_bShown; });
+    connect(m_pStatusPage, &CSummaryScreenPropertyPage1Status::SelectPage, m_pPages, &QTabWidget::setCurrentIndex);
+
+    // Only OK, centred: the sheet is closed with it or with the close box.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->setCenterButtons(true);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pPages);
     layout->addWidget(buttons);
-    if (m_SelectedPage >= 0 && m_SelectedPage < m_pPages->count())
-        m_pPages->setCurrentIndex(m_SelectedPage);
 }
 
 CSummaryScreenMainPropertySheet::~CSummaryScreenMainPropertySheet()
 {
-    if (ApplicationState* app = ApplicationState::Current()) {
-        app->m_SummarySearchResults.clear();
-        app->m_RegisteredSerials.clear();
-        app->m_NewSerials.clear();
-        app->m_SummarySelectedSerial.clear();
-    }
+    m_App.m_SummarySearchResults.clear();
+    m_App.m_RegisteredSerials.clear();
+    m_App.m_NewSerials.clear();
+    m_App.m_SummarySelectedSerial.clear();
+}
+
+void CSummaryScreenMainPropertySheet::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_bShown)
+        return;
+    m_bShown = true;
+    ActivateCurrentPage(m_pPages);
 }

@@ -1,10 +1,15 @@
 #pragma once
-// The summary property sheet shown at start-up and from the toolbar. Its
-// pages (status, sensors, device administration, history) share the
-// application's summary state, which is emptied when the sheet goes.
+// The summary property sheet shown at start-up and from the toolbar: the
+// status page, the "Sensores" holder and the "Administracion Dispositivos"
+// holder. Its pages share the application's summary state, which is emptied
+// when the sheet goes.
 
 #include <QDialog>
 
+class ApplicationState;
+class CPropertyPageWithPropertySheetAdministrationSummary;
+class CPropertyPageWithPropertySheetSensorsSummary;
+class CSummaryScreenPropertyPage1Status;
 class QTabWidget;
 
 class CSummaryScreenMainPropertySheet : public QDialog
@@ -15,8 +20,21 @@ public:
     ~CSummaryScreenMainPropertySheet() override;
 
     QTabWidget* GetPages() const { return m_pPages; }
+    CSummaryScreenPropertyPage1Status* GetStatusPage() const { return m_pStatusPage; }
+    CPropertyPageWithPropertySheetSensorsSummary* GetSensorsPage() const { return m_pSensorsPage; }
+    CPropertyPageWithPropertySheetAdministrationSummary* GetAdministrationPage() const
+    {
+        return m_pAdministrationPage;
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    ApplicationState& m_App;
     QTabWidget* m_pPages;
-    int m_SelectedPage;
+    CSummaryScreenPropertyPage1Status* m_pStatusPage;
+    CPropertyPageWithPropertySheetSensorsSummary* m_pSensorsPage;
+    CPropertyPageWithPropertySheetAdministrationSummary* m_pAdministrationPage;
+    bool m_bShown = false;
 };

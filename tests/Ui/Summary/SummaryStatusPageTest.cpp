@@ -1,0 +1,121 @@
+#include "Ui/Summary/SummaryHolderPage.h"
+#include "Ui/Summary/SummaryScreenMainPropertySheet.h"
+#include "Ui/Summary/SummaryScreenPropertyPage1Status.h"
+
+#include "Core/Shell/RegistrySettings.h"
+#include "Support/DatabaseFixture.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+
+namespace {
+
+class SummaryStatusPageTest : public DatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseFixture::SetUp();
+        app.m_DateFormatIndex = 0;
+        AddLogger(QStringLiteral("00000001 (a)"), QStringLiteral("L1"));
+        AddLogger(QStringLiteral("00000002 (a)"), QString());
+        AddLogger(QStringLiteral("00000003 (a)"), QString());
+        Sql(QStringLiteral("INSERT INTO tNoctalHistory (Serial_Alphabet, Date, Status, Level, Spread) VALUES "
+                           "('00000001 (a)', '2024-05-10 06:30:00', 'Leak', 40, 10), "
+                           "('00000002 (a)', '2024-04-02 06:30:00', 'Leak', 40, 10), "
+                           "('00000003 (a)', '2024-05-11 06:30:00', 'No Leak', 0, 0)"));
+    }
+
+    void AddLogger(const QString& serialAlphabet, const QString& locationNumber)
+    {
+        Sql(QStringLiteral("INSERT INTO tNoctal (Serial, Serial_Alphabet, LocationNumber) VALUES (?, ?, ?)"),
+            {serialAlphabet.left(8), serialAlphabet, locationNumber});
+    }
+
+    QString Edit(QWidget& sheet, int id)
+    {
+        return sheet.findChild<QLineEdit*>(QStringLiteral("edit%1").arg(id))->text();
+    }
+
+    void Click(QWidget& sheet, int id)
+    {
+        sheet.findChild<QPushButton*>(QStringLiteral("button%1").arg(id))->click();
+    }
+};
+
+TEST_F(SummaryStatusPageTest, ShowsTheCountsWhenTheSheetOpens)
+{
+    CSummaryScreenMainPropertySheet sheet(QStringLiteral("Resumen Tavrin"));
+    EXPECT_TRUE(Edit(sheet, 1057).isEmpty()) << "nothing is counted before the sheet shows";
+    sheet.show();
+    QApplication::processEvents();
+
+    EXPECT_EQ(Edit(sheet, 1057), QStringLiteral("3"));
+    EXPECT_EQ(Edit(sheet, 1053), QStringLiteral("1"));
+    EXPECT_EQ(Edit(sheet, 1056), QStringLiteral("2"));
+    EXPECT_EQ(Edit(sheet, 1170), QStringLiteral("2"));
+    EXPECT_EQ(Edit(sheet, 1054), QStringLiteral("10/05/24"));
+    EXPECT_EQ(Edit(sheet, 1055), QStringLiteral("02/04/24"));
+
+    QTabWidget* pages = sheet.GetPages();
+    ASSERT_EQ(pages->count(), 3);
+    EXPECT_EQ(pages->tabText(0), QStringLiteral("Resumen Estado Actual"));
+    EXPECT_EQ(pages->tabText(1), QStringLiteral("Sensores"));
+    EXPECT_EQ(pages->tabText(2), QStringLiteral("Administracion Dispositivos"));
+    const QList<QAbstractButton*> buttons = sheet.findChild<QDialogButtonBox*>()->buttons();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front()->text(), QStringLiteral("Aceptar"));
+}
+
+TEST_F(SummaryStatusPageTest, CountsTheLoggersAgainOnReturnButJudgesLeaksOnce)
+{
+    CSummaryScreenMainPropertySheet sheet(QStringLiteral("Resumen Tavrin"));
+    sheet.show();
+    QApplication::processEvents();
+    Sql(QStringLiteral("UPDATE tNoctal SET Address1 = 'Calle Mayor' WHERE Serial_Alphabet = '00000002 (a)'"));
+    Sql(QStringLiteral("UPDATE tNoctalHistory SET Status = 'No Leak'"));
+
+    sheet.GetPages()->setCurrentIndex(1);
+    sheet.GetPages()->setCurrentIndex(0);
+
+    EXPECT_EQ(Edit(sheet, 1053), QStringLiteral("2"));
+    EXPECT_EQ(Edit(sheet, 1056), QStringLiteral("1"));
+    EXPECT_EQ(Edit(sheet, 1170), QStringLiteral("2"));
+    EXPECT_EQ(app.m_RegisteredSerials, QStringList({"00000001 (a)", "00000002 (a)"}));
+}
+
+TEST_F(SummaryStatusPageTest, TheButtonsOpenTheirPagesAndTheFlagsAreTaken)
+{
+    CSummaryScreenMainPropertySheet sheet(QStringLiteral("Resumen Tavrin"));
+    sheet.show();
+    QApplication::processEvents();
+
+    for (int button : {1146, 1147, 1148}) {
+        sheet.GetPages()->setCurrentIndex(0);
+        Click(sheet, button);
+        EXPECT_EQ(sheet.GetPages()->currentIndex(), 2) << button;
+        EXPECT_FALSE(app.m_SummaryOpenRegisteredList || app.m_SummaryOpenNewList || app.m_SummaryOpenAllList)
+            << button;
+    }
+    sheet.GetPages()->setCurrentIndex(0);
+    Click(sheet, 1149);
+    EXPECT_EQ(sheet.GetPages()->currentIndex(), 1);
+}
+
+TEST_F(SummaryStatusPageTest, ADatabaseThatCannotBeOpenedLeavesTheEditsEmptyAndNoLeaks)
+{
+    app.GetSettings().SetDatabaseName(copy.PathOf(QStringLiteral("gone.mdb")));
+    CSummaryScreenMainPropertySheet sheet(QStringLiteral("Resumen Tavrin"));
+    sheet.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Edit(sheet, 1057).isEmpty());
+    EXPECT_TRUE(Edit(sheet, 1053).isEmpty());
+    EXPECT_EQ(Edit(sheet, 1170), QStringLiteral("0"));
+    EXPECT_TRUE(Edit(sheet, 1054).isEmpty());
+}
+
+} // namespace
