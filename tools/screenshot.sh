@@ -6,6 +6,8 @@
 # TAVRIN_SCREENSHOT_SQL names an SQL file run on the fresh database before
 # the start; TAVRIN_SCREENSHOT_KEYS holds keys (xdotool names) typed into the
 # main window before the picture is taken (tools/screenshot-tree.sh uses both).
+# TAVRIN_SCREENSHOT_SUMMARY=1 keeps the summary sheet of the start open and
+# takes the picture of it (tools/screenshot-summary.sh).
 #
 # Installs what is missing, builds tavrin, the modem simulator and grabscreen,
 # then starts tavrin on a virtual X server (Xvfb) with settings and data of
@@ -93,7 +95,9 @@ EOF
 # Closes the start-up notices and the summary sheet at once, as an operator
 # would (the program's test switch for whole runs). No window manager runs on
 # the virtual screen to maximise the window, so it is given the whole screen.
-XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$data" XDG_RUNTIME_DIR="$work" TAVRIN_TEST_AUTOCLOSE=1 \
+autoclose=1
+[ -n "${TAVRIN_SCREENSHOT_SUMMARY:-}" ] && autoclose=
+XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$data" XDG_RUNTIME_DIR="$work" TAVRIN_TEST_AUTOCLOSE=$autoclose \
   "$build/tavrin" -geometry 1280x800+0+0 &
 tavrin_pid=$!
 
@@ -115,6 +119,17 @@ if [ "$(modem wait-command AT+CSQ 1 60000)" != "OK" ]; then
   echo "warning: the modem was not initialised within a minute" >&2
 fi
 deadline=$((SECONDS + 60))
+if [ -n "${TAVRIN_SCREENSHOT_SUMMARY:-}" ]; then
+  # The modem's notice closes itself; then the summary sheet stays up.
+  until windows | grep -qF '"Resumen Tavrin"'; do
+    [ "$SECONDS" -lt "$deadline" ] || { echo "no summary sheet within a minute" >&2; exit 1; }
+    sleep 0.2
+  done
+  sleep 1
+  "$build/tools/grabscreen/grabscreen" "$output"
+  echo "Saved $output"
+  exit 0
+fi
 while startup_dialog_shown; do
   [ "$SECONDS" -lt "$deadline" ] || { echo "warning: a start-up dialog is still shown" >&2; break; }
   sleep 0.2
