@@ -1,0 +1,329 @@
+#include "Core/Summary/SensorNoctalIndex.h"
+
+#include "Core/Database/Recordset.h"
+#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringTable.h"
+#include "Core/Summary/SummaryStringIds.h"
+
+#include <algorithm>
+
+namespace {
+
+// Columns of CTavrinDatabase::GetActiveNoctalList.
+constexpr int kListSerialAlphabet = 0;
+constexpr int kListLocationNumber = 1;
+constexpr int kListAddress1 = 2;
+constexpr int kListAddress2 = 3;
+constexpr int kListSetting = 6;
+// Columns of CTavrinDatabase::GetNoctalHistoryBySerialAlphabet.
+constexpr int kHistoryDate = 0;
+constexpr int kHistoryStatus = 1;
+constexpr int kHistoryLevel = 2;
+constexpr int kHistorySpread = 3;
+constexpr int kHistoryRadio = 4;
+constexpr int kHistoryBattery = 5;
+
+// The number a text starts with, as C's atoi reads it: 0 when there is none.
+int LeadingNumber(const QString& text)
+{
+    int i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        negative = text.at(i++) == QLatin1Char('-');
+    qint64 value = 0;
+    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i)
+        value = std::min<qint64>(value * 10 + (text.at(i).unicode() - '0'), INT_MAX);
+    return static_cast<int>(negative ? -value : value);
+}
+
+QString ZeroPadded(const QString& text, int width)
+{
+    return text.size() >= width ? text : QString(width - text.size(), QLatin1Char('0')) + text;
+}
+
+} // namespace
+
+CSensorNoctalIndex::CSensorNoctalIndex(ApplicationState& app)
+    : m_App(app)
+    , m_Database(app.Services())
+{
+}
+
+QStringList CSensorNoctalIndex::ColumnTitles()
+{
+    using namespace SummaryText;
+    QStringList titles;
+    for (int id : {kSerialNumber, kDate, kLeak, kDaysInLeak, kLevel, kSpread, kRadioSignal, kBattery, kSensitivity,
+                   kLocationNumber, kAddress1, kAddress2})
+        titles << StringTable::Text(id);
+    return titles;
+}
+
+QStringList CSensorNoctalIndex::SearchFieldLabels()
+{
+    using namespace SummaryText;
+    QStringList labels;
+    for (int id : {kSerialNumber, kLeak, kDaysInLeak, kFromDate, kLevelAtLeast, kLevelAtMost, kSpreadAtLeast,
+                   kSpreadAtMost, kRadioAtMost, kRadioAtLeast, kBattery, kLocationNumber, kAddress1, kAddress2,
+                   kSensitivity})
+        labels << StringTable::Text(id);
+    return labels;
+}
+
+void CSensorNoctalIndex::FillList()
+{
+    m_Rows.clear();
+    m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
+    std::unique_ptr<Recordset> loggers;
+    if (m_Database.GetActiveNoctalList(loggers)) {
+        CPipeSensitivity sensitivity;
+        for (; !loggers->IsEOF(); loggers->MoveNext()) {
+            CNoctalStatusAndHistoryInfo row;
+            row.SerialAlphabet = loggers->Text(kListSerialAlphabet);
+            row.LocationNumber = loggers->Text(kListLocationNumber);
+            row.Address1 = loggers->Text(kListAddress1);
+            row.Address2 = loggers->Text(kListAddress2);
+            row.Setting = loggers->Int(kListSetting);
+            row.DefaultSensitivity = row.Setting == CPipeSensitivity::kDefaultSetting;
+            row.SensitivityName = sensitivity.GetSensitivityName(row.Setting);
+
+            int days = 0;
+            QString startDate;
+            QString lastDate;
+            if (m_Database.GetLeakState(row.SerialAlphabet, days, startDate, lastDate))
+                row.DaysInLeak = days;
+
+            std::unique_ptr<Recordset> history;
+            if (m_Database.GetNoctalHistoryBySerialAlphabet(row.SerialAlphabet, history) && !history->IsEOF()) {
+                row.NewestTime = history->DateTime(kHistoryDate);
+                row.Level = QString::number(history->Int(kHistoryLevel));
+                row.Spread = QString::number(history->Int(kHistorySpread));
+                row.InLeak = CPipeSensitivity::IsLeakDay(row.Setting, history->Text(kHistoryStatus),
+                                                         history->Int(kHistoryLevel), history->Int(kHistorySpread));
+                row.RadioSignal = history->Text(kHistoryRadio);
+                row.Battery = history->Text(kHistoryBattery);
+            }
+            m_Rows.append(row);
+        }
+    }
+    m_Database.CloseDatabase();
+}
+
+bool CSensorNoctalIndex::RecountNoctals()
+{
+    m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
+    std::unique_ptr<Recordset> loggers;
+    bool counted = false;
+    if (m_Database.GetActiveNoctalList(loggers)) {
+        int rows = 0;
+        counted = m_Database.SplitRegisteredNoctals(*loggers, rows);
+    }
+    m_Database.CloseDatabase();
+    return counted;
+}
+
+CSensorNoctalIndex::Image CSensorNoctalIndex::GetImage(int row) const
+{
+    const CNoctalStatusAndHistoryInfo& info = m_Rows.at(row);
+    if (info.DefaultSensitivity)
+        return info.InLeak ? StoredLeak : StoredNoLeak;
+    return info.InLeak ? MeasuredLeak : MeasuredNoLeak;
+}
+
+QString CSensorNoctalIndex::DateText(const QDateTime& time) const
+{
+    if (!time.isValid())
+        return {};
+    return m_App.FormatDate(time.toString(QStringLiteral("MM/dd/yy")));
+}
+
+QString CSensorNoctalIndex::CellText(int row, int column) const
+{
+    const CNoctalStatusAndHistoryInfo& info = m_Rows.at(row);
+    switch (column) {
+    case SerialColumn: return info.SerialAlphabet;
+    case DateColumn: return DateText(info.NewestTime);
+    case LeakColumn: return {};
+    case DaysColumn: return info.DaysInLeak == 0 ? QString() : QString::number(info.DaysInLeak);
+    case LevelColumn: return info.Level;
+    case SpreadColumn: return info.Spread;
+    case RadioColumn: return info.RadioSignal;
+    case BatteryColumn: return info.Battery;
+    case SensitivityColumn: return info.SensitivityName;
+    case LocationColumn: return info.LocationNumber;
+    case Address1Column: return info.Address1;
+    case Address2Column: return info.Address2;
+    default: return {};
+    }
+}
+
+template <typename Predicate>
+void CSensorNoctalIndex::RemoveRows(Predicate remove)
+{
+    QList<CNoctalStatusAndHistoryInfo> kept;
+    for (int row = 0; row < RowCount(); ++row) {
+        if (!remove(row))
+            kept.append(m_Rows.at(row));
+    }
+    m_Rows = kept;
+}
+
+void CSensorNoctalIndex::ShowOnlyNoctalsInLeak()
+{
+    RemoveRows([this](int row) { return !m_Rows.at(row).InLeak; });
+}
+
+QStringList CSensorNoctalIndex::SearchValues(int field) const
+{
+    QStringList values;
+    auto distinct = [&](int column) {
+        for (int row = 0; row < RowCount(); ++row) {
+            const QString text = CellText(row, column);
+            if (!text.isEmpty() && !values.contains(text, Qt::CaseSensitive))
+                values << text;
+        }
+    };
+    switch (field) {
+    case BySerial:
+        for (int row = 0; row < RowCount(); ++row)
+            values << m_Rows.at(row).SerialAlphabet;
+        break;
+    case ByDaysInLeak: distinct(DaysColumn); break;
+    case LevelAtLeast:
+    case LevelAtMost:
+    case SpreadAtLeast:
+    case SpreadAtMost:
+        for (int value = 0; value <= 99; ++value)
+            values << QString::number(value);
+        break;
+    case RadioAtMost:
+    case RadioAtLeast:
+        for (int value = 0; value <= 100; ++value)
+            values << QString::number(value) + QLatin1Char('%');
+        break;
+    case ByBattery: distinct(BatteryColumn); break;
+    case ByLocationNumber: distinct(LocationColumn); break;
+    case ByAddress1: distinct(Address1Column); break;
+    case ByAddress2: distinct(Address2Column); break;
+    case BySensitivity: distinct(SensitivityColumn); break;
+    default: break;
+    }
+    return values;
+}
+
+void CSensorNoctalIndex::Search(int field, const QString& valueText, int valueIndex, const QDate& date)
+{
+    auto cellDiffers = [&](int column) {
+        RemoveRows([&](int row) { return CellText(row, column) != valueText; });
+    };
+    const int value = LeadingNumber(valueText);
+    switch (field) {
+    case BySerial: cellDiffers(SerialColumn); break;
+    case ByLeak: ShowOnlyNoctalsInLeak(); break;
+    case ByDaysInLeak: cellDiffers(DaysColumn); break;
+    case FromDate: {
+        const QString from = QStringLiteral("%1/%2/%3")
+                                 .arg(date.year())
+                                 .arg(date.month(), 2, 10, QLatin1Char('0'))
+                                 .arg(date.day(), 2, 10, QLatin1Char('0'));
+        m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
+        // A logger whose history cannot be read is kept: nothing says it has
+        // no reading since that date.
+        RemoveRows([&](int row) {
+            std::unique_ptr<Recordset> history;
+            return m_Database.GetNoctalHistoryAroundDate(m_Rows.at(row).SerialAlphabet, from, true, false, history)
+                && history->IsEOF();
+        });
+        m_Database.CloseDatabase();
+        break;
+    }
+    case LevelAtLeast: RemoveRows([&](int row) { return LeadingNumber(m_Rows.at(row).Level) < value; }); break;
+    case LevelAtMost: RemoveRows([&](int row) { return LeadingNumber(m_Rows.at(row).Level) > value; }); break;
+    case SpreadAtLeast: RemoveRows([&](int row) { return LeadingNumber(m_Rows.at(row).Spread) < value; }); break;
+    case SpreadAtMost: RemoveRows([&](int row) { return LeadingNumber(m_Rows.at(row).Spread) > value; }); break;
+    case RadioAtMost:
+    case RadioAtLeast:
+        RemoveRows([&](int row) {
+            const QString radio = m_Rows.at(row).RadioSignal;
+            if (radio.isEmpty())
+                return true;
+            const int percent = LeadingNumber(QString(radio).remove(QLatin1Char('%')));
+            return field == RadioAtMost ? percent > valueIndex : percent < valueIndex;
+        });
+        break;
+    case ByBattery: cellDiffers(BatteryColumn); break;
+    case ByLocationNumber: cellDiffers(LocationColumn); break;
+    case ByAddress1: cellDiffers(Address1Column); break;
+    case ByAddress2: cellDiffers(Address2Column); break;
+    case BySensitivity: cellDiffers(SensitivityColumn); break;
+    default: break;
+    }
+}
+
+QString CSensorNoctalIndex::SortKey(const CNoctalStatusAndHistoryInfo& row, int column) const
+{
+    switch (column) {
+    case SerialColumn: return row.SerialAlphabet;
+    case LeakColumn: return row.InLeak ? QStringLiteral("1") : QStringLiteral("0");
+    case LevelColumn: return ZeroPadded(row.Level, 2);
+    case SpreadColumn: return ZeroPadded(row.Spread, 2);
+    case RadioColumn: return ZeroPadded(row.RadioSignal, 4);
+    case BatteryColumn: return row.Battery;
+    case SensitivityColumn: {
+        // "90% A medida" sorts as "090%", "Normal 100%" as "0Normal 100%".
+        const int percent = row.SensitivityName.indexOf(QLatin1Char('%'));
+        const QString key = percent < 0 ? row.SensitivityName : row.SensitivityName.left(percent + 1);
+        return key.size() == 4 ? key : QLatin1Char('0') + key;
+    }
+    case LocationColumn: return row.LocationNumber;
+    case Address1Column: return row.Address1;
+    case Address2Column: return row.Address2;
+    default: return {};
+    }
+}
+
+void CSensorNoctalIndex::SortByColumn(int column)
+{
+    m_SortColumn = column;
+    m_bSortAscending = !m_bSortAscending;
+    auto order = [this](const CNoctalStatusAndHistoryInfo& a, const CNoctalStatusAndHistoryInfo& b) {
+        switch (m_SortColumn) {
+        case DateColumn:
+            // No history sorts as the earliest time.
+            return a.NewestTime.isValid() != b.NewestTime.isValid() ? !a.NewestTime.isValid()
+                                                                    : a.NewestTime < b.NewestTime;
+        case DaysColumn: return a.DaysInLeak < b.DaysInLeak;
+        default:
+            return QString::compare(SortKey(a, m_SortColumn), SortKey(b, m_SortColumn), Qt::CaseInsensitive) < 0;
+        }
+    };
+    if (m_bSortAscending)
+        std::stable_sort(m_Rows.begin(), m_Rows.end(), order);
+    else
+        std::stable_sort(m_Rows.begin(), m_Rows.end(), [&](const auto& a, const auto& b) { return order(b, a); });
+}
+
+QStringList CSensorNoctalIndex::ExportHeader() const
+{
+    return ColumnTitles();
+}
+
+QList<QStringList> CSensorNoctalIndex::ExportRows() const
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < RowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < ColumnCount; ++column) {
+            if (column == LeakColumn)
+                cells << StringTable::Text(m_Rows.at(row).InLeak ? SummaryText::kLeak : SummaryText::kNoLeak);
+            else
+                cells << CellText(row, column);
+        }
+        rows << cells;
+    }
+    return rows;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The rows of the sensor index page: every active logger with the state of
+// its newest history row, the days in leak from the leak-state monitor, its
+// pipe sensitivity, location number and addresses. The rows are searched in
+// place (each search narrows what is shown), sorted by any column and
+// written to a CSV file.
+
+#include "Core/Database/TavrinDatabase.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ApplicationState;
+
+// One row of the page.
+class CNoctalStatusAndHistoryInfo
+{
+public:
+    QString SerialAlphabet;
+    QDateTime NewestTime; // the newest history row's Date; invalid without history
+    bool InLeak = false;
+    int DaysInLeak = 0; // 0 when the leak-state monitor has no row
+    QString Level;
+    QString Spread;
+    QString RadioSignal;
+    QString LocationNumber;
+    QString Address1;
+    QString Address2;
+    QString Battery;
+    int Setting = 15;
+    QString SensitivityName;
+    bool DefaultSensitivity = true;
+};
+
+class CSensorNoctalIndex
+{
+public:
+    enum Column {
+        SerialColumn, DateColumn, LeakColumn, DaysColumn, LevelColumn, SpreadColumn, RadioColumn,
+        BatteryColumn, SensitivityColumn, LocationColumn, Address1Column, Address2Column, ColumnCount
+    };
+    // The entries of "Buscar por:".
+    enum SearchField {
+        BySerial, ByLeak, ByDaysInLeak, FromDate, LevelAtLeast, LevelAtMost, SpreadAtLeast, SpreadAtMost,
+        RadioAtMost, RadioAtLeast, ByBattery, ByLocationNumber, ByAddress1, ByAddress2, BySensitivity,
+        SearchFieldCount
+    };
+    // The pictures of the leak column: by the stored status (setting 15) in
+    // leak or not, by level and spread (any other setting) in leak or not.
+    enum Image { StoredLeak, StoredNoLeak, MeasuredLeak, MeasuredNoLeak };
+
+    explicit CSensorNoctalIndex(ApplicationState& app);
+
+    static QStringList ColumnTitles();
+    static QStringList SearchFieldLabels();
+
+    // Reads the rows again, in serial-alphabet order. A database that cannot
+    // be read leaves no rows.
+    void FillList();
+    // Refills the application's registered and new logger lists.
+    bool RecountNoctals();
+
+    int RowCount() const { return static_cast<int>(m_Rows.size()); }
+    const CNoctalStatusAndHistoryInfo& Row(int row) const { return m_Rows.at(row); }
+    Image GetImage(int row) const;
+    // The text of a cell as the list shows it (the leak column has none).
+    QString CellText(int row, int column) const;
+
+    void ShowOnlyNoctalsInLeak();
+    // The choices of the value list for a search field.
+    QStringList SearchValues(int field) const;
+    // Removes the rows that do not match. valueText is the value shown,
+    // valueIndex the index of the chosen value (-1 for none), date the date
+    // of a date search.
+    void Search(int field, const QString& valueText, int valueIndex, const QDate& date);
+
+    // The first sort is ascending; each later one turns the direction.
+    void SortByColumn(int column);
+
+    QStringList ExportHeader() const;
+    QList<QStringList> ExportRows() const;
+
+private:
+    QString DateText(const QDateTime& time) const;
+    QString SortKey(const CNoctalStatusAndHistoryInfo& row, int column) const;
+    template <typename Predicate>
+    void RemoveRows(Predicate remove);
+
+    ApplicationState& m_App;
+    CTavrinDatabase m_Database;
+    QList<CNoctalStatusAndHistoryInfo> m_Rows;
+    int m_SortColumn = 0;
+    bool m_bSortAscending = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The CSV export of the summary pages: the operator picks a file, an existing
+// one is replaced only when the operator agrees, and the rows are written
+// through CsvWriter. A file that cannot be opened ends the export silently.
+
+#include <QList>
+#include <QStringList>
+
+class UserInterface;
+
+namespace SummaryCsvExport {
+
+inline constexpr const char* kFilter = "Tavrin CSV Files (*.csv)";
+
+// Asks for the file; an empty text when the operator cancelled or would not
+// replace the file chosen. A name without extension gets ".csv".
+QString ChooseFile(UserInterface& ui);
+// The header and the rows, each cell as CSV needs it. False when the file
+// could not be opened or written whole.
+bool Write(const QString& path, const QStringList& header, const QList<QStringList>& rows);
+
+} // namespace SummaryCsvExport
