@@ -2,6 +2,7 @@
 
 #include "Core/Shell/ApplicationState.h"
 #include "Ui/Summary/SummaryHolderPage.h"
+#include "Ui/Summary/SummaryScreenPropertyPage1SensorNoctalIndex.h"
 #include "Ui/Summary/SummaryScreenPropertyPage1Status.h"
 
 #include <QApplication>
@@ -16,12 +17,17 @@ CSummaryScreenMainPropertySheet::CSummaryScreenMainPropertySheet(const QString& 
     , m_App(TheApp())
     , m_pPages(new QTabWidget(this))
     , m_pStatusPage(new CSummaryScreenPropertyPage1Status(m_App))
+    , m_pSensorIndexPage(new CSummaryScreenPropertyPage1SensorNoctalIndex(m_App))
     , m_pSensorsPage(new CPropertyPageWithPropertySheetSensorsSummary(m_App))
     , m_pAdministrationPage(new CPropertyPageWithPropertySheetAdministrationSummary(m_App))
 {
     setObjectName(QStringLiteral("SummaryScreenMainPropertySheet"));
     setWindowTitle(caption);
     setWindowIcon(QApplication::windowIcon());
+
+    m_pSensorsPage->AddPage(m_pSensorIndexPage, QStringLiteral("Noctals"));
+    connect(m_pSensorIndexPage, &CSummaryScreenPropertyPage1SensorNoctalIndex::SelectPage, m_pSensorsPage->GetSheet(),
+            &QTabWidget::setCurrentIndex);
 
     m_pPages->addTab(m_pStatusPage, QStringLiteral("Resumen Estado Actual"));
     m_pPages->addTab(m_pSensorsPage, QStringLiteral("Sensores"));

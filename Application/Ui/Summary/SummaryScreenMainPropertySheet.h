@@ -9,6 +9,7 @@
 class ApplicationState;
 class CPropertyPageWithPropertySheetAdministrationSummary;
 class CPropertyPageWithPropertySheetSensorsSummary;
+class CSummaryScreenPropertyPage1SensorNoctalIndex;
 class CSummaryScreenPropertyPage1Status;
 class QTabWidget;
 
@@ -21,6 +22,7 @@ public:
 
     QTabWidget* GetPages() const { return m_pPages; }
     CSummaryScreenPropertyPage1Status* GetStatusPage() const { return m_pStatusPage; }
+    CSummaryScreenPropertyPage1SensorNoctalIndex* GetSensorIndexPage() const { return m_pSensorIndexPage; }
     CPropertyPageWithPropertySheetSensorsSummary* GetSensorsPage() const { return m_pSensorsPage; }
     CPropertyPageWithPropertySheetAdministrationSummary* GetAdministrationPage() const
     {
@@ -34,6 +36,7 @@ private:
     ApplicationState& m_App;
     QTabWidget* m_pPages;
     CSummaryScreenPropertyPage1Status* m_pStatusPage;
+    CSummaryScreenPropertyPage1SensorNoctalIndex* m_pSensorIndexPage;
     CPropertyPageWithPropertySheetSensorsSummary* m_pSensorsPage;
     CPropertyPageWithPropertySheetAdministrationSummary* m_pAdministrationPage;
     bool m_bShown = false;
