@@ -32,28 +32,21 @@ CCoronisXMLExchange::CCoronisXMLExchange(const CoreServices& services, QObject* 
     : QObject(parent)
     , CoronisXmlImport(services)
 {
-    connect(this, &CCoronisXMLExchange::XmlFileReady, this, &CCoronisXMLExchange::OnStartXmlImport,
-            Qt::QueuedConnection);
 }
 
 CCoronisXMLExchange::~CCoronisXMLExchange() = default;
 
-void CCoronisXMLExchange::PostFileReady(const QString& path, const QString& name)
+void CCoronisXMLExchange::EntriesDone(const QString&, int done, int total)
 {
-    emit XmlFileReady(path, name);
-}
-
-void CCoronisXMLExchange::OnStartXmlImport(const QString& path, const QString& name)
-{
-    SetFilePath(path);
-    SetFileName(name);
-    StartImportXMLFile();
+    emit ImportProgress(m_FileName, done, total);
 }
 
 bool CCoronisXMLExchange::StartImportXMLFile()
 {
-    // An earlier hand-over of the same file has imported and moved it.
-    if (!QFileInfo(m_FilePath).isFile())
+    // An earlier hand-over of the same file has imported and moved it; a
+    // link put into the folder is not followed to a file elsewhere.
+    const QFileInfo file(m_FilePath);
+    if (file.isSymLink() || !file.isFile())
         return true;
 
     const QDir folder(m_Services.settings.GetCoronisXmlAutoImportFolder());
@@ -61,17 +54,47 @@ bool CCoronisXMLExchange::StartImportXMLFile()
     const QString unextracted = folder.filePath(XmlAutoImportThread::UnextractedFolderName);
 
     const Outcome outcome = ImportFile(m_FilePath);
+    if (outcome.storedCount > 0)
+        emit NoctalListsChanged();
     // A root without entries may still be on its way: offered again at the next scan.
     if (outcome.readable && outcome.entryCount == 0)
         return true;
-    if (outcome.storedCount > 0)
-        emit NoctalListsChanged();
+    if (outcome.TryAgain()) {
+        if (outcome.databaseUnavailable)
+            TellDatabaseUnavailable(outcome.unavailableReason);
+        return true;
+    }
+    // The database answered again.
+    if (outcome.readable)
+        m_bUnavailableTold = false;
+    if (!outcome.readable) {
+        // A file cut short while its writer pauses is not done yet.
+        const QDateTime modified = QFileInfo(m_FilePath).lastModified();
+        if (modified.isValid() && qAbs(modified.secsTo(m_Services.clock.Now())) < m_RecentChange.count())
+            return true;
+    }
     // A file that cannot be read whole goes where the files of failed imports go.
-    if (outcome.lastStored)
+    if (outcome.Extracted())
         ArchiveFile(archive, IDS_XML_ARCHIVED, IDS_XML_ARCHIVED_DUPLICATE_DELETED);
     else
         ArchiveFile(unextracted, IDS_XML_UNEXTRACTED_ARCHIVED, IDS_XML_UNEXTRACTED_DUPLICATE_DELETED);
     return true;
+}
+
+void CCoronisXMLExchange::TellDatabaseUnavailable(const QString& reason)
+{
+    if (m_bUnavailableTold)
+        return;
+    m_bUnavailableTold = true;
+    const QString text = StringTable::Text(IDS_XML_IMPORT_FAILED);
+    const QString notes = m_FilePath + QStringLiteral(": ") + reason;
+    m_Services.logs.WriteErrorLog(QStringLiteral("MF"), ActivityRoutine, text, notes);
+    // The operator's door belongs to the main thread.
+    UserInterface& door = m_Services.userInterface;
+    QMetaObject::invokeMethod(
+        this,
+        [&door, text, notes] { door.ShowNotice(text + QStringLiteral("\n\n") + notes, UserInterface::Icon::Error); },
+        Qt::QueuedConnection);
 }
 
 void CCoronisXMLExchange::ArchiveFile(const QString& folder, int movedEvent, int presentEvent)

@@ -6,7 +6,8 @@
 #include "Core/Shell/StringTable.h"
 
 #include <QDate>
-#include <QSqlQuery>
+
+#include <thread>
 
 namespace {
 
@@ -49,34 +50,77 @@ QDate ReadDate(const QString& time)
     return QDate(year, month, day);
 }
 
+// The operator's door of the import's own database, which works off the
+// main thread: what the operator must know, the import tells from there.
+class SilentOperator : public UserInterface
+{
+public:
+    void ShowTimedNotice(const QString&, int, Icon) override {}
+    void ShowNotice(const QString&, Icon) override {}
+    Answer Ask(const QString&, Icon, bool okCancel) override { return okCancel ? Answer::Cancel : Answer::No; }
+    void ShowBalloon(const QString&, const QString&, int, int) override {}
+    QString ChooseFileToOpen(const QString&, const QString&, const QString&) override { return {}; }
+    QString ChooseFileToSave(const QString&, const QString&, const QString&) override { return {}; }
+    QString ChooseFolder(const QString&, const QString&) override { return {}; }
+    DialogResult RunDialog(const DialogRequest&) override { return {}; }
+};
+
 } // namespace
 
-bool CoronisImportDatabase::Execute(const QString& sql)
+bool CoronisImportDatabase::EnsureTransaction(const CoronisImportPacing& pacing, const std::function<bool()>& stop)
 {
-    QSqlQuery query(Connection());
-    return query.exec(sql);
+    if (m_InTransaction)
+        return true;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        switch (BeginWrite()) {
+        case WriteResult::Begun:
+            m_InTransaction = true;
+            m_EntriesInTransaction = 0;
+            m_Held.start();
+            return true;
+        case WriteResult::Failed:
+            return false;
+        case WriteResult::Busy:
+            break;
+        }
+        if (stop() || waited.elapsed() >= pacing.busyLimit.count())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
-bool CoronisImportDatabase::BeginFile()
+bool CoronisImportDatabase::TransactionDue(const CoronisImportPacing& pacing) const
 {
-    if (!IsOpen())
-        return false;
-    // A large file's rows stay in memory until the commit.
-    Execute(QStringLiteral("PRAGMA cache_size = -65536"));
-    m_InFile = Execute(QStringLiteral("BEGIN"));
-    m_HalfStored = false;
-    return m_InFile;
+    return m_InTransaction
+        && (m_EntriesInTransaction >= pacing.entriesPerTransaction || m_Held.elapsed() >= pacing.holdLock.count());
 }
 
-bool CoronisImportDatabase::EndFile()
+bool CoronisImportDatabase::Commit()
 {
-    if (!m_InFile)
+    if (!m_InTransaction)
         return true;
-    m_InFile = false;
-    if (!m_HalfStored && Execute(QStringLiteral("COMMIT")))
-        return true;
-    Execute(QStringLiteral("ROLLBACK"));
-    return false;
+    m_InTransaction = false;
+    return CommitWrite();
+}
+
+void CoronisImportDatabase::Rollback()
+{
+    if (!m_InTransaction)
+        return;
+    m_InTransaction = false;
+    RollbackWrite();
+}
+
+void CoronisImportDatabase::LetOthersWrite(const CoronisImportPacing& pacing, const std::function<bool()>& stop)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (SqlConnection::WritersWaiting() > 0 && waited.elapsed() < pacing.waitForOthers.count() && !stop())
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (pacing.pause.count() > 0)
+        std::this_thread::sleep_for(pacing.pause);
 }
 
 qint64 CoronisImportDatabase::TotalChanges()
@@ -87,23 +131,24 @@ qint64 CoronisImportDatabase::TotalChanges()
 
 void CoronisImportDatabase::BeginEntry()
 {
-    if (m_InFile)
-        m_ChangesBeforeEntry = TotalChanges();
+    m_ChangesBeforeEntry = m_InTransaction ? TotalChanges() : -1;
 }
 
-void CoronisImportDatabase::EndEntry(bool keep)
+bool CoronisImportDatabase::EndEntry(bool stored)
 {
-    if (!m_InFile || keep)
-        return;
+    if (!m_InTransaction)
+        return true;
+    ++m_EntriesInTransaction;
     // Not stored: it must have written nothing.
-    if (TotalChanges() != m_ChangesBeforeEntry)
-        m_HalfStored = true;
+    return stored || m_ChangesBeforeEntry < 0 || TotalChanges() == m_ChangesBeforeEntry;
 }
 
 CoronisXmlImport::CoronisXmlImport(const CoreServices& services, ProgressSink progress)
     : m_Services(services)
     , m_Progress(std::move(progress))
-    , m_Database(services)
+    , m_SilentOperator(std::make_unique<SilentOperator>())
+    , m_Database(CoreServices{services.logs, *m_SilentOperator, services.clock, services.settings, services.state,
+                              services.smsSender})
 {
 }
 
@@ -148,10 +193,22 @@ void CoronisXmlImport::WriteProgressLine(int id, const QStringList& values)
     m_Progress(m_LineNumber, StringTable::Format(id, QStringList{QString::number(m_LineNumber)} + values));
 }
 
+void CoronisXmlImport::EntriesDone(const QString&, int, int)
+{
+}
+
+bool CoronisXmlImport::DatabaseUnavailable(const QString& reason)
+{
+    m_EntryFault = EntryFault::Unavailable;
+    m_UnavailableReason = reason;
+    return false;
+}
+
 CoronisXmlImport::Outcome CoronisXmlImport::ImportFile(const QString& path)
 {
     Outcome outcome;
     m_LineNumber = 0;
+    m_UnavailableReason.clear();
 
     WriteProgressLine(IDS_XML_OPENING, {path});
     // The file is read whole before anything is stored, so a file that is
@@ -161,13 +218,34 @@ CoronisXmlImport::Outcome CoronisXmlImport::ImportFile(const QString& path)
         return outcome;
     outcome.readable = true;
     outcome.entryCount = m_XmlRoot.nChildNode();
-    if (outcome.entryCount > 0 && m_Database.OpenDatabase(m_Services.settings.GetDatabaseName()))
-        m_Database.BeginFile();
+    if (outcome.entryCount > 0 && !m_Database.OpenDatabase(m_Services.settings.GetDatabaseName()))
+        m_UnavailableReason = m_Database.GetLastErrorText();
+
+    const auto stop = [this] { return IsStopRequested(); };
+    // Entries stored in the open transaction: not stored after all should
+    // it be rolled back.
+    int uncommitted = 0;
+    auto commit = [&] {
+        if (m_Database.Commit()) {
+            outcome.storedCount += uncommitted;
+            uncommitted = 0;
+            return true;
+        }
+        uncommitted = 0;
+        outcome.databaseUnavailable = true;
+        outcome.unavailableReason = m_Database.GetWriteErrorText();
+        return false;
+    };
 
     // Indexes count every child of the root but only "Log" elements are
     // fetched, so a root holding other elements ends with entries that do
     // not decode.
+    int walked = 0;
     for (int i = 0; i < outcome.entryCount; ++i) {
+        if (IsStopRequested()) {
+            outcome.interrupted = true;
+            break;
+        }
         WriteProgressLine(IDS_XML_READING_NODE, {QStringLiteral("Log")});
         m_XmlLog = m_XmlRoot.getChildNode(QStringLiteral("Log"), i);
         WriteProgressLine(IDS_XML_READING_NODE, {QStringLiteral("Time")});
@@ -175,17 +253,36 @@ CoronisXmlImport::Outcome CoronisXmlImport::ImportFile(const QString& path)
         WriteProgressLine(IDS_XML_READING_NODE, {QStringLiteral("Text")});
         m_XmlText = m_XmlLog.getChildNode(QStringLiteral("Text"));
 
+        m_EntryFault = EntryFault::None;
         m_Database.BeginEntry();
         const bool stored = ExtractLogEntry();
-        m_Database.EndEntry(stored);
-        outcome.storedCount += stored ? 1 : 0;
-        outcome.lastStored = stored;
-    }
+        const bool clean = m_Database.EndEntry(stored);
+        if (!clean && m_EntryFault != EntryFault::Unavailable)
+            DatabaseUnavailable(m_Database.GetLastErrorText());
+        if (m_EntryFault == EntryFault::Unavailable) {
+            // What the open transaction holds goes with it; the file is
+            // tried again whole, and what was committed is found stored.
+            m_Database.Rollback();
+            uncommitted = 0;
+            outcome.databaseUnavailable = true;
+            outcome.unavailableReason = m_UnavailableReason;
+            break;
+        }
+        walked = i + 1;
+        uncommitted += stored ? 1 : 0;
+        outcome.refusedCount += m_EntryFault == EntryFault::Refused ? 1 : 0;
 
-    if (!m_Database.EndFile()) {
-        outcome.storedCount = 0;
-        outcome.lastStored = false;
+        if (m_Database.TransactionDue(m_Pacing) && i + 1 < outcome.entryCount) {
+            if (!commit())
+                break;
+            EntriesDone(path, walked, outcome.entryCount);
+            m_Database.LetOthersWrite(m_Pacing, stop);
+        }
     }
+    if (m_Database.InTransaction())
+        commit();
+    EntriesDone(path, walked, outcome.entryCount);
+
     m_Database.CloseDatabase();
     m_XmlText = m_XmlTime = m_XmlLog = m_XmlRoot = XmlNode();
     return outcome;
@@ -197,7 +294,7 @@ CoronisXmlImport::Outcome CoronisXmlImport::ImportChosenFile(const QString& path
     // A file that cannot be read is a failed import for the operator too.
     if (outcome.entryCount > 0 || !outcome.readable)
         m_Services.logs.WriteActivityLog(
-            ActivityRoutine, StringTable::Text(outcome.lastStored ? IDS_XML_IMPORT_SUCCEEDED : IDS_XML_IMPORT_FAILED),
+            ActivityRoutine, StringTable::Text(outcome.Extracted() ? IDS_XML_IMPORT_SUCCEEDED : IDS_XML_IMPORT_FAILED),
             path);
     WriteProgressLine(IDS_XML_FILE_DONE, {path});
     return outcome;
@@ -228,35 +325,50 @@ bool CoronisXmlImport::ExtractLogEntry()
 
 bool CoronisXmlImport::UpdateDatabase()
 {
-    if (!m_pNoctalEntry || !m_Database.IsOpen())
+    if (!m_pNoctalEntry)
         return false;
+    if (!m_Database.IsOpen())
+        return DatabaseUnavailable(m_UnavailableReason);
+    if (!m_Database.EnsureTransaction(m_Pacing, [this] { return IsStopRequested(); }))
+        return DatabaseUnavailable(m_Database.GetWriteErrorText());
+    // A failure of the database itself leaves the file for a later try; a
+    // refusal of this entry's data does not.
+    const auto failed = [this] {
+        if (m_Database.IsStorageFault())
+            return DatabaseUnavailable(m_Database.GetLastErrorText());
+        m_EntryFault = EntryFault::Refused;
+        return false;
+    };
     CNoctalReportEntry& entry = *m_pNoctalEntry;
     const QString time = m_XmlTime.getText();
 
     WriteProgressLine(IDS_XML_CHECKING_ACTIVE, {entry.Serial});
     std::unique_ptr<Recordset> active;
     if (!m_Database.GetActiveNoctalBySerial(entry.Serial, active) || !active)
-        return false;
+        return failed();
 
     if (!active->IsEOF()) {
         entry.SerialAlphabet = active->Text(0);
         entry.Database = active->Text(1);
+        active.reset();
         WriteProgressLine(IDS_XML_ACTIVE_FOUND, {entry.SerialAlphabet, entry.Database, entry.Serial});
         const QDate day = LocalTime::System().ToDate(entry.DayDate[0]);
         const QString dayText = QString::asprintf("%d/%02d/%02d", day.year(), day.month(), day.day());
         WriteProgressLine(IDS_XML_CHECKING_HISTORY);
         std::unique_ptr<Recordset> history;
         if (!m_Database.GetNoctalHistoryAroundDate(entry.SerialAlphabet, dayText, true, true, history) || !history)
-            return false;
+            return failed();
         if (!history->IsEOF()) {
             WriteProgressLine(IDS_XML_HISTORY_EXISTS, {entry.Serial, entry.SerialAlphabet});
             return false;
         }
+        history.reset();
         WriteProgressLine(IDS_XML_ADDING_HISTORY);
         const bool added = m_Database.AddNoctalHistory(entry, false, true);
         WriteProgressLine(added ? IDS_XML_HISTORY_ADDED : IDS_XML_HISTORY_NOT_ADDED);
-        return added;
+        return added || failed();
     }
+    active.reset();
 
     const QDateTime now = m_Services.clock.Now();
     entry.Deployed = now.toSecsSinceEpoch();
@@ -273,5 +385,5 @@ bool CoronisXmlImport::UpdateDatabase()
                            entry.DayLeakState[0]});
     else
         WriteProgressLine(IDS_XML_LOGGER_NOT_ADDED, {entry.Serial, time, level, spread, entry.DayLeakState[0]});
-    return added;
+    return added || failed();
 }

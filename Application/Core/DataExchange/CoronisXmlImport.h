@@ -15,35 +15,70 @@
 #include "Core/Platform/XmlNode.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 
-// The importer's own connection. A file is stored in one transaction, so an
-// import cut short (the program ended, the disk full) stores nothing of the
-// file, which then stays in the folder for the next scan. An entry is read
-// and checked whole before any of its rows is written, so a broken entry
-// writes nothing; should the database fail in the middle of an entry's rows,
-// the whole file is rolled back rather than keep half an entry. (A savepoint
-// per entry would make SQLite copy every page each entry touches.) The logger
-// operations' own transactions join the file's.
+// How long the import holds the database's write lock at a time, and how
+// it lets others in between. The import runs off the main thread on a
+// connection of its own while received SMS keep being stored on the main
+// thread; SQLite lets one connection write at a time.
+struct CoronisImportPacing
+{
+    // A transaction ends after this many entries or this long, whichever
+    // comes first.
+    int entriesPerTransaction = 2000;
+    std::chrono::milliseconds holdLock{50};
+    // After each commit the lock is left free this long, so that a writer
+    // waiting in SQLite's busy handler gets its turn.
+    std::chrono::milliseconds pause{10};
+    // A writer of this program that found the lock held (a received report)
+    // is waited for at most this long before the import goes on.
+    std::chrono::milliseconds waitForOthers{2000};
+    // The lock held by others longer than this makes the database
+    // unavailable for this file.
+    std::chrono::milliseconds busyLimit{10000};
+};
+
+// The importer's own connection. Entries are stored in short transactions
+// (CoronisImportPacing). An entry is read and checked whole before any of
+// its rows is written, so a broken entry writes nothing; should the
+// database fail in the middle of an entry's rows, the open transaction is
+// rolled back rather than keep half an entry. (A savepoint per entry would
+// make SQLite copy every page each entry touches.) The logger operations'
+// own transactions join the open one.
 class CoronisImportDatabase : public CTavrinDatabase
 {
 public:
     using CTavrinDatabase::CTavrinDatabase;
 
-    bool BeginFile();
-    // False when the file's rows could not be committed; none are kept then.
-    bool EndFile();
+    // Takes the write lock unless it is held already; false when the
+    // database cannot be written (gone, read-only, held by others too long)
+    // or stop() turned true while waiting.
+    bool EnsureTransaction(const CoronisImportPacing& pacing, const std::function<bool()>& stop);
+    bool InTransaction() const { return m_InTransaction; }
+    // Whether the open transaction has held the lock long enough.
+    bool TransactionDue(const CoronisImportPacing& pacing) const;
+    // False when the rows could not be committed; none of this
+    // transaction's are kept then.
+    bool Commit();
+    void Rollback();
+    // Lets the program's other writers in after a commit.
+    void LetOthersWrite(const CoronisImportPacing& pacing, const std::function<bool()>& stop);
+
     void BeginEntry();
-    void EndEntry(bool keep);
+    // False when an entry that was not stored has written rows.
+    bool EndEntry(bool stored);
 
 private:
-    bool Execute(const QString& sql);
     qint64 TotalChanges();
-    bool m_InFile = false;
-    bool m_HalfStored = false;
+    bool m_InTransaction = false;
+    int m_EntriesInTransaction = 0;
+    QElapsedTimer m_Held;
     qint64 m_ChangesBeforeEntry = 0;
 };
 
@@ -62,11 +97,29 @@ public:
         bool readable = false;
         // Child elements of the root, whatever their names.
         int entryCount = 0;
-        // Entries that added a history row.
+        // Entries that added a history row (committed).
         int storedCount = 0;
-        // Whether the last child of the root was stored: it alone decides
-        // the archive folder and the activity-log line.
-        bool lastStored = false;
+        // Decoded entries the database refused for a reason of their own
+        // (a failed add); a day already stored is not counted.
+        int refusedCount = 0;
+        // The database could not be opened or written: the entries from
+        // the first that met it on were not stored. What was committed
+        // before stays.
+        bool databaseUnavailable = false;
+        QString unavailableReason;
+        // Stopped before the last entry (the program is ending).
+        bool interrupted = false;
+
+        // The file was imported: it stored readings and none was refused.
+        // Entries that carry no reading, or a day already stored, do not
+        // count against it.
+        bool Extracted() const
+        {
+            return storedCount > 0 && refusedCount == 0 && !databaseUnavailable && !interrupted;
+        }
+        // The file could not be imported whole for a passing reason and is
+        // to be tried again.
+        bool TryAgain() const { return databaseUnavailable || interrupted; }
     };
 
     // How a record decodes; only Decoded is stored.
@@ -80,8 +133,17 @@ public:
     CoronisXmlImport& operator=(const CoronisXmlImport&) = delete;
 
     // Reads the whole file, then decodes and stores its entries one by one
-    // into the database named by the DatabaseName setting.
+    // into the database named by the DatabaseName setting. Runs on any one
+    // thread at a time: the connection is opened and closed on the caller's
+    // thread.
     Outcome ImportFile(const QString& path);
+
+    // Callable from any thread: the import under way stops before its next
+    // entry, and later ones stop at once.
+    void RequestStop() { m_StopRequested = true; }
+    bool IsStopRequested() const { return m_StopRequested; }
+
+    void SetPacing(const CoronisImportPacing& pacing) { m_Pacing = pacing; }
 
     // The dialog's import: ImportFile with the activity-log line of its
     // outcome and the closing progress line. The file is never moved.
@@ -102,10 +164,18 @@ public:
                                  CNoctalReportEntry& entry);
 
 protected:
+    // After each commit and at the end of a file, on the importing thread:
+    // entries walked so far.
+    virtual void EntriesDone(const QString& path, int done, int total);
+
     const CoreServices m_Services;
 
 private:
+    // How the current entry ended when it was not stored.
+    enum class EntryFault { None, NotStored, Refused, Unavailable };
+
     void WriteProgressLine(int id, const QStringList& values = {});
+    bool DatabaseUnavailable(const QString& reason);
 
     ProgressSink m_Progress;
     int m_LineNumber = 0;
@@ -116,6 +186,13 @@ private:
     XmlNode m_XmlText;
     std::unique_ptr<CNoctalReportEntry> m_pNoctalEntry;
     CHexConverter m_HexConverter;
+    // The import's database reports to the operator through the import,
+    // on the main thread: its own door is a silent one.
+    std::unique_ptr<UserInterface> m_SilentOperator;
     // Open while a file is imported.
     CoronisImportDatabase m_Database;
+    CoronisImportPacing m_Pacing;
+    std::atomic<bool> m_StopRequested{false};
+    EntryFault m_EntryFault = EntryFault::None;
+    QString m_UnavailableReason;
 };

@@ -1,10 +1,15 @@
 #include "Core/DataExchange/XmlAutoImportThread.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
+
+#include <dirent.h>
 
 bool FolderExists(const QString& path)
 {
@@ -19,6 +24,36 @@ struct FileState
     QDateTime modified;
     bool operator==(const FileState&) const = default;
 };
+
+// A file as a scan saw it, and since when it has looked so.
+struct Sighting
+{
+    FileState state;
+    QDateTime since;
+};
+
+// The names of the folder's "*.xml" entries that do not decode from the file
+// system's bytes: Qt's listing leaves them out, and no decoded path would
+// open them. Each is given as the folder, a separator and the name with its
+// bytes outside printable ASCII written %XX.
+QStringList UndecodableNames(const QString& folder)
+{
+    QStringList names;
+    DIR* directory = ::opendir(QFile::encodeName(folder).constData());
+    if (!directory)
+        return names;
+    while (const dirent* entry = ::readdir(directory)) {
+        const QByteArray raw(entry->d_name);
+        if (raw.size() < 4 || raw.right(4).toLower() != ".xml")
+            continue;
+        if (QFile::encodeName(QFile::decodeName(raw)) == raw)
+            continue;
+        names << QDir(folder).filePath(QString::fromLatin1(raw.toPercentEncoding(" !#$&'()+,;=@[]^`{}")));
+    }
+    ::closedir(directory);
+    names.sort();
+    return names;
+}
 
 // One level only, as the folder's parent is not created either; a failure
 // shows in FolderExists afterwards.
@@ -36,8 +71,10 @@ struct XmlAutoImportThread::Shared
 {
     SettingsReader settings;
     HandOver handOver;
+    const Clock* clock = nullptr;
     Periods periods;
-    Clock clock;
+    NameProblem nameProblem;
+    StopHandOver stopHandOver;
 
     std::mutex mutex;
     std::condition_variable wake;
@@ -45,9 +82,12 @@ struct XmlAutoImportThread::Shared
     bool ended = false;
     std::condition_variable endedSignal;
 
-    // What the previous scan saw of the files it left for later; only the
-    // scanning thread touches it.
-    QHash<QString, FileState> unsettled;
+    // What the scans saw of the files still in the folder, and the names
+    // that did not decode and were told; only the scanning thread touches
+    // them.
+    QHash<QString, Sighting> sightings;
+    QSet<QString> undecodable;
+    bool waiting = false;
 
     bool StopRequested()
     {
@@ -62,18 +102,23 @@ struct XmlAutoImportThread::Shared
         return wake.wait_for(lock, period, [this] { return stop; });
     }
 
-    bool IsSettled(const QString& path, const FileState& state, const QHash<QString, FileState>& previous) const
+    // Unchanged for the settle period, as far as the scans saw.
+    bool IsSettled(const QString& path, const FileState& state, const QHash<QString, Sighting>& previous,
+                   const QDateTime& now)
     {
         const auto seen = previous.constFind(path);
-        if (seen != previous.constEnd() && *seen == state)
-            return true;
-        const QDateTime now = clock ? clock() : QDateTime::currentDateTimeUtc();
-        return state.modified.msecsTo(now) >= periods.settle.count();
+        if (seen == previous.constEnd() || seen->state != state) {
+            sightings.insert(path, {state, now});
+            return periods.settle.count() <= 0;
+        }
+        sightings.insert(path, *seen);
+        return seen->since.msecsTo(now) >= periods.settle.count();
     }
 
     QStringList ScanOnce()
     {
         QStringList handed;
+        waiting = false;
         const Settings current = settings();
         if (!current.autoImport)
             return handed;
@@ -89,15 +134,24 @@ struct XmlAutoImportThread::Shared
             return handed;
 
         // The archive subfolders are folders, so a search for files in the
-        // import folder never reaches them.
-        const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
-        const QHash<QString, FileState> previous = unsettled;
-        unsettled.clear();
+        // import folder never reaches them; a link is not followed out of it.
+        const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.xml")},
+                                                               QDir::Files | QDir::NoSymLinks, QDir::Name);
+        const QDateTime now = clock->Now();
+        const QHash<QString, Sighting> previous = sightings;
+        const QSet<QString> told = undecodable;
+        sightings.clear();
+        undecodable.clear();
+        for (const QString& path : UndecodableNames(folder)) {
+            undecodable.insert(path);
+            if (!told.contains(path) && nameProblem)
+                nameProblem(path);
+        }
         for (const QFileInfo& file : files) {
             const QString path = file.absoluteFilePath();
             const FileState state{file.size(), file.lastModified().toUTC()};
-            if (!IsSettled(path, state, previous)) {
-                unsettled.insert(path, state);
+            if (!IsSettled(path, state, previous, now)) {
+                waiting = true;
                 continue;
             }
             if (StopRequested())
@@ -114,7 +168,7 @@ struct XmlAutoImportThread::Shared
     {
         while (!StopRequested()) {
             ScanOnce();
-            if (WaitOrStop(periods.betweenScans))
+            if (WaitOrStop(waiting ? std::min(periods.settle, periods.betweenScans) : periods.betweenScans))
                 break;
         }
         std::lock_guard lock(mutex);
@@ -123,13 +177,16 @@ struct XmlAutoImportThread::Shared
     }
 };
 
-XmlAutoImportThread::XmlAutoImportThread(SettingsReader settings, HandOver handOver, Periods periods, Clock clock)
+XmlAutoImportThread::XmlAutoImportThread(SettingsReader settings, HandOver handOver, const Clock& clock,
+                                         Periods periods, NameProblem nameProblem, StopHandOver stopHandOver)
     : m_shared(std::make_shared<Shared>())
 {
     m_shared->settings = std::move(settings);
     m_shared->handOver = std::move(handOver);
+    m_shared->clock = &clock;
     m_shared->periods = periods;
-    m_shared->clock = std::move(clock);
+    m_shared->nameProblem = std::move(nameProblem);
+    m_shared->stopHandOver = std::move(stopHandOver);
 }
 
 XmlAutoImportThread::~XmlAutoImportThread()
@@ -149,6 +206,8 @@ bool XmlAutoImportThread::Stop(std::chrono::milliseconds timeout)
 {
     if (!m_thread.joinable())
         return true;
+    if (m_shared->stopHandOver)
+        m_shared->stopHandOver();
     bool ended = false;
     {
         std::unique_lock lock(m_shared->mutex);

@@ -1,7 +1,10 @@
 #pragma once
 // The XML auto-import thread: while automatic import is on, it looks into the
-// import folder every few minutes and hands each Coronis XML file it finds to
-// the main thread, one at a time. It never opens a file or the database.
+// import folder every few minutes and hands each Coronis XML file it finds
+// over, one at a time, on this thread: the program imports it here, off the
+// main thread, with a database connection of its own.
+
+#include "Core/Platform/Clock.h"
 
 #include <QDateTime>
 #include <QString>
@@ -24,8 +27,10 @@ struct XmlAutoImportPeriods
 {
     std::chrono::milliseconds betweenFiles{6000};
     std::chrono::milliseconds betweenScans{200000};
-    // A file written to less than this long ago may still be growing: it
-    // is taken once it is older, or once a later scan finds it unchanged.
+    // A file may still be written to until its size and time have stayed
+    // the same this long: it is taken by a scan at least this long after
+    // the one that first saw it so. While such a file waits, the next scan
+    // comes after this period instead of betweenScans.
     std::chrono::milliseconds settle{10000};
 };
 
@@ -39,12 +44,18 @@ public:
     using SettingsReader = std::function<Settings()>;
     // Called on the thread with the full path and the bare name of one file.
     using HandOver = std::function<void(const QString& path, const QString& name)>;
-    using Clock = std::function<QDateTime()>;
+    // Called on the thread, once, for a file of the folder whose name does
+    // not decode (so it cannot be opened by it): the name as far as it
+    // decodes, in the folder.
+    using NameProblem = std::function<void(const QString& path)>;
+    // Called by Stop before it waits: makes a hand-over under way end soon.
+    using StopHandOver = std::function<void()>;
 
     static constexpr const char* ArchiveFolderName = "XML Archive";
     static constexpr const char* UnextractedFolderName = "Unextracted XML Archive";
 
-    XmlAutoImportThread(SettingsReader settings, HandOver handOver, Periods periods = {}, Clock clock = {});
+    XmlAutoImportThread(SettingsReader settings, HandOver handOver, const Clock& clock, Periods periods = {},
+                        NameProblem nameProblem = {}, StopHandOver stopHandOver = {});
     // Stops the thread.
     ~XmlAutoImportThread();
     XmlAutoImportThread(const XmlAutoImportThread&) = delete;
@@ -58,8 +69,9 @@ public:
     bool Stop(std::chrono::milliseconds timeout = std::chrono::seconds(5));
     bool IsRunning() const;
 
-    // One scan of the folder; gives the names handed over. The thread runs
-    // it in its loop; tests call it directly.
+    // One scan of the folder; gives the names handed over. Only regular
+    // files directly in the folder are taken: a symbolic link is not
+    // followed. The thread runs it in its loop; tests call it directly.
     QStringList ScanOnce();
 
     struct Shared;

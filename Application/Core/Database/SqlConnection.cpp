@@ -14,6 +14,7 @@ namespace {
 
 std::atomic<quint64> g_connectionCount{0};
 std::atomic<quint64> g_savepointCount{0};
+std::atomic<int> g_writersWaiting{0};
 
 // SQLite's primary result codes for a database that another connection holds.
 constexpr int kSqliteBusy = 5;
@@ -93,6 +94,7 @@ SqlConnection::OpenResult SqlConnection::Open(const QString& path)
 
 void SqlConnection::Close()
 {
+    StopWaitingToWrite();
     m_bWriting = false;
     m_Path.clear();
     m_Device = 0;
@@ -150,18 +152,21 @@ SqlConnection::WriteResult SqlConnection::BeginWrite()
     m_Error.clear();
     if (!IsOpen()) {
         m_Error = QStringLiteral("not open");
+        StopWaitingToWrite();
         return WriteResult::Failed;
     }
     if (m_bWriting)
         return WriteResult::Begun;
     if (!IsSameFile()) {
         m_Error = QStringLiteral("%1: file removed or replaced").arg(m_Path);
+        StopWaitingToWrite();
         return WriteResult::Failed;
     }
     // An open connection keeps writing into a file that was made read-only
     // after it opened; what the operator meant is that it be left alone.
     if (!(QFile::permissions(m_Path) & QFileDevice::WriteOwner)) {
         m_Error = QStringLiteral("%1: read-only").arg(m_Path);
+        StopWaitingToWrite();
         return WriteResult::Failed;
     }
     QSqlError error;
@@ -169,12 +174,34 @@ SqlConnection::WriteResult SqlConnection::BeginWrite()
     const bool begun = Run(m_Database, QStringLiteral("BEGIN IMMEDIATE"), &error);
     Run(m_Database, QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
     if (begun) {
+        StopWaitingToWrite();
         m_bWriting = true;
         return WriteResult::Begun;
     }
     m_Error = error.text();
     const int code = error.nativeErrorCode().toInt() & 0xFF;
-    return code == kSqliteBusy || code == kSqliteLocked ? WriteResult::Busy : WriteResult::Failed;
+    if (code != kSqliteBusy && code != kSqliteLocked) {
+        StopWaitingToWrite();
+        return WriteResult::Failed;
+    }
+    if (!m_bWaitingToWrite) {
+        m_bWaitingToWrite = true;
+        ++g_writersWaiting;
+    }
+    return WriteResult::Busy;
+}
+
+int SqlConnection::WritersWaiting()
+{
+    return g_writersWaiting.load();
+}
+
+void SqlConnection::StopWaitingToWrite()
+{
+    if (!m_bWaitingToWrite)
+        return;
+    m_bWaitingToWrite = false;
+    --g_writersWaiting;
 }
 
 bool SqlConnection::CommitWrite()

@@ -54,7 +54,14 @@ public:
     void RollbackWrite();
     bool IsWriting() const { return m_bWriting; }
 
+    // Connections of this program that found the write lock held and have
+    // not had it since. A writer that holds the lock for long stretches (the
+    // XML import) lets them in between its transactions.
+    static int WritersWaiting();
+
 private:
+    void StopWaitingToWrite();
+
     // Whether the path still names the file this connection opened: a
     // removed or replaced file would take the rows with it.
     bool IsSameFile() const;
@@ -67,6 +74,7 @@ private:
     QString m_Error;
     mutable QHash<QString, std::shared_ptr<PreparedStatement>> m_Prepared;
     bool m_bWriting = false;
+    bool m_bWaitingToWrite = false;
 };
 
 // One transaction around an operation that writes several rows; rolled back

@@ -43,11 +43,7 @@ void Underline(QWidget* control)
 
 CImportCoronisXMLFile::CImportCoronisXMLFile(QWidget* parent)
     : QDialog(parent)
-    , m_Import(TheApp().Services(), [this](int number, const QString& line) {
-        m_LineNumber = number;
-        m_PendingLine = line;
-        AddProgressLine();
-    })
+    , m_Job(TheApp().Services())
 {
     setWindowTitle(QStringLiteral("Importar Fichero Coronis XML"));
     setFixedSize(DialogUnits(0, 0, 426, 169).size());
@@ -76,6 +72,8 @@ CImportCoronisXMLFile::CImportCoronisXMLFile(QWidget* parent)
     connect(m_SelectButton, &QPushButton::clicked, this, &CImportCoronisXMLFile::OnBtnSelectcoronisxml);
     connect(m_ImportButton, &QPushButton::clicked, this, &CImportCoronisXMLFile::OnBtnImportcoronisxml);
     connect(m_ClearButton, &QPushButton::clicked, this, &CImportCoronisXMLFile::OnBtnClearcoronisxml);
+    connect(&m_Job, &CoronisImportJob::LinesReady, this, &CImportCoronisXMLFile::OnProgressLines);
+    connect(&m_Job, &CoronisImportJob::Finished, this, &CImportCoronisXMLFile::OnImportFinished);
 
     OnInitDialog();
 }
@@ -109,15 +107,41 @@ void CImportCoronisXMLFile::OnBtnSelectcoronisxml()
 
 void CImportCoronisXMLFile::OnBtnImportcoronisxml()
 {
-    if (m_PathEdit->text().isEmpty())
+    if (m_PathEdit->text().isEmpty() || m_Job.IsRunning())
         return;
     m_LineNumber = 0;
     m_SelectButton->setEnabled(false);
     m_ImportButton->setEnabled(false);
-    m_Import.ImportChosenFile(m_ChosenPath);
+    m_Job.Start(m_ChosenPath);
+}
+
+void CImportCoronisXMLFile::OnProgressLines()
+{
+    const QList<CoronisImportJob::Line> lines = m_Job.TakeLines();
+    if (lines.isEmpty())
+        return;
+    for (const CoronisImportJob::Line& line : lines) {
+        m_LineNumber = line.number;
+        m_PendingLine = line.text;
+        AddProgressLine();
+    }
+    ShowProgressText();
+}
+
+void CImportCoronisXMLFile::OnImportFinished()
+{
+    OnProgressLines();
     m_SelectButton->setEnabled(true);
     m_ImportButton->setEnabled(true);
     TheApp().GetXmlExchange().AnnounceNoctalListsChanged();
+    emit ImportFinished();
+}
+
+void CImportCoronisXMLFile::done(int result)
+{
+    // What the import committed stays; the rest of the file is not read.
+    m_Job.Stop();
+    QDialog::done(result);
 }
 
 void CImportCoronisXMLFile::OnBtnClearcoronisxml()
@@ -125,7 +149,11 @@ void CImportCoronisXMLFile::OnBtnClearcoronisxml()
     m_PendingLine.clear();
     m_ProgressText.clear();
     m_LineNumber = 0;
+    m_ShownLength = 0;
+    m_LastLineStart = 0;
+    m_ProgressEdit->clear();
     AddProgressLine();
+    ShowProgressText();
     m_ClearButton->setVisible(false);
 }
 
@@ -134,16 +162,28 @@ void CImportCoronisXMLFile::AddProgressLine()
     // A blank line between the logs of two imports.
     if (m_LineNumber == 1 && !m_ProgressText.isEmpty())
         m_ProgressText += QStringLiteral("\r\n\r\n");
-    const qsizetype start = m_ProgressText.size();
+    m_LastLineStart = m_ProgressText.size();
     m_ProgressText += m_PendingLine;
+}
 
-    // The edit shows "\n" line breaks; positions are counted in its text.
-    const QString shown = QString(m_ProgressText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const int shownStart = int(start - m_ProgressText.left(start).count(QStringLiteral("\r\n")));
-    m_ProgressEdit->setPlainText(shown);
+void CImportCoronisXMLFile::ShowProgressText()
+{
+    // The edit shows "\n" line breaks; only what it does not hold yet is
+    // added, so a long log is not laid out again at every line.
+    const auto shown = [](QStringView text) {
+        return text.toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
     QTextCursor cursor = m_ProgressEdit->textCursor();
-    cursor.setPosition(shownStart);
-    cursor.setPosition(int(shown.size()), QTextCursor::KeepAnchor);
+    cursor.movePosition(QTextCursor::End);
+    const int editStart = cursor.position();
+    const QString added = shown(QStringView(m_ProgressText).mid(m_ShownLength));
+    cursor.insertText(added);
+    const qsizetype lastLineOffset = qMax<qsizetype>(0, m_LastLineStart - m_ShownLength);
+    const QString beforeLastLine = shown(QStringView(m_ProgressText).mid(m_ShownLength, lastLineOffset));
+    m_ShownLength = m_ProgressText.size();
+
+    cursor.setPosition(editStart + int(beforeLastLine.size()));
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     m_ProgressEdit->setTextCursor(cursor);
     m_ProgressEdit->ensureCursorVisible();
     m_ProgressEdit->setFocus();

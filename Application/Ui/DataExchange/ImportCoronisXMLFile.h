@@ -1,9 +1,10 @@
 #pragma once
 // The dialog in which the operator picks one Coronis XML file and imports it
 // into the current database while watching a numbered progress log. The file
-// stays where it is.
+// stays where it is. The import runs off the main thread; closing the dialog
+// stops it at its next entry.
 
-#include "Core/DataExchange/CoronisXmlImport.h"
+#include "Core/DataExchange/CoronisImportJob.h"
 
 #include <QDialog>
 #include <QString>
@@ -33,14 +34,29 @@ public:
     // The progress text as kept, with "\r\n" line breaks.
     QString GetProgressText() const { return m_ProgressText; }
     QString GetChosenPath() const { return m_ChosenPath; }
+    bool IsImporting() const { return m_Job.IsRunning(); }
+    // The import under way (tests hold it with its line observer).
+    CoronisImportJob& GetImportJob() { return m_Job; }
 
     void OnBtnSelectcoronisxml();
     void OnBtnImportcoronisxml();
     void OnBtnClearcoronisxml();
 
+signals:
+    // An import ended and the buttons are enabled again.
+    void ImportFinished();
+
+protected:
+    void done(int result) override;
+
 private:
     void OnInitDialog();
+    void OnProgressLines();
+    void OnImportFinished();
+    // Appends the pending line to the progress text; ShowProgressText then
+    // shows what was appended.
     void AddProgressLine();
+    void ShowProgressText();
 
     QPushButton* m_CloseButton = nullptr;
     QPushButton* m_SelectButton = nullptr;
@@ -54,5 +70,9 @@ private:
     QString m_ProgressText;
     QString m_PendingLine;
     int m_LineNumber = 0;
-    CoronisXmlImport m_Import;
+    // Characters of the progress text already in the edit, and where the
+    // last line appended begins in it.
+    qsizetype m_ShownLength = 0;
+    qsizetype m_LastLineStart = 0;
+    CoronisImportJob m_Job;
 };

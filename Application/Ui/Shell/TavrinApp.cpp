@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -140,6 +141,14 @@ bool CTavrinApp::InitInstance()
             m_Document->UpdateNoctalListViews();
     });
     m_MainFrame = std::make_unique<CMainFrame>(m_State);
+    // The folder's files are imported off the main thread; the window
+    // shows how far the current one is.
+    connect(&m_State.GetXmlExchange(), &CCoronisXMLExchange::ImportProgress, m_MainFrame.get(),
+            [this](const QString& name, int done, int total) {
+                const QString text =
+                    QStringLiteral("Importar Fichero Coronis XML: %1 (%2/%3)").arg(name).arg(done).arg(total);
+                m_MainFrame->statusBar()->showMessage(text, done < total ? 0 : 5000);
+            });
     m_UserInterface.SetOwner(m_MainFrame.get());
     m_UserInterface.SetBalloonHandler([this](const QString& title, const QString& text, int kind, int milliseconds) {
         if (m_MainFrame)
@@ -200,7 +209,7 @@ bool CTavrinApp::StartModemThread()
 
 bool CTavrinApp::StartXmlThread()
 {
-    m_XmlThread = MakeXmlAutoImportThread(m_State);
+    m_XmlThread = MakeXmlAutoImportThread(m_State.Services(), m_State.GetXmlExchange());
     m_XmlThread->Start();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "Core/Shell/StringTable.h"
 #include "Support/CoronisXmlFiles.h"
 #include "Support/FixedClock.h"
+#include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -65,6 +68,7 @@ protected:
         ASSERT_TRUE(work.isValid());
         app = std::make_unique<ApplicationState>(work.filePath("Tavrin.conf"));
         app->SetClock(&clock);
+        app->SetUserInterface(&ui);
         CRegistrySettings& settings = app->GetSettings();
         settings.SetDatabaseName(database.Path());
         settings.SetCoronisXmlAutoImportFolder(folder());
@@ -81,11 +85,12 @@ protected:
         Execute("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Norte')");
 
         exchange = &app->GetXmlExchange();
-        QObject::connect(exchange, &CCoronisXMLExchange::NoctalListsChanged, [this] { ++listRefreshes; });
+        QObject::connect(exchange, &CCoronisXMLExchange::NoctalListsChanged, exchange, [this] { ++listRefreshes; });
     }
 
     void TearDown() override
     {
+        app->SetUserInterface(nullptr);
         check.close();
         check = QSqlDatabase();
         QSqlDatabase::removeDatabase("coronis-check");
@@ -149,6 +154,7 @@ protected:
 
     TemplateDatabase database;
     QTemporaryDir work;
+    RecordingUserInterface ui;
     FixedClock clock{QDateTime(QDate(2024, 5, 14), QTime(12, 0))};
     std::unique_ptr<ApplicationState> app;
     CCoronisXMLExchange* exchange = nullptr;
@@ -244,7 +250,7 @@ TEST_F(CoronisXMLExchangeTest, AStoredFileWhoseIdenticalCopyIsArchivedIsDeleted)
               QList<LogLine>({{Routine, StringTable::Text(IDS_XML_ARCHIVED_DUPLICATE_DELETED), path}}));
 }
 
-TEST_F(CoronisXMLExchangeTest, TheLastChildOfTheRootDecidesTheArchive)
+TEST_F(CoronisXMLExchangeTest, WhatWasStoredDecidesTheArchive)
 {
     struct Case
     {
@@ -257,16 +263,20 @@ TEST_F(CoronisXMLExchangeTest, TheLastChildOfTheRootDecidesTheArchive)
         {"a child that is no Log comes last",
          Document({{"2010-01-01", Record(KnownSerial, 40, 24)}, {"2010-01-02", Record(KnownSerial, 40, 24)}},
                   "  <Other/>\n"),
-         2, false},
+         2, true},
         {"a record of another kind comes last",
          Document({{"2010-02-01", Record(KnownSerial, 40, 24)}, {"2010-02-02", Record(KnownSerial, 40, 24, "a7")}}), 1,
-         false},
+         true},
         {"a serial out of range comes first",
          Document({{"2010-03-01", Record(0x3FFFF, 40, 24)}, {"2010-03-02", Record(KnownSerial, 40, 24)}}), 1, true},
-        {"a spread of 0 comes first",
-         Document({{"2010-04-01", Record(KnownSerial, 40, 0)}, {"2010-04-02", Record(KnownSerial, 40, 24)}}), 1, true},
         {"a day already stored comes last",
          Document({{"2010-05-01", Record(KnownSerial, 40, 24)}, {"2010-05-01T23:00", Record(KnownSerial, 50, 24)}}), 1,
+         true},
+        {"no entry carries a reading",
+         Document({{"2010-06-01", Record(KnownSerial, 40, 0)}, {"2010-06-02", Record(KnownSerial, 40, 24, "B7")}}), 0,
+         false},
+        {"every day is stored already",
+         Document({{"2010-01-01", Record(KnownSerial, 40, 24)}, {"2010-02-01", Record(KnownSerial, 40, 24)}}), 0,
          false},
     };
     int file = 0;
@@ -309,6 +319,41 @@ TEST_F(CoronisXMLExchangeTest, AFileThatIsNotWholeStoresNothingAndGoesToTheUnext
     EXPECT_EQ(listRefreshes, 0);
 }
 
+TEST_F(CoronisXMLExchangeTest, AFileThatIsNotWholeButWasChangedRecentlyWaits)
+{
+    const QString path = folder() + "/late.xml";
+    ASSERT_TRUE(CoronisXmlFiles::Write(path, "<Logs><Log><Time>2011-01-01</Time>"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(clock.now.addSecs(-60), QFileDevice::FileModificationTime));
+    exchange->SetFilePath(path);
+    exchange->SetFileName("late.xml");
+    exchange->StartImportXMLFile();
+    EXPECT_EQ(Files(folder()), QStringList{"late.xml"});
+    EXPECT_TRUE(ActivityLines().isEmpty());
+
+    // Still cut short long after its last change: it is not coming.
+    ASSERT_TRUE(file.setFileTime(clock.now.addSecs(-3600), QFileDevice::FileModificationTime));
+    exchange->StartImportXMLFile();
+    EXPECT_EQ(Files(unextracted()), QStringList{"late.xml"});
+}
+
+TEST_F(CoronisXMLExchangeTest, ASymbolicLinkIsNotFollowed)
+{
+    const QString outside = work.filePath("outside.xml");
+    ASSERT_TRUE(CoronisXmlFiles::Write(outside, Document({{"2009-03-17", Record(KnownSerial, 40, 24)}})));
+    const QString link = folder() + "/link.xml";
+    ASSERT_TRUE(QFile::link(outside, link));
+    exchange->SetFilePath(link);
+    exchange->SetFileName("link.xml");
+    exchange->StartImportXMLFile();
+
+    EXPECT_TRUE(History().isEmpty());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(outside));
+    EXPECT_TRUE(ActivityLines().isEmpty());
+}
+
 TEST_F(CoronisXMLExchangeTest, AFileWithoutEntriesStaysInTheFolder)
 {
     Import("empty.xml", "<Logs/>");
@@ -317,74 +362,142 @@ TEST_F(CoronisXMLExchangeTest, AFileWithoutEntriesStaysInTheFolder)
     EXPECT_TRUE(ActivityLines().isEmpty());
 }
 
-TEST_F(CoronisXMLExchangeTest, NothingIsStoredWhenTheDatabaseCannotBeOpened)
+TEST_F(CoronisXMLExchangeTest, AFileStaysInTheFolderWhileTheDatabaseIsUnavailable)
+{
+    CoronisImportPacing pacing;
+    pacing.busyLimit = std::chrono::milliseconds(0);
+    exchange->SetPacing(pacing);
+    const QString path = database.Path();
+    QSqlDatabase holder;
+    struct Fault
+    {
+        const char* name;
+        std::function<void()> begin;
+        std::function<void()> end;
+    };
+    const Fault faults[] = {
+        {"file missing", [&] { app->GetSettings().SetDatabaseName(work.filePath("missing.mdb")); },
+         [&] { app->GetSettings().SetDatabaseName(path); }},
+        {"file not a database",
+         [&] {
+             CoronisXmlFiles::Write(work.filePath("notes.mdb"), "not a database");
+             app->GetSettings().SetDatabaseName(work.filePath("notes.mdb"));
+         },
+         [&] { app->GetSettings().SetDatabaseName(path); }},
+        {"write lock held by another program", [&] { Execute("BEGIN IMMEDIATE"); }, [&] { Execute("COMMIT"); }},
+    };
+    int day = 0;
+    for (const Fault& fault : faults) {
+        const QString name = QStringLiteral("waiting%1.xml").arg(++day);
+        const QByteArray content = Document({{QStringLiteral("2013-01-%1").arg(day, 2, 10, QLatin1Char('0')),
+                                              Record(KnownSerial, 40, 24)}});
+        fault.begin();
+        Import(name, content);
+        fault.end();
+        EXPECT_TRUE(History().isEmpty()) << fault.name;
+        EXPECT_EQ(Files(folder()), QStringList{name}) << fault.name;
+        EXPECT_TRUE(Files(unextracted()).isEmpty()) << fault.name;
+
+        // The next scan, once the fault has ended.
+        Import(name, content);
+        EXPECT_EQ(History().size(), 1) << fault.name;
+        EXPECT_TRUE(Files(archive()).contains(name)) << fault.name;
+        Execute("DELETE FROM tNoctalHistory");
+    }
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("missing.mdb")));
+
+    // Each fault told the error log and the operator once.
+    QCoreApplication::processEvents();
+    const QList<LogLine> errors = LogLines("ErrorLog.log", 3);
+    ASSERT_EQ(errors.size(), 3);
+    for (const LogLine& line : errors) {
+        EXPECT_EQ(line.routine, Routine);
+        EXPECT_EQ(line.event, StringTable::Text(IDS_XML_IMPORT_FAILED));
+    }
+    EXPECT_EQ(ui.notices.size(), 3);
+}
+
+TEST_F(CoronisXMLExchangeTest, ADatabaseUnavailableForManyFilesIsToldOnce)
 {
     app->GetSettings().SetDatabaseName(work.filePath("missing.mdb"));
-    Import("orphan.xml", Document({{"2009-03-17", Record(KnownSerial, 40, 24)}}));
-    EXPECT_TRUE(History().isEmpty());
-    EXPECT_EQ(Files(unextracted()), QStringList{"orphan.xml"});
-    EXPECT_FALSE(QFileInfo::exists(work.filePath("missing.mdb")));
+    Import("one.xml", Document({{"2009-03-17", Record(KnownSerial, 40, 24)}}));
+    Import("two.xml", Document({{"2009-03-18", Record(KnownSerial, 40, 24)}}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Files(folder()), QStringList({"one.xml", "two.xml"}));
+    EXPECT_EQ(LogLines("ErrorLog.log", 3).size(), 1);
+    ASSERT_EQ(ui.notices.size(), 1);
+    EXPECT_TRUE(ui.notices[0].text.contains(folder() + "/one.xml")) << qPrintable(ui.notices[0].text);
 }
 
-// Runs the main thread's events until done() or a generous deadline.
-template <typename Done>
-bool ProcessEventsUntil(Done done)
+TEST_F(CoronisXMLExchangeTest, AnImportStoppedMidwayKeepsWhatItCommittedAndLeavesTheFile)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::this_thread::yield();
-    }
-    return true;
+    CoronisImportPacing pacing;
+    pacing.entriesPerTransaction = 1;
+    pacing.pause = std::chrono::milliseconds(0);
+    exchange->SetPacing(pacing);
+    QList<int> progress;
+    QObject::connect(exchange, &CCoronisXMLExchange::ImportProgress, exchange,
+                     [&](const QString&, int done, int) {
+                         progress << done;
+                         exchange->RequestStop();
+                     });
+    const QByteArray content = Document({{"2014-01-01", Record(KnownSerial, 40, 24)},
+                                         {"2014-01-02", Record(KnownSerial, 40, 24)},
+                                         {"2014-01-03", Record(KnownSerial, 40, 24)}});
+    Import("stopped.xml", content);
+    EXPECT_EQ(History().size(), 1);
+    EXPECT_EQ(Files(folder()), QStringList{"stopped.xml"});
+    EXPECT_TRUE(ActivityLines().isEmpty());
+    EXPECT_EQ(progress, QList<int>({1, 1}));
+
+    // At the next start the rest is stored and the file archived.
+    CCoronisXMLExchange next(app->Services());
+    next.SetFilePath(folder() + "/stopped.xml");
+    next.SetFileName("stopped.xml");
+    next.StartImportXMLFile();
+    EXPECT_EQ(History().size(), 3);
+    EXPECT_EQ(Files(archive()), QStringList{"stopped.xml"});
 }
 
-TEST_F(CoronisXMLExchangeTest, TheFolderThreadHandsFilesToTheMainThread)
+TEST_F(CoronisXMLExchangeTest, TheFolderThreadImportsOffTheMainThread)
 {
     app->GetSettings().SetAutoImportCoronisXMLFileFlag(1);
     const QString path = folder() + "/dropped.xml";
     ASSERT_TRUE(CoronisXmlFiles::Write(path, Document({{"2012-06-01", Record(KnownSerial, 40, 24)}})));
-    // Written a minute ago: no longer growing.
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    file.close();
 
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::thread::id importThread;
+    bool done = false;
+    QObject::connect(exchange, &CCoronisXMLExchange::ImportProgress, exchange,
+                     [&](const QString& name, int walked, int total) {
+                         std::lock_guard lock(mutex);
+                         importThread = std::this_thread::get_id();
+                         done = name == "dropped.xml" && walked == total;
+                         finished.notify_all();
+                     },
+                     Qt::DirectConnection);
     XmlAutoImportPeriods periods;
     periods.betweenFiles = std::chrono::milliseconds(0);
-    std::unique_ptr<XmlAutoImportThread> thread = MakeXmlAutoImportThread(*app, periods);
+    periods.settle = std::chrono::milliseconds(0);
+    std::unique_ptr<XmlAutoImportThread> thread = MakeXmlAutoImportThread(app->Services(), *exchange, periods);
     thread->Start();
-    EXPECT_TRUE(ProcessEventsUntil([&] { return Files(archive()).contains("dropped.xml"); }));
+    {
+        // The main thread runs no events meanwhile.
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(finished.wait_for(lock, std::chrono::seconds(30), [&] { return done; }));
+        EXPECT_NE(importThread, std::this_thread::get_id());
+    }
     EXPECT_TRUE(thread->Stop());
 
     EXPECT_EQ(History().size(), 1);
+    EXPECT_EQ(Files(archive()), QStringList{"dropped.xml"});
     EXPECT_EQ(ActivityLines(),
               QList<LogLine>({{Routine, StringTable::Text(IDS_XML_ARCHIVED), archive() + "/dropped.xml"}}));
-}
-
-TEST_F(CoronisXMLExchangeTest, EachHandOverImportsItsOwnFileOnce)
-{
-    const QString first = folder() + "/first.xml";
-    const QString second = folder() + "/second.xml";
-    ASSERT_TRUE(CoronisXmlFiles::Write(first, Document({{"2012-07-01", Record(KnownSerial, 40, 24)}})));
-    ASSERT_TRUE(CoronisXmlFiles::Write(second, Document({{"2012-07-02", Record(KnownSerial, 40, 24)}})));
-
-    // Handed over from another thread faster than the main thread imports.
-    std::thread([&] {
-        exchange->PostFileReady(first, "first.xml");
-        exchange->PostFileReady(second, "second.xml");
-        exchange->PostFileReady(first, "first.xml");
-    }).join();
-    EXPECT_TRUE(History().isEmpty()) << "imports run on the main thread";
-    EXPECT_TRUE(ProcessEventsUntil([&] { return ActivityLines().size() >= 2 && Files(folder()).isEmpty(); }));
+    // The window learns of the new readings on its own thread.
+    EXPECT_EQ(listRefreshes, 0);
     QCoreApplication::processEvents();
-
-    EXPECT_EQ(Files(archive()), QStringList({"first.xml", "second.xml"}));
-    EXPECT_EQ(ActivityLines(),
-              QList<LogLine>({{Routine, StringTable::Text(IDS_XML_ARCHIVED), archive() + "/first.xml"},
-                              {Routine, StringTable::Text(IDS_XML_ARCHIVED), archive() + "/second.xml"}}));
-    EXPECT_EQ(History().size(), 2);
+    EXPECT_EQ(listRefreshes, 1);
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "Core/DataExchange/XmlAutoImportThread.h"
 
+#include "Support/FixedClock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <condition_variable>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <unistd.h>
 
 namespace {
 
@@ -19,7 +23,7 @@ protected:
         ASSERT_TRUE(root.isValid());
         settings.autoImport = true;
         settings.folder = root.filePath("Coronis XML");
-        now = QDateTime::currentDateTimeUtc();
+        clock.now = QDateTime(QDate(2024, 5, 14), QTime(12, 0));
     }
 
     XmlAutoImportThread MakeThread(XmlAutoImportThread::Periods periods = NoWaits())
@@ -31,13 +35,16 @@ protected:
                                        handedPaths << path;
                                        changed.notify_all();
                                    },
-                                   periods, [this] { return now; });
+                                   clock, periods, [this](const QString& path) { badNames << path; },
+                                   [this] { ++handOverStops; });
     }
 
+    // No waits between files and no settle time.
     static XmlAutoImportThread::Periods NoWaits()
     {
         XmlAutoImportThread::Periods periods;
         periods.betweenFiles = 0ms;
+        periods.settle = 0ms;
         return periods;
     }
 
@@ -48,12 +55,14 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
         ASSERT_TRUE(file.flush());
-        ASSERT_TRUE(file.setFileTime(now.addSecs(-age.count()), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(file.setFileTime(clock.now.addSecs(-age.count()), QFileDevice::FileModificationTime));
     }
 
     QTemporaryDir root;
     XmlAutoImportThread::Settings settings;
-    QDateTime now;
+    FixedClock clock;
+    QStringList badNames;
+    int handOverStops = 0;
     std::mutex mutex;
     std::condition_variable changed;
     QStringList handed;
@@ -107,30 +116,76 @@ TEST_F(XmlAutoImportThreadTest, HandsOverXmlFilesOfTheFolderOnlyAtEveryScan)
     EXPECT_EQ(thread.ScanOnce(), QStringList({"a.XML", "b.xml"}));
 }
 
-TEST_F(XmlAutoImportThreadTest, LeavesAFileStillBeingWrittenForALaterScan)
+TEST_F(XmlAutoImportThreadTest, TakesAFileOnlyOnceItsSizeAndTimeStayedTheSameForTheSettleTime)
+{
+    XmlAutoImportThread::Periods periods = NoWaits();
+    periods.settle = 10s;
+    auto thread = MakeThread(periods);
+    thread.ScanOnce();
+    const QString path = QDir(settings.folder).filePath("growing.xml");
+
+    // A copy that keeps its source's old time while it grows.
+    WriteFile(path, "<Logs><Log>", 3600s);
+    EXPECT_TRUE(thread.ScanOnce().isEmpty()) << "first seen: it may still grow";
+    clock.now = clock.now.addSecs(10);
+    WriteFile(path, "<Logs><Log></Log>", 3610s);
+    EXPECT_TRUE(thread.ScanOnce().isEmpty()) << "its size changed";
+    clock.now = clock.now.addSecs(9);
+    EXPECT_TRUE(thread.ScanOnce().isEmpty()) << "unchanged for 9 s only";
+    clock.now = clock.now.addSecs(1);
+    EXPECT_EQ(thread.ScanOnce(), QStringList({"growing.xml"}));
+
+    // Written again with the same size: its time changed.
+    WriteFile(path, "<Logs><Lug></Lug>", 1s);
+    EXPECT_TRUE(thread.ScanOnce().isEmpty());
+    clock.now = clock.now.addSecs(10);
+    // A time in the future (another machine's clock) settles the same way.
+    WriteFile(path, "<Logs><Lug></Lug>", -3600s);
+    EXPECT_TRUE(thread.ScanOnce().isEmpty());
+    clock.now = clock.now.addSecs(10);
+    EXPECT_EQ(thread.ScanOnce(), QStringList({"growing.xml"}));
+    // Left in the folder by the import, it is offered again at every scan.
+    EXPECT_EQ(thread.ScanOnce(), QStringList({"growing.xml"}));
+}
+
+TEST_F(XmlAutoImportThreadTest, FollowsNoSymbolicLinkOutOfTheFolder)
 {
     auto thread = MakeThread();
     thread.ScanOnce();
-    const QString path = QDir(settings.folder).filePath("growing.xml");
-    WriteFile(path, "<Logs><Log>", 1s);
+    const QDir folder(settings.folder);
+    WriteFile(root.filePath("outside.xml"), "<Logs/>");
+    ASSERT_TRUE(QFile::link(root.filePath("outside.xml"), folder.filePath("link.xml")));
+    ASSERT_TRUE(QFile::link(root.filePath("nowhere.xml"), folder.filePath("dangling.xml")));
+    WriteFile(folder.filePath("inside.xml"), "<Logs/>");
 
-    EXPECT_TRUE(thread.ScanOnce().isEmpty());
-    WriteFile(path, "<Logs><Log></Log>", 1s);
-    EXPECT_TRUE(thread.ScanOnce().isEmpty()) << "it grew since the last scan";
-    // Unchanged since the last scan, though its time is still recent (or a
-    // clock of another machine put it in the future).
-    EXPECT_EQ(thread.ScanOnce(), QStringList({"growing.xml"}));
+    EXPECT_EQ(thread.ScanOnce(), QStringList({"inside.xml"}));
+}
 
-    WriteFile(path, "<Logs></Logs>", -3600s);
-    EXPECT_TRUE(thread.ScanOnce().isEmpty());
-    EXPECT_EQ(thread.ScanOnce(), QStringList({"growing.xml"}));
+TEST_F(XmlAutoImportThreadTest, TellsAFileWhoseNameDoesNotDecodeOnce)
+{
+    auto thread = MakeThread();
+    thread.ScanOnce();
+    // "caf\xe9.xml": Latin-1 bytes, not a UTF-8 name.
+    const QByteArray raw = QFile::encodeName(settings.folder) + "/caf\xe9.xml";
+    const int descriptor = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(descriptor, 0);
+    ::close(descriptor);
+    WriteFile(QDir(settings.folder).filePath("plain.xml"), "<Logs/>");
 
-    // Once it is older than the settle period it is taken at once.
-    WriteFile(path, "<Logs/>", 1s);
-    EXPECT_TRUE(thread.ScanOnce().isEmpty());
-    now = now.addSecs(11);
-    WriteFile(path, "<Logs/>", 11s);
-    EXPECT_EQ(thread.ScanOnce(), QStringList({"growing.xml"}));
+    EXPECT_EQ(thread.ScanOnce(), QStringList({"plain.xml"}));
+    ASSERT_EQ(badNames.size(), 1);
+    EXPECT_EQ(badNames[0], settings.folder + "/caf%E9.xml");
+    EXPECT_EQ(thread.ScanOnce(), QStringList({"plain.xml"}));
+    EXPECT_EQ(badNames.size(), 1) << "told once while the file stays";
+
+    // Gone and back: a new file of that name is told again.
+    ASSERT_EQ(::unlink(raw.constData()), 0);
+    thread.ScanOnce();
+    const int again = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(again, 0);
+    ::close(again);
+    thread.ScanOnce();
+    EXPECT_EQ(badNames.size(), 2);
 }
 
 TEST_F(XmlAutoImportThreadTest, ScansOnItsThreadAndStopsWhileWaiting)
@@ -141,7 +196,9 @@ TEST_F(XmlAutoImportThreadTest, ScansOnItsThreadAndStopsWhileWaiting)
 
     // The program's own periods: both files are handed over at the first
     // scan only if the wait between files gives way to the stop request.
-    XmlAutoImportThread thread = MakeThread(XmlAutoImportThread::Periods{});
+    XmlAutoImportThread::Periods periods;
+    periods.settle = 0ms;
+    XmlAutoImportThread thread = MakeThread(periods);
     EXPECT_FALSE(thread.IsRunning());
     thread.Start();
     {
@@ -151,6 +208,7 @@ TEST_F(XmlAutoImportThreadTest, ScansOnItsThreadAndStopsWhileWaiting)
     EXPECT_TRUE(thread.IsRunning());
     EXPECT_TRUE(thread.Stop(5s));
     EXPECT_FALSE(thread.IsRunning());
+    EXPECT_EQ(handOverStops, 1) << "an import under way is told to stop";
     std::lock_guard lock(mutex);
     EXPECT_EQ(handed, QStringList({"one.xml"}));
 }

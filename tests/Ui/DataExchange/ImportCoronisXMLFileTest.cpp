@@ -10,6 +10,8 @@
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,11 +19,15 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 
 namespace {
 
 using CoronisXmlFiles::Document;
+using CoronisXmlFiles::Log;
 using CoronisXmlFiles::Record;
 
 const QString Routine = QStringLiteral("CImportCoronisXMLFile::OnBtnImportcoronisxml()");
@@ -63,6 +69,24 @@ protected:
         auto* control = dialog->findChild<Widget*>(QString::number(id));
         EXPECT_NE(control, nullptr) << id;
         return control;
+    }
+
+    // Runs the window's events until the import has ended.
+    bool WaitForImport()
+    {
+        const QDeadlineTimer deadline(30000);
+        while (dialog->IsImporting() || !import->isEnabled()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        }
+        return true;
+    }
+
+    void ImportAndWait()
+    {
+        import->click();
+        ASSERT_TRUE(WaitForImport());
     }
 
     // Writes a file and chooses it with the dialog's button.
@@ -149,6 +173,9 @@ TEST_F(ImportCoronisXMLFileTest, ImportsALoggerOfAnUnknownSerialWithTenNumberedL
     QObject::connect(progress, &QPlainTextEdit::textChanged,
                      [&] { buttonsDuringImport << (select->isEnabled() || import->isEnabled()); });
     import->click();
+    EXPECT_FALSE(select->isEnabled());
+    EXPECT_FALSE(import->isEnabled());
+    ASSERT_TRUE(WaitForImport());
 
     const QString today = "14/05/24";
     const QString expected =
@@ -170,7 +197,8 @@ TEST_F(ImportCoronisXMLFileTest, ImportsALoggerOfAnUnknownSerialWithTenNumberedL
     EXPECT_EQ(progress->toPlainText().toStdString(), QString(expected).replace("\r\n", "\n").toStdString());
     EXPECT_EQ(progress->textCursor().selectedText().trimmed().left(4), "10. ");
 
-    EXPECT_EQ(buttonsDuringImport, QList<bool>(10, false));
+    ASSERT_FALSE(buttonsDuringImport.isEmpty());
+    EXPECT_FALSE(buttonsDuringImport.contains(true));
     EXPECT_TRUE(select->isEnabled());
     EXPECT_TRUE(import->isEnabled());
     EXPECT_TRUE(clear->isVisible());
@@ -184,9 +212,9 @@ TEST_F(ImportCoronisXMLFileTest, ImportsALoggerOfAnUnknownSerialWithTenNumberedL
 TEST_F(ImportCoronisXMLFileTest, ASecondImportStartsAfterABlankLineAndFindsTheDayStored)
 {
     const QString file = Choose("again.xml", Document({{"2009-03-17", Record(500000, 20, 5)}}));
-    import->click();
+    ImportAndWait();
     const QString first = dialog->GetProgressText();
-    import->click();
+    ImportAndWait();
 
     const QString text = dialog->GetProgressText();
     ASSERT_TRUE(text.startsWith(first + "\r\n\r\n1. Abriendo fichero XML: " + file + " ...")) << qPrintable(text);
@@ -210,7 +238,7 @@ TEST_F(ImportCoronisXMLFileTest, ASecondImportStartsAfterABlankLineAndFindsTheDa
 TEST_F(ImportCoronisXMLFileTest, ClearingEmptiesTheProgressText)
 {
     Choose("other.xml", Document({{"2009-03-17", Record(500000, 20, 5, "B7")}}));
-    import->click();
+    ImportAndWait();
     ASSERT_TRUE(dialog->GetProgressText().contains(
         "\r\n6. No se encontro un comando reconocimiento valido en el fichero XML. "));
     ASSERT_TRUE(clear->isVisible());
@@ -221,7 +249,7 @@ TEST_F(ImportCoronisXMLFileTest, ClearingEmptiesTheProgressText)
     EXPECT_FALSE(clear->isVisible());
 
     // The next import begins without a blank line.
-    import->click();
+    ImportAndWait();
     EXPECT_TRUE(dialog->GetProgressText().startsWith("1. Abriendo fichero XML: "));
 }
 
@@ -229,7 +257,7 @@ TEST_F(ImportCoronisXMLFileTest, AFileThatIsNotWholeFailsAndStoresNothing)
 {
     const QByteArray whole = Document({{"2009-03-17", Record(500000, 20, 5)}, {"2009-03-18", Record(500000, 20, 5)}});
     const QString file = Choose("cut.xml", whole.left(whole.indexOf("2009-03-18")));
-    import->click();
+    ImportAndWait();
 
     EXPECT_EQ(dialog->GetProgressText(),
               "1. Abriendo fichero XML: " + file + " ..."
@@ -238,6 +266,94 @@ TEST_F(ImportCoronisXMLFileTest, AFileThatIsNotWholeFailsAndStoresNothing)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tNoctal"), 0);
     EXPECT_EQ(ActivityLines(), QStringList {Routine + "|" + StringTable::Text(IDS_XML_IMPORT_FAILED) + "|" + file});
     EXPECT_TRUE(QFile::exists(file));
+}
+
+// Holds the import's thread at one progress line until released.
+struct ImportGate
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    int holdAt = 0;
+    bool holding = false;
+    bool released = false;
+
+    void Pass(int number)
+    {
+        std::unique_lock lock(mutex);
+        if (number != holdAt)
+            return;
+        holding = true;
+        changed.notify_all();
+        changed.wait(lock, [this] { return released; });
+    }
+    void Release()
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+};
+
+TEST_F(ImportCoronisXMLFileTest, ShowsProgressWhileTheImportRunsOffTheWindowThread)
+{
+    QList<Log> logs;
+    for (int day = 1; day <= 5; ++day)
+        logs.append({QStringLiteral("2009-03-%1").arg(day, 2, 10, QLatin1Char('0')), Record(500000, 20, 5)});
+    Choose("five.xml", Document(logs));
+    ImportGate gate;
+    gate.holdAt = 20; // inside the third entry
+    dialog->GetImportJob().SetLineObserver([&gate](int number, const QString&) { gate.Pass(number); });
+    import->click();
+
+    // The window handles its events and shows the lines so far while the
+    // import waits in the middle.
+    const QDeadlineTimer deadline(30000);
+    while (!dialog->GetProgressText().contains("\r\n19. ") && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_TRUE(dialog->GetProgressText().contains("\r\n19. "));
+    EXPECT_FALSE(dialog->GetProgressText().contains("\r\n20. "));
+    EXPECT_TRUE(dialog->IsImporting());
+    EXPECT_FALSE(import->isEnabled());
+
+    gate.Release();
+    ASSERT_TRUE(WaitForImport());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tNoctalHistory"), 5);
+    EXPECT_EQ(ActivityLines(), QStringList {Routine + "|" + StringTable::Text(IDS_XML_IMPORT_SUCCEEDED) + "|" +
+                                            work.filePath("five.xml")});
+}
+
+TEST_F(ImportCoronisXMLFileTest, ClosingTheDialogStopsTheImportKeepingWhatItCommitted)
+{
+    QList<Log> logs;
+    for (int day = 1; day <= 5; ++day)
+        logs.append({QStringLiteral("2009-04-%1").arg(day, 2, 10, QLatin1Char('0')), Record(500000, 20, 5)});
+    Choose("closed.xml", Document(logs));
+    CoronisImportPacing pacing;
+    pacing.entriesPerTransaction = 1;
+    pacing.pause = std::chrono::milliseconds(0);
+    dialog->GetImportJob().SetPacing(pacing);
+    ImportGate gate;
+    gate.holdAt = 20;
+    dialog->GetImportJob().SetLineObserver([&gate](int number, const QString&) { gate.Pass(number); });
+    import->click();
+    {
+        std::unique_lock lock(gate.mutex);
+        ASSERT_TRUE(gate.changed.wait_for(lock, std::chrono::seconds(30), [&] { return gate.holding; }));
+    }
+    // The close waits for the import, which stops at its next entry.
+    std::thread release([&] {
+        while (!dialog->GetImportJob().IsStopRequested())
+            std::this_thread::yield();
+        gate.Release();
+    });
+    dialog->findChild<QPushButton*>("1")->click();
+    release.join();
+
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->IsImporting());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tNoctalHistory"), 3);
+    EXPECT_EQ(ActivityLines(), QStringList {Routine + "|" + StringTable::Text(IDS_XML_IMPORT_FAILED) + "|" +
+                                            work.filePath("closed.xml")});
 }
 
 } // namespace
