@@ -89,14 +89,14 @@ QRect TextBox(const DrawPrimitive& text, const QSize& size)
     return QRect(left, top, width, height);
 }
 
-QPixmap Picture(int pictureId)
+QImage Picture(int pictureId)
 {
-    static QHash<int, QPixmap> pictures;
+    static QHash<int, QImage> pictures;
     const auto found = pictures.constFind(pictureId);
     if (found != pictures.constEnd())
         return *found;
     InitGraphResources();
-    QPixmap picture(QStringLiteral(":/graph/%1.png").arg(pictureId));
+    QImage picture(QStringLiteral(":/graph/%1.png").arg(pictureId));
     pictures.insert(pictureId, picture);
     return picture;
 }
@@ -119,7 +119,7 @@ void Replay(QPainter& painter, const DrawList& list)
             DrawText(painter, primitive);
             break;
         case DrawPrimitive::Kind::Picture:
-            painter.drawPixmap(ToQRect(primitive.rect), Picture(primitive.pictureId), ToQRect(primitive.source));
+            painter.drawImage(ToQRect(primitive.rect), Picture(primitive.pictureId), ToQRect(primitive.source));
             break;
         }
     }

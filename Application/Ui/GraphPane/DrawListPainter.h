@@ -6,7 +6,7 @@
 #include "Core/GraphPane/DrawList.h"
 
 #include <QFont>
-#include <QPixmap>
+#include <QImage>
 #include <QRect>
 
 class QFontMetrics;
@@ -19,7 +19,8 @@ void Replay(QPainter& painter, const DrawList& list);
 QFont ToFont(const DrawFont& font);
 // The box a text primitive takes for text of the given size.
 QRect TextBox(const DrawPrimitive& text, const QSize& size);
-// The picture of a number (res/graph); a null pixmap for one not drawn.
-QPixmap Picture(int pictureId);
+// The picture of a number (res/graph); a null image for one not drawn.
+// Kept as images, which outlive the application object safely.
+QImage Picture(int pictureId);
 
 } // namespace DrawListPainter

@@ -46,9 +46,9 @@ TEST(DrawListPainterTest, FilledRectangleStopsBeforeItsRightAndBottomEdges)
 
 TEST(DrawListPainterTest, BodyRowFillsEveryRowOfItsBar)
 {
-    const QPixmap body = DrawListPainter::Picture(BarGraph::Picture::LeakBody);
+    const QImage body = DrawListPainter::Picture(BarGraph::Picture::LeakBody);
     ASSERT_EQ(body.size(), QSize(16, 1));
-    const QColor column8 = body.toImage().pixelColor(8, 0);
+    const QColor column8 = body.pixelColor(8, 0);
     const QImage image = Paint({DrawPrimitive::Picture(BarGraph::Picture::LeakBody, {0, 0, 16, 1}, {50, 10, 66, 60})});
     EXPECT_EQ(image.pixelColor(58, 10), column8);
     EXPECT_EQ(image.pixelColor(58, 59), column8);
@@ -66,7 +66,7 @@ TEST(DrawListPainterTest, EveryBarPictureIsDrawnInItsColourFamily)
     } cases[] = {{LeakLevelCap, {16, 8}, true}, {LeakBody, {16, 1}, true}, {LeakSpreadCap, {16, 8}, true},
                  {SpreadCap, {16, 8}, false},   {Body, {16, 1}, false},    {LevelCap, {16, 8}, false}};
     for (const auto& c : cases) {
-        const QImage picture = DrawListPainter::Picture(c.id).toImage();
+        const QImage picture = DrawListPainter::Picture(c.id);
         ASSERT_EQ(picture.size(), c.size) << c.id;
         // The middle column of the row nearest the bar's root.
         const QColor middle = picture.pixelColor(8, c.id == LeakLevelCap || c.id == LevelCap ? 7 : 0);
