@@ -1,6 +1,7 @@
 #include "Core/Platform/CsvWriter.h"
 #include "Core/Platform/TextFileWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -60,6 +61,27 @@ TEST_F(TextFileWriterTest, AFileThatCannotBeOpenedReportsFailure)
     EXPECT_FALSE(file.IsOpen());
     file.WriteLine(u"lost");
     EXPECT_FALSE(file.Close());
+}
+
+TEST_F(TextFileWriterTest, ReplaceWhenCompleteKeepsThePreviousFileUntilClosed)
+{
+    Prefill("the previous export\r\n");
+    {
+        TextFileWriter dropped;
+        ASSERT_TRUE(dropped.Open(Path(), TextFileWriter::Mode::ReplaceWhenComplete));
+        dropped.WriteLine(u"half of a new export");
+        EXPECT_EQ(Bytes(), QByteArray("the previous export\r\n"));
+    }
+    // A writer dropped before Close leaves neither its text nor a stray file.
+    EXPECT_EQ(Bytes(), QByteArray("the previous export\r\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("export.csv")});
+
+    TextFileWriter file;
+    ASSERT_TRUE(file.Open(Path(), TextFileWriter::Mode::ReplaceWhenComplete));
+    file.WriteLine(u"Se\u00f1al");
+    EXPECT_TRUE(file.Close());
+    EXPECT_EQ(Bytes(), QByteArray("Se\xf1" "al\r\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("export.csv")});
 }
 
 TEST(CsvWriterTest, MakeCsvFieldQuotesOnlyWhatWouldSplitACell)
