@@ -23,15 +23,17 @@ void RecordingUserInterface::ShowBalloon(const QString& title, const QString& te
     balloons.append({title, text, kind, milliseconds});
 }
 
-QString RecordingUserInterface::ChooseFileToOpen(const QString& caption, const QString&, const QString&)
+QString RecordingUserInterface::ChooseFileToOpen(const QString& caption, const QString&, const QString& filter)
 {
     fileCaptions.append(caption);
+    fileFilters.append(filter);
     return chosenPaths.isEmpty() ? QString() : chosenPaths.dequeue();
 }
 
-QString RecordingUserInterface::ChooseFileToSave(const QString& caption, const QString&, const QString&)
+QString RecordingUserInterface::ChooseFileToSave(const QString& caption, const QString&, const QString& filter)
 {
     fileCaptions.append(caption);
+    fileFilters.append(filter);
     return chosenPaths.isEmpty() ? QString() : chosenPaths.dequeue();
 }
 

@@ -40,6 +40,7 @@ public:
     QStringList questions;
     QList<Balloon> balloons;
     QStringList fileCaptions;
+    QStringList fileFilters; // the filter of each file choice but folders
     QList<DialogRequest> dialogs;
 
     // Answers given in order; when empty, questions get No (or Cancel) and

@@ -18,6 +18,11 @@ void CsvWriter::WriteRow(const QStringList& cells)
     m_File.WriteLine(line);
 }
 
+void CsvWriter::WriteLine(const QString& line)
+{
+    m_File.WriteLine(line);
+}
+
 QString CsvWriter::MakeCsvField(const QString& text)
 {
     const bool needsQuotes = text.contains(u',') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n');

@@ -15,6 +15,8 @@ public:
     // One row: every cell through MakeCsvField, joined by ",", then the line
     // end. No cells write an empty line.
     void WriteRow(const QStringList& cells);
+    // A line as it is, for a title line that holds its own separators.
+    void WriteLine(const QString& line);
 
     // A cell that holds a comma, a double quote, a carriage return or a line
     // feed comes back between double quotes with its quotes doubled, so a

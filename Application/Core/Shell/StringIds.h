@@ -112,6 +112,45 @@ constexpr int IDS_ENGINEERING_INFO_NOT_ADDED = 61831;
 constexpr int IDS_ENGINEERING_INFO_NOT_DELETED = 61832;
 constexpr int IDS_ALARM_CONFIG_NOT_DELETED = 61838;
 
+// CSV exports: labels, titles and notices
+constexpr int IDS_CSV_SERIAL = 61721;               // "Serie"
+constexpr int IDS_CSV_SERIAL_ALPHABET = 61722;      // "Numero Serie"
+constexpr int IDS_CSV_AREA_REGION = 61723;          // "Area/Region"
+constexpr int IDS_CSV_REPEATER_TEL = 61724;         // "Numero Telefono Repetidor SMS"
+constexpr int IDS_CSV_CANNOT_OPEN = 61740;          // "Incapaz de abrir fichero para editar."
+constexpr int IDS_CSV_PIPE_SENSITIVITY = 61917;     // "Sensibilidad Tub."
+constexpr int IDS_CSV_EVENT_ID = 61512;             // "ID Evento"
+constexpr int IDS_CSV_STATUS = 61499;               // "Estado"
+constexpr int IDS_CSV_DATE = 61500;                 // "Fecha"
+constexpr int IDS_CSV_LEVEL = 61502;                // "Nivel"
+constexpr int IDS_CSV_SPREAD = 61503;               // "Dispersion"
+constexpr int IDS_CSV_NOTES = 61504;                // "Notas"
+constexpr int IDS_CSV_LOCATION_NUMBER = 61603;      // "Numero Localizacion"
+constexpr int IDS_CSV_ADDRESS_1 = 61604;            // "Direccion 1"
+constexpr int IDS_CSV_ADDRESS_2 = 61605;            // "Direccion 2"
+constexpr int IDS_CSV_DEPLOYED = 61606;             // "Instalado"
+constexpr int IDS_CSV_MESSAGE_TYPE = 61854;         // "Tipo Msj"
+constexpr int IDS_CSV_NOCTAL_BATTERY = 61855;       // "Bateria N+"
+constexpr int IDS_CSV_NOCTAL_RF_SIGNAL = 61856;     // "Señal RF N+"
+constexpr int IDS_CSV_SENDRA_BATTERY = 61857;       // "Bateria Sendra"
+constexpr int IDS_CSV_SENDRA_RSSI = 61858;          // "RSSI Sendra"
+constexpr int IDS_CSV_ALARM_STATE = 61864;          // "Estado Alarma"
+constexpr int IDS_CSV_ALARM_HISTORY_TITLES = 61868; // the alarm file's whole title line
+constexpr int IDS_REPEATER_SERIAL = 1019;           // "Serie Repetidor"
+constexpr int IDS_REPEATER_IDENTITY = 1020;         // "Indentidad Repetidor."
+constexpr int IDS_REPEATER_TEL = 1021;              // "Tel Repetidor"
+constexpr int IDS_HOST_PC_TEL = 1022;               // "Tel PC"
+constexpr int IDS_REPEATER_NUM2 = 1023;             // "Num2"
+constexpr int IDS_PATROL_DAYS = 1024;               // "Dias Patrulla"
+constexpr int IDS_PATROL_START_TIME = 1025;         // "Hora Inicio Patrulla"
+constexpr int IDS_PATROL_DURATION = 1026;           // "Duracion Patrulla (segundos)"
+constexpr int IDS_DATA_REPORT_DAYS = 1027;          // "Dias Envio Datos"
+constexpr int IDS_DATA_REPORT_TIME = 1028;          // "Hora Envio Datos"
+constexpr int IDS_CONFIGURATION_PENDING = 1029;     // "¿Configuracion Pendiente?"
+constexpr int IDS_CSV_STAGGERING_DIGITS = 61896;    // label line and "%d"
+constexpr int IDS_CSV_STAGGERING_OFFSET = 61897;    // label line and "%d"
+constexpr int IDS_CSV_SEND_SPACING = 61898;         // "Espaciado Envio (Segundos)"
+
 // Log-file commands; the five "is now the log" notices follow the log numbers.
 constexpr int IDS_LOG_CONFIRM_CLEAR = 61727;
 constexpr int IDS_LOG_CLEARED = 61728;
