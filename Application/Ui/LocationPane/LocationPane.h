@@ -65,6 +65,19 @@ public:
     // The sent-messages query handed to the list pane with the sent folder.
     static QString SentMessagesQuery();
 
+    // The export commands of the tree's popups. Those of a logger or an
+    // area/region work on the selected item of that kind; the folders'
+    // export the current database.
+    void OnExportNoctalDataToCsv();
+    void OnExportAreaNoctalDataToCsv();
+    void OnExportAreaNoctalDetailsToCsv();
+    void OnExportActiveNoctalPhonesToCsv();
+    void OnExportActiveNoctalsForReaderToCsv();
+    void OnExportRepeaterConfigurationsToCsv();
+    void OnExportAlarmHistoryToCsv();
+    // Runs a popup command by id; false for a command the pane does not run.
+    bool OnCommand(int commandId);
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
