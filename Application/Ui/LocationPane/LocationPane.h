@@ -13,7 +13,10 @@
 #include <QList>
 #include <QTreeWidget>
 
+#include <memory>
+
 class ApplicationState;
+class CContextMenu;
 class CTavrinDoc;
 class CUpdateHint;
 struct MessageFolder;
@@ -77,10 +80,17 @@ public:
     void OnExportAlarmHistoryToCsv();
     // Runs a popup command by id; false for a command the pane does not run.
     bool OnCommand(int commandId);
+    // The popup of menu 161 for the item's kind, its commands connected to
+    // OnCommand; only the commands the pane runs are enabled. Null for a kind
+    // without a popup.
+    std::unique_ptr<CContextMenu> CreateItemPopup(QTreeWidgetItem* item);
 
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A right click selects the item under the cursor (and so makes its
+    // database the current one), then opens the item's popup.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void OnItemexpanded(QTreeWidgetItem* item, bool expanded);

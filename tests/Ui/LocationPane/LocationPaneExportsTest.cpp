@@ -6,6 +6,11 @@
 #include "Core/Document/DocumentFixture.h"
 #include "Core/LocationPane/TreeItemKind.h"
 #include "Core/Shell/CommandIds.h"
+#include "Ui/Shell/ContextMenu.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QTimer>
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -140,6 +145,88 @@ TEST_F(LocationPaneExportsTest, TheAlarmFolderExportsTheSelectedDatabasesAlarms)
     ASSERT_TRUE(pane->OnCommand(ID_EXPORT_ALARM_HISTORY_TO_CSV));
     EXPECT_TRUE(Written().endsWith("\r\n1,0A1B2C3D (a),,,+34600111222,12/31/08,,a;b,\r\n"));
     EXPECT_FALSE(pane->OnCommand(ID_EXPORT_ALARM_HISTORY));
+}
+
+TEST_F(LocationPaneExportsTest, PopupsOfferOnlyTheExportsForNow)
+{
+    QTreeWidgetItem* root = pane->topLevelItem(0);
+    QTreeWidgetItem* area = Child(root, QStringLiteral("Norte"));
+    ASSERT_NE(area, nullptr);
+    QTreeWidgetItem* logger = Child(area, QStringLiteral("0A1B2C3D (a)"));
+    ASSERT_NE(logger, nullptr);
+    auto childOfKind = [root](int kind) -> QTreeWidgetItem* {
+        for (int i = 0; i < root->childCount(); ++i)
+            if (CLocationPane::GetItemKind(root->child(i)) == kind)
+                return root->child(i);
+        return nullptr;
+    };
+    const struct
+    {
+        QTreeWidgetItem* item;
+        QList<int> enabled;
+        int disabled; // one command of the popup that the pane does not run yet
+    } cases[] = {
+        {logger, {ID_EXPORT_NOCTAL_DATA_TO_CSV}, 32952},
+        {area,
+         {ID_EXPORT_AREA_NOCTAL_DATA_TO_CSV, ID_EXPORT_AREA_NOCTAL_DETAILS_TO_CSV,
+          ID_EXPORT_ACTIVE_NOCTALS_FOR_READER_TO_CSV, ID_EXPORT_ACTIVE_NOCTAL_PHONES_TO_CSV},
+         32945},
+        {childOfKind(TreeItemKind::RepeatersFolder), {ID_EXPORT_REPEATER_CONFIGURATIONS_TO_CSV}, 33005},
+        {childOfKind(TreeItemKind::AlarmsFolder), {ID_EXPORT_ALARM_HISTORY_TO_CSV}, 33041},
+        {root, {}, 32949},
+        {childOfKind(TreeItemKind::SentFolder), {}, 32975},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.item, nullptr);
+        std::unique_ptr<CContextMenu> menu = pane->CreateItemPopup(c.item);
+        ASSERT_NE(menu, nullptr) << qPrintable(c.item->text(0));
+        int enabled = 0;
+        for (QAction* action : menu->actions())
+            enabled += action->isEnabled() && !action->isSeparator() ? 1 : 0;
+        EXPECT_EQ(enabled, c.enabled.size()) << qPrintable(c.item->text(0));
+        for (int id : c.enabled) {
+            ASSERT_NE(menu->Action(id), nullptr) << id;
+            EXPECT_TRUE(menu->Action(id)->isEnabled()) << id;
+        }
+        ASSERT_NE(menu->Action(c.disabled), nullptr) << c.disabled;
+        EXPECT_FALSE(menu->Action(c.disabled)->isEnabled()) << c.disabled;
+    }
+
+    // The popup's command runs the export.
+    pane->setCurrentItem(logger);
+    std::unique_ptr<CContextMenu> menu = pane->CreateItemPopup(logger);
+    ui.chosenPaths.enqueue(Target());
+    menu->Action(ID_EXPORT_NOCTAL_DATA_TO_CSV)->trigger();
+    EXPECT_TRUE(Written().startsWith("Serie,0A1B2C3D\r\n"));
+}
+
+TEST_F(LocationPaneExportsTest, ARightClickSelectsTheItemAndOpensItsPopup)
+{
+    QTreeWidgetItem* area = Child(pane->topLevelItem(0), QStringLiteral("Norte"));
+    ASSERT_NE(area, nullptr);
+    pane->resize(300, 400);
+    pane->show();
+    QApplication::processEvents();
+    const QPoint point = pane->visualItemRect(area).center();
+
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : popup->actions())
+                if (action->isEnabled() && !action->isSeparator())
+                    shown += action->text() + u'|';
+            popup->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, pane->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(pane->viewport(), &event);
+
+    EXPECT_EQ(pane->currentItem(), area);
+    EXPECT_EQ(shown,
+              QString::fromUtf8("Exportar Datos Noctal del Area/Region a CSV|"
+                                "Exportar Detalles Noctal del Area/Region a CSV|"
+                                "Exportar Detalles && Datos de Noctals Activos a CSV|"
+                                "Exportar Numeros Telefono Noctals Activos a CSV|"));
 }
 
 } // namespace
