@@ -5,9 +5,13 @@
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
+#include "Core/Summary/SummaryRowRules.h"
 #include "Core/Summary/SummaryStringIds.h"
 
 #include <algorithm>
+
+using SummaryRowRules::LeadingNumber;
+using SummaryRowRules::ZeroPadded;
 
 namespace {
 
@@ -24,26 +28,6 @@ constexpr int kHistoryLevel = 2;
 constexpr int kHistorySpread = 3;
 constexpr int kHistoryRadio = 4;
 constexpr int kHistoryBattery = 5;
-
-// The number a text starts with, as C's atoi reads it: 0 when there is none.
-int LeadingNumber(const QString& text)
-{
-    int i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
-        negative = text.at(i++) == QLatin1Char('-');
-    qint64 value = 0;
-    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i)
-        value = std::min<qint64>(value * 10 + (text.at(i).unicode() - '0'), INT_MAX);
-    return static_cast<int>(negative ? -value : value);
-}
-
-QString ZeroPadded(const QString& text, int width)
-{
-    return text.size() >= width ? text : QString(width - text.size(), QLatin1Char('0')) + text;
-}
 
 } // namespace
 
@@ -129,9 +113,7 @@ bool CSensorNoctalIndex::RecountNoctals()
 CSensorNoctalIndex::Image CSensorNoctalIndex::GetImage(int row) const
 {
     const CNoctalStatusAndHistoryInfo& info = m_Rows.at(row);
-    if (info.DefaultSensitivity)
-        return info.InLeak ? StoredLeak : StoredNoLeak;
-    return info.InLeak ? MeasuredLeak : MeasuredNoLeak;
+    return static_cast<Image>(SummaryRowRules::ImageOf(info.DefaultSensitivity, info.InLeak));
 }
 
 QString CSensorNoctalIndex::DateText(const QDateTime& time) const
@@ -248,10 +230,9 @@ void CSensorNoctalIndex::Search(int field, const QString& valueText, int valueIn
     case RadioAtMost:
     case RadioAtLeast:
         RemoveRows([&](int row) {
-            const QString radio = m_Rows.at(row).RadioSignal;
-            if (radio.isEmpty())
+            int percent = 0;
+            if (!SummaryRowRules::ReadPercent(m_Rows.at(row).RadioSignal, percent))
                 return true;
-            const int percent = LeadingNumber(QString(radio).remove(QLatin1Char('%')));
             return field == RadioAtMost ? percent > valueIndex : percent < valueIndex;
         });
         break;

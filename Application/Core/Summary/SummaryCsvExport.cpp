@@ -10,9 +10,11 @@
 
 namespace SummaryCsvExport {
 
-QString ChooseFile(UserInterface& ui)
+QString ChooseFile(UserInterface& ui, const QString& fileName)
 {
-    QString path = ui.ChooseFileToSave(QString(), QString(), QString::fromLatin1(kFilter));
+    QString offered = fileName;
+    offered.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+    QString path = ui.ChooseFileToSave(QString(), offered, QString::fromLatin1(kFilter));
     if (path.isEmpty())
         return {};
     if (QFileInfo(path).suffix().isEmpty())
@@ -26,13 +28,17 @@ QString ChooseFile(UserInterface& ui)
 
 bool Write(const QString& path, const QStringList& header, const QList<QStringList>& rows)
 {
+    return WriteLines(path, QList<QStringList>{header} + rows);
+}
+
+bool WriteLines(const QString& path, const QList<QStringList>& lines)
+{
     TextFileWriter file;
     if (!file.Open(path))
         return false;
     CsvWriter csv(file);
-    csv.WriteRow(header);
-    for (const QStringList& row : rows)
-        csv.WriteRow(row);
+    for (const QStringList& line : lines)
+        csv.WriteRow(line);
     return file.Close();
 }
 

@@ -12,11 +12,14 @@ namespace SummaryCsvExport {
 
 inline constexpr const char* kFilter = "Tavrin CSV Files (*.csv)";
 
-// Asks for the file; an empty text when the operator cancelled or would not
-// replace the file chosen. A name without extension gets ".csv".
-QString ChooseFile(UserInterface& ui);
+// Asks for the file, offering fileName (made one safe path component); an
+// empty text when the operator cancelled or would not replace the file
+// chosen. A name without extension gets ".csv".
+QString ChooseFile(UserInterface& ui, const QString& fileName = QString());
 // The header and the rows, each cell as CSV needs it. False when the file
 // could not be opened or written whole.
 bool Write(const QString& path, const QStringList& header, const QList<QStringList>& rows);
+// Lines as they are given; an empty list writes an empty line.
+bool WriteLines(const QString& path, const QList<QStringList>& lines);
 
 } // namespace SummaryCsvExport

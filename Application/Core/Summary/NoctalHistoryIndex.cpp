@@ -1,0 +1,244 @@
+#include "Core/Summary/NoctalHistoryIndex.h"
+
+#include "Core/Database/NoctalRecord.h"
+#include "Core/Database/Recordset.h"
+#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringTable.h"
+#include "Core/Summary/SummaryStringIds.h"
+
+#include <algorithm>
+
+using SummaryRowRules::LeadingNumber;
+
+namespace {
+// Columns of CTavrinDatabase::GetNoctalHistoryBySerialAlphabet and
+// GetNoctalHistoryAroundDate.
+constexpr int kHistoryDate = 0;
+constexpr int kHistoryStatus = 1;
+constexpr int kHistoryLevel = 2;
+constexpr int kHistorySpread = 3;
+constexpr int kHistoryRadio = 4;
+constexpr int kHistoryBattery = 5;
+} // namespace
+
+CNoctalHistoryIndex::CNoctalHistoryIndex(ApplicationState& app)
+    : m_App(app)
+    , m_Database(app.Services())
+{
+}
+
+QStringList CNoctalHistoryIndex::ColumnTitles()
+{
+    using namespace SummaryText;
+    QStringList titles;
+    for (int id : {kDate, kStatus, kLevel, kSpread, kRadioSignal, kBattery})
+        titles << StringTable::Text(id);
+    return titles;
+}
+
+QStringList CNoctalHistoryIndex::SearchFieldLabels()
+{
+    using namespace SummaryText;
+    QStringList labels;
+    for (int id : {kLeak, kLevelAtMost, kLevelAtLeast, kSpreadAtMost, kSpreadAtLeast, kRadioAtMost, kRadioAtLeast,
+                   kBattery, kAfterDate, kBeforeDate})
+        labels << StringTable::Text(id);
+    return labels;
+}
+
+QString CNoctalHistoryIndex::DateText(const QDateTime& time) const
+{
+    if (!time.isValid())
+        return {};
+    return m_App.FormatDate(time.toString(QStringLiteral("MM/dd/yy")));
+}
+
+bool CNoctalHistoryIndex::ShowLoggerDetails()
+{
+    const QString serialAlphabet = m_App.m_SummarySelectedSerial;
+    if (serialAlphabet.isEmpty())
+        return false;
+    CNoctalRecord logger;
+    logger.SerialAlphabet = serialAlphabet;
+    m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
+    m_Database.GetNoctalBySerialAlphabet(logger);
+    m_Database.CloseDatabase();
+    CPipeSensitivity sensitivity;
+    m_Setting = logger.SensitivityFilter;
+    m_Details = Details{serialAlphabet,          DateText(logger.Deployed), logger.LocationNumber,
+                        logger.Address1,         logger.Address2,           logger.AdditionalInformation,
+                        sensitivity.GetSensitivityName(m_Setting)};
+    return true;
+}
+
+CNoctalHistoryInfo CNoctalHistoryIndex::MakeRow(const Recordset& history) const
+{
+    CNoctalHistoryInfo row;
+    row.Date = history.DateTime(kHistoryDate);
+    row.Level = QString::number(history.Int(kHistoryLevel));
+    row.Spread = QString::number(history.Int(kHistorySpread));
+    row.InLeak = CPipeSensitivity::IsLeakDay(m_Setting, history.Text(kHistoryStatus), history.Int(kHistoryLevel),
+                                             history.Int(kHistorySpread));
+    row.RadioSignal = history.Text(kHistoryRadio);
+    row.Battery = history.Text(kHistoryBattery);
+    return row;
+}
+
+bool CNoctalHistoryIndex::FillHistory()
+{
+    m_Rows.clear();
+    const QString serialAlphabet = m_App.m_SummarySelectedSerial;
+    if (serialAlphabet.isEmpty())
+        return false;
+    m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
+    std::unique_ptr<Recordset> history;
+    const bool read = m_Database.GetNoctalHistoryBySerialAlphabet(serialAlphabet, history);
+    m_Database.CloseDatabase();
+    if (!read)
+        return false;
+    for (; !history->IsEOF(); history->MoveNext())
+        m_Rows.append(MakeRow(*history));
+    return true;
+}
+
+SummaryRowRules::LeakImage CNoctalHistoryIndex::GetImage(int row) const
+{
+    return SummaryRowRules::ImageOf(m_Setting == CPipeSensitivity::kDefaultSetting, m_Rows.at(row).InLeak);
+}
+
+QString CNoctalHistoryIndex::CellText(int row, int column) const
+{
+    const CNoctalHistoryInfo& info = m_Rows.at(row);
+    switch (column) {
+    case DateColumn: return DateText(info.Date);
+    case LevelColumn: return info.Level;
+    case SpreadColumn: return info.Spread;
+    case RadioColumn: return info.RadioSignal;
+    case BatteryColumn: return info.Battery;
+    default: return {};
+    }
+}
+
+QStringList CNoctalHistoryIndex::SearchValues(int field) const
+{
+    QStringList values;
+    switch (field) {
+    case LevelAtMost:
+    case LevelAtLeast:
+    case SpreadAtMost:
+    case SpreadAtLeast:
+        for (int value = 0; value <= 99; ++value)
+            values << QString::number(value);
+        break;
+    case RadioAtMost:
+    case RadioAtLeast:
+        for (int value = 0; value <= 100; ++value)
+            values << QString::number(value) + QLatin1Char('%');
+        break;
+    case ByBattery:
+        values << StringTable::Text(SummaryText::kBatteryOk) << StringTable::Text(SummaryText::kBatteryLow);
+        break;
+    default: break;
+    }
+    return values;
+}
+
+void CNoctalHistoryIndex::Search(int field, const QString& valueText, int valueIndex, const QDate& date)
+{
+    auto removeRows = [this](auto remove) {
+        m_Rows.erase(std::remove_if(m_Rows.begin(), m_Rows.end(), remove), m_Rows.end());
+    };
+    const int value = LeadingNumber(valueText);
+    switch (field) {
+    case ByLeak: removeRows([](const CNoctalHistoryInfo& row) { return !row.InLeak; }); break;
+    case LevelAtMost: removeRows([&](const CNoctalHistoryInfo& row) { return LeadingNumber(row.Level) > value; }); break;
+    case LevelAtLeast: removeRows([&](const CNoctalHistoryInfo& row) { return LeadingNumber(row.Level) < value; }); break;
+    case SpreadAtMost: removeRows([&](const CNoctalHistoryInfo& row) { return LeadingNumber(row.Spread) > value; }); break;
+    case SpreadAtLeast: removeRows([&](const CNoctalHistoryInfo& row) { return LeadingNumber(row.Spread) < value; }); break;
+    case RadioAtMost:
+    case RadioAtLeast:
+        removeRows([&](const CNoctalHistoryInfo& row) {
+            int percent = 0;
+            if (!SummaryRowRules::ReadPercent(row.RadioSignal, percent))
+                return true;
+            return field == RadioAtMost ? percent > valueIndex : percent < valueIndex;
+        });
+        break;
+    case ByBattery: removeRows([&](const CNoctalHistoryInfo& row) { return row.Battery != valueText; }); break;
+    case AfterDate:
+    case BeforeDate: {
+        const QString day = QStringLiteral("%1/%2/%3")
+                                .arg(date.year())
+                                .arg(date.month(), 2, 10, QLatin1Char('0'))
+                                .arg(date.day(), 2, 10, QLatin1Char('0'));
+        m_Rows.clear();
+        m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
+        std::unique_ptr<Recordset> history;
+        if (m_Database.GetNoctalHistoryAroundDate(m_Details.serialAlphabet, day, field == AfterDate, false, history)) {
+            for (; !history->IsEOF(); history->MoveNext())
+                m_Rows.append(MakeRow(*history));
+        }
+        m_Database.CloseDatabase();
+        break;
+    }
+    default: break;
+    }
+}
+
+QString CNoctalHistoryIndex::SortKey(const CNoctalHistoryInfo& row, int column) const
+{
+    switch (column) {
+    case StatusColumn: return row.InLeak ? QStringLiteral("1") : QStringLiteral("0");
+    case LevelColumn: return SummaryRowRules::ZeroPadded(row.Level, 2);
+    case SpreadColumn: return SummaryRowRules::ZeroPadded(row.Spread, 2);
+    case RadioColumn: return SummaryRowRules::ZeroPadded(row.RadioSignal, 4);
+    case BatteryColumn: return row.Battery;
+    default: return {};
+    }
+}
+
+void CNoctalHistoryIndex::SortByColumn(int column)
+{
+    m_SortColumn = column;
+    m_bSortAscending = !m_bSortAscending;
+    auto order = [this](const CNoctalHistoryInfo& a, const CNoctalHistoryInfo& b) {
+        if (m_SortColumn == DateColumn)
+            return a.Date.isValid() != b.Date.isValid() ? !a.Date.isValid() : a.Date < b.Date;
+        return QString::compare(SortKey(a, m_SortColumn), SortKey(b, m_SortColumn), Qt::CaseInsensitive) < 0;
+    };
+    if (m_bSortAscending)
+        std::stable_sort(m_Rows.begin(), m_Rows.end(), order);
+    else
+        std::stable_sort(m_Rows.begin(), m_Rows.end(), [&](const auto& a, const auto& b) { return order(b, a); });
+}
+
+QString CNoctalHistoryIndex::ExportFileName() const
+{
+    return m_Details.serialAlphabet + QStringLiteral("-noctal-hist");
+}
+
+QList<QStringList> CNoctalHistoryIndex::ExportLines() const
+{
+    using namespace SummaryText;
+    auto label = [](int id) { return StringTable::Text(id); };
+    QList<QStringList> lines = {
+        {label(kSerialNumber), m_Details.serialAlphabet},
+        {label(kInstalled), m_Details.installed},
+        {label(kSensitivity), m_Details.sensitivity},
+        {label(kLocationNumber), m_Details.locationNumber},
+        {label(kAddress1), m_Details.address1},
+        {label(kAddress2), m_Details.address2},
+        {label(kNotes), m_Details.notes},
+        {},
+        {},
+        ColumnTitles(),
+    };
+    for (int row = 0; row < RowCount(); ++row) {
+        lines << QStringList{CellText(row, DateColumn), label(m_Rows.at(row).InLeak ? kLeak : kNoLeak),
+                             CellText(row, LevelColumn), CellText(row, SpreadColumn), CellText(row, RadioColumn),
+                             CellText(row, BatteryColumn)};
+    }
+    return lines;
+}
