@@ -2,6 +2,7 @@
 
 #include "Core/Shell/ApplicationState.h"
 #include "Ui/Summary/SummaryHolderPage.h"
+#include "Ui/Summary/SummaryPropertyPageDataHistoryIndex.h"
 #include "Ui/Summary/SummaryScreenPropertyPage1SensorNoctalIndex.h"
 #include "Ui/Summary/SummaryScreenPropertyPage1Status.h"
 
@@ -18,6 +19,7 @@ CSummaryScreenMainPropertySheet::CSummaryScreenMainPropertySheet(const QString& 
     , m_pPages(new QTabWidget(this))
     , m_pStatusPage(new CSummaryScreenPropertyPage1Status(m_App))
     , m_pSensorIndexPage(new CSummaryScreenPropertyPage1SensorNoctalIndex(m_App))
+    , m_pSensorsHistoryPage(new CSummaryPropertyPageDataHistoryIndex(m_App))
     , m_pSensorsPage(new CPropertyPageWithPropertySheetSensorsSummary(m_App))
     , m_pAdministrationPage(new CPropertyPageWithPropertySheetAdministrationSummary(m_App))
 {
@@ -26,6 +28,7 @@ CSummaryScreenMainPropertySheet::CSummaryScreenMainPropertySheet(const QString& 
     setWindowIcon(QApplication::windowIcon());
 
     m_pSensorsPage->AddPage(m_pSensorIndexPage, QStringLiteral("Noctals"));
+    m_pSensorsPage->AddPage(m_pSensorsHistoryPage, QStringLiteral("Historico Noctal Registrado"));
     connect(m_pSensorIndexPage, &CSummaryScreenPropertyPage1SensorNoctalIndex::SelectPage, m_pSensorsPage->GetSheet(),
             &QTabWidget::setCurrentIndex);
 

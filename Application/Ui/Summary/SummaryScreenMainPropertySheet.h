@@ -9,6 +9,7 @@
 class ApplicationState;
 class CPropertyPageWithPropertySheetAdministrationSummary;
 class CPropertyPageWithPropertySheetSensorsSummary;
+class CSummaryPropertyPageDataHistoryIndex;
 class CSummaryScreenPropertyPage1SensorNoctalIndex;
 class CSummaryScreenPropertyPage1Status;
 class QTabWidget;
@@ -23,6 +24,7 @@ public:
     QTabWidget* GetPages() const { return m_pPages; }
     CSummaryScreenPropertyPage1Status* GetStatusPage() const { return m_pStatusPage; }
     CSummaryScreenPropertyPage1SensorNoctalIndex* GetSensorIndexPage() const { return m_pSensorIndexPage; }
+    CSummaryPropertyPageDataHistoryIndex* GetSensorsHistoryPage() const { return m_pSensorsHistoryPage; }
     CPropertyPageWithPropertySheetSensorsSummary* GetSensorsPage() const { return m_pSensorsPage; }
     CPropertyPageWithPropertySheetAdministrationSummary* GetAdministrationPage() const
     {
@@ -37,6 +39,7 @@ private:
     QTabWidget* m_pPages;
     CSummaryScreenPropertyPage1Status* m_pStatusPage;
     CSummaryScreenPropertyPage1SensorNoctalIndex* m_pSensorIndexPage;
+    CSummaryPropertyPageDataHistoryIndex* m_pSensorsHistoryPage;
     CPropertyPageWithPropertySheetSensorsSummary* m_pSensorsPage;
     CPropertyPageWithPropertySheetAdministrationSummary* m_pAdministrationPage;
     bool m_bShown = false;

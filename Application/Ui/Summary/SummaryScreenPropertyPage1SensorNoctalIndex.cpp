@@ -7,6 +7,7 @@
 #include "Core/Summary/SummaryCsvExport.h"
 #include "Core/Summary/SummaryNavigation.h"
 #include "Ui/Shell/ContextMenu.h"
+#include "Ui/Summary/SummaryLeakIcons.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -17,34 +18,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-static void InitLeakImages()
-{
-    Q_INIT_RESOURCE(tree);
-}
-
-namespace {
-
 using Index = CSensorNoctalIndex;
-
-// The leak pictures are the location tree's active-logger pictures of the
-// same meaning: in leak or not, by the stored status or by level and spread.
-QIcon LeakIcon(Index::Image image)
-{
-    static const int kTreeImage[] = {12, 11, 20, 22};
-    return QIcon(QStringLiteral(":/tree/%1.png").arg(kTreeImage[image], 2, 10, QLatin1Char('0')));
-}
-
-QString DatePickerFormat(int dateFormatIndex)
-{
-    switch (dateFormatIndex) {
-    case 0: return QStringLiteral("dd/MM/yy");
-    case 1: return QStringLiteral("MM/dd/yy");
-    case 2: return QStringLiteral("yyyy/MM/dd");
-    default: return {};
-    }
-}
-
-} // namespace
 
 CSummaryScreenPropertyPage1SensorNoctalIndex::CSummaryScreenPropertyPage1SensorNoctalIndex(ApplicationState& app,
                                                                                            QWidget* parent)
@@ -59,7 +33,6 @@ CSummaryScreenPropertyPage1SensorNoctalIndex::CSummaryScreenPropertyPage1SensorN
     , m_pSearch(new QPushButton(QStringLiteral("Buscar"), this))
     , m_pBack(new QPushButton(QStringLiteral("Volver"), this))
 {
-    InitLeakImages();
     m_pCount->setObjectName(QStringLiteral("edit1168"));
     m_pCount->setReadOnly(true);
     m_pDate->setObjectName(QStringLiteral("date1099"));
@@ -106,7 +79,7 @@ CSummaryScreenPropertyPage1SensorNoctalIndex::CSummaryScreenPropertyPage1SensorN
 void CSummaryScreenPropertyPage1SensorNoctalIndex::OnInitDialog()
 {
     m_bInitialised = true;
-    m_pDate->setDisplayFormat(DatePickerFormat(m_App.m_DateFormatIndex));
+    m_pDate->setDisplayFormat(SummaryDatePickerFormat(m_App.m_DateFormatIndex));
     m_pDate->setDate(QDate::currentDate());
 
     const CRegistrySettings& settings = m_App.GetSettings();
@@ -154,7 +127,7 @@ void CSummaryScreenPropertyPage1SensorNoctalIndex::ShowRows()
         auto* item = new QTreeWidgetItem;
         for (int column = 0; column < Index::ColumnCount; ++column)
             item->setText(column, m_Index.CellText(row, column));
-        item->setIcon(Index::LeakColumn, LeakIcon(m_Index.GetImage(row)));
+        item->setIcon(Index::LeakColumn, SummaryLeakIcon(static_cast<SummaryRowRules::LeakImage>(m_Index.GetImage(row))));
         items << item;
     }
     m_pList->addTopLevelItems(items);

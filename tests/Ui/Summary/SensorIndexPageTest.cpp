@@ -40,9 +40,12 @@ protected:
             {serialAlphabet.left(8), serialAlphabet, locationNumber});
     }
 
+    // A control of the sensor index page, or of the status page.
     template <typename T>
     T* Control(const char* name)
     {
+        if (T* control = sheet.GetSensorIndexPage()->findChild<T*>(QString::fromLatin1(name)))
+            return control;
         return sheet.findChild<T*>(QString::fromLatin1(name));
     }
 

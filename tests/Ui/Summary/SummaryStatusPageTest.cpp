@@ -36,14 +36,14 @@ protected:
             {serialAlphabet.left(8), serialAlphabet, locationNumber});
     }
 
-    QString Edit(QWidget& sheet, int id)
+    QString Edit(CSummaryScreenMainPropertySheet& sheet, int id)
     {
-        return sheet.findChild<QLineEdit*>(QStringLiteral("edit%1").arg(id))->text();
+        return sheet.GetStatusPage()->findChild<QLineEdit*>(QStringLiteral("edit%1").arg(id))->text();
     }
 
-    void Click(QWidget& sheet, int id)
+    void Click(CSummaryScreenMainPropertySheet& sheet, int id)
     {
-        sheet.findChild<QPushButton*>(QStringLiteral("button%1").arg(id))->click();
+        sheet.GetStatusPage()->findChild<QPushButton*>(QStringLiteral("button%1").arg(id))->click();
     }
 };
 
