@@ -344,29 +344,18 @@ bool CTavrinDatabase::GetAreaRegionNoctals(const QString& areaRegion, std::uniqu
 bool CTavrinDatabase::GetNoctalHistory(const QString& serialAlphabet, const QString& serial,
                                        const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
 {
-    if (!RequireOpen())
-        return false;
-    if (serial.isEmpty() || areaRegion.isEmpty())
-        return Fail(IDS_DB_BAD_PARAMETER);
-    const ListFilters filters = CurrentListFilters();
-    QString sql = QStringLiteral("SELECT %1 FROM tNoctalHistory WHERE Serial = :pSerial AND "
-                                 "Serial_Alphabet = :pSerial_Alphabet AND Database = :pDatabase")
-                      .arg(QString::fromLatin1(kHistoryColumns));
-    if (filters.date)
-        sql += QStringLiteral(" AND Date BETWEEN :pStartDate AND :pEndDate ORDER BY Database, Date");
-    else
-        sql += QStringLiteral(" ORDER BY Date");
-    SqlStatement statement = Statement(sql);
-    statement.Bind(QStringLiteral("pSerial"), serial)
-        .Bind(QStringLiteral("pSerial_Alphabet"), serialAlphabet)
-        .Bind(QStringLiteral("pDatabase"), areaRegion);
-    if (filters.date)
-        statement.Bind(QStringLiteral("pStartDate"), filters.dateStart).Bind(QStringLiteral("pEndDate"), filters.dateEnd);
-    return OpenList(statement, recordset);
+    return OpenLoggerHistory(serialAlphabet, serial, areaRegion, false, recordset);
 }
 
 bool CTavrinDatabase::GetNewestNoctalHistory(const QString& serialAlphabet, const QString& serial,
                                              const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
+{
+    return OpenLoggerHistory(serialAlphabet, serial, areaRegion, true, recordset);
+}
+
+bool CTavrinDatabase::OpenLoggerHistory(const QString& serialAlphabet, const QString& serial,
+                                        const QString& areaRegion, bool newestOnly,
+                                        std::unique_ptr<Recordset>& recordset)
 {
     if (!RequireOpen())
         return false;
@@ -378,7 +367,11 @@ bool CTavrinDatabase::GetNewestNoctalHistory(const QString& serialAlphabet, cons
                       .arg(QString::fromLatin1(kHistoryColumns));
     if (filters.date)
         sql += QStringLiteral(" AND Date BETWEEN :pStartDate AND :pEndDate");
-    sql += QStringLiteral(" ORDER BY Date DESC LIMIT 1");
+    // The newest row alone is found through the index, without reading the rest.
+    if (newestOnly)
+        sql += QStringLiteral(" ORDER BY Date DESC LIMIT 1");
+    else
+        sql += filters.date ? QStringLiteral(" ORDER BY Database, Date") : QStringLiteral(" ORDER BY Date");
     SqlStatement statement = Statement(sql);
     statement.Bind(QStringLiteral("pSerial"), serial)
         .Bind(QStringLiteral("pSerial_Alphabet"), serialAlphabet)
