@@ -9,6 +9,11 @@ const QString kOrganisation = QStringLiteral("Velmor Vudozuradozid");
 const QString kApplication = QStringLiteral("Tavrin");
 const QString kDefaultSerialDeviceTemplate = QStringLiteral("/dev/ttyS%1");
 constexpr int kDefaultWidth = 125;
+// The program's own access codes, salted and hashed (AccessCodeChecker).
+const QString kDefaultHigherAccessCodeHash =
+    QStringLiteral("Tavrin-higher-1$a5f99d6e6e7aeb9f8398b23ff3df8c17286ac5ff17f38b12d956be25c23c6a8d");
+const QString kDefaultLowerAccessCodeHash =
+    QStringLiteral("Tavrin-lower-1$12aa99227cf39445101b0604904f4c7f6cacf5a9e7374185a67f89cb7b510501");
 
 const char* const kUnrecognisedNames[] = {"UM_ID", "UM_TIME_DATE", "UM_SIM", "UM_MESSAGE"};
 const char* const kIncomingNames[] = {"IM_ID", "IM_TIME_DATE", "IM_SIM", "IM_MESSAGE"};
@@ -59,12 +64,16 @@ struct CRegistrySettings::WidthList
 
 CRegistrySettings::CRegistrySettings()
     : m_SerialDeviceTemplate(kDefaultSerialDeviceTemplate)
+    , m_HigherAccessCodeHash(kDefaultHigherAccessCodeHash)
+    , m_LowerAccessCodeHash(kDefaultLowerAccessCodeHash)
 {
 }
 
 CRegistrySettings::CRegistrySettings(const QString& settingsFile)
     : m_settingsFile(settingsFile)
     , m_SerialDeviceTemplate(kDefaultSerialDeviceTemplate)
+    , m_HigherAccessCodeHash(kDefaultHigherAccessCodeHash)
+    , m_LowerAccessCodeHash(kDefaultLowerAccessCodeHash)
 {
 }
 
@@ -194,6 +203,8 @@ void CRegistrySettings::Load(const QString& section)
         }
         m_DataPaneHeight = number("DataPaneHeight", 300);
         m_EnablePipeSensitivityChanges = number("EnablePipeSensitivityChanges", 0) != 0;
+        m_HigherAccessCodeHash = text("HigherAccessCodeHash", kDefaultHigherAccessCodeHash);
+        m_LowerAccessCodeHash = text("LowerAccessCodeHash", kDefaultLowerAccessCodeHash);
     }
     storage.reset();
     if (!writeBackFolder.isEmpty())
@@ -459,6 +470,20 @@ bool CRegistrySettings::SetEnablePipeSensitivityChanges(bool enable)
     if (enable)
         WriteInt(QStringLiteral("EnablePipeSensitivityChanges"), 1);
     return true;
+}
+
+QString CRegistrySettings::GetHigherAccessCodeHash() const { return GetText(m_HigherAccessCodeHash); }
+
+bool CRegistrySettings::SetHigherAccessCodeHash(const QString& saltedHash)
+{
+    return SetTextAtOnce(m_HigherAccessCodeHash, "HigherAccessCodeHash", saltedHash);
+}
+
+QString CRegistrySettings::GetLowerAccessCodeHash() const { return GetText(m_LowerAccessCodeHash); }
+
+bool CRegistrySettings::SetLowerAccessCodeHash(const QString& saltedHash)
+{
+    return SetTextAtOnce(m_LowerAccessCodeHash, "LowerAccessCodeHash", saltedHash);
 }
 
 QString CRegistrySettings::GetNumberPrefix() const { return GetText(m_NumberPrefix); }

@@ -117,6 +117,13 @@ public:
     bool IsPipeSensitivityChangesEnabled() const;
     bool SetEnablePipeSensitivityChanges(bool enable);
 
+    // The two access codes as salted hashes, "salt$sha256-hex" (see
+    // AccessCodeChecker); the program's own codes until others are stored.
+    QString GetHigherAccessCodeHash() const;
+    bool SetHigherAccessCodeHash(const QString& saltedHash);
+    QString GetLowerAccessCodeHash() const;
+    bool SetLowerAccessCodeHash(const QString& saltedHash);
+
     QString GetNumberPrefix() const;
     QString GetUserFieldName(int index) const;
     void SetUserFieldName(int index, const QString& name);
@@ -211,4 +218,6 @@ private:
     QString m_ActivityLogFileLoc;
     QString m_CoronisXmlAutoImportFolder;
     bool m_EnablePipeSensitivityChanges = false;
+    QString m_HigherAccessCodeHash;
+    QString m_LowerAccessCodeHash;
 };
