@@ -378,7 +378,8 @@ public:
     bool AddSmsConfig_preVer212(const CSmsRepeaterConfigPreVer212Report& report);
     bool AddorUpdateSmsConfigEntries(const CSmsRepeaterConfigData& reply);
     bool AddorUpdateSmsConfigEntriesPreVer212(const CSmsRepeaterConfigData& reply);
-    // The "SET" command that sends a stored configuration again.
+    // The "SET" command that sends a stored configuration again; the record's
+    // RepeaterType (which the pending table does not keep) decides STAGGER.
     static void BuildRepeaterSetMessage(CSmsRepeaterConfig& record, QString& text, QString& number);
     bool AddorUpdateSendraSMSConfigTableforGNETMsg(const QString& smsNumber);
     bool GetAutoConfigMsgSent(const QString& smsNumber, QString& dateText);

@@ -9,6 +9,7 @@
 #include "Core/DataExchange/SmsRepeaterConfigPreVer212Report.h"
 #include "Core/DataExchange/SmsRepeaterConfigReport.h"
 #include "Core/DataExchange/TextSmsSender.h"
+#include "Core/Dialogs/RepeaterPendingStatus.h"
 #include "Core/Dialogs/RepeaterSetCommand.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
@@ -187,7 +188,7 @@ bool CTavrinDatabase::MergeConfigurationReply(const CSmsRepeaterConfigData& repl
     }
 
     // The current row: rewritten when there is one, else added.
-    next.PendingStatus = hasPending && !agrees ? QStringLiteral("Yes") : QStringLiteral("No");
+    next.PendingStatus = RepeaterPendingStatusText(hasPending && !agrees);
     bool stored = false;
     if (hasCurrent) {
         if (UpdateSMSRepeaterConfiguration(next, TVDB_GENERAL_CURRENT)) {
@@ -251,6 +252,8 @@ bool CTavrinDatabase::MergeConfigurationReply(const CSmsRepeaterConfigData& repl
         Notice(m_Services, StringTable::Format(IDS_PENDING_SENT_THREE_TIMES, {pending.SMSTelNumber}), UserInterface::Icon::Warning);
         return true;
     }
+    // The pending table keeps no type: the repeater has just said which it is.
+    pending.RepeaterType = next.RepeaterType;
     QString text;
     QString number;
     BuildRepeaterSetMessage(pending, text, number);
@@ -278,8 +281,7 @@ void CTavrinDatabase::BuildRepeaterSetMessage(CSmsRepeaterConfig& record, QStrin
     command.reportTime = record.DataReportTime;
     command.patrolDays = record.PatrolDays;
     command.reportDays = record.DataReport_DayofWeek;
-    // The pending table keeps no repeater type: the command always staggers.
-    command.withStagger = true;
+    command.repeaterType = record.RepeaterType;
     command.staggerDigits = record.StaggeringSerialDigits;
     command.staggerOffsetSeconds = record.StaggeringTimeOffset;
     text += command.Build();

@@ -18,6 +18,11 @@ QString TwoDigitHex(int value)
     return (value >= 0 && value < 16) ? QLatin1Char('0') + text : text;
 }
 
+QString TwoDigits(const QString& part)
+{
+    return part.size() < 2 ? QLatin1Char('0') + part : part;
+}
+
 } // namespace
 
 int RepeaterDayMask(const QString& days)
@@ -45,23 +50,26 @@ QString RepeaterDayMaskText(int mask)
     return TwoDigitHex(mask);
 }
 
+QString RepeaterCommandTime(const QString& time)
+{
+    const qsizetype colon = time.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return time;
+    return TwoDigits(time.left(colon)) + TwoDigits(time.mid(colon + 1).remove(QLatin1Char(':')));
+}
+
 QString RepeaterSetCommand::Build() const
 {
     QStringList items{QStringLiteral("SET")};
-    auto addNumber = [&](const char* keyword, const QString& number) {
-        if (!number.isEmpty())
-            items << QLatin1String(keyword) + QLatin1Char(' ') + number;
-        else if (emptyNumberAsNone)
-            items << QLatin1String(keyword) + QStringLiteral(" NONE");
-    };
-    addNumber("NUM1", num1);
-    addNumber("NUM2", num2);
+    items << QStringLiteral("NUM1 ") + (num1.isEmpty() ? QStringLiteral("NONE") : num1);
+    items << QStringLiteral("NUM2 ") + (num2.isEmpty() ? QStringLiteral("NONE") : num2);
     items << QStringLiteral("PAT-DUR ") + Hex(patrolDurationSeconds);
-    items << QStringLiteral("PAT-START ") + QString(patrolStartTime).remove(QLatin1Char(':'));
-    items << QStringLiteral("RPT-TIME ") + QString(reportTime).remove(QLatin1Char(':'));
+    items << QStringLiteral("PAT-START ") + RepeaterCommandTime(patrolStartTime);
+    items << QStringLiteral("RPT-TIME ") + RepeaterCommandTime(reportTime);
     items << QStringLiteral("PAT-DAYS ") + RepeaterDayMaskText(RepeaterDayMask(patrolDays));
     items << QStringLiteral("RPT-DAYS ") + RepeaterDayMaskText(RepeaterDayMask(reportDays));
-    if (withStagger)
-        items << QStringLiteral("STAGGER 0") + Hex(staggerDigits) + QLatin1Char(' ') + TwoDigitHex(staggerOffsetSeconds);
+    if (repeaterType == kRepeaterTypeVelmor)
+        items << QStringLiteral("STAGGER 0") + Hex(staggerDigits) + QLatin1Char(' ')
+                + TwoDigitHex(staggerOffsetSeconds);
     return items.join(QLatin1Char(' '));
 }

@@ -3,6 +3,10 @@
 // carries: seven characters, position 0 Sunday to 6 Saturday, holding the
 // day's letter of "SMTWTFS" or "-"; on the wire a two-digit lower-case
 // hexadecimal mask, bit 0 Sunday to bit 6 Saturday.
+//
+// One builder for every sender: the configuration dialog and the resending of
+// an unconfirmed configuration build the same text from the same values, so a
+// repeater gets the same command whichever path sends it.
 
 #include <QString>
 
@@ -13,22 +17,32 @@ QString RepeaterDaysFromMask(int mask);
 // The mask as the command writes it: lower-case hexadecimal, at least two digits.
 QString RepeaterDayMaskText(int mask);
 
+// The repeater types as the configuration tables keep them.
+inline const QString kRepeaterTypeVelmor = QStringLiteral("VELMOR");
+inline const QString kRepeaterTypeVelmorOld = QStringLiteral("VELMOR_OLD"); // firmware before 2.13
+inline const QString kRepeaterTypeRadioTech = QStringLiteral("RADIO-TECH");
+
 struct RepeaterSetCommand
 {
+    // An empty number is sent as "NONE": the repeater then forgets the
+    // number it had, as the stored configuration says.
     QString num1;
     QString num2;
-    // The configuration dialog writes an empty number as "NONE"; a stored
-    // configuration sent again leaves the item out.
-    bool emptyNumberAsNone = false;
     int patrolDurationSeconds = 30;
-    QString patrolStartTime = QStringLiteral("10:00"); // "HH:MM" or "HHMM"
+    // "HH:MM" (each part given a leading "0" when it has one digit) or "HHMM".
+    QString patrolStartTime = QStringLiteral("10:00");
     QString reportTime = QStringLiteral("11:00");
     QString patrolDays = QStringLiteral("-------");
     QString reportDays = QStringLiteral("-------");
-    bool withStagger = true;
+    // Only a "VELMOR" repeater reads the STAGGER item.
+    QString repeaterType = kRepeaterTypeVelmor;
     int staggerDigits = 0;
     int staggerOffsetSeconds = 0;
 
-    // For example: SET PAT-DUR 1e PAT-START 1000 RPT-TIME 1100 PAT-DAYS 55 RPT-DAYS 02 STAGGER 03 14
+    // For example:
+    // SET NUM1 NONE NUM2 NONE PAT-DUR 1e PAT-START 1000 RPT-TIME 1100 PAT-DAYS 3e RPT-DAYS 02 STAGGER 01 0a
     QString Build() const;
 };
+
+// A time of the command: "H:M" gives "HHMM"; text without a colon is kept.
+QString RepeaterCommandTime(const QString& time);

@@ -1,4 +1,5 @@
 #include "Core/DataExchange/ModemExchange.h"
+#include "Core/DataExchange/SmsRepeaterConfigPreVer212Report.h"
 #include "Core/DataExchange/SmsRepeaterConfigReport.h"
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/Database/SmsRepeaterConfig.h"
@@ -95,13 +96,29 @@ TEST_F(RepeaterRepliesTest, ADifferingReplySendsThePendingConfigurationAgainAtMo
     EXPECT_EQ(sent[0].m_Type, TM_SEND_TEXT_SMS);
     EXPECT_EQ(sent[0].m_Number, kRepeater);
     EXPECT_EQ(sent[0].m_Text,
-              "SET NUM1 +34911111111 PAT-DUR 1e PAT-START 1000 RPT-TIME 1100 PAT-DAYS 55 RPT-DAYS 02 STAGGER 03 14");
+              "SET NUM1 +34911111111 NUM2 NONE PAT-DUR 1e PAT-START 1000 RPT-TIME 1100 PAT-DAYS 55 RPT-DAYS 02 "
+              "STAGGER 03 14");
     EXPECT_EQ(LogLines("sent").size(), 1);
 
     ASSERT_TRUE(Reply(reply));
     EXPECT_TRUE(Requests().isEmpty());
     EXPECT_EQ(Text("SELECT SendAttemptNumber FROM tSMSRepeaterConfigurationPending"), "3");
     EXPECT_TRUE(ui.notices.last().text.contains("¡Estado Pendiente ha sido enviado 3 veces!"));
+}
+
+TEST_F(RepeaterRepliesTest, AnOlderRepeaterGetsThePendingConfigurationAgainWithoutStagger)
+{
+    StorePending(Configuration(), "1");
+    CSmsRepeaterConfigData reply = Configuration();
+    reply.RepeaterType = "VELMOR_OLD";
+    reply.PatrolDays = "-------";
+    CSmsRepeaterConfigPreVer212Report report;
+    report.Config = reply;
+    ASSERT_TRUE(db.AddSmsConfig_preVer212(report));
+    const QList<CThreadMessage> sent = Requests();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].m_Text,
+              "SET NUM1 +34911111111 NUM2 NONE PAT-DUR 1e PAT-START 1000 RPT-TIME 1100 PAT-DAYS 55 RPT-DAYS 02");
 }
 
 TEST_F(RepeaterRepliesTest, ADifferingReplyWithTheModemDownStoresTheCurrentConfigurationOnly)

@@ -6,43 +6,68 @@
 
 namespace {
 
-TEST(RepeaterSetCommandTest, ResendFormLeavesOutEmptyNumbersAndAlwaysStaggers)
+// The dialog's example: no host numbers, a 30-second patrol at 10:00 from
+// Monday to Friday, data sent at 11:00 on Mondays.
+RepeaterSetCommand DialogExample()
 {
     RepeaterSetCommand command;
     command.patrolDurationSeconds = 30;
     command.patrolStartTime = "10:00";
     command.reportTime = "11:00";
-    command.patrolDays = "S-T-T-S";
-    command.reportDays = "-M-----";
-    command.staggerDigits = 3;
-    command.staggerOffsetSeconds = 20;
-    EXPECT_EQ(command.Build(), "SET PAT-DUR 1e PAT-START 1000 RPT-TIME 1100 PAT-DAYS 55 RPT-DAYS 02 STAGGER 03 14");
-
-    command.num1 = "+34600111222";
-    EXPECT_EQ(command.Build(),
-              "SET NUM1 +34600111222 PAT-DUR 1e PAT-START 1000 RPT-TIME 1100 PAT-DAYS 55 RPT-DAYS 02 STAGGER 03 14");
-}
-
-TEST(RepeaterSetCommandTest, DialogFormWritesNoneAndStaggerOnlyWhenAsked)
-{
-    RepeaterSetCommand command;
-    command.emptyNumberAsNone = true;
-    command.withStagger = false;
-    command.patrolDurationSeconds = 30;
     command.patrolDays = "-MTWTF-";
     command.reportDays = "-M-----";
-    EXPECT_EQ(command.Build(),
-              "SET NUM1 NONE NUM2 NONE PAT-DUR 1e PAT-START 1000 RPT-TIME 1100 PAT-DAYS 3e RPT-DAYS 02");
+    return command;
+}
 
-    command.withStagger = true;
+TEST(RepeaterSetCommandTest, EveryRepeaterTypeGetsItsOwnTail)
+{
+    RepeaterSetCommand command = DialogExample();
+    const QString head = "SET NUM1 NONE NUM2 NONE PAT-DUR 1e PAT-START 1000 RPT-TIME 1100 PAT-DAYS 3e RPT-DAYS 02";
+    command.staggerDigits = 1;
+    command.staggerOffsetSeconds = 10;
+    command.repeaterType = "VELMOR_OLD";
+    EXPECT_EQ(command.Build(), head);
+    command.repeaterType = "RADIO-TECH";
+    EXPECT_EQ(command.Build(), head);
+    command.repeaterType = "VELMOR";
+    EXPECT_EQ(command.Build(), head + " STAGGER 01 0a");
     command.staggerDigits = 2;
     command.staggerOffsetSeconds = 255;
     EXPECT_TRUE(command.Build().endsWith(" STAGGER 02 ff"));
     command.staggerDigits = 0;
     command.staggerOffsetSeconds = 0;
     EXPECT_TRUE(command.Build().endsWith(" STAGGER 00 00"));
+}
+
+TEST(RepeaterSetCommandTest, AStoredConfigurationSentAgainReadsAsTheResendExample)
+{
+    // The resend example: days S-T-T-S and -M-----, 3 digits, offset 20, a
+    // "VELMOR" repeater. Empty numbers are sent as "NONE", as the dialog sends them.
+    RepeaterSetCommand command;
+    command.patrolDurationSeconds = 30;
+    command.patrolStartTime = "10:00";
+    command.reportTime = "1100";
+    command.patrolDays = "S-T-T-S";
+    command.reportDays = "-M-----";
+    command.staggerDigits = 3;
+    command.staggerOffsetSeconds = 20;
+    EXPECT_EQ(command.Build(),
+              "SET NUM1 NONE NUM2 NONE PAT-DUR 1e PAT-START 1000 RPT-TIME 1100 PAT-DAYS 55 RPT-DAYS 02 STAGGER 03 14");
+
+    command.num1 = "+34600111222";
+    command.num2 = "600333444";
+    EXPECT_TRUE(command.Build().startsWith("SET NUM1 +34600111222 NUM2 600333444 PAT-DUR 1e "));
+}
+
+TEST(RepeaterSetCommandTest, DurationIsHexadecimalAndTimesGetTwoDigitsEach)
+{
+    RepeaterSetCommand command = DialogExample();
     command.patrolDurationSeconds = 120;
-    EXPECT_TRUE(command.Build().contains(" PAT-DUR 78 "));
+    command.patrolStartTime = "7:5";
+    command.reportTime = "23:59";
+    EXPECT_TRUE(command.Build().contains(" PAT-DUR 78 PAT-START 0705 RPT-TIME 2359 ")) << command.Build().toStdString();
+    command.patrolDurationSeconds = 20;
+    EXPECT_TRUE(command.Build().contains(" PAT-DUR 14 "));
 }
 
 struct DayCase
@@ -58,10 +83,8 @@ std::ostream& operator<<(std::ostream& out, const DayCase& c)
     return out << c.days;
 }
 
-
 class RepeaterDays : public ::testing::TestWithParam<DayCase>
-{
-};
+{ };
 
 TEST_P(RepeaterDays, ConvertBothWays)
 {
