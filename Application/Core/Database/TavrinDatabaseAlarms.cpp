@@ -155,6 +155,8 @@ bool CTavrinDatabase::UpdateManuallySelectedKSRAlarmConfig(const CSmsRepeaterAla
     // The dialog gives the sent date as the operator's date text.
     QVariant sentDate = SqlStatement::ParseDateTime(record.AlarmConfigSMSSentDate);
     if (!sentDate.toDateTime().isValid())
+        sentDate = m_Services.state.ReadShownDateTime(record.AlarmConfigSMSSentDate);
+    if (!sentDate.toDateTime().isValid())
         sentDate = QDateTime::fromString(record.AlarmConfigSMSSentDate, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
     if (!sentDate.toDateTime().isValid())
         sentDate = record.AlarmConfigSMSSentDate.isEmpty() ? QVariant() : QVariant(record.AlarmConfigSMSSentDate);

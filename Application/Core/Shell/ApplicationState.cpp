@@ -347,3 +347,38 @@ QString ApplicationState::FormatDateTime(const QString& source) const
 {
     return ConvertDate(source, m_DateFormatIndex.load(), true);
 }
+
+QDateTime ApplicationState::ReadShownDateTime(const QString& shown) const
+{
+    const QString text = shown.trimmed();
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    const QString datePart = blank < 0 ? text : text.left(blank);
+    const QTime time = blank < 0 ? QTime(0, 0) : QTime::fromString(text.mid(blank + 1).trimmed(), QStringLiteral("HH:mm:ss"));
+    const QStringList parts = datePart.split(QLatin1Char('/'));
+    if (parts.size() != 3 || !time.isValid())
+        return {};
+    int day = 0;
+    int month = 0;
+    QString year;
+    switch (m_DateFormatIndex.load()) {
+    case 0:
+        day = parts[0].toInt();
+        month = parts[1].toInt();
+        year = parts[2];
+        break;
+    case 2:
+        year = parts[0];
+        month = parts[1].toInt();
+        day = parts[2].toInt();
+        break;
+    default:
+        month = parts[0].toInt();
+        day = parts[1].toInt();
+        year = parts[2];
+        break;
+    }
+    // Two-digit years are this century's, as they were shown.
+    const int fullYear = year.size() == 2 ? 2000 + year.toInt() : year.toInt();
+    const QDate date(fullYear, month, day);
+    return date.isValid() ? QDateTime(date, time) : QDateTime();
+}

@@ -91,6 +91,7 @@ public:
     static QString DateTimeText(const QDateTime& dateTime);
     QString FormatDate(const QString& source) const override;
     QString FormatDateTime(const QString& source) const override;
+    QDateTime ReadShownDateTime(const QString& shown) const override;
     void FormatDate(const QString& source, QString& result) const { result = FormatDate(source); }
     void FormatDateTime(const QString& source, QString& result) const { result = FormatDateTime(source); }
 

@@ -9,6 +9,7 @@
 #include "Core/Shell/CoreLogs.h"
 #include "Core/Shell/UserInterface.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,9 @@ public:
     // A "MM/DD/YYYY" date (and " hh:mm:ss" time) in the operator's date form.
     virtual QString FormatDate(const QString& source) const = 0;
     virtual QString FormatDateTime(const QString& source) const = 0;
+    // A date and time as FormatDateTime showed it, back as a point in time;
+    // invalid when the text is not of that form.
+    virtual QDateTime ReadShownDateTime(const QString& shown) const = 0;
 
     // The one list-filter object of the View menu, as the lists read it.
     virtual const ListFilter& GetListFilter() const = 0;

@@ -67,6 +67,20 @@ TEST_F(DateFormatTest, InternalTextsCarryTheWholeYear)
     EXPECT_EQ(state.FormatDate(ApplicationState::DateText(QDate(1998, 3, 5))), QStringLiteral("1998/03/05"));
 }
 
+TEST_F(DateFormatTest, ADateTimeShownInEveryFormReadsBackAsTheSamePointInTime)
+{
+    const QDateTime moment(QDate(2024, 3, 5), QTime(9, 7, 58));
+    for (int index : {0, 1, 2}) {
+        state.m_DateFormatIndex = index;
+        const QString shown = state.FormatDateTime(ApplicationState::DateTimeText(moment));
+        EXPECT_EQ(state.ReadShownDateTime(shown), moment) << shown.toStdString();
+    }
+    state.m_DateFormatIndex = 0;
+    EXPECT_EQ(state.ReadShownDateTime(QStringLiteral("05/03/24")), QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    for (const char* wrong : {"", "garbage", "31/02/24 10:00:00", "05/03/24 25:00:00", "05-03-24 10:00:00"})
+        EXPECT_FALSE(state.ReadShownDateTime(QLatin1String(wrong)).isValid()) << wrong;
+}
+
 TEST_F(DateFormatTest, StartsDayFirstUntilTheStoredFormIsApplied)
 {
     EXPECT_EQ(state.m_DateFormatIndex.load(), 0);
