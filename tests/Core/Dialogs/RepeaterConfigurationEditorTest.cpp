@@ -1,0 +1,353 @@
+#include "Core/Dialogs/RepeaterConfigurationEditor.h"
+#include "Core/Shell/StringIds.h"
+#include "Core/Shell/StringTable.h"
+#include "RepeaterDialogFixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kRepeater = QStringLiteral("+34600000001");
+const QString kHostSim = QStringLiteral("+34911111111");
+
+class RepeaterConfigurationEditorTest : public RepeaterDialogFixture
+{
+protected:
+    void SetUp() override
+    {
+        RepeaterDialogFixture::SetUp();
+        Sql("UPDATE tHostPCSIMNumber SET [Host PC SIM Number] = ?", {kHostSim});
+    }
+
+    void AddLogger(const QString& alphabet, const QString& area, const QString& repeater)
+    {
+        Sql("INSERT INTO tNoctal (Serial, Database, SMSRepeaterTEL, Serial_Alphabet) VALUES (?, ?, ?, ?)",
+            {alphabet.left(8), area, repeater, alphabet});
+    }
+
+    // A repeater stored as the dialog stores it, from a dialog opened on its number.
+    void StoreCurrent(const QString& number, const QString& patrolDays = QStringLiteral("-MTWTF-"))
+    {
+        RepeaterConfigurationEditor editor(Services(), {}, {}, {});
+        editor.Open();
+        editor.Form().repeaterTel = number;
+        editor.Form().patrolDays = patrolDays;
+        editor.Form().updateDatabaseOnly = true;
+        ASSERT_TRUE(editor.OnOK());
+    }
+
+    QString Notice(int i = -1) const { return i < 0 ? ui.notices.last().text : ui.notices[i].text; }
+};
+
+TEST_F(RepeaterConfigurationEditorTest, ANewRepeaterShowsTheDefaultsWithTheHostNumber)
+{
+    RepeaterConfigurationEditor editor(Services(), {}, {}, {});
+    editor.Open();
+    const RepeaterConfigurationForm& form = editor.Form();
+    EXPECT_EQ(form.num1, kHostSim);
+    EXPECT_EQ(form.DurationSeconds(), 30);
+    EXPECT_EQ(form.PatrolStartTime(), "10:00");
+    EXPECT_EQ(form.ReportTime(), "11:00");
+    EXPECT_EQ(form.patrolDays, "-------");
+    EXPECT_EQ(form.repeaterType, "VELMOR");
+    EXPECT_EQ(form.StaggerDigitCount(), 0);
+    EXPECT_TRUE(editor.Controls().repeaterTelEditable);
+    EXPECT_FALSE(editor.Controls().linkedButtonsEnabled);
+    EXPECT_FALSE(editor.Controls().pendingRadioEnabled);
+    EXPECT_EQ(editor.PatrolledLoggers(), QStringList{QString()});
+}
+
+TEST_F(RepeaterConfigurationEditorTest, ALoggersRepeaterWithoutRowShowsNoHostNumberAndAnUnknownOneDoes)
+{
+    AddLogger("00001111 (a)", "Norte", kRepeater);
+    AddLogger("00002222 (a)", "Norte", "");
+    RepeaterConfigurationEditor known(Services(), "Norte", "00001111 (a)", {});
+    known.Open();
+    EXPECT_EQ(known.RepeaterTelKey(), kRepeater);
+    EXPECT_EQ(known.Form().num1, "");
+    EXPECT_FALSE(known.Controls().repeaterTelEditable);
+    EXPECT_TRUE(known.Controls().linkedFieldsEditable);
+    EXPECT_EQ(known.PatrolledLoggers(), QStringList{"00001111 (a)"});
+    EXPECT_EQ(known.SelectedLogger(), 0);
+
+    RepeaterConfigurationEditor unknown(Services(), "Norte", "00002222 (a)", {});
+    unknown.Open();
+    EXPECT_EQ(unknown.Form().num1, kHostSim);
+    EXPECT_FALSE(unknown.Controls().repeaterTelEditable);
+    // Its number field cannot be filled in: OK stores nothing.
+    unknown.Form().updateDatabaseOnly = true;
+    EXPECT_FALSE(unknown.OnOK());
+    EXPECT_EQ(Notice(), StringTable::Text(IDS_REPEATER_TEL_MISSING));
+    EXPECT_EQ(Count("tSMSRepeaterConfiguration"), 0);
+}
+
+TEST_F(RepeaterConfigurationEditorTest, StoringANewRepeaterAddsItsCompanionRowsOnce)
+{
+    StoreCurrent(kRepeater);
+    EXPECT_EQ(Text("SELECT PatrolDays FROM tSMSRepeaterConfiguration"), "-MTWTF-");
+    EXPECT_EQ(Text("SELECT PendingStatus FROM tSMSRepeaterConfiguration"), "No");
+    EXPECT_EQ(
+        Text("SELECT PatrolStartTime || ' ' || PatrolDuration || ' ' || RepeaterType FROM tSMSRepeaterConfiguration"),
+        "10:00 30 VELMOR");
+    EXPECT_EQ(Count("tSMSRepeaterInfoForTrainedEngineer", "KSRTel = ?", {kRepeater}), 1);
+    EXPECT_EQ(Count("tSMSRepeaterAlarmConfig",
+                    "KSRTel = ? AND KSRALARMReportFlags = '00000000' AND "
+                    "[N+ChangeofLeakStateAlarm] = '0' AND ECUOptions = '00000000'",
+                    {kRepeater}),
+              1);
+    EXPECT_TRUE(Requests().isEmpty());
+
+    // Rewriting it, while a configuration waits for confirmation.
+    Sql("INSERT INTO tSMSRepeaterConfigurationPending (SMSTelNumber, SendAttemptNumber) VALUES (?, '2')", {kRepeater});
+    RepeaterConfigurationEditor editor(Services(), {}, {}, kRepeater);
+    editor.Open();
+    EXPECT_FALSE(editor.Controls().repeaterTelEditable);
+    EXPECT_TRUE(editor.Controls().pendingRadioEnabled);
+    editor.Form().patrolDays = "S-----S";
+    editor.Form().updateDatabaseOnly = true;
+    ASSERT_TRUE(editor.OnOK());
+    EXPECT_EQ(Text("SELECT PatrolDays || ' ' || PendingStatus FROM tSMSRepeaterConfiguration"), "S-----S Yes");
+    EXPECT_EQ(Count("tSMSRepeaterInfoForTrainedEngineer"), 1);
+    EXPECT_EQ(Count("tSMSRepeaterAlarmConfig"), 1);
+    const QStringList activity =
+        LogLines("activity").filter("AddorUpdateCurrentOrPendingDatabase( TVDB_GENERAL_CURRENT )");
+    ASSERT_EQ(activity.size(), 1);
+    EXPECT_TRUE(activity[0].contains("Dias Patrulla: -MTWTF-"));
+    EXPECT_TRUE(activity[0].contains("| Config Actual (actualizada a)|"));
+    EXPECT_TRUE(activity[0].contains("Dias Patrulla: S-----S"));
+    EXPECT_TRUE(activity[0].contains("Config Pendiente(?): Sin cambios"));
+}
+
+TEST_F(RepeaterConfigurationEditorTest, SendingQueuesTheSetCommandAndStoresItAsPending)
+{
+    StoreCurrent(kRepeater);
+    RepeaterConfigurationEditor editor(Services(), {}, {}, kRepeater);
+    editor.Open();
+    editor.Form().num1.clear();
+    editor.Form().staggerDigits = "1";
+    editor.Form().staggerOffset = "10";
+    editor.Form().updateAndSend = true;
+    ASSERT_TRUE(editor.OnOK());
+
+    const QList<CThreadMessage> sent = Requests();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].m_Number, kRepeater);
+    EXPECT_EQ(sent[0].m_Text,
+              "SET NUM1 NONE NUM2 NONE PAT-DUR 1e PAT-START 1000 RPT-TIME 1100 PAT-DAYS 3e "
+              "RPT-DAYS 00 STAGGER 01 0a");
+    EXPECT_EQ(LogLines("sent").size(), 1);
+    EXPECT_EQ(Text("SELECT SendAttemptNumber || ' ' || StaggeringTimeOffset FROM tSMSRepeaterConfigurationPending"),
+              "1 10");
+    EXPECT_EQ(Text("SELECT PendingStatus FROM tSMSRepeaterConfiguration"), "Yes");
+    EXPECT_EQ(Notice(), StringTable::Text(IDS_REPEATER_CONFIG_SENT));
+    EXPECT_EQ(LogLines("activity").filter("Current table update: Update Pending status").size(), 1);
+
+    // Sent again while it waits: the attempts start again at 1.
+    Sql("UPDATE tSMSRepeaterConfigurationPending SET SendAttemptNumber = '3'");
+    RepeaterConfigurationEditor again(Services(), {}, {}, kRepeater);
+    again.Open();
+    again.Form().updateAndSend = true;
+    ASSERT_TRUE(again.OnOK());
+    EXPECT_EQ(Text("SELECT SendAttemptNumber FROM tSMSRepeaterConfigurationPending"), "1");
+    EXPECT_EQ(Count("tSMSRepeaterConfigurationPending"), 1);
+}
+
+TEST_F(RepeaterConfigurationEditorTest, NothingIsSentOrStoredWithoutTheModemOrTheNumber)
+{
+    app.GetIncomingExchange().SetModemRunning(false);
+    RepeaterConfigurationEditor editor(Services(), {}, {}, {});
+    editor.Open();
+    editor.Form().repeaterTel = kRepeater;
+    editor.Form().updateAndSend = true;
+    EXPECT_FALSE(editor.OnOK());
+    EXPECT_EQ(Notice(), StringTable::Text(IDS_REPEATER_CONFIG_NOT_SENT));
+    EXPECT_TRUE(Requests().isEmpty());
+    EXPECT_EQ(Count("tSMSRepeaterConfigurationPending"), 0);
+
+    // Both ticks: the current row is written first, and the dialog closes.
+    editor.Form().updateDatabaseOnly = true;
+    EXPECT_TRUE(editor.OnOK());
+    EXPECT_EQ(Count("tSMSRepeaterConfiguration"), 1);
+    EXPECT_EQ(Count("tSMSRepeaterConfigurationPending"), 0);
+
+    app.GetIncomingExchange().SetModemRunning(true);
+    editor.Form().repeaterTel.clear();
+    editor.Form().updateDatabaseOnly = false;
+    EXPECT_FALSE(editor.OnOK());
+    EXPECT_EQ(Notice(), StringTable::Text(IDS_REPEATER_TEL_MISSING));
+    EXPECT_TRUE(Requests().isEmpty());
+
+    editor.Form().updateAndSend = false;
+    EXPECT_TRUE(editor.OnOK());
+}
+
+TEST_F(RepeaterConfigurationEditorTest, ThePendingViewShowsThePendingRowOrFallsBack)
+{
+    StoreCurrent(kRepeater);
+    RepeaterConfigurationEditor editor(Services(), {}, {}, kRepeater);
+    editor.Open();
+    editor.OnRadioPendingConfiguration();
+    EXPECT_EQ(Notice(), StringTable::Text(IDS_NO_PENDING_CONFIG));
+    EXPECT_FALSE(editor.Controls().pendingRadioChecked);
+    EXPECT_FALSE(editor.Controls().optionTicksEnabled);
+    EXPECT_TRUE(editor.Controls().typeRadiosEnabled);
+    EXPECT_EQ(editor.Form().patrolDays, "-MTWTF-");
+
+    Sql("INSERT INTO tSMSRepeaterConfigurationPending (SMSTelNumber, PatrolDays, PatrolStartTime, PatrolDuration, "
+        "SendAttemptNumber) VALUES (?, 'S------', '08:30', '60', '1')",
+        {kRepeater});
+    editor.OnRadioPendingConfiguration();
+    EXPECT_TRUE(editor.Controls().pendingRadioChecked);
+    EXPECT_FALSE(editor.Controls().typeRadiosEnabled);
+    EXPECT_EQ(editor.ConfigView(), 1);
+    EXPECT_EQ(editor.Form().patrolDays, "S------");
+    EXPECT_EQ(editor.Form().PatrolStartTime(), "08:30");
+    EXPECT_EQ(editor.Form().repeaterType, "VELMOR");
+
+    editor.OnRadioCurrentConfiguration();
+    EXPECT_EQ(editor.ConfigView(), 0);
+    EXPECT_TRUE(editor.Controls().optionTicksEnabled);
+    EXPECT_FALSE(editor.Controls().linkedButtonsEnabled);
+    EXPECT_EQ(editor.Form().patrolDays, "-MTWTF-");
+}
+
+TEST_F(RepeaterConfigurationEditorTest, DeletingTheCurrentConfigurationTakesOnlyThisRepeatersRows)
+{
+    StoreCurrent(kRepeater);
+    StoreCurrent("+34600000002");
+    RepeaterConfigurationEditor editor(Services(), {}, {}, kRepeater);
+    editor.Open();
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+    editor.OnButtonDeleteSmsrepeatersettings();
+    EXPECT_EQ(ui.questions.last(), "Borrar +34600000001. ¿TABLA ACTUAL?");
+    EXPECT_EQ(Count("tSMSRepeaterConfiguration"), 1);
+    EXPECT_EQ(Count("tSMSRepeaterInfoForTrainedEngineer", "KSRTel = ?", {"+34600000002"}), 1);
+    EXPECT_EQ(Count("tSMSRepeaterAlarmConfig", "KSRTel = ?", {"+34600000002"}), 1);
+    EXPECT_EQ(Count("tSMSRepeaterInfoForTrainedEngineer"), 1);
+    EXPECT_EQ(Count("tSMSRepeaterAlarmConfig"), 1);
+    EXPECT_EQ(LogLines("activity").filter("(DELETED)").size(), 3);
+    // The defaults are shown again.
+    EXPECT_EQ(editor.Form().patrolDays, "-------");
+}
+
+TEST_F(RepeaterConfigurationEditorTest, DeletingThePendingConfigurationClearsTheFlag)
+{
+    StoreCurrent(kRepeater);
+    RepeaterConfigurationEditor sender(Services(), {}, {}, kRepeater);
+    sender.Open();
+    sender.Form().updateAndSend = true;
+    ASSERT_TRUE(sender.OnOK());
+    Requests();
+
+    RepeaterConfigurationEditor editor(Services(), {}, {}, kRepeater);
+    editor.Open();
+    editor.OnRadioPendingConfiguration();
+    ui.answers.enqueue(UserInterface::Answer::No);
+    editor.OnButtonDeleteSmsrepeatersettings();
+    EXPECT_EQ(Count("tSMSRepeaterConfigurationPending"), 1);
+
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+    editor.OnButtonDeleteSmsrepeatersettings();
+    EXPECT_EQ(ui.questions.last(), "Borrar +34600000001. ¿TABLA PENDIENTE?");
+    EXPECT_EQ(Count("tSMSRepeaterConfigurationPending"), 0);
+    EXPECT_EQ(Text("SELECT PendingStatus FROM tSMSRepeaterConfiguration"), "No");
+    EXPECT_FALSE(editor.Controls().pendingRadioEnabled);
+    EXPECT_EQ(editor.ConfigView(), 0);
+    EXPECT_EQ(LogLines("activity")
+                  .filter("TVDB_GENERAL_PENDING.Los cambios estan en la tabla de configuracion actual")
+                  .size(),
+              1);
+}
+
+TEST_F(RepeaterConfigurationEditorTest, APatrolledLoggersNotesAreAddedUpdatedAndDeleted)
+{
+    AddLogger("00001111 (a)", "Norte", kRepeater);
+    AddLogger("00003333 (b)", "Sur", kRepeater);
+    StoreCurrent(kRepeater);
+    RepeaterConfigurationEditor editor(Services(), "Norte", "00001111 (a)", {});
+    editor.Open();
+    EXPECT_EQ(editor.PatrolledLoggers(), (QStringList{"00001111 (a)", "00003333 (b)"}));
+
+    editor.Form().address1 = "Calle Mayor 1";
+    editor.Form().notes = "junto al pozo";
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+    editor.OnButtonSmsDatabaseInformation();
+    EXPECT_EQ(ui.questions.last(), "¿Por favor confirmar actualizacion: 00001111 (a)?");
+    EXPECT_EQ(Text("SELECT NoctalSerial || '|' || NoctalAreaRegion || '|' || SMSRepeaterTelNumber || '|' || Address1 "
+                   "|| '|' || Notes FROM tSMSRepeaterLinkedNoctalLoggerUniqueDetails"),
+              "00001111|Norte|+34600000001|Calle Mayor 1|junto al pozo");
+
+    editor.Form().address1 = "Calle Mayor 3";
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+    editor.OnButtonSmsDatabaseInformation();
+    EXPECT_EQ(Text("SELECT Address1 FROM tSMSRepeaterLinkedNoctalLoggerUniqueDetails"), "Calle Mayor 3");
+    EXPECT_EQ(Count("tSMSRepeaterLinkedNoctalLoggerUniqueDetails"), 1);
+    EXPECT_EQ(LogLines("activity").filter("UpdateSMSRepeaterSelectedNoctalUniqueDetails").size(), 1);
+
+    // The other logger has none: its fields empty, its area shown.
+    editor.OnSelchangePatrolledList(1);
+    EXPECT_EQ(editor.Form().areaRegion, "Sur");
+    EXPECT_EQ(editor.Form().address1, "");
+    editor.OnSelchangePatrolledList(0);
+    EXPECT_EQ(editor.Form().address1, "Calle Mayor 3");
+
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+    editor.OnButtonDeleteSmsrepeaterUniqueinfo();
+    EXPECT_EQ(Count("tSMSRepeaterLinkedNoctalLoggerUniqueDetails"), 0);
+    EXPECT_EQ(editor.Form().address1, "");
+}
+
+TEST_F(RepeaterConfigurationEditorTest, NotesOfALoggerWithoutRepeaterNumberAreRefused)
+{
+    AddLogger("00002222 (a)", "Norte", "");
+    RepeaterConfigurationEditor editor(Services(), "Norte", "00002222 (a)", {});
+    editor.Open();
+    editor.Form().notes = "x";
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+    editor.OnButtonSmsDatabaseInformation();
+    EXPECT_EQ(Notice(), StringTable::Format(IDS_LINKED_NO_REPEATER_TEL, {"00002222 (a)"}));
+    EXPECT_EQ(Count("tSMSRepeaterLinkedNoctalLoggerUniqueDetails"), 0);
+
+    editor.OnButtonSmsDatabaseInformation(); // answered No
+    EXPECT_EQ(Notice(), StringTable::Format(IDS_LINKED_UPDATE_CANCELLED, {"00002222 (a)"}));
+}
+
+TEST_F(RepeaterConfigurationEditorTest, AFileSavedAndLoadedGivesTheSameConfiguration)
+{
+    RepeaterConfigurationEditor editor(Services(), {}, {}, {});
+    editor.Open();
+    editor.Form().patrolDays = "S-T-T-S";
+    editor.Form().duration = "90 seconds";
+    editor.Form().reportHour = "7";
+    editor.Form().staggerDigits = "3";
+    editor.Form().staggerOffset = "20";
+    const QString path = copy.PathOf(QStringLiteral("repetidor"));
+    ui.chosenPaths.enqueue(path);
+    editor.SaveConfigurationFile();
+    ASSERT_TRUE(QFile::exists(path + ".ini"));
+    EXPECT_EQ(Notice(), StringTable::Format(IDS_REPEATER_FILE_SAVED, {path + ".ini"}));
+
+    // Answering No keeps the file as it was.
+    QFile::resize(path + ".ini", 10);
+    ui.chosenPaths.enqueue(path + ".ini");
+    editor.SaveConfigurationFile();
+    EXPECT_EQ(QFileInfo(path + ".ini").size(), 10);
+    ui.chosenPaths.enqueue(path + ".ini");
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+    editor.SaveConfigurationFile();
+    EXPECT_GT(QFileInfo(path + ".ini").size(), 10);
+
+    RepeaterConfigurationEditor other(Services(), {}, {}, {});
+    other.Open();
+    other.Form().updateDatabaseOnly = true;
+    ui.chosenPaths.enqueue(path + ".ini");
+    ASSERT_TRUE(other.LoadConfigurationFile());
+    EXPECT_FALSE(other.Form().updateDatabaseOnly);
+    EXPECT_EQ(other.Form().patrolDays, "S-T-T-S");
+    EXPECT_EQ(other.Form().DurationSeconds(), 90);
+    EXPECT_EQ(other.Form().ReportTime(), "07:00");
+    EXPECT_EQ(SetCommandFromForm(other.Form()).Build(), SetCommandFromForm(editor.Form()).Build());
+}
+
+} // namespace
