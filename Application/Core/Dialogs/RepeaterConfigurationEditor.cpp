@@ -192,6 +192,9 @@ void RepeaterConfigurationEditor::Open()
             for (loggers->MoveFirst(); !loggers->IsEOF(); loggers->MoveNext())
                 m_arrPatrolledLoggers << loggers->Text(0);
         }
+        // The list shows them sorted; the array keeps the list's order, so
+        // a position means the same logger in both.
+        m_arrPatrolledLoggers.sort();
     }
     if (m_arrPatrolledLoggers.isEmpty())
         m_arrPatrolledLoggers << m_strLoggerSerialAlphabet;

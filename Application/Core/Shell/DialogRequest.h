@@ -25,6 +25,11 @@ inline constexpr QLatin1String About("CAboutDlg");
 inline constexpr QLatin1String LogFilesPath("CLogFilesPath");
 inline constexpr QLatin1String UpdateDatabase("CUpdateDatabaseDialog");
 inline constexpr QLatin1String ImportCoronisXMLFile("CImportCoronisXMLFile");
+// Repeaters: inputs RepeaterSerial, RepeaterTel and, for the configuration,
+// RepeaterAreaRegion and RepeaterLoggerSerialAlphabet (a logger's repeater).
+inline constexpr QLatin1String SMSRepeaterConfiguration("CSMSRepeaterConfiguration");
+inline constexpr QLatin1String SMSRepeaterAlarmConfiguration("CSMSRepeaterAlarmConfiguration");
+inline constexpr QLatin1String SMSRepeaterInformation("CSMSRepeaterInformation");
 } // namespace DialogName
 
 // The inputs and outputs of those dialogs.
@@ -33,4 +38,10 @@ namespace DialogInput {
 inline constexpr QLatin1String VersionText("VersionText");
 inline constexpr QLatin1String DatabaseVersionText("DatabaseVersionText");
 inline constexpr QLatin1String UptimeText("UptimeText");
+// The repeater dialogs: the repeater's serial and SMS number, and the logger
+// (area/region and serial alphabet) whose repeater is configured.
+inline constexpr QLatin1String RepeaterSerial("RepeaterSerial");
+inline constexpr QLatin1String RepeaterTel("RepeaterTel");
+inline constexpr QLatin1String RepeaterAreaRegion("RepeaterAreaRegion");
+inline constexpr QLatin1String RepeaterLoggerSerialAlphabet("RepeaterLoggerSerialAlphabet");
 } // namespace DialogInput

@@ -4,6 +4,9 @@
 #include "Core/Shell/DialogRequest.h"
 #include "Ui/DataExchange/ImportCoronisXMLFile.h"
 #include "Ui/Database/UpdateDatabaseDialog.h"
+#include "Ui/Dialogs/SMSRepeaterAlarmConfiguration.h"
+#include "Ui/Dialogs/SMSRepeaterConfiguration.h"
+#include "Ui/Dialogs/SMSRepeaterInformation.h"
 #include "Ui/Shell/AboutDlg.h"
 #include "Ui/Shell/LogFilesPath.h"
 #include "Ui/Shell/QtUserInterface.h"
@@ -13,6 +16,11 @@ namespace {
 DialogResult RunModal(QDialog& dialog)
 {
     return {dialog.exec() == QDialog::Accepted, {}};
+}
+
+QString Input(const DialogRequest& request, QLatin1String key)
+{
+    return request.inputs.value(key).toString();
 }
 
 } // namespace
@@ -37,6 +45,25 @@ void RegisterCommandDialogs(QtUserInterface& userInterface, ApplicationState& st
     });
     userInterface.RegisterDialog(DialogName::ImportCoronisXMLFile, [](const DialogRequest&, QWidget* owner) {
         CImportCoronisXMLFile dialog(owner);
+        return RunModal(dialog);
+    });
+    userInterface.RegisterDialog(DialogName::SMSRepeaterConfiguration, [&state](const DialogRequest& request,
+                                                                                 QWidget* owner) {
+        CSMSRepeaterConfiguration dialog(state.Services(), Input(request, DialogInput::RepeaterAreaRegion),
+                                         Input(request, DialogInput::RepeaterLoggerSerialAlphabet),
+                                         Input(request, DialogInput::RepeaterTel), owner);
+        return RunModal(dialog);
+    });
+    userInterface.RegisterDialog(DialogName::SMSRepeaterAlarmConfiguration, [&state](const DialogRequest& request,
+                                                                                      QWidget* owner) {
+        CSMSRepeaterAlarmConfiguration dialog(state.Services(), Input(request, DialogInput::RepeaterSerial),
+                                              Input(request, DialogInput::RepeaterTel), owner);
+        return RunModal(dialog);
+    });
+    userInterface.RegisterDialog(DialogName::SMSRepeaterInformation, [&state](const DialogRequest& request,
+                                                                               QWidget* owner) {
+        CSMSRepeaterInformation dialog(state.Services(), Input(request, DialogInput::RepeaterSerial),
+                                       Input(request, DialogInput::RepeaterTel), owner);
         return RunModal(dialog);
     });
 }

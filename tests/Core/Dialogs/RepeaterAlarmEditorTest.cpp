@@ -2,7 +2,7 @@
 #include "Core/Dialogs/RepeaterInformation.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
-#include "RepeaterDialogFixture.h"
+#include "Support/RepeaterDialogFixture.h"
 
 namespace {
 

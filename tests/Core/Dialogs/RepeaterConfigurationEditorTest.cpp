@@ -1,7 +1,7 @@
 #include "Core/Dialogs/RepeaterConfigurationEditor.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
-#include "RepeaterDialogFixture.h"
+#include "Support/RepeaterDialogFixture.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,0 +1,161 @@
+#include "Ui/Dialogs/SMSRepeaterAlarmConfiguration.h"
+
+#include "Core/Shell/StringTable.h"
+#include "Ui/Shell/AppIcons.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename Widget>
+Widget* Named(Widget* widget, int id)
+{
+    widget->setObjectName(QString::number(id));
+    return widget;
+}
+
+QLineEdit* ReadOnlyEdit(int id, const QString& text, QWidget* parent)
+{
+    auto* edit = Named(new QLineEdit(text, parent), id);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QComboBox* ThresholdCombo(int id, int last, int selected, QWidget* parent)
+{
+    auto* combo = Named(new QComboBox(parent), id);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    for (int value = 0; value <= last; ++value)
+        combo->addItem(QString::number(value));
+    combo->setCurrentIndex(selected);
+    if (selected < 0)
+        combo->setEditText(QString());
+    return combo;
+}
+
+} // namespace
+
+CSMSRepeaterAlarmConfiguration::CSMSRepeaterAlarmConfiguration(const CoreServices& services, const QString& serial,
+                                                               const QString& smsNumber, QWidget* parent)
+    : QDialog(parent)
+    , m_Services(services)
+    , m_Editor(services, serial, smsNumber)
+{
+    setWindowTitle(QStringLiteral("Configuracion Alarmas Sendra SMS"));
+    setWindowIcon(TavrinIcon(257));
+    m_Editor.Open();
+    const RepeaterAlarmForm& form = m_Editor.Form();
+
+    auto* identity = new QFormLayout;
+    identity->addRow(QStringLiteral("Numero Serie Repetidor:"), ReadOnlyEdit(1053, form.serial, this));
+    identity->addRow(QStringLiteral("Numero SIM Sendra SMS:"), ReadOnlyEdit(1054, form.sim, this));
+    identity->addRow(QStringLiteral("Ultimo SMS Cfg. Alarma Enviado:"), ReadOnlyEdit(1055, form.lastSent, this));
+    identity->addRow(QStringLiteral("Ultima Act. Config Alarma:"), ReadOnlyEdit(1057, form.lastActivation, this));
+
+    auto* alarms =
+        new QGroupBox(QStringLiteral("Configuracion Alarmas para enviar a Sendra SMS despues de confirmacion"), this);
+    auto* alarmsLayout = new QVBoxLayout(alarms);
+    auto* rf = new QFormLayout;
+    m_comboRfThreshold = ThresholdCombo(1119, kRepeaterMaximumRfThreshold, m_Editor.StoredRfThreshold(), alarms);
+    rf->addRow(QStringLiteral("Umbral Nivel Bajo Señal RF:"), m_comboRfThreshold);
+    alarmsLayout->addLayout(rf);
+
+    const std::tuple<RepeaterAlarmOption, int, QString> options[] = {
+        {ExtraSendOnLoggerLowBattery, 1120, QStringLiteral("Envio Datos Extra por Alarma bateria baja Habilitado")},
+        {ExtraSendOnLoggerLowRadio, 1121, QStringLiteral("Envio Datos Extra por Alarma de Radio Baja Habilitado")},
+        {ExtraSendOnRepeaterLowBattery, 1122, QStringLiteral("Envio Datos Extra por Alarma bateria baja Sendra SMS")},
+        {ConfigurationByRadio, 1123, QStringLiteral("Cambio Configuracion a traves de RF Habilitado")},
+        {ConfigurationBySms, 1124, QStringLiteral("Cambio Configuracion a traves de SMS Habilitado")},
+        {UnrecognisedMessageWarning, 1125, QStringLiteral("Aviso Mensaje NO Reconocido Habilitado")},
+    };
+    auto* extra = new QGroupBox(QStringLiteral("Envio Datos N+ Extra (Habilitado al marcarlo)"), alarms);
+    auto* extraLayout = new QVBoxLayout(extra);
+    alarmsLayout->addWidget(extra);
+    for (const auto& [option, id, label] : options) {
+        auto* tick = Named(new QCheckBox(label, alarms), id);
+        tick->setChecked(form.options[option]);
+        m_options[option] = tick;
+        if (option <= ExtraSendOnRepeaterLowBattery)
+            extraLayout->addWidget(tick);
+        else
+            alarmsLayout->addWidget(tick);
+    }
+    auto* leak = new QGroupBox(QStringLiteral("Alarma Cambio Estado Noctal+"), alarms);
+    auto* leakLayout = new QVBoxLayout(leak);
+    m_checkLeak = Named(new QCheckBox(QStringLiteral("Aviso Cambio a Fuga Habilitado"), leak), 1129);
+    m_checkNoLeak = Named(new QCheckBox(QStringLiteral("Aviso Cambio a NO Fuga Habilitado"), leak), 1130);
+    m_checkLeak->setChecked(form.leakWarning);
+    m_checkNoLeak->setChecked(form.noLeakWarning);
+    leakLayout->addWidget(m_checkLeak);
+    leakLayout->addWidget(m_checkNoLeak);
+    alarmsLayout->addWidget(leak);
+
+    auto* gsm = new QGroupBox(QStringLiteral("Configuracion Alarma Nivel Señal GSM Sendra SMS"), alarms);
+    auto* gsmLayout = new QFormLayout(gsm);
+    m_comboGsmThreshold = ThresholdCombo(1127, kRepeaterMaximumGsmThreshold, m_Editor.StoredGsmThreshold(), gsm);
+    m_checkLowGsm = Named(new QCheckBox(QStringLiteral("Alarma Baja Señal GSM Sendra SMS Habilitada"), gsm), 1126);
+    m_checkLowGsm->setChecked(form.lowGsmAlarm);
+    gsmLayout->addRow(QStringLiteral("Umbral Nivel Bajo Señal GSM Sendra SMS:"), m_comboGsmThreshold);
+    gsmLayout->addRow(m_checkLowGsm);
+    alarmsLayout->addWidget(gsm);
+
+    connect(m_comboRfThreshold->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { CheckRange(m_comboRfThreshold, false); });
+    connect(m_comboGsmThreshold->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { CheckRange(m_comboGsmThreshold, true); });
+
+    auto* code = new QFormLayout;
+    m_editAlarmCode = Named(new QLineEdit(this), 1056);
+    m_editAlarmCode->setEchoMode(QLineEdit::Password);
+    code->addRow(QStringLiteral("Codigo Autorizacion:"), m_editAlarmCode);
+
+    auto* ok = Named(new QPushButton(QStringLiteral("OK"), this), 1);
+    ok->setDefault(true);
+    auto* cancel = Named(new QPushButton(QStringLiteral("Cancelar"), this), 1215);
+    connect(ok, &QPushButton::clicked, this, &CSMSRepeaterAlarmConfiguration::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(identity);
+    layout->addWidget(alarms);
+    layout->addLayout(code);
+    layout->addLayout(buttons);
+}
+
+void CSMSRepeaterAlarmConfiguration::CheckRange(QComboBox* combo, bool gsm)
+{
+    const int message = RepeaterAlarmRangeMessage(gsm, combo->currentText());
+    if (message == 0)
+        return;
+    combo->setCurrentIndex(0);
+    combo->setEditText(combo->itemText(0));
+    m_Services.userInterface.ShowTimedNotice(StringTable::Text(message), 5, UserInterface::Icon::Warning);
+}
+
+void CSMSRepeaterAlarmConfiguration::accept()
+{
+    RepeaterAlarmForm& form = m_Editor.Form();
+    for (int option = 0; option < RepeaterAlarmOptionCount; ++option)
+        form.options[option] = m_options[option]->isChecked();
+    form.leakWarning = m_checkLeak->isChecked();
+    form.noLeakWarning = m_checkNoLeak->isChecked();
+    form.lowGsmAlarm = m_checkLowGsm->isChecked();
+    form.rfThreshold = m_comboRfThreshold->currentText();
+    form.gsmThreshold = m_comboGsmThreshold->currentText();
+    form.accessCode = m_editAlarmCode->text();
+    if (m_Editor.OnOK())
+        QDialog::accept();
+}
