@@ -1,0 +1,130 @@
+#include "Core/DataPane/DisplayModes.h"
+
+#include "Core/DataPane/MessageFolderRows.h"
+#include "Core/Shell/MenuResource.h"
+#include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
+#include "Core/Shell/StringTable.h"
+
+#include <algorithm>
+
+namespace {
+
+QList<DataPaneColumn> Columns(std::initializer_list<int> titles)
+{
+    QList<DataPaneColumn> columns;
+    for (int title : titles)
+        columns.append({title, Qt::AlignLeft});
+    return columns;
+}
+
+std::vector<DisplayModeInfo> MakeModes()
+{
+    using S = CRegistrySettings;
+    using namespace MessageFolderRows;
+    QList<DataPaneColumn> noctalHistory =
+        Columns({IDS_COLUMN_EVENT_ID, IDS_COLUMN_STATUS, IDS_COLUMN_DATE, IDS_COLUMN_LEVEL, IDS_COLUMN_SPREAD,
+                 IDS_COLUMN_HISTORY_MESSAGE_TYPE, IDS_COLUMN_LOGGER_BATTERY, IDS_COLUMN_LOGGER_RF,
+                 IDS_COLUMN_REPEATER_BATTERY, IDS_COLUMN_REPEATER_RSSI, IDS_COLUMN_ALARM_STATUS});
+    for (int centred : {2, 3, 4})
+        noctalHistory[centred].alignment = Qt::AlignHCenter;
+    return {
+        {DISPLAY_LOCATION_HISTORY,
+         Columns({IDS_COLUMN_EVENT_ID, IDS_COLUMN_STATUS, IDS_COLUMN_DATE, IDS_COLUMN_LEVEL, IDS_COLUMN_SPREAD,
+                  IDS_COLUMN_NOTES}),
+         &S::GetLocationHistoryColumnWidth, &S::SetLocationHistoryColumnWidth, false, nullptr,
+         ContextPopup::LocationHistoryList, false, nullptr},
+        {DISPLAY_DMA_INFORMATION, Columns({IDS_COLUMN_UNITS_IN_DMA, IDS_COLUMN_REPORT_COUNT}), &S::GetDMAColumnWidth,
+         &S::SetDMAColumnWidth, false, nullptr, -1, false, nullptr},
+        {DISPLAY_UNRECOGNISED_MESSAGES,
+         Columns({IDS_COLUMN_ID, IDS_COLUMN_DATE_TIME, IDS_COLUMN_SIM, IDS_COLUMN_MESSAGE}),
+         &S::GetUnrecognisedColumnWidth, &S::SetUnrecognisedColumnWidth, true, &CompareMessageRows,
+         ContextPopup::UnrecognisedMessagesList, false, &ShowUnrecognisedMessages},
+        {DISPLAY_SENT_MESSAGES,
+         Columns({IDS_COLUMN_ID, IDS_COLUMN_DATE_TIME, IDS_COLUMN_MESSAGE_TYPE, IDS_COLUMN_DESTINATION_SIM,
+                  IDS_COLUMN_MESSAGE, IDS_COLUMN_SENT_STATUS}),
+         &S::GetSentColumnWidth, &S::SetSentColumnWidth, true, &CompareSentMessageRows, ContextPopup::SentMessagesList,
+         false, &ShowSentMessages},
+        {DISPLAY_FAILED_MESSAGES,
+         Columns({IDS_COLUMN_ID, IDS_COLUMN_DATE_TIME, IDS_COLUMN_MESSAGE_TYPE, IDS_COLUMN_DESTINATION_SIM,
+                  IDS_COLUMN_MESSAGE, IDS_COLUMN_SENT_STATUS}),
+         &S::GetFailedColumnWidth, &S::SetFailedColumnWidth, false, &CompareFailedMessageRows,
+         ContextPopup::FailedMessagesList, false, &ShowFailedMessages},
+        {DISPLAY_AREA_REGION_SUMMARY,
+         Columns({IDS_COLUMN_AREA_COUNT, IDS_COLUMN_LOGGER_COUNT, IDS_COLUMN_DATA_REPORT_COUNT}),
+         &S::GetAreaSummaryColumnWidth, &S::SetAreaSummaryColumnWidth, true, nullptr,
+         ContextPopup::AreaRegionSummaryList, false, nullptr},
+        {DISPLAY_VARDEL_DATABASE_INFORMATION, Columns({IDS_COLUMN_READER_LOGGER_COUNT, IDS_COLUMN_READER_REPORT_COUNT}),
+         &S::GetReaderDbSummaryColumnWidth, &S::SetReaderDbSummaryColumnWidth, true, nullptr, -1, false, nullptr},
+        {DISPLAY_NOCTAL_HISTORY, noctalHistory, &S::GetHistoryColumnWidth, &S::SetHistoryColumnWidth, false, nullptr,
+         ContextPopup::NoctalHistoryList, true, nullptr},
+        {DISPLAY_INCOMING_MESSAGES, Columns({IDS_COLUMN_ID, IDS_COLUMN_DATE_TIME, IDS_COLUMN_SIM, IDS_COLUMN_MESSAGE}),
+         &S::GetIncomingColumnWidth, &S::SetIncomingColumnWidth, true, &CompareMessageRows,
+         ContextPopup::IncomingMessagesList, false, &ShowIncomingMessages},
+        {DISPLAY_REPEATER_CONFIGURATIONS,
+         Columns({IDS_COLUMN_REPEATER_SERIAL, IDS_COLUMN_REPEATER_IDENTITY, IDS_COLUMN_REPEATER_TEL,
+                  IDS_COLUMN_HOST_TEL, IDS_COLUMN_NUM2, IDS_COLUMN_PATROL_DAYS, IDS_COLUMN_PATROL_START,
+                  IDS_COLUMN_PATROL_DURATION, IDS_COLUMN_DATA_DAYS, IDS_COLUMN_DATA_TIME, IDS_COLUMN_PENDING}),
+         &S::GetRepeaterSettingsColumnWidth, &S::SetRepeaterSettingsColumnWidth, true, nullptr,
+         ContextPopup::RepeaterConfigurationsList, false, nullptr},
+        {DISPLAY_ALARM_HISTORY,
+         Columns({IDS_COLUMN_EVENT_ID, IDS_COLUMN_LOGGER_SERIAL, IDS_COLUMN_REPEATER_IDENTITY,
+                  IDS_COLUMN_REPEATER_SERIAL, IDS_COLUMN_REPEATER_TEL, IDS_COLUMN_DATE_TIME, IDS_COLUMN_SCHEDULED,
+                  IDS_COLUMN_REPEATER_ALARM, IDS_COLUMN_LOGGER_ALARM}),
+         &S::GetAlarmHistoryColumnWidth, &S::SetAlarmHistoryColumnWidth, true, nullptr, ContextPopup::AlarmHistoryList,
+         false, nullptr},
+    };
+}
+
+} // namespace
+
+namespace DisplayModes {
+
+const std::vector<DisplayModeInfo>& All()
+{
+    static const std::vector<DisplayModeInfo> modes = MakeModes();
+    return modes;
+}
+
+const DisplayModeInfo* Find(int mode)
+{
+    for (const DisplayModeInfo& info : All())
+        if (info.mode == mode)
+            return &info;
+    return nullptr;
+}
+
+QStringList Titles(const DisplayModeInfo& info)
+{
+    QStringList titles;
+    for (const DataPaneColumn& column : info.columns)
+        titles << StringTable::Text(column.titleId);
+    return titles;
+}
+
+} // namespace DisplayModes
+
+void SortState::UpdateSortOrder(int clicked, int mode)
+{
+    if (mode != lastMode)
+        ascending = true;
+    else if (clicked == lastColumn)
+        ascending = !ascending;
+    else
+        ascending = true;
+    column = clicked;
+}
+
+void SortState::Sorted(int clicked, int mode)
+{
+    lastMode = mode;
+    lastColumn = clicked;
+}
+
+void SortRows(std::vector<DataPaneRow>& rows, RowCompare compare, int column, bool ascending)
+{
+    if (!compare)
+        return;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const DataPaneRow& a, const DataPaneRow& b) { return compare(a, b, column, ascending) < 0; });
+}
