@@ -10,6 +10,7 @@ constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_FILE_SAVE_AS = 57604;
 constexpr int ID_FILE_PRINT_SETUP = 57606;
 constexpr int ID_FILE_PRINT = 57607;
+constexpr int ID_FILE_PRINT_PREVIEW = 57609;
 constexpr int ID_NEW_AREAS = 32948;
 constexpr int ID_APP_EXIT = 57665;
 
@@ -17,6 +18,7 @@ constexpr int ID_APP_EXIT = 57665;
 constexpr int ID_EDIT_COPY = 57634;
 constexpr int ID_EDIT_CUT = 57635;
 constexpr int ID_EDIT_PASTE = 57637;
+constexpr int ID_EDIT_SELECT_ALL = 57642;
 
 // Help
 constexpr int ID_APP_ABOUT = 57664;

@@ -10,13 +10,16 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/WindowMessages.h"
+#include "Ui/DataPane/DataPane.h"
 #include "Ui/GraphPane/GraphPane.h"
 #include "Ui/LocationPane/LocationPane.h"
 #include "Ui/Shell/AppIcons.h"
 #include "Ui/Shell/MainMenu.h"
 #include "Ui/Shell/TrayIcon.h"
+#include "Ui/Shell/ViewCommandTarget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -59,6 +62,18 @@ CMainFrame::CMainFrame(ApplicationState& state, QWidget* parent)
 
     CreateToolBar();
     CreateStatusBar();
+
+    // Edit and print commands go to the panes, not to the application.
+    connect(m_Menu, &CMainMenu::Command, this, [this](int id) {
+        if (id == ID_EDIT_CUT || id == ID_EDIT_COPY || id == ID_EDIT_PASTE || id == ID_FILE_PRINT)
+            OnCmdMsg(id);
+    });
+    // Select All has a key but no menu item.
+    auto* selectAll = new QAction(this);
+    selectAll->setObjectName(QStringLiteral("command%1").arg(ID_EDIT_SELECT_ALL));
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    connect(selectAll, &QAction::triggered, this, [this] { OnCmdMsg(ID_EDIT_SELECT_ALL); });
+    addAction(selectAll);
 
     m_TrayIcon = new CTrayIcon(102, this);
     m_TrayIcon->SetNotificationWnd(this);
@@ -110,6 +125,30 @@ void CMainFrame::AttachDocument(CTavrinDoc& document)
     m_OuterSplitter->setSizes(sizes);
     AttachGraphPane(document);
     m_LocationPane->OnInitialUpdate();
+
+    const QList<int> rightSizes = m_InnerSplitter->sizes();
+    m_DataPane = new CDataPane(m_State, document);
+    delete m_InnerSplitter->replaceWidget(0, m_DataPane);
+    m_InnerSplitter->setSizes(rightSizes);
+    m_DataPane->OnInitialUpdate();
+}
+
+bool CMainFrame::OnCmdMsg(int commandId)
+{
+    QList<ViewCommandTarget*> panes;
+    for (QWidget* pane : {m_OuterSplitter->widget(0), m_InnerSplitter->widget(0), m_InnerSplitter->widget(1)})
+        if (auto* target = dynamic_cast<ViewCommandTarget*>(pane))
+            panes << target;
+    // The active view is the pane that holds the focus.
+    ViewCommandTarget* active = nullptr;
+    for (QWidget* widget = QApplication::focusWidget(); widget && !active; widget = widget->parentWidget())
+        active = dynamic_cast<ViewCommandTarget*>(widget);
+    if (active && active->OnCmdMsg(commandId))
+        return true;
+    for (ViewCommandTarget* pane : panes)
+        if (pane != active && pane->OnCmdMsg(commandId))
+            return true;
+    return false;
 }
 
 void CMainFrame::AttachGraphPane(CTavrinDoc& document)

@@ -17,6 +17,7 @@
 #include <functional>
 
 class ApplicationState;
+class CDataPane;
 class CGraphPane;
 class CLocationPane;
 class CMainMenu;
@@ -49,11 +50,18 @@ public:
     // "Tavrin - " followed by the setting DatabaseName.
     void UpdateTitle();
     // Puts the location pane on the document into the left cell (and builds
-    // its tree) and the graph pane into the lower right one.
+    // its tree), the list pane into the upper right one and the graph pane
+    // into the lower right one.
     void AttachDocument(CTavrinDoc& document);
     // Null until a document is attached.
     CLocationPane* GetLocationPane() const { return m_LocationPane; }
+    CDataPane* GetDataPane() const { return m_DataPane; }
     CGraphPane* GetGraphPane() const { return m_GraphPane; }
+
+    // The commands the framework gives the active view (Edit, Print): first
+    // to the pane that has the focus, then to the other panes; true when a
+    // pane handled it.
+    bool OnCmdMsg(int commandId);
 
     // The two timers' work (4098 blink, 4099 signal request); the timers
     // call it, tests call it directly.
@@ -94,6 +102,7 @@ private:
     CMainMenu* m_Menu = nullptr;
     QSplitter* m_OuterSplitter = nullptr;
     CLocationPane* m_LocationPane = nullptr;
+    CDataPane* m_DataPane = nullptr;
     QSplitter* m_InnerSplitter = nullptr;
     CGraphPane* m_GraphPane = nullptr;
     QToolBar* m_ToolBar = nullptr;

@@ -7,7 +7,7 @@
 #include "Core/DataPane/DisplayModes.h"
 #include "Core/DataPane/MessageFolderCommands.h"
 #include "Core/Shell/ListFilter.h"
-#include "MessageFolderFixture.h"
+#include "Support/MessageFolderFixture.h"
 
 namespace {
 

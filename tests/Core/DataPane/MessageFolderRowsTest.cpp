@@ -4,7 +4,7 @@
 #include "Core/DataPane/DisplayModes.h"
 #include "Core/DataPane/MessageFolderRows.h"
 #include "Core/Shell/ListFilter.h"
-#include "MessageFolderFixture.h"
+#include "Support/MessageFolderFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "MessageFolderFixture.h"
+#include "Support/MessageFolderFixture.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -1,0 +1,336 @@
+#include "Ui/DataPane/DataPane.h"
+
+#include "Core/DataPane/MessageFolderCommands.h"
+#include "Core/Document/TavrinDoc.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/CommandIds.h"
+#include "Core/Shell/RegistrySettings.h"
+#include "Ui/DataPane/DataPaneModel.h"
+#include "Ui/Shell/ContextMenu.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+CDataPane::CDataPane(ApplicationState& state, CTavrinDoc& document, QWidget* parent)
+    : QTreeView(parent)
+    , m_State(state)
+    , m_Document(document)
+    , m_Model(new DataPaneModel(this))
+    , m_Commands(std::make_unique<MessageFolderCommands>(document, this))
+{
+    setObjectName(QStringLiteral("DataPane"));
+    setModel(m_Model);
+    // A report list: full rows, no tree decoration, one row selected at a time
+    // until a mode allows more.
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    header()->setStretchLastSection(false);
+    header()->setSectionsClickable(true);
+    header()->setSectionsMovable(false);
+    connect(header(), &QHeaderView::sectionClicked, this, &CDataPane::OnColumnClick);
+    connect(header(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int newSize) { OnSectionResized(column, newSize); });
+    connect(&m_Document, &CTavrinDoc::ViewsUpdated, this, &CDataPane::OnUpdate);
+}
+
+CDataPane::~CDataPane() = default;
+
+void CDataPane::OnInitialUpdate()
+{
+    // The cells of the message folders carry no pictures.
+    m_Model->SetImages({});
+}
+
+void CDataPane::OnUpdate(QObject*, int hint, CUpdateHint* hintObject)
+{
+    const DisplayModeInfo* info = hint == HINT_SHOW && hintObject ? DisplayModes::Find(hintObject->GetKind()) : nullptr;
+    if (!info || !info->build) {
+        viewport()->update();
+        return;
+    }
+    SetDisplayMode(info->mode);
+    std::vector<DataPaneRow> rows;
+    info->build(m_Document, *hintObject, rows);
+    m_Model->SetRows(std::move(rows));
+}
+
+void CDataPane::SetDisplayMode(int mode)
+{
+    SaveColumnWidths(m_DisplayMode);
+    m_Model->Clear();
+    if (mode == m_DisplayMode)
+        return;
+    const DisplayModeInfo* info = DisplayModes::Find(mode);
+    m_bSettingColumns = true;
+    m_Model->SetColumns(info ? info->columns : QList<DataPaneColumn>());
+    if (info) {
+        setSelectionMode(info->multipleSelection ? QAbstractItemView::ExtendedSelection
+                                                 : QAbstractItemView::SingleSelection);
+        const CRegistrySettings& settings = m_State.GetSettings();
+        for (int column = 0; column < info->columns.size(); ++column)
+            header()->resizeSection(column, (settings.*info->getWidth)(column));
+    }
+    m_bSettingColumns = false;
+    m_DisplayMode = mode;
+}
+
+void CDataPane::SaveColumnWidths(int mode)
+{
+    const DisplayModeInfo* info = DisplayModes::Find(mode);
+    if (!info || mode != m_DisplayMode)
+        return;
+    CRegistrySettings& settings = m_State.GetSettings();
+    for (int column = 0; column < info->columns.size(); ++column)
+        (settings.*info->setWidth)(column, header()->sectionSize(column));
+}
+
+void CDataPane::OnSectionResized(int column, int newSize)
+{
+    const DisplayModeInfo* info = ModeInfo();
+    if (m_bSettingColumns || !info || column >= info->columns.size())
+        return;
+    (m_State.GetSettings().*info->setWidth)(column, newSize);
+}
+
+void CDataPane::OnColumnClick(int column)
+{
+    const DisplayModeInfo* info = ModeInfo();
+    if (!info || !info->compare)
+        return;
+    m_Sort.UpdateSortOrder(column, m_DisplayMode);
+    m_Model->Sort(info->compare, m_Sort.column, m_Sort.ascending);
+    m_Sort.Sorted(column, m_DisplayMode);
+}
+
+std::vector<int> CDataPane::SelectedPositions() const
+{
+    std::vector<int> positions;
+    if (!selectionModel())
+        return positions;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        positions.push_back(index.row());
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
+std::vector<DataPaneRow> CDataPane::SelectedRows() const
+{
+    std::vector<DataPaneRow> rows;
+    for (int position : SelectedPositions())
+        rows.push_back(m_Model->Row(position));
+    return rows;
+}
+
+CContextMenu* CDataPane::ShowContextMenu(const QPoint& globalPosition)
+{
+    const DisplayModeInfo* info = ModeInfo();
+    if (!info || info->popup < 0)
+        return nullptr;
+    if (!info->popupWithoutSelection && (m_Model->rowCount() == 0 || SelectedPositions().empty()))
+        return nullptr;
+    m_pContextMenu = std::make_unique<CContextMenu>(info->popup, this);
+    connect(m_pContextMenu.get(), &CContextMenu::Command, this, &CDataPane::OnCommand);
+    m_pContextMenu->popup(globalPosition);
+    return m_pContextMenu.get();
+}
+
+void CDataPane::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu key and Shift+F10 open the popup where the mouse cursor is.
+    const QPoint position = event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : QCursor::pos();
+    if (!ShowContextMenu(position))
+        event->ignore();
+}
+
+void CDataPane::keyPressEvent(QKeyEvent* event)
+{
+    // Without the main window's shortcuts (Ctrl+Insert, Shift+Delete, or a
+    // pane on its own) the Edit keys reach the pane itself.
+    if (event->matches(QKeySequence::Copy)) {
+        OnEditCopy();
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        OnEditCut();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        OnEditSelectAll();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier
+        && m_DisplayMode == DISPLAY_UNRECOGNISED_MESSAGES)
+        OnEditCut();
+    QTreeView::keyPressEvent(event);
+}
+
+void CDataPane::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    if (!window()->isMinimized())
+        m_State.GetSettings().SetDataPaneHeight(height());
+}
+
+bool CDataPane::OnCmdMsg(int commandId)
+{
+    switch (commandId) {
+    case ID_EDIT_COPY:
+        OnEditCopy();
+        return true;
+    case ID_EDIT_CUT:
+        OnEditCut();
+        return true;
+    case ID_EDIT_SELECT_ALL:
+        OnEditSelectAll();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CDataPane::OnCommand(int commandId)
+{
+    switch (commandId) {
+    case ID_COPY_UNRECOGNISED_MESSAGES:
+    case ID_COPY_SENT_MESSAGES:
+    case ID_COPY_FAILED_MESSAGES:
+    case ID_COPY_INCOMING_MESSAGES:
+        CopyToClipboard();
+        break;
+    case ID_UNRECOGNISEDMESSAGES_REMOVE:
+        OnUnrecognisedmessagesRemove();
+        break;
+    case ID_DATAPANESENTMESSAGES_CLEARSELECTEDSENTMESSAGE:
+        OnDatapanesentmessagesClearselectedsentmessage();
+        break;
+    case ID_DATAPANE_SENTMESSAGES_CLEAR_ALLSENTMESSAGES:
+        OnDatapaneSentmessagesClearAllsentmessages();
+        break;
+    case ID_DATAPANEFAILED_SENDNOW:
+        OnDatapanefailedSendnow();
+        break;
+    case ID_DATAPANEFAILED_REMOVE:
+        OnDatapanefailedRemove();
+        break;
+    case ID_DATAPANEINCOMING_REMOVESELECTEDMESSAGE:
+        OnDatapaneincomingRemoveselectedmessage();
+        break;
+    case ID_DATAPANEINCOMING_CLEARALLINCOMINGMESSAGES:
+        OnDatapaneincomingClearallincomingmessages();
+        break;
+    default:
+        OnCmdMsg(commandId);
+        break;
+    }
+}
+
+void CDataPane::OnEditCopy()
+{
+    CopyToClipboard();
+}
+
+void CDataPane::OnEditCut()
+{
+    if (m_DisplayMode == DISPLAY_UNRECOGNISED_MESSAGES)
+        OnUnrecognisedmessagesRemove();
+}
+
+void CDataPane::OnEditSelectAll()
+{
+    if (m_DisplayMode == DISPLAY_UNRECOGNISED_MESSAGES && m_Model->rowCount() > 0)
+        selectAll();
+}
+
+void CDataPane::CopyToClipboard()
+{
+    QString text;
+    if (m_Commands->CopyToClipboard(m_DisplayMode, SelectedRows(), text))
+        QApplication::clipboard()->setText(text);
+}
+
+void CDataPane::OnUnrecognisedmessagesRemove()
+{
+    const std::vector<int> positions = SelectedPositions();
+    if (m_DisplayMode != DISPLAY_UNRECOGNISED_MESSAGES || positions.empty())
+        return;
+    // The rows are found again by their ID once the question is answered.
+    const std::vector<DataPaneRow> selected = SelectedRows();
+    const std::vector<bool> deleted = m_Commands->OnUnrecognisedmessagesRemove(selected);
+    for (size_t i = 0; i < selected.size(); ++i)
+        if (deleted[i])
+            RemoveRowOf(DISPLAY_UNRECOGNISED_MESSAGES, selected[i]);
+}
+
+void CDataPane::RemoveRowOf(int mode, const DataPaneRow& row)
+{
+    // Rows may have been refilled while the operator was asked.
+    if (mode != m_DisplayMode)
+        return;
+    for (int position = 0; position < m_Model->rowCount(); ++position)
+        if (m_Model->Row(position).texts.value(0) == row.texts.value(0)) {
+            m_Model->RemoveRows({position});
+            return;
+        }
+}
+
+void CDataPane::DeleteFirstSelected()
+{
+    const std::vector<int> positions = SelectedPositions();
+    if (positions.empty())
+        return;
+    const int mode = m_DisplayMode;
+    const DataPaneRow row = m_Model->Row(positions.front());
+    if (m_Commands->DeleteSelectedMessage(mode, row))
+        RemoveRowOf(mode, row);
+}
+
+void CDataPane::OnDatapanesentmessagesClearselectedsentmessage()
+{
+    if (m_DisplayMode == DISPLAY_SENT_MESSAGES)
+        DeleteFirstSelected();
+}
+
+void CDataPane::OnDatapanefailedRemove()
+{
+    if (m_DisplayMode == DISPLAY_FAILED_MESSAGES)
+        DeleteFirstSelected();
+}
+
+void CDataPane::OnDatapaneincomingRemoveselectedmessage()
+{
+    if (m_DisplayMode == DISPLAY_INCOMING_MESSAGES)
+        DeleteFirstSelected();
+}
+
+void CDataPane::OnDatapaneSentmessagesClearAllsentmessages()
+{
+    // The rows on screen stay until the folder is shown again.
+    if (m_DisplayMode == DISPLAY_SENT_MESSAGES)
+        m_Commands->ClearAllMessages(DISPLAY_SENT_MESSAGES);
+}
+
+void CDataPane::OnDatapaneincomingClearallincomingmessages()
+{
+    if (m_DisplayMode == DISPLAY_INCOMING_MESSAGES)
+        m_Commands->ClearAllMessages(DISPLAY_INCOMING_MESSAGES);
+}
+
+void CDataPane::OnDatapanefailedSendnow()
+{
+    const std::vector<int> positions = SelectedPositions();
+    if (m_DisplayMode != DISPLAY_FAILED_MESSAGES || positions.empty())
+        return;
+    const DataPaneRow row = m_Model->Row(positions.front());
+    if (m_Commands->OnDatapanefailedSendnow(row))
+        RemoveRowOf(DISPLAY_FAILED_MESSAGES, row);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The list pane in the upper right of the main window. On the view hint
+// HINT_SHOW it refills itself in the display mode the hint's kind names:
+// the old rows go, the mode's columns go up (with the widths the settings
+// keep) and the mode's rows are read through the document. A column click
+// sorts with the mode's compare; the popups of menu 161, the Edit commands
+// and a few keys run the mode's commands.
+
+#include "Core/DataPane/DisplayModes.h"
+#include "Ui/Shell/ViewCommandTarget.h"
+
+#include <QTreeView>
+
+#include <memory>
+#include <vector>
+
+class ApplicationState;
+class CContextMenu;
+class CTavrinDoc;
+class CUpdateHint;
+class DataPaneModel;
+class MessageFolderCommands;
+
+class CDataPane : public QTreeView, public ViewCommandTarget
+{
+    Q_OBJECT
+public:
+    CDataPane(ApplicationState& state, CTavrinDoc& document, QWidget* parent = nullptr);
+    ~CDataPane() override;
+
+    CTavrinDoc* GetDocument() { return &m_Document; }
+    DataPaneModel& GetModel() { return *m_Model; }
+    int GetDisplayMode() const { return m_DisplayMode; }
+    const SortState& GetSortState() const { return m_Sort; }
+
+    // The pictures of the cells; the main window calls it once.
+    void OnInitialUpdate();
+    // The view's update: every hint the document broadcast.
+    void OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject);
+
+    // Called by every fill with its own mode before it writes its rows.
+    void SetDisplayMode(int mode);
+    // Hands the widths of the mode's columns to the settings.
+    void SaveColumnWidths(int mode);
+    void OnColumnClick(int column);
+
+    // The popup of the mode in force, adjusted, or null when the mode shows
+    // none now (no rows or no row selected). The last one shown stays here.
+    CContextMenu* ShowContextMenu(const QPoint& globalPosition);
+    CContextMenu* GetContextMenu() const { return m_pContextMenu.get(); }
+
+    // The commands of the popups and of the Edit commands.
+    void OnCommand(int commandId);
+    bool OnCmdMsg(int commandId) override;
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditSelectAll();
+    void CopyToClipboard();
+    void OnUnrecognisedmessagesRemove();
+    void OnDatapanesentmessagesClearselectedsentmessage();
+    void OnDatapanefailedRemove();
+    void OnDatapaneincomingRemoveselectedmessage();
+    void OnDatapaneSentmessagesClearAllsentmessages();
+    void OnDatapaneincomingClearallincomingmessages();
+    void OnDatapanefailedSendnow();
+
+    // Positions of the selected rows, from the top.
+    std::vector<int> SelectedPositions() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    const DisplayModeInfo* ModeInfo() const { return DisplayModes::Find(m_DisplayMode); }
+    std::vector<DataPaneRow> SelectedRows() const;
+    // Deletes the first selected row's message in the mode in force.
+    void DeleteFirstSelected();
+    // Removes the row of a message whose table row went, found by its ID.
+    void RemoveRowOf(int mode, const DataPaneRow& row);
+    void OnSectionResized(int column, int newSize);
+
+    ApplicationState& m_State;
+    CTavrinDoc& m_Document;
+    DataPaneModel* m_Model;
+    std::unique_ptr<MessageFolderCommands> m_Commands;
+    std::unique_ptr<CContextMenu> m_pContextMenu;
+    int m_DisplayMode = DISPLAY_NONE;
+    SortState m_Sort;
+    // While a mode's columns are put up, their widths are not stored.
+    bool m_bSettingColumns = false;
+};
