@@ -14,7 +14,7 @@
 struct CMessageRow
 {
     QString m_ID; // the table's ID, "%ld"
-    QDateTime m_DateTime;
+    QDateTime m_DateTime; // the wall clock as stored, held in UTC
     QString m_SIM; // the sender's number
     QString m_Message;
 };
@@ -24,7 +24,7 @@ struct CSentMessageRow
 {
     QString m_ID; // the table's ID, "%ld"
     QString m_MessageType;
-    QDateTime m_DateTime;
+    QDateTime m_DateTime; // the wall clock as stored, held in UTC
     QString m_SIM; // the destination number
     QString m_Message;
     QString m_SentStatus;

@@ -38,7 +38,8 @@ TEST_F(MessageFolderRowsTest, ReceivedAndUnrecognisedRowsStandNewestFirstWithThe
     EXPECT_EQ(rows[1].texts, (QStringList{"9", "03/05/24 08:05:00", "+34600000001", "GNET 1"}));
     const auto* record = std::get_if<CMessageRow>(&rows[0].record);
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->m_DateTime, At(4, 17, 30));
+    EXPECT_EQ(record->m_DateTime.date(), QDate(2024, 5, 4));
+    EXPECT_EQ(record->m_DateTime.time(), QTime(17, 30));
 
     app.m_DateFormatIndex = 2; // YYYY/MM/DD
     EXPECT_EQ(Fill(DISPLAY_UNRECOGNISED_MESSAGES)[0].texts,
