@@ -230,6 +230,7 @@ public:
     TAVRIN_DOC_FORWARD(GetActiveAreaRegionNoctals)
     TAVRIN_DOC_FORWARD(GetNoctalHistoryBySerialAlphabet)
     TAVRIN_DOC_FORWARD(GetNoctalsByLocationNumber)
+    TAVRIN_DOC_FORWARD(GetLocationNumbers)
     TAVRIN_DOC_FORWARD(GetFilteredNoctalHistory)
     TAVRIN_DOC_FORWARD(GetRepeaterHostPCTel)
 
@@ -238,6 +239,8 @@ public:
     TAVRIN_DOC_FORWARD(GetRepeaterConfigurations)
     TAVRIN_DOC_FORWARD(DeleteAreaRegionLinkedDetails)
     TAVRIN_DOC_FORWARD(GetRepeaterSerialByTel)
+    TAVRIN_DOC_FORWARD(GetRepeaterTelAndSerialList)
+    TAVRIN_DOC_FORWARD(GetRepeaterTelBySerial)
     TAVRIN_DOC_FORWARD(AddorUpdateSendraSMSConfigTableforGNETMsg)
 
     // Repeater engineering information

@@ -30,6 +30,16 @@ inline constexpr QLatin1String ImportCoronisXMLFile("CImportCoronisXMLFile");
 inline constexpr QLatin1String SMSRepeaterConfiguration("CSMSRepeaterConfiguration");
 inline constexpr QLatin1String SMSRepeaterAlarmConfiguration("CSMSRepeaterAlarmConfiguration");
 inline constexpr QLatin1String SMSRepeaterInformation("CSMSRepeaterInformation");
+// The list filter dialogs; each sets the application's list filter itself.
+inline constexpr QLatin1String FilterDateRange("CFilterDateRange");
+inline constexpr QLatin1String FilterLocationNumber("CFilterLocationNumber");
+inline constexpr QLatin1String FilterSendraSmsNumber("CFilterSendraSmsNumber");
+inline constexpr QLatin1String FiltersInformation("CFiltersInformation");
+// The unit dialogs of a location.
+inline constexpr QLatin1String KalvoConfigDlg("CKalvoConfigDlg");
+inline constexpr QLatin1String KalvoStatusDlg("CKalvoStatusDlg");
+inline constexpr QLatin1String BatchReportTime("CBatchReportTime");
+inline constexpr QLatin1String ModifyUserFieldData("CModifyUserFieldData");
 } // namespace DialogName
 
 // The inputs and outputs of those dialogs.
@@ -44,4 +54,13 @@ inline constexpr QLatin1String RepeaterSerial("RepeaterSerial");
 inline constexpr QLatin1String RepeaterTel("RepeaterTel");
 inline constexpr QLatin1String RepeaterAreaRegion("RepeaterAreaRegion");
 inline constexpr QLatin1String RepeaterLoggerSerialAlphabet("RepeaterLoggerSerialAlphabet");
+// Date range: the operator's date-format index (int).
+inline constexpr QLatin1String DateFormatIndex("DateFormatIndex");
+// Unit configuration and status: the location reference.
+inline constexpr QLatin1String LocationRef("LocationRef");
+// User field: the text in (input) and as confirmed (output; unchanged text
+// comes back as not accepted).
+inline constexpr QLatin1String Text("Text");
+// Batch report time: the chosen time, output as "HH:mm".
+inline constexpr QLatin1String ReportTime("ReportTime");
 } // namespace DialogInput

@@ -97,17 +97,92 @@ void ListFilter::SwitchOffLocationNumber()
 
 void ListFilter::SwitchOffRepeaterNumber()
 {
-    if (m_bFilterSendraSim) {
-        m_bFilterSendraSim = 0;
-        m_FilterSendraSim.clear();
-        m_Settings.SetFilterSendraSMSSIMStatusFlag(0);
-        m_Settings.SetFilterSendraSMSSIMString(QString());
-    } else if (m_bFilterSendraSerial) {
-        m_bFilterSendraSerial = 0;
-        m_FilterSendraSerial.clear();
-        m_FilterSendraSim.clear();
-        m_Settings.SetFilterSendraSMSSerialStatusFlag(0);
-        m_Settings.SetFilterSendraSMSSerialString(QString());
-        m_Settings.SetFilterSendraSMSSIMString(QString());
-    }
+    if (m_bFilterSendraSim)
+        SwitchOffRepeaterSim();
+    else if (m_bFilterSendraSerial)
+        SwitchOffRepeaterSerial();
+}
+
+void ListFilter::SwitchOffRepeaterSim()
+{
+    m_bFilterSendraSim = 0;
+    m_FilterSendraSim.clear();
+    m_Settings.SetFilterSendraSMSSIMStatusFlag(0);
+    m_Settings.SetFilterSendraSMSSIMString(QString());
+}
+
+void ListFilter::SwitchOffRepeaterSerial()
+{
+    m_bFilterSendraSerial = 0;
+    m_FilterSendraSerial.clear();
+    m_FilterSendraSim.clear();
+    m_Settings.SetFilterSendraSMSSerialStatusFlag(0);
+    m_Settings.SetFilterSendraSMSSerialString(QString());
+    m_Settings.SetFilterSendraSMSSIMString(QString());
+}
+
+void ListFilter::ClearDateRange()
+{
+    SwitchOffDateRange();
+    m_Settings.SetFilterDate(QString(), QString(), QString(), QString());
+}
+
+void ListFilter::SetDateRange(const QDate& start, const QDate& end)
+{
+    m_FilterDateStart = ShownDateText(start);
+    m_FilterDateEnd = ShownDateText(end);
+    m_FilterDateStartQuery = QueryDateText(start);
+    m_FilterDateEndQuery = QueryDateText(end);
+    m_Settings.SetFilterDate(m_FilterDateStart, m_FilterDateEnd, m_FilterDateStartQuery, m_FilterDateEndQuery);
+    m_bFilterDate = 1;
+    m_Settings.SetFilterDateStatusFlag(1);
+}
+
+void ListFilter::SetLocationNumber(const QString& number)
+{
+    m_bFilterLocationNumber = 1;
+    m_FilterLocationNumber = number;
+    m_Settings.SetFilterLocationNumberStatusFlag(1);
+    m_Settings.SetFilterLocationNumberString(number);
+}
+
+void ListFilter::SetRepeaterSim(const QString& sim)
+{
+    m_bFilterSendraSim = 1;
+    m_FilterSendraSim = sim;
+    m_Settings.SetFilterSendraSMSSIMStatusFlag(1);
+    m_Settings.SetFilterSendraSMSSIMString(sim);
+}
+
+void ListFilter::SetRepeaterSerial(const QString& serial, const QString& sim)
+{
+    m_bFilterSendraSerial = 1;
+    m_FilterSendraSerial = serial;
+    m_FilterSendraSim = sim;
+    m_Settings.SetFilterSendraSMSSerialStatusFlag(1);
+    m_Settings.SetFilterSendraSMSSerialString(serial);
+    m_Settings.SetFilterSendraSMSSIMString(sim);
+}
+
+QString ListFilter::ShownDateText(const QDate& date)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(date.year() % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString ListFilter::QueryDateText(const QDate& date)
+{
+    return QStringLiteral("%1/%2/%3").arg(date.year()).arg(date.month()).arg(date.day());
+}
+
+QDate ListFilter::ReadQueryDate(const QString& text)
+{
+    const qsizetype first = text.indexOf(QLatin1Char('/'));
+    const qsizetype second = first < 0 ? -1 : text.indexOf(QLatin1Char('/'), first + 1);
+    if (second < 0)
+        return {};
+    return QDate(text.left(first).trimmed().toInt(), text.mid(first + 1, second - first - 1).trimmed().toInt(),
+                 text.mid(second + 1).trimmed().toInt());
 }

@@ -5,6 +5,7 @@
 // members; the menu commands change them only through the rules below, which
 // write each change to the settings at once.
 
+#include <QDate>
 #include <QString>
 
 class CRegistrySettings;
@@ -41,6 +42,25 @@ public:
     // The SIM filter when it is on, otherwise the serial filter, which also
     // forgets the SIM number it looked up.
     void SwitchOffRepeaterNumber();
+    void SwitchOffRepeaterSim();
+    void SwitchOffRepeaterSerial();
+    // The filters-information dialog's switch-off of the date range, which
+    // also forgets the stored dates.
+    void ClearDateRange();
+
+    // What the filter dialogs switch on; each is written at once. The date
+    // range is kept as shown ("MM/DD/YY") and as the queries take it
+    // ("year/month/day", without leading zeros); its last day counts whole.
+    void SetDateRange(const QDate& start, const QDate& end);
+    void SetLocationNumber(const QString& number);
+    void SetRepeaterSim(const QString& sim);
+    // A serial filter lists by the SIM number of that repeater.
+    void SetRepeaterSerial(const QString& serial, const QString& sim);
+
+    static QString ShownDateText(const QDate& date);
+    static QString QueryDateText(const QDate& date);
+    // A "year/month/day" text back into a date; invalid when it is none.
+    static QDate ReadQueryDate(const QString& text);
 
     // Dates as the queries take them ("year/month/day") and as shown.
     QString m_FilterDateStartQuery;
