@@ -147,6 +147,8 @@ public:
     bool GetLocationNotes(const QString& location, QString& notes);
     bool UpdateLocationNotes(const QString& location, const QString& notes);
     bool GetUserFields(const QString& location, std::unique_ptr<Recordset>& recordset);
+    // index 0-4 for UserField1 to UserField5.
+    bool UpdateUserField(const QString& location, int index, const QString& text);
 
     bool SetUnitDormant(const QString& location);
     bool SetUnitActive(const QString& location);

@@ -14,7 +14,10 @@
 
 namespace {
 
-const char* const kConfigCommandPattern = "kcmd:config*";
+// A configuration command with its fields: the keyword and a blank. The
+// keyword alone (a request for the unit's configuration) and other texts
+// that merely begin with it are not configuration commands.
+const char* const kConfigCommandPattern = "kcmd:config *";
 
 // The list filters keep their dates as "year/month/day" without padding.
 QDate FilterDate(const QString& text)

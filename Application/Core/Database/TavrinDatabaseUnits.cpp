@@ -292,6 +292,20 @@ bool CTavrinDatabase::GetUserFields(const QString& location, std::unique_ptr<Rec
     return true;
 }
 
+bool CTavrinDatabase::UpdateUserField(const QString& location, int index, const QString& text)
+{
+    if (!RequireOpen())
+        return false;
+    if (index < 0 || index > 4)
+        return Fail(IDS_DB_BAD_PARAMETER);
+    // The column is one of five fixed names, never outside text.
+    SqlStatement statement = Statement(
+        QStringLiteral("UPDATE tKalvo SET UserField%1 = :pText WHERE LocationRef = :pLocation").arg(index + 1));
+    statement.Bind(QStringLiteral("pText"), text);
+    statement.Bind(QStringLiteral("pLocation"), location);
+    return RunSingleRowAction(statement, IDS_USER_FIELDS_FAILED);
+}
+
 // ---------------------------------------------------------------------------
 // State changes
 // ---------------------------------------------------------------------------

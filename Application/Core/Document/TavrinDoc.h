@@ -162,6 +162,7 @@ public:
     TAVRIN_DOC_FORWARD(FindActiveUnitBySerial)
     TAVRIN_DOC_FORWARD(FindActiveUnitBySIM)
     TAVRIN_DOC_FORWARD(GetUserFields)
+    TAVRIN_DOC_FORWARD(UpdateUserField)
     TAVRIN_DOC_FORWARD(SetUnitDormant)
     TAVRIN_DOC_FORWARD(SetUnitActive)
     TAVRIN_DOC_FORWARD(GetLocationBySerial)
