@@ -1,5 +1,6 @@
 #include "Ui/Shell/CommandDialogs.h"
 
+#include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Ui/DataExchange/ImportCoronisXMLFile.h"
@@ -7,6 +8,10 @@
 #include "Ui/Dialogs/SMSRepeaterAlarmConfiguration.h"
 #include "Ui/Dialogs/SMSRepeaterConfiguration.h"
 #include "Ui/Dialogs/SMSRepeaterInformation.h"
+#include "Ui/Dialogs/FilterDateRange.h"
+#include "Ui/Dialogs/FilterLocationNumber.h"
+#include "Ui/Dialogs/FilterSendraSmsNumber.h"
+#include "Ui/Dialogs/FiltersInformation.h"
 #include "Ui/Shell/AboutDlg.h"
 #include "Ui/Shell/LogFilesPath.h"
 #include "Ui/Shell/QtUserInterface.h"
@@ -64,6 +69,25 @@ void RegisterCommandDialogs(QtUserInterface& userInterface, ApplicationState& st
                                                                                QWidget* owner) {
         CSMSRepeaterInformation dialog(state.Services(), Input(request, DialogInput::RepeaterSerial),
                                        Input(request, DialogInput::RepeaterTel), owner);
+        return RunModal(dialog);
+    });
+    // The list filter dialogs are windows of their own, not over the main
+    // window; each sets the list filter itself.
+    userInterface.RegisterDialog(DialogName::FilterDateRange, [&state](const DialogRequest& request, QWidget*) {
+        CFilterDateRange dialog(state.GetListFilter(), request.inputs.value(DialogInput::DateFormatIndex).toInt(),
+                                state.CurrentDateTime().date());
+        return RunModal(dialog);
+    });
+    userInterface.RegisterDialog(DialogName::FilterLocationNumber, [&state](const DialogRequest&, QWidget*) {
+        CFilterLocationNumber dialog(state.GetListFilter(), CTavrinDoc::GetActiveDocument());
+        return RunModal(dialog);
+    });
+    userInterface.RegisterDialog(DialogName::FilterSendraSmsNumber, [&state](const DialogRequest&, QWidget*) {
+        CFilterSendraSmsNumber dialog(state, CTavrinDoc::GetActiveDocument());
+        return RunModal(dialog);
+    });
+    userInterface.RegisterDialog(DialogName::FiltersInformation, [&state](const DialogRequest&, QWidget*) {
+        CFiltersInformation dialog(state, CTavrinDoc::GetActiveDocument());
         return RunModal(dialog);
     });
 }

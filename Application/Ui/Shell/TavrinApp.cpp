@@ -412,38 +412,76 @@ void CTavrinApp::OnFilterInactiveOnly()
     RefreshLists();
 }
 
-// The filter dialogs (date range, location number, repeater number, filters
-// information) are opened from here once they exist; until then the commands
-// can only switch an active filter off.
+// Each of the three filters that needs a value opens its dialog while its
+// item is unchecked and is switched off without one while it is checked.
+// The dialog sets and writes the filter; the item follows.
 void CTavrinApp::OnFilterDateRange()
 {
-    if (!IsChecked(ID_FILTER_DATE_RANGE))
+    ListFilter& filter = m_State.GetListFilter();
+    if (IsChecked(ID_FILTER_DATE_RANGE)) {
+        SetChecked(ID_FILTER_DATE_RANGE, false);
+        filter.SwitchOffDateRange();
+        RefreshLists();
         return;
-    SetChecked(ID_FILTER_DATE_RANGE, false);
-    m_State.GetListFilter().SwitchOffDateRange();
+    }
+    m_State.GetUserInterface().RunDialog(
+        {DialogName::FilterDateRange, {{DialogInput::DateFormatIndex, m_State.m_DateFormatIndex.load()}}});
+    if (!filter.m_bFilterDate)
+        return;
+    SetChecked(ID_FILTER_DATE_RANGE, true);
     RefreshLists();
 }
 
 void CTavrinApp::OnFilterLocationNumber()
 {
-    if (!IsChecked(ID_FILTER_LOCATION_NUMBER))
+    ListFilter& filter = m_State.GetListFilter();
+    if (IsChecked(ID_FILTER_LOCATION_NUMBER)) {
+        SetChecked(ID_FILTER_LOCATION_NUMBER, false);
+        filter.SwitchOffLocationNumber();
+        RefreshLists();
         return;
-    SetChecked(ID_FILTER_LOCATION_NUMBER, false);
-    m_State.GetListFilter().SwitchOffLocationNumber();
+    }
+    m_State.GetUserInterface().RunDialog({DialogName::FilterLocationNumber, {}});
+    if (!filter.m_bFilterLocationNumber)
+        return;
+    SetChecked(ID_FILTER_LOCATION_NUMBER, true);
     RefreshLists();
 }
 
 void CTavrinApp::OnFilterRepeaterNumber()
 {
-    if (!IsChecked(ID_FILTER_REPEATER_NUMBER))
+    ListFilter& filter = m_State.GetListFilter();
+    if (IsChecked(ID_FILTER_REPEATER_NUMBER)) {
+        SetChecked(ID_FILTER_REPEATER_NUMBER, false);
+        filter.SwitchOffRepeaterNumber();
+        RefreshLists();
         return;
-    SetChecked(ID_FILTER_REPEATER_NUMBER, false);
-    m_State.GetListFilter().SwitchOffRepeaterNumber();
+    }
+    m_State.GetUserInterface().RunDialog({DialogName::FilterSendraSmsNumber, {}});
+    if (!filter.IsRepeaterOn())
+        return;
+    SetChecked(ID_FILTER_REPEATER_NUMBER, true);
     RefreshLists();
 }
 
+// The filters-information dialog switches any filter and refreshes the
+// lists itself; the menu's check marks follow it afterwards.
 void CTavrinApp::OnFilters()
 {
+    m_State.GetUserInterface().RunDialog({DialogName::FiltersInformation, {}});
+    UpdateFilterMenu();
+    if (m_MainFrame)
+        m_MainFrame->OnUpdateFilters();
+}
+
+void CTavrinApp::UpdateFilterMenu()
+{
+    const ListFilter& filter = m_State.GetListFilter();
+    SetChecked(ID_FILTER_DATE_RANGE, filter.m_bFilterDate != 0);
+    SetChecked(ID_FILTER_LOCATION_NUMBER, filter.m_bFilterLocationNumber != 0);
+    SetChecked(ID_FILTER_REPEATER_NUMBER, filter.IsRepeaterOn());
+    UpdateFilterPairMenu(ID_FILTER_LEAK_ONLY, ID_FILTER_NO_LEAK_ONLY);
+    UpdateFilterPairMenu(ID_FILTER_ACTIVE_ONLY, ID_FILTER_INACTIVE_ONLY);
 }
 
 void CTavrinApp::OnAutoSendGetConfig()

@@ -127,6 +127,8 @@ private:
     // The check marks of a pair of filters that exclude each other follow
     // their flags.
     void UpdateFilterPairMenu(int commandId, int otherCommandId);
+    // Every filter item's check mark follows its filter.
+    void UpdateFilterMenu();
 
     ApplicationState m_State;
     QtUserInterface m_UserInterface;

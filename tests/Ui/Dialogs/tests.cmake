@@ -1,2 +1,2 @@
-# The repeater dialogs' tests copy the built database template.
+# The dialogs' tests copy the built database template.
 add_dependencies(test_Ui_Dialogs tvdb_template)

@@ -1,0 +1,41 @@
+#include "Ui/Dialogs/FilterLocationNumber.h"
+
+#include "Ui/Shell/AppIcons.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QVBoxLayout>
+
+CFilterLocationNumber::CFilterLocationNumber(ListFilter& filter, CTavrinDoc* doc, QWidget* parent)
+    : QDialog(parent)
+    , m_Logic(filter, doc)
+{
+    setWindowTitle(QStringLiteral("Filtrar por Numero Localizacion"));
+    setWindowIcon(TavrinIcon(257));
+
+    m_Numbers = new QComboBox(this);
+    m_Numbers->setObjectName(QStringLiteral("1108"));
+    m_Numbers->setEditable(true);
+    m_Numbers->setInsertPolicy(QComboBox::NoInsert);
+    m_Numbers->setMinimumWidth(180);
+    const QStringList choices = m_Logic.Choices();
+    m_Numbers->addItems(choices);
+    if (!choices.isEmpty())
+        m_Numbers->setCurrentIndex(m_Logic.InitialIndex(choices));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Numero Localizacion:"), m_Numbers);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CFilterLocationNumber::OnOK);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+void CFilterLocationNumber::OnOK()
+{
+    m_Logic.Accept(m_Numbers->currentText());
+    accept();
+}
