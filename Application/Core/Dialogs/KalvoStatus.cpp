@@ -34,10 +34,11 @@ QString Joined(const QString& first, const QString& second)
 
 } // namespace
 
-KalvoStatus::KalvoStatus(CTavrinDoc* doc, CoreLogs& logs, const CRegistrySettings& settings)
+KalvoStatus::KalvoStatus(CTavrinDoc* doc, const CoreServices& services)
     : m_pDoc(doc)
-    , m_Logs(logs)
-    , m_Settings(settings)
+    , m_Logs(services.logs)
+    , m_Settings(services.settings)
+    , m_State(services.state)
 {
 }
 
@@ -51,7 +52,8 @@ int KalvoStatus::LoggerBatteryPercent(float value)
     return Percent(value, 28.571428f);
 }
 
-QList<KalvoStatusRow> KalvoStatus::BuildRows(const CKalvoInfo& unit, const CRegistrySettings& settings)
+QList<KalvoStatusRow> KalvoStatus::BuildRows(const CKalvoInfo& unit, const CRegistrySettings& settings,
+                                             const SharedState& state)
 {
     const auto text = [](int id) { return StringTable::Text(id); };
     const auto percent = [](int value) { return QStringLiteral("%1%").arg(value); };
@@ -60,8 +62,8 @@ QList<KalvoStatusRow> KalvoStatus::BuildRows(const CKalvoInfo& unit, const CRegi
         {text(IDS_STATUS_DMA), unit.m_DMA},
         {text(IDS_STATUS_SERIAL), unit.m_SerialNumber},
         {text(IDS_STATUS_SIM), unit.m_SIMNumber},
-        {text(IDS_STATUS_HOST_RECEIVED), Joined(unit.m_HostReportDate, unit.m_HostReportTime)},
-        {text(IDS_STATUS_UNIT_SENT), Joined(unit.m_UnitReportDate, unit.m_UnitReportTime)},
+        {text(IDS_STATUS_HOST_RECEIVED), Joined(state.FormatDate(unit.m_HostReportDate), unit.m_HostReportTime)},
+        {text(IDS_STATUS_UNIT_SENT), Joined(state.FormatDate(unit.m_UnitReportDate), unit.m_UnitReportTime)},
         {text(IDS_STATUS_SIGNAL), percent(unit.m_GSMSignal * 3)},
         {text(IDS_STATUS_UNIT_BATTERY), percent(UnitBatteryPercent(unit.m_KalvoBattery))},
         {text(IDS_STATUS_DORMANT), YesNo(unit.m_Dormant)},
@@ -78,7 +80,7 @@ QList<KalvoStatusRow> KalvoStatus::BuildRows(const CKalvoInfo& unit, const CRegi
     // the labels stay, the values are left empty.
     const bool configured = !unit.m_Tavr1.isEmpty();
     const auto value = [configured](const QString& shown) { return configured ? shown : QString(); };
-    rows.append({text(IDS_STATUS_REPORT_TIME_DAY), value(Joined(unit.m_ReportTime, unit.m_ReportDay))});
+    rows.append({text(IDS_STATUS_REPORT_TIME_DAY), value(Joined(unit.m_ReportTime.left(5), unit.m_ReportDay))});
     rows.append({text(IDS_STATUS_RETRY_COUNT), value(QString::number(unit.m_RetryCount))});
     rows.append({text(IDS_STATUS_RETRY_HOURS), value(QString::number(unit.m_RetryHours))});
     rows.append({text(IDS_STATUS_ACK_MODE),
@@ -103,7 +105,7 @@ bool KalvoStatus::Refill()
                              m_pDoc ? m_pDoc->GetLastErrorText() : QString());
         return false;
     }
-    m_Rows = BuildRows(unit, m_Settings);
+    m_Rows = BuildRows(unit, m_Settings, m_State);
     m_Notes = unit.m_Notes;
     return true;
 }

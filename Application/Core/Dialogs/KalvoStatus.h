@@ -6,10 +6,10 @@
 #include <QList>
 #include <QString>
 
+#include "Core/Shell/CoreServices.h"
+
 class CKalvoInfo;
-class CRegistrySettings;
 class CTavrinDoc;
-class CoreLogs;
 
 struct KalvoStatusRow
 {
@@ -21,7 +21,7 @@ class KalvoStatus
 {
 public:
     // doc may be null: nothing is read or written then.
-    KalvoStatus(CTavrinDoc* doc, CoreLogs& logs, const CRegistrySettings& settings);
+    KalvoStatus(CTavrinDoc* doc, const CoreServices& services);
 
     void SetLocation(const QString& location) { m_Location = location; }
 
@@ -40,8 +40,10 @@ public:
     // Stores a changed user field at once; false (logged) when it fails.
     bool SetUserField(int index, const QString& text);
 
-    // The rows of a unit, as the dialog lists them.
-    static QList<KalvoStatusRow> BuildRows(const CKalvoInfo& unit, const CRegistrySettings& settings);
+    // The rows of a unit, as the dialog lists them; dates in the operator's
+    // date form.
+    static QList<KalvoStatusRow> BuildRows(const CKalvoInfo& unit, const CRegistrySettings& settings,
+                                           const SharedState& state);
     // Battery values as the percentages shown: a unit's 6 and a logger's
     // 3.5 are full; truncated, limited to 0-100.
     static int UnitBatteryPercent(float value);
@@ -51,6 +53,7 @@ private:
     CTavrinDoc* m_pDoc;
     CoreLogs& m_Logs;
     const CRegistrySettings& m_Settings;
+    const SharedState& m_State;
     QString m_Location;
     QList<KalvoStatusRow> m_Rows;
     QString m_Notes;

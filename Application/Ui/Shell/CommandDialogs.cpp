@@ -12,6 +12,10 @@
 #include "Ui/Dialogs/FilterLocationNumber.h"
 #include "Ui/Dialogs/FilterSendraSmsNumber.h"
 #include "Ui/Dialogs/FiltersInformation.h"
+#include "Ui/Dialogs/BatchReportTime.h"
+#include "Ui/Dialogs/KalvoConfigDlg.h"
+#include "Ui/Dialogs/KalvoStatusDlg.h"
+#include "Ui/Dialogs/ModifyUserFieldData.h"
 #include "Ui/Shell/AboutDlg.h"
 #include "Ui/Shell/LogFilesPath.h"
 #include "Ui/Shell/QtUserInterface.h"
@@ -89,5 +93,28 @@ void RegisterCommandDialogs(QtUserInterface& userInterface, ApplicationState& st
     userInterface.RegisterDialog(DialogName::FiltersInformation, [&state](const DialogRequest&, QWidget*) {
         CFiltersInformation dialog(state, CTavrinDoc::GetActiveDocument());
         return RunModal(dialog);
+    });
+    // The unit dialogs of a location, over the main window.
+    userInterface.RegisterDialog(DialogName::KalvoConfigDlg, [&state](const DialogRequest& request, QWidget* owner) {
+        CKalvoConfigDlg dialog(CTavrinDoc::GetActiveDocument(), state.Services(), owner);
+        dialog.SetLocation(request.inputs.value(DialogInput::LocationRef).toString());
+        return RunModal(dialog);
+    });
+    userInterface.RegisterDialog(DialogName::KalvoStatusDlg, [&state](const DialogRequest& request, QWidget* owner) {
+        CKalvoStatusDlg dialog(CTavrinDoc::GetActiveDocument(), state.Services(), owner);
+        dialog.SetLocation(request.inputs.value(DialogInput::LocationRef).toString());
+        return RunModal(dialog);
+    });
+    userInterface.RegisterDialog(DialogName::BatchReportTime, [](const DialogRequest&, QWidget*) {
+        CBatchReportTime dialog;
+        DialogResult result = RunModal(dialog);
+        result.outputs.insert(DialogInput::ReportTime, dialog.GetTimeText());
+        return result;
+    });
+    userInterface.RegisterDialog(DialogName::ModifyUserFieldData, [](const DialogRequest& request, QWidget* owner) {
+        CModifyUserFieldData dialog(owner);
+        dialog.SetText(request.inputs.value(DialogInput::Text).toString());
+        const bool accepted = dialog.exec() == QDialog::Accepted && dialog.IsChanged();
+        return DialogResult{accepted, {{DialogInput::Text, dialog.GetText()}}};
     });
 }

@@ -1,0 +1,33 @@
+#include "Ui/Dialogs/BatchReportTime.h"
+
+#include "Ui/Shell/AppIcons.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+CBatchReportTime::CBatchReportTime(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Batch Report Time"));
+    setWindowIcon(TavrinIcon(257));
+    m_Picker = new QTimeEdit(QTime(5, 0), this);
+    m_Picker->setObjectName(QStringLiteral("1030"));
+    m_Picker->setDisplayFormat(QStringLiteral("HH:mm"));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Report time"), m_Picker);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CBatchReportTime::OnOK);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    m_Picker->setFocus();
+}
+
+void CBatchReportTime::OnOK()
+{
+    m_ReportTime = QTime(m_Picker->time().hour(), m_Picker->time().minute());
+    accept();
+}
