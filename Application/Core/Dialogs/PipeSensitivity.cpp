@@ -141,13 +141,13 @@ void CPipeSensitivity::UpdateLeakStateMonitorTablePlusActivityLog(const CoreServ
     const QString detail = StringTable::Format(IDS_AUDIT_LEAK_MONITOR,
                                                {serialAlphabet, QString::number(storedDays), storedStart, storedLast,
                                                 QString::number(written.days), written.startDate, written.lastDate});
-    QString routine;
-    if (database.UpdateLeakState(serialAlphabet, written.days, written.startDate, written.lastDate)) {
-        routine = GetCallerLabel(callerIndex);
-    } else {
+    if (!database.UpdateLeakState(serialAlphabet, written.days, written.startDate, written.lastDate)) {
+        // The activity log tells only of rows that were written.
         services.userInterface.ShowTimedNotice(StringTable::Format(IDS_LEAK_MONITOR_NOT_UPDATED, {serialAlphabet}),
                                                5, UserInterface::Icon::Information);
+        return;
     }
     if (writeLog)
-        services.logs.WriteActivityLog(routine, QStringLiteral("UpdateLeakStateMonitorTablePlusActivityLog"), detail);
+        services.logs.WriteActivityLog(GetCallerLabel(callerIndex),
+                                       QStringLiteral("UpdateLeakStateMonitorTablePlusActivityLog"), detail);
 }

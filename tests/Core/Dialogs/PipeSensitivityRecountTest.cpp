@@ -101,15 +101,22 @@ TEST_F(PipeSensitivityRecountTest, ANoLeakNewestDayResetsTheRow)
     EXPECT_TRUE(ActivityLines()[0].contains("Duracion en Fuga: 3, Fecha Inicio Fuga: 08/05/2009"));
 }
 
-TEST_F(PipeSensitivityRecountTest, AFailedWriteIsShownAndLoggedWithoutRoutine)
+TEST_F(PipeSensitivityRecountTest, AFailedWriteIsShownAndNotLogged)
 {
     Sql("DELETE FROM tNoctalLeakStateMonitor");
     AddDay(QDate(2009, 5, 12), 40, 10);
-    Recount(7);
+    Recount(0);
     ASSERT_EQ(ui.notices.size(), 1);
     EXPECT_EQ(ui.notices[0].text,
               "Incapaz actualizar Tabla Monitor Estado Fuga para reflejar el estado Fuga de 00123456 (a) con precision.");
     EXPECT_EQ(ui.notices[0].seconds, 5);
+    EXPECT_TRUE(ActivityLines().isEmpty());
+}
+
+TEST_F(PipeSensitivityRecountTest, AnUnknownCallerIsLoggedWithoutRoutine)
+{
+    AddDay(QDate(2009, 5, 12), 40, 10);
+    Recount(7);
     ASSERT_EQ(ActivityLines().size(), 1);
     EXPECT_TRUE(ActivityLines()[0].contains("||UpdateLeakStateMonitorTablePlusActivityLog|"));
 }
