@@ -466,10 +466,7 @@ bool CRegistrySettings::SetEnablePipeSensitivityChanges(bool enable)
         std::lock_guard lock(m_lock);
         m_EnablePipeSensitivityChanges = enable;
     }
-    // Switching the changes off again lasts for this run only.
-    if (enable)
-        WriteInt(QStringLiteral("EnablePipeSensitivityChanges"), 1);
-    return true;
+    return WriteInt(QStringLiteral("EnablePipeSensitivityChanges"), enable ? 1 : 0);
 }
 
 QString CRegistrySettings::GetHigherAccessCodeHash() const { return GetText(m_HigherAccessCodeHash); }

@@ -114,6 +114,8 @@ public:
     QString GetActivityLogFileLoc() const;
     bool SetActivityLogFileLoc(const QString& path);
 
+    // Stored for good either way, so that an unlocked program can be
+    // locked again.
     bool IsPipeSensitivityChangesEnabled() const;
     bool SetEnablePipeSensitivityChanges(bool enable);
 

@@ -349,16 +349,17 @@ TEST_F(RegistrySettingsTest, ModemSettersRefuseValuesOutOfRange)
     EXPECT_FALSE(QFileInfo::exists(File()) && QSettings(File(), QSettings::NativeFormat).contains(QStringLiteral("v4.3/Port")));
 }
 
-TEST_F(RegistrySettingsTest, PipeSensitivityUnlockIsStoredOnlyWhenSwitchedOn)
+TEST_F(RegistrySettingsTest, PipeSensitivityUnlockIsStoredAndCanBeSwitchedOffForGood)
 {
     CRegistrySettings settings(File());
-    settings.SetEnablePipeSensitivityChanges(false);
-    EXPECT_FALSE(Stored(QStringLiteral("EnablePipeSensitivityChanges")).isValid());
     settings.SetEnablePipeSensitivityChanges(true);
     EXPECT_EQ(Stored(QStringLiteral("EnablePipeSensitivityChanges")).toInt(), 1);
     settings.SetEnablePipeSensitivityChanges(false);
     EXPECT_FALSE(settings.IsPipeSensitivityChangesEnabled());
-    EXPECT_EQ(Stored(QStringLiteral("EnablePipeSensitivityChanges")).toInt(), 1);
+    EXPECT_EQ(Stored(QStringLiteral("EnablePipeSensitivityChanges")).toInt(), 0);
+    CRegistrySettings reloaded(File());
+    reloaded.Load();
+    EXPECT_FALSE(reloaded.IsPipeSensitivityChangesEnabled());
 }
 
 TEST_F(RegistrySettingsTest, UserFieldNamesAndPrefixLiveInMemoryOnly)
