@@ -256,6 +256,29 @@ public:
     TAVRIN_DOC_FORWARD(DeleteAreaRegionLeakStateMonitor)
     TAVRIN_DOC_FORWARD(GetLoggersInLeak)
 
+    // Logger and area/region dialogs; they ask for the views' hints
+    // themselves once their whole change is done.
+    TAVRIN_DOC_FORWARD(AddNoctal)
+    TAVRIN_DOC_FORWARD(AddNoctalHistory)
+    TAVRIN_DOC_FORWARD(UpdateNoctalDetails)
+    TAVRIN_DOC_FORWARD(MoveNoctalToAreaRegion)
+    TAVRIN_DOC_FORWARD(SetNoctalActive)
+    TAVRIN_DOC_FORWARD(SetNoctalInactive)
+    TAVRIN_DOC_FORWARD(SetNoctalInactiveBySerial)
+    TAVRIN_DOC_FORWARD(GetLinkedNoctalDetails)
+    TAVRIN_DOC_FORWARD(AddLinkedNoctalDetails)
+    TAVRIN_DOC_FORWARD(GetNoctalLastReport)
+    TAVRIN_DOC_FORWARD(GetActiveAreaRegionSerials)
+    TAVRIN_DOC_FORWARD(GetInactiveAreaRegionSerials)
+    TAVRIN_DOC_FORWARD(GetNoctalHistoryOnDate)
+    TAVRIN_DOC_FORWARD(UpdateNoctalHistoryOnDate)
+    TAVRIN_DOC_FORWARD(GetAreaRegionNoctalSensitivities)
+    TAVRIN_DOC_FORWARD(SetAreaRegionSensitivity)
+    TAVRIN_DOC_FORWARD(IsAreaRegionAvailable)
+    TAVRIN_DOC_FORWARD(AddAreaRegion)
+    TAVRIN_DOC_FORWARD(RenameAreaRegion)
+    TAVRIN_DOC_FORWARD(SetHostPCSIMNumber)
+
 signals:
     void ViewsUpdated(QObject* sender, int hint, CUpdateHint* hintObject);
     // The main window's title, whenever the current database changes.

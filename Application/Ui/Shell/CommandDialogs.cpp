@@ -1,10 +1,16 @@
 #include "Ui/Shell/CommandDialogs.h"
 
+#include "Core/Dialogs/DialogNames.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Ui/DataExchange/ImportCoronisXMLFile.h"
 #include "Ui/Database/UpdateDatabaseDialog.h"
+#include "Ui/Dialogs/AddLogger.h"
+#include "Ui/Dialogs/ModifyLogger.h"
+#include "Ui/Dialogs/MoveLogger.h"
+#include "Ui/Dialogs/NoctalStatusDialog.h"
+#include "Ui/Dialogs/PipeSensitivityAuthorisationDlg.h"
 #include "Ui/Dialogs/SMSRepeaterAlarmConfiguration.h"
 #include "Ui/Dialogs/SMSRepeaterConfiguration.h"
 #include "Ui/Dialogs/SMSRepeaterInformation.h"
@@ -32,10 +38,66 @@ QString Input(const DialogRequest& request, QLatin1String key)
     return request.inputs.value(key).toString();
 }
 
+// The dialogs over the current database; none is shown without one.
+void RegisterLoggerDialogs(QtUserInterface& userInterface, ApplicationState& state)
+{
+    userInterface.RegisterDialog(DialogName::AddLogger, [](const DialogRequest& request, QWidget* owner) {
+        CTavrinDoc* document = CTavrinDoc::GetActiveDocument();
+        if (!document)
+            return DialogResult{};
+        CAddLogger dialog(*document, Input(request, DialogInput::AreaRegion), owner);
+        return RunModal(dialog);
+    });
+    userInterface.RegisterDialog(DialogName::ModifyLogger, [](const DialogRequest& request, QWidget* owner) {
+        CTavrinDoc* document = CTavrinDoc::GetActiveDocument();
+        if (!document)
+            return DialogResult{};
+        CModifyLogger dialog(*document, owner);
+        dialog.SetSerialAlphabet(Input(request, DialogInput::SerialAlphabet));
+        dialog.SetSerial(Input(request, DialogInput::Serial));
+        dialog.SetDatabase(Input(request, DialogInput::AreaRegion));
+        dialog.OnInitDialog();
+        return RunModal(dialog);
+    });
+    userInterface.RegisterDialog(DialogName::MoveLogger, [](const DialogRequest& request, QWidget* owner) {
+        CTavrinDoc* document = CTavrinDoc::GetActiveDocument();
+        if (!document)
+            return DialogResult{};
+        CMoveLogger dialog(*document, Input(request, DialogInput::DatabaseLabel),
+                           Input(request, DialogInput::AreaRegion), Input(request, DialogInput::SerialAlphabet), owner);
+        for (const QString& name : request.inputs.value(DialogInput::AvailableAreaRegions).toStringList())
+            dialog.AddAvailableAreaRegion(name);
+        DialogResult result = RunModal(dialog);
+        result.outputs.insert(DialogInput::DestinationAreaRegion, dialog.GetDestinationAreaRegion());
+        return result;
+    });
+    userInterface.RegisterDialog(DialogName::NoctalStatus, [](const DialogRequest& request, QWidget* owner) {
+        CTavrinDoc* document = CTavrinDoc::GetActiveDocument();
+        if (!document)
+            return DialogResult{};
+        CNoctalStatusDialog dialog(*document, owner);
+        dialog.SetSerialAlphabet(Input(request, DialogInput::SerialAlphabet));
+        dialog.SetSerial(Input(request, DialogInput::Serial));
+        dialog.SetAreaRegion(Input(request, DialogInput::AreaRegion));
+        dialog.OnInitDialog();
+        return RunModal(dialog);
+    });
+    userInterface.RegisterDialog(DialogName::PipeSensitivityAuthorisation,
+                                 [&state](const DialogRequest&, QWidget* owner) {
+                                     const CoreServices services = state.Services();
+                                     CPipeSensitivityAuthorisationDlg dialog(services, owner);
+                                     DialogResult result = RunModal(dialog);
+                                     result.outputs.insert(DialogInput::LowerCode, dialog.m_bLowerCode);
+                                     result.outputs.insert(DialogInput::HigherCode, dialog.m_bHigherCode);
+                                     return result;
+                                 });
+}
+
 } // namespace
 
 void RegisterCommandDialogs(QtUserInterface& userInterface, ApplicationState& state)
 {
+    RegisterLoggerDialogs(userInterface, state);
     userInterface.RegisterDialog(DialogName::About, [](const DialogRequest& request, QWidget* owner) {
         CAboutDlg dialog(request.inputs.value(DialogInput::VersionText).toString(),
                          request.inputs.value(DialogInput::DatabaseVersionText).toString(),

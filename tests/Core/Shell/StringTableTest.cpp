@@ -11,8 +11,8 @@ TEST(StringTableTest, GivesTheApplicationName)
 
 TEST(StringTableTest, UnknownIdGivesEmptyText)
 {
-    EXPECT_FALSE(StringTable::Contains(1));
-    EXPECT_TRUE(StringTable::Text(1).isEmpty());
+    EXPECT_FALSE(StringTable::Contains(2));
+    EXPECT_TRUE(StringTable::Text(2).isEmpty());
 }
 
 struct StringCase

@@ -1,0 +1,72 @@
+#pragma once
+// Ids of the string-table texts that the logger and area/region dialogs use,
+// named for what the text says; the program's other ids are in StringIds.h.
+
+#include "Core/Shell/StringIds.h"
+
+constexpr int IDS_AUDIT_LOGGER_UPDATED = 1;
+constexpr int IDS_LABEL_REPEATER_SERIAL = 1019; // "Serie Repetidor"
+constexpr int IDS_LABEL_REPEATER_NUMBER = 1030; // "Numero Telefono Repetidor SMS"
+constexpr int IDS_LABEL_LOGGER_STATUS = 1031;   // "Estado Noctal"
+constexpr int IDS_LABEL_NOTES = 61504;          // "Notas"
+constexpr int IDS_LABEL_SERIAL = 61577;         // "Numero Serie"
+constexpr int IDS_LABEL_DATABASE_NAME = 61602;
+constexpr int IDS_LABEL_LOCATION_NUMBER = 61603;
+constexpr int IDS_LABEL_ADDRESS_1 = 61604;
+constexpr int IDS_LABEL_ADDRESS_2 = 61605;
+constexpr int IDS_LABEL_INSTALLED = 61606;
+constexpr int IDS_NOTES_UPDATE_FAILED = 61607;  // "Fallo al actualizar notas.\n\nMotivo: %s"
+constexpr int IDS_MEMORY_ADDRESS_FAULT = 61686; // "Fallo de direccion de memoria"
+constexpr int IDS_HOST_SIM_CONFIRM_SET = 61701;
+constexpr int IDS_HOST_SIM_CONFIRM_DELETE = 61702;
+constexpr int IDS_HOST_SIM_CONFIRM_CHANGE = 61703;
+constexpr int IDS_HOST_SIM_DELETED = 61704;
+constexpr int IDS_HOST_SIM_NONE = 61705;
+constexpr int IDS_HOST_SIM_SET = 61706;
+constexpr int IDS_HOST_SIM_CHANGED = 61707;
+constexpr int IDS_NO_CHANGES_DETECTED = 61710;
+constexpr int IDS_COLUMN_SERIAL = 61722; // "Numero Serie"
+constexpr int IDS_COLUMN_AREA_REGION = 61723;
+constexpr int IDS_ACTIVATED = 61734; // "(ACTIVADO)"
+constexpr int IDS_DATE_FORMAT_WRONG = 61744;
+constexpr int IDS_AUDIT_LOGGER_KEY = 61745;
+constexpr int IDS_LOGGER_NOT_UPDATED = 61746;
+constexpr int IDS_AUDIT_LOGGER_ORIGINAL = 61747;
+constexpr int IDS_LOGGER_EXISTS = 61748;
+constexpr int IDS_LOGGER_ADDED_TO = 61749; // "%s añadido a %s"
+constexpr int IDS_AREA_NOT_CREATED = 61750;
+constexpr int IDS_AREA_ADDED = 61751;
+constexpr int IDS_SERIAL_LENGTH_WRONG = 61752;
+constexpr int IDS_LOGGER_STATUS_NOT_READ = 61772;
+constexpr int IDS_AREA_CONFIRM_RENAME = 61773;
+constexpr int IDS_AREA_RENAMED = 61774;
+constexpr int IDS_AREA_DEFAULT_NOT_RENAMED = 61775;
+constexpr int IDS_DAYS_IN_LEAK = 61874;
+constexpr int IDS_LEAK_START = 61875;
+constexpr int IDS_LAST_LEAK_REPORT = 61876;
+constexpr int IDS_LOGGERS_IN_LEAK_TITLE = 61877;
+constexpr int IDS_AUDIT_LOGGER_NOTES = 61882;
+constexpr int IDS_REPEATER_GET_CONFIG_SENT = 61894;
+constexpr int IDS_REPEATER_GET_CONFIG_AWAITED = 61895;
+constexpr int IDS_LABEL_PIPE_SENSITIVITY = 61917; // "Sensibilidad Tub."
+constexpr int IDS_ACTIVE_LISTED = 61925;
+constexpr int IDS_INACTIVE_LISTED = 61926;
+constexpr int IDS_ACTIVE_TITLE = 61927;   // "ACTIVO"
+constexpr int IDS_INACTIVE_TITLE = 61928; // "INACTIVO"
+constexpr int IDS_LOGGER_DETAILS = 61929;
+constexpr int IDS_CHANGE_TO_ACTIVE = 61930;
+constexpr int IDS_CHANGE_TO_INACTIVE = 61931;
+constexpr int IDS_CONFIRM_LEAVE_UNSAVED = 61932;
+constexpr int IDS_DEACTIVATED = 61933; // "(INACTIVADO)"
+constexpr int IDS_DUPLICATE_SERIAL_RIGHT = 61934;
+constexpr int IDS_WRONG_CODE_TRY_AGAIN = 61936;
+constexpr int IDS_NO_ACCESS_CODE = 61937;
+constexpr int IDS_NO_SENSITIVITY_CHOSEN = 61938;
+constexpr int IDS_AUDIT_AREA_SENSITIVITY_BEFORE = 61939;
+constexpr int IDS_AUDIT_AREA_SENSITIVITY_AFTER = 61940;
+constexpr int IDS_HISTORY_DAY_EXISTS = 61941;
+constexpr int IDS_HISTORY_DAY_ADDED = 61942;
+constexpr int IDS_HISTORY_DAY_OVERWRITTEN = 61945;
+constexpr int IDS_HISTORY_DAY_NOT_OVERWRITTEN = 61946;
+constexpr int IDS_LEVEL_NOT_VALID = 62007;
+constexpr int IDS_SPREAD_NOT_VALID = 62008;

@@ -1,0 +1,67 @@
+#include "Core/Dialogs/MoveLoggerCommand.h"
+
+#include "Core/DataExchange/NoctalReportEntry.h"
+#include "Core/Database/NoctalRecord.h"
+#include "Core/Database/SmsRepeaterConfig.h"
+#include "Core/Dialogs/DialogNames.h"
+#include "Core/Dialogs/DialogStringIds.h"
+#include "Core/Document/TavrinDoc.h"
+#include "Core/Shell/TimedWarning.h"
+
+MoveLoggerCommand::MoveLoggerCommand(CTavrinDoc& document, const QString& serialAlphabet, const QString& areaRegion)
+    : m_Document(document)
+    , m_SerialAlphabet(serialAlphabet)
+    , m_AreaRegion(areaRegion)
+{
+}
+
+QString MoveLoggerCommand::Move(const QString& destination, bool withoutData)
+{
+    // An empty list of areas/regions leaves nothing to move to.
+    if (destination.isEmpty())
+        return {};
+    const CoreServices& services = m_Document.GetDatabase().GetServices();
+    CNoctalRecord record;
+    record.SerialAlphabet = m_SerialAlphabet;
+    m_Document.GetNoctalBySerialAlphabet(record);
+
+    if (!withoutData) {
+        if (!m_Document.MoveNoctalToAreaRegion(m_SerialAlphabet, m_AreaRegion, destination))
+            return {};
+        m_Document.UpdateAreaRegionViews();
+        return destination;
+    }
+
+    CNoctalReportEntry entry;
+    entry.Serial = record.Serial;
+    entry.LocationNumber = record.LocationNumber;
+    entry.Address1 = record.Address1;
+    entry.Address2 = record.Address2;
+    entry.AdditionalInformation = record.AdditionalInformation;
+    entry.Deployed = record.Deployed.isValid() ? record.Deployed.toSecsSinceEpoch() : 0;
+    entry.SMSRepeaterTEL = record.SMSRepeaterTEL;
+    entry.SensitivityFilter = record.SensitivityFilter;
+    entry.Database = destination;
+
+    m_Document.SetNoctalInactiveBySerial(record.Serial);
+    if (!m_Document.AddNoctal(entry, false, false)) {
+        ShowTimedWarning(services.userInterface, IDS_LOGGER_EXISTS);
+        m_Document.UpdateAreaRegionViews();
+        return {};
+    }
+    services.userInterface.ShowTimedNotice(StringTable::Format(IDS_LOGGER_ADDED_TO, {entry.Serial, destination}), 5,
+                                           UserInterface::Icon::Information);
+
+    CSmsRepeaterConfig linked;
+    linked.SerialAlphabet = m_SerialAlphabet;
+    linked.AreaRegion = m_AreaRegion;
+    linked.SMSTelNumber = record.SMSRepeaterTEL;
+    if (m_Document.GetLinkedNoctalDetails(linked)) {
+        linked.SerialAlphabet = entry.SerialAlphabet;
+        linked.AreaRegion = destination;
+        linked.NoctalSerial = entry.Serial;
+        m_Document.AddLinkedNoctalDetails(linked);
+    }
+    m_Document.UpdateAreaRegionViews();
+    return destination;
+}
