@@ -9,8 +9,11 @@
 #include "Ui/Dialogs/AddLogger.h"
 #include "Ui/Dialogs/ModifyLogger.h"
 #include "Ui/Dialogs/MoveLogger.h"
+#include "Ui/Dialogs/NewAreas.h"
 #include "Ui/Dialogs/NoctalStatusDialog.h"
+#include "Ui/Dialogs/NotesDialog.h"
 #include "Ui/Dialogs/PipeSensitivityAuthorisationDlg.h"
+#include "Ui/Dialogs/RenameAreaRegionDlg.h"
 #include "Ui/Dialogs/SMSRepeaterAlarmConfiguration.h"
 #include "Ui/Dialogs/SMSRepeaterConfiguration.h"
 #include "Ui/Dialogs/SMSRepeaterInformation.h"
@@ -91,6 +94,40 @@ void RegisterLoggerDialogs(QtUserInterface& userInterface, ApplicationState& sta
                                      result.outputs.insert(DialogInput::HigherCode, dialog.m_bHigherCode);
                                      return result;
                                  });
+    userInterface.RegisterDialog(DialogName::NewAreas, [&state](const DialogRequest&, QWidget* owner) {
+        CTavrinDoc* document = CTavrinDoc::GetActiveDocument();
+        if (!document)
+            return DialogResult{};
+        CNewAreas dialog(*document, owner);
+        DialogResult result = RunModal(dialog);
+        // The location pane takes the new name from here.
+        if (!dialog.GetHandedOverName().isNull())
+            state.m_NewAreaName = dialog.GetHandedOverName();
+        return result;
+    });
+    userInterface.RegisterDialog(DialogName::RenameAreaRegion, [](const DialogRequest& request, QWidget* owner) {
+        CTavrinDoc* document = CTavrinDoc::GetActiveDocument();
+        if (!document)
+            return DialogResult{};
+        CRenameAreaRegionDlg dialog(*document, Input(request, DialogInput::AreaRegion), owner);
+        DialogResult result = RunModal(dialog);
+        result.outputs.insert(DialogInput::Done, dialog.m_bDone);
+        result.outputs.insert(DialogInput::NewName, dialog.GetNewName());
+        return result;
+    });
+    userInterface.RegisterDialog(DialogName::Notes, [](const DialogRequest& request, QWidget* owner) {
+        CTavrinDoc* document = CTavrinDoc::GetActiveDocument();
+        if (!document)
+            return DialogResult{};
+        CNotesDialog dialog(*document, owner);
+        dialog.SetEventId(request.inputs.value(DialogInput::EventId).toInt());
+        dialog.SetNotes(Input(request, DialogInput::NotesText));
+        dialog.SetEditable(request.inputs.value(DialogInput::Editable).toBool());
+        dialog.OnInitDialog();
+        DialogResult result = RunModal(dialog);
+        result.outputs.insert(DialogInput::NotesText, dialog.GetNotes());
+        return result;
+    });
 }
 
 } // namespace

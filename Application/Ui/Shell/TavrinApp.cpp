@@ -5,6 +5,7 @@
 #include "Core/DataExchange/ModemWorker.h"
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/DataExchange/XmlAutoImport.h"
+#include "Core/Dialogs/DialogNames.h"
 #include "Core/Shell/ApplicationCommands.h"
 #include "Core/Shell/ApplicationStartup.h"
 #include "Core/Shell/ShippedTemplate.h"
@@ -510,6 +511,11 @@ void CTavrinApp::OnImportCoronisXmlFile()
     m_State.GetUserInterface().RunDialog({DialogName::ImportCoronisXMLFile, {}});
 }
 
+void CTavrinApp::OnNewAreas()
+{
+    m_State.GetUserInterface().RunDialog({DialogName::NewAreas, {}});
+}
+
 void CTavrinApp::OnSetCoronisXmlAutoImportFolder()
 {
     CRegistrySettings& settings = m_State.GetSettings();
@@ -579,6 +585,7 @@ void CTavrinApp::OnCommand(int commandId)
     case ID_SUMMARY_SCREENS: OnSummaryScreens(); break;
     case ID_UPDATE_DATABASE: OnUpdateDatabase(); break;
     case ID_IMPORT_CORONIS_XML_FILE: OnImportCoronisXmlFile(); break;
+    case ID_NEW_AREAS: OnNewAreas(); break;
     case ID_SET_CORONIS_XML_AUTO_IMPORT_FOLDER: OnSetCoronisXmlAutoImportFolder(); break;
     case ID_LOG_NEW_APPLICATION: OnSettingsLogfilesNewtavrinapplicationlogfile(); break;
     case ID_LOG_NEW_ERROR: OnSettingsLogfilesNewtavrinerrorlogfile(); break;

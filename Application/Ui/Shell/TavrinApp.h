@@ -94,6 +94,8 @@ public:
     void OnSummaryScreens();
     void OnUpdateDatabase();
     void OnImportCoronisXmlFile();
+    // File > "Nuevas Areas/Regiones".
+    void OnNewAreas();
     void OnSetCoronisXmlAutoImportFolder();
     void OnSettingsLogfilesNewtavrinapplicationlogfile();
     void OnSettingsLogfilesNewtavrinerrorlogfile();

@@ -1,5 +1,6 @@
 #include "Ui/Shell/TavrinApp.h"
 
+#include "Core/Dialogs/DialogNames.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
@@ -7,12 +8,15 @@
 #include "Core/Shell/StringTable.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
+#include "Ui/Dialogs/NewAreas.h"
 #include "Ui/GraphPane/GraphPane.h"
 #include "Ui/Shell/LogFilesPath.h"
 #include "Ui/Shell/MainFrame.h"
 #include "Ui/Shell/MainMenu.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -300,6 +304,24 @@ TEST_F(TavrinAppTest, AFirstStartThroughTheFileDialogWritesTheFirstStartColumnWi
         EXPECT_EQ(app->GetState().GetSettings().GetSentColumnWidth(4), 300);
     }
     EXPECT_EQ(stored("SM_MESSAGE").toInt(), 300);
+}
+
+// The operator types a name into the dialog that File > New Areas opens.
+TEST_F(TavrinAppTest, FileNewAreasAddsAnArea)
+{
+    auto app = Start();
+    ui.dialogAnswers[DialogName::NewAreas] = [&app](const DialogRequest&) {
+        CNewAreas dialog(*app->GetDocument());
+        dialog.findChild<QLineEdit*>(QString::number(CNewAreas::IDC_NAME))->setText(QStringLiteral("Levante"));
+        dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
+        return DialogResult{dialog.result() == QDialog::Accepted, {}};
+    };
+    app->GetMainFrame()->GetMenu().Action(ID_NEW_AREAS)->trigger();
+    ASSERT_EQ(ui.dialogs.size(), 1);
+    EXPECT_EQ(ui.dialogs[0].name, DialogName::NewAreas);
+    bool available = false;
+    ASSERT_TRUE(app->GetDocument()->IsAreaRegionAvailable(QStringLiteral("Levante"), available));
+    EXPECT_TRUE(available);
 }
 
 TEST_F(TavrinAppTest, SettingsInMemoryAreSavedWhenTheApplicationEnds)

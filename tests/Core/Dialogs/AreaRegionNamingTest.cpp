@@ -1,0 +1,112 @@
+// New and renamed areas/regions, and the notes of a history event, as their
+// dialogs store them.
+
+#include "Core/Dialogs/AreaRegionNaming.h"
+#include "Core/Dialogs/EventNotes.h"
+
+#include "Core/Dialogs/DialogFixture.h"
+
+namespace {
+
+using AreaRegionNaming::NewAreaOutcome;
+
+class AreaRegionNamingTest : public DialogFixture
+{
+protected:
+    int Areas(const QString& name) { return Count("tAreaRegionAvailable", "Area_Region = ? COLLATE BINARY", {name}); }
+};
+
+TEST_F(AreaRegionNamingTest, ANewNameIsAddedAndHandedOver)
+{
+    const NewAreaOutcome outcome = AreaRegionNaming::AddNewArea(*document, QStringLiteral("Norte"));
+    EXPECT_TRUE(outcome.close);
+    EXPECT_TRUE(outcome.handOver);
+    EXPECT_EQ(Areas("Norte"), 1);
+    ASSERT_EQ(ui.notices.size(), 1);
+    EXPECT_EQ(ui.notices[0].text, QString::fromUtf8("Añadida Crrectamente \n Nombre Region/Area: Norte"));
+    EXPECT_EQ(ui.notices[0].icon, UserInterface::Icon::Information);
+    EXPECT_EQ(HintsSent(), QStringList{QString::number(HINT_AREAS_CHANGED, 16)});
+
+    // Another case of the same name is another name.
+    EXPECT_TRUE(AreaRegionNaming::AddNewArea(*document, QStringLiteral("NORTE")).handOver);
+    EXPECT_EQ(Areas("NORTE"), 1);
+}
+
+TEST_F(AreaRegionNamingTest, ADuplicateKeepsTheDialogOpenAndAnEmptyNameClosesIt)
+{
+    Sql("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Norte')");
+    const QString refused = "Incapaz de crear nueva Area/Region. Areas o Regiones Vacias o Entrada Duplicada.";
+    NewAreaOutcome outcome = AreaRegionNaming::AddNewArea(*document, QStringLiteral("Norte"));
+    EXPECT_FALSE(outcome.close);
+    EXPECT_FALSE(outcome.handOver);
+    outcome = AreaRegionNaming::AddNewArea(*document, QString());
+    EXPECT_TRUE(outcome.close);
+    EXPECT_FALSE(outcome.handOver);
+    EXPECT_EQ(NoticeTexts(), QStringList({refused, refused}));
+    EXPECT_EQ(ui.notices[1].icon, UserInterface::Icon::Warning);
+    EXPECT_EQ(Areas("Norte"), 1);
+    EXPECT_TRUE(view.hints.isEmpty());
+}
+
+TEST_F(AreaRegionNamingTest, AFailedAdditionIsToldAndTheNameStillHandedOver)
+{
+    document->CloseDatabase();
+    const NewAreaOutcome outcome = AreaRegionNaming::AddNewArea(*document, QStringLiteral("Norte"));
+    EXPECT_TRUE(outcome.close);
+    EXPECT_TRUE(outcome.handOver);
+    EXPECT_EQ(NoticeTexts(),
+              QStringList{"Incapaz de crear nueva Area/Region. Areas o Regiones Vacias o Entrada Duplicada."});
+}
+
+TEST_F(AreaRegionNamingTest, RenamesAfterYesAndTellsEachOutcome)
+{
+    AddLogger(QStringLiteral("12345678"), QStringLiteral("Norte"));
+    Sql("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Norte')");
+
+    // No changes nothing.
+    ui.answers.enqueue(UserInterface::Answer::No);
+    EXPECT_FALSE(AreaRegionNaming::Rename(*document, "Norte", "Levante"));
+    EXPECT_EQ(ui.questions, QStringList{QString::fromUtf8("¿Reemplazar Norte con Levante?")});
+    EXPECT_TRUE(ui.notices.isEmpty());
+
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+    EXPECT_TRUE(AreaRegionNaming::Rename(*document, "Norte", "Levante"));
+    EXPECT_EQ(Sql("SELECT Database FROM tNoctal").toString(), "Levante");
+    EXPECT_EQ(Areas("Levante"), 1);
+
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+    EXPECT_FALSE(AreaRegionNaming::Rename(*document, "Tavrin", "Centro"));
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+    EXPECT_FALSE(AreaRegionNaming::Rename(*document, "Oeste", "Centro"));
+    EXPECT_EQ(NoticeTexts(),
+              QStringList({"Nombre Area/Region actualizada a Levante.",
+                           "Actualizacion no realizada. Una Area/Region vacia no puede ser renombrada.",
+                           "Actualizacion NO realizada. El nombre del Area/Region permanece como Oeste."}));
+}
+
+TEST_F(AreaRegionNamingTest, EventNotesAreSavedWhenChangedOrEmpty)
+{
+    Sql("INSERT INTO tHistory (EventID, LocationRef, Notes) VALUES (7, 'L1', 'Fuga')");
+    EventNotes::Save(*document, 7, QStringLiteral("Fuga"), QStringLiteral("Fuga"));
+    EventNotes::Save(*document, 7, QStringLiteral("Fuga"), QStringLiteral("Fuga reparada"));
+    EXPECT_EQ(Sql("SELECT Notes FROM tHistory").toString(), "Fuga reparada");
+
+    // Empty stored notes are written even when nothing was typed.
+    Sql("UPDATE tHistory SET Notes = 'x'");
+    EventNotes::Save(*document, 7, QString(), QString());
+    EXPECT_TRUE(Sql("SELECT Notes FROM tHistory").isNull());
+    EXPECT_TRUE(ui.notices.isEmpty());
+}
+
+TEST_F(AreaRegionNamingTest, AFailedNotesSaveIsShownAndLogged)
+{
+    EventNotes::Save(*document, 99, QString(), QStringLiteral("Nada"));
+    ASSERT_EQ(ui.notices.size(), 1);
+    EXPECT_TRUE(ui.notices[0].text.startsWith("Fallo al actualizar notas.\n\nMotivo: "));
+    EXPECT_FALSE(ui.notices[0].text.endsWith("%s"));
+    EXPECT_EQ(ui.notices[0].icon, UserInterface::Icon::Error);
+    EXPECT_EQ(ui.notices[0].seconds, 0);
+    EXPECT_TRUE(ErrorLog().contains("|UND|OnOK|Fallo al actualizar notas.  Motivo: %s|"));
+}
+
+} // namespace
