@@ -7,6 +7,8 @@
 #include "Ui/DataExchange/ImportCoronisXMLFile.h"
 #include "Ui/Database/UpdateDatabaseDialog.h"
 #include "Ui/Dialogs/AddLogger.h"
+#include "Ui/Dialogs/AreaRegionLoggerActivationOrDeactivation.h"
+#include "Ui/Dialogs/ManualLeakHistoryEntry.h"
 #include "Ui/Dialogs/ModifyLogger.h"
 #include "Ui/Dialogs/MoveLogger.h"
 #include "Ui/Dialogs/NewAreas.h"
@@ -128,6 +130,26 @@ void RegisterLoggerDialogs(QtUserInterface& userInterface, ApplicationState& sta
         result.outputs.insert(DialogInput::NotesText, dialog.GetNotes());
         return result;
     });
+    userInterface.RegisterDialog(
+        DialogName::ManualLeakHistoryEntry, [&state](const DialogRequest& request, QWidget* owner) {
+            CTavrinDoc* document = CTavrinDoc::GetActiveDocument();
+            if (!document)
+                return DialogResult{};
+            CManualLeakHistoryEntry dialog(*document, state.m_DateFormatIndex, state.CurrentDateTime().date(), owner);
+            dialog.SetSerial(Input(request, DialogInput::SerialAlphabet));
+            dialog.SetText(Input(request, DialogInput::AreaRegion));
+            dialog.OnInitDialog();
+            return RunModal(dialog);
+        });
+    userInterface.RegisterDialog(DialogName::AreaRegionLoggerActivation,
+                                 [](const DialogRequest& request, QWidget* owner) {
+                                     CTavrinDoc* document = CTavrinDoc::GetActiveDocument();
+                                     if (!document)
+                                         return DialogResult{};
+                                     CAreaRegionLoggerActivationOrDeactivation dialog(*document, owner);
+                                     dialog.SetAreaRegion(Input(request, DialogInput::AreaRegion));
+                                     return RunModal(dialog);
+                                 });
 }
 
 } // namespace
