@@ -6,8 +6,11 @@
 #include "Core/Shell/DialogRequest.h"
 #include "Ui/DataExchange/ImportCoronisXMLFile.h"
 #include "Ui/Database/UpdateDatabaseDialog.h"
+#include "Ui/Dialogs/ActiveLoggersInLeakDialog.h"
 #include "Ui/Dialogs/AddLogger.h"
 #include "Ui/Dialogs/AreaRegionLoggerActivationOrDeactivation.h"
+#include "Ui/Dialogs/ChangeAreaRegionLoggersPipeSensitivity.h"
+#include "Ui/Dialogs/HostPCSIMNumber.h"
 #include "Ui/Dialogs/ManualLeakHistoryEntry.h"
 #include "Ui/Dialogs/ModifyLogger.h"
 #include "Ui/Dialogs/MoveLogger.h"
@@ -27,6 +30,7 @@
 #include "Ui/Dialogs/KalvoConfigDlg.h"
 #include "Ui/Dialogs/KalvoStatusDlg.h"
 #include "Ui/Dialogs/ModifyUserFieldData.h"
+#include "Ui/Dialogs/TextEntryDialog.h"
 #include "Ui/Shell/AboutDlg.h"
 #include "Ui/Shell/LogFilesPath.h"
 #include "Ui/Shell/QtUserInterface.h"
@@ -150,6 +154,37 @@ void RegisterLoggerDialogs(QtUserInterface& userInterface, ApplicationState& sta
                                      dialog.SetAreaRegion(Input(request, DialogInput::AreaRegion));
                                      return RunModal(dialog);
                                  });
+    userInterface.RegisterDialog(DialogName::ChangeAreaRegionLoggersPipeSensitivity,
+                                 [](const DialogRequest& request, QWidget* owner) {
+                                     CTavrinDoc* document = CTavrinDoc::GetActiveDocument();
+                                     if (!document)
+                                         return DialogResult{};
+                                     CChangeAreaRegionLoggersPipeSensitivity dialog(*document, owner);
+                                     dialog.SetAreaRegion(Input(request, DialogInput::AreaRegion));
+                                     return RunModal(dialog);
+                                 });
+    userInterface.RegisterDialog(DialogName::ActiveLoggersInLeak, [](const DialogRequest& request, QWidget* owner) {
+        CTavrinDoc* document = CTavrinDoc::GetActiveDocument();
+        if (!document)
+            return DialogResult{};
+        CActiveLoggersInLeakDialog dialog(*document, Input(request, DialogInput::FilterText), owner);
+        return RunModal(dialog);
+    });
+    userInterface.RegisterDialog(DialogName::HostPCSIMNumber, [](const DialogRequest&, QWidget* owner) {
+        CTavrinDoc* document = CTavrinDoc::GetActiveDocument();
+        if (!document)
+            return DialogResult{};
+        CHostPCSIMNumber dialog(*document, owner);
+        return RunModal(dialog);
+    });
+    userInterface.RegisterDialog(DialogName::TextEntry, [](const DialogRequest& request, QWidget* owner) {
+        CTextEntryDialog dialog(owner);
+        dialog.SetTexts(Input(request, DialogInput::Caption), Input(request, DialogInput::Prompt),
+                        Input(request, DialogInput::Text));
+        DialogResult result = RunModal(dialog);
+        result.outputs.insert(DialogInput::Text, dialog.m_EnteredText);
+        return result;
+    });
 }
 
 } // namespace
