@@ -114,4 +114,100 @@ void DrawGraphLabels(DrawList& list, int width, bool filtered)
         list.push_back(DrawPrimitive::Text(QString::number(5 * k), normal, 80 * k + 23, 253));
 }
 
+namespace {
+
+DrawRect PaperColumns(int index, int top, int bottom)
+{
+    const int left = kPaperFirstBarLeft + kPaperBarWidth * index;
+    return {left, top, left + kPaperBarWidth, bottom};
+}
+
+DrawRect PaperPictureRows(int top, int bottom)
+{
+    return {0, top, kPaperBarWidth, bottom};
+}
+
+int PaperRecordTicks(int right)
+{
+    return (right - 600) / 250;
+}
+
+} // namespace
+
+int ToPrinterScale(int value)
+{
+    const int clamped = std::clamp(value, 0, 100);
+    // The single-precision constant, multiplied without rounding the
+    // product to single precision again: 100 gives 1998, not 1999.
+    return static_cast<int>(static_cast<double>(clamped) * static_cast<double>(19.99f));
+}
+
+void DrawPrinterLevelBar(DrawList& list, int index, int value, bool leak)
+{
+    const int length = ToPrinterScale(value);
+    if (length == 0)
+        return;
+    const int cap = leak ? PaperPicture::LeakLevelCap : PaperPicture::LevelCap;
+    if (length <= kPaperCapRows) {
+        list.push_back(DrawPrimitive::Picture(cap, PaperPictureRows(0, length),
+                                              PaperColumns(index, kPaperBaseline - length, kPaperBaseline)));
+        return;
+    }
+    list.push_back(DrawPrimitive::Picture(leak ? PaperPicture::LeakBody : PaperPicture::Body, PaperPictureRows(0, 1),
+                                          PaperColumns(index, 2619 - length, kPaperBaseline)));
+    list.push_back(DrawPrimitive::Picture(cap, PaperPictureRows(0, kPaperCapRows),
+                                          PaperColumns(index, 2599 - length, 2619 - length)));
+}
+
+void DrawPrinterSpreadBar(DrawList& list, int index, int value, bool leak)
+{
+    const int length = ToPrinterScale(value);
+    if (length == 0)
+        return;
+    const int cap = leak ? PaperPicture::LeakSpreadCap : PaperPicture::SpreadCap;
+    if (length <= kPaperCapRows) {
+        list.push_back(DrawPrimitive::Picture(cap, PaperPictureRows(kPaperCapRows - length, kPaperCapRows),
+                                              PaperColumns(index, 2601, 2601 + length)));
+        return;
+    }
+    list.push_back(DrawPrimitive::Picture(leak ? PaperPicture::LeakBody : PaperPicture::Body, PaperPictureRows(0, 1),
+                                          PaperColumns(index, 2601, 2582 + length)));
+    list.push_back(DrawPrimitive::Picture(cap, PaperPictureRows(0, kPaperCapRows),
+                                          PaperColumns(index, 2582 + length, 2602 + length)));
+}
+
+void DrawPrinterGraphAxes(DrawList& list, int top, int right)
+{
+    const int axisTop = top + 417;
+    list.push_back(DrawPrimitive::Line(300, axisTop, 300, axisTop + 4000));
+    list.push_back(DrawPrimitive::Line(250, axisTop, 300, axisTop));
+    list.push_back(DrawPrimitive::Line(250, axisTop + 4000, 300, axisTop + 4000));
+    // The lower value ticks stand at fixed rows, whatever the header took.
+    for (int k = 1; k <= 4; ++k) {
+        list.push_back(DrawPrimitive::Line(270, axisTop + 400 * k, 300, axisTop + 400 * k));
+        list.push_back(DrawPrimitive::Line(270, 4600 - 400 * k, 300, 4600 - 400 * k));
+    }
+    list.push_back(DrawPrimitive::Line(300, kPaperBaseline, right - 300, kPaperBaseline));
+    const int ticks = PaperRecordTicks(right);
+    for (int k = 1; k <= ticks; ++k)
+        list.push_back(DrawPrimitive::Line(250 * k + 275, 2570, 250 * k + 275, 2630));
+}
+
+void DrawPrinterGraphLabels(DrawList& list, int right, bool filtered)
+{
+    const DrawFont bold{QStringLiteral("verdana"), 100, 600, false};
+    const DrawFont normal{QStringLiteral("verdana"), 100, 400, false};
+    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_GRAPH_EVENT_ID), bold, right - 500, 2450));
+    const QString state = StringTable::Text(filtered ? IDS_GRAPH_FILTERED : IDS_GRAPH_NOT_FILTERED);
+    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_GRAPH_LEVEL) + state, bold, 300, 500));
+    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_GRAPH_SPREAD), bold, 300, 4600));
+    const QString hundred = QStringLiteral("100");
+    list.push_back(DrawPrimitive::Text(hundred, normal, 35, 550));
+    list.push_back(DrawPrimitive::Text(hundred, normal, 35, 4550));
+    list.push_back(DrawPrimitive::Text(QStringLiteral("0"), normal, 200, 2550));
+    const int ticks = PaperRecordTicks(right);
+    for (int k = 1; k <= ticks; ++k)
+        list.push_back(DrawPrimitive::Text(QString::number(5 * k), normal, 250 * k + 250, 2650));
+}
+
 } // namespace BarGraph

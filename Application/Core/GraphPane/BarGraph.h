@@ -21,6 +21,18 @@ enum Id : int {
 };
 } // namespace Picture
 
+// The same pictures for paper: 50 columns wide, 20-row caps.
+namespace PaperPicture {
+enum Id : int {
+    LevelCap = 192,
+    SpreadCap = 193,
+    LeakLevelCap = 194,
+    LeakSpreadCap = 195,
+    LeakBody = 196,
+    Body = 191,
+};
+} // namespace PaperPicture
+
 constexpr int kBarWidth = 16;
 constexpr int kCapRows = 8;
 constexpr int kBaseline = 245;
@@ -39,5 +51,21 @@ void DrawSpreadBar(DrawList& list, int index, int value, bool leak);
 void DrawGraphAxes(DrawList& list, int width);
 // filtered: the level label says the list is filtered.
 void DrawGraphLabels(DrawList& list, int width, bool filtered);
+
+// On paper, in printer units of 600 to the inch: one record per 50 units
+// from x = 301, the baseline at y = 2600.
+constexpr int kPaperBarWidth = 50;
+constexpr int kPaperCapRows = 20;
+constexpr int kPaperBaseline = 2600;
+constexpr int kPaperFirstBarLeft = 301;
+
+// Clamped to 0..100, then times 19.99 in single precision, truncated (100
+// gives 1998).
+int ToPrinterScale(int value);
+void DrawPrinterLevelBar(DrawList& list, int index, int value, bool leak);
+void DrawPrinterSpreadBar(DrawList& list, int index, int value, bool leak);
+// top and right: the printable rectangle left by the page header.
+void DrawPrinterGraphAxes(DrawList& list, int top, int right);
+void DrawPrinterGraphLabels(DrawList& list, int right, bool filtered);
 
 } // namespace BarGraph

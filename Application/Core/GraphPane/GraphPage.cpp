@@ -190,10 +190,83 @@ void CGraphPage::DrawNoctalLogGraph(Drawing& drawing)
     // Axes, labels and the logger's details go over the bars.
     BarGraph::DrawGraphAxes(drawing.list, width);
     BarGraph::DrawGraphLabels(drawing.list, width, IsGraphFiltered());
-    DrawNoctalInfo(drawing.list);
+    DrawNoctalInfo(drawing.list, DrawFont{QStringLiteral("verdana"), 14, 600, false}, 35, {35, 52, 70});
 }
 
-void CGraphPage::DrawNoctalInfo(DrawList& list)
+const DrawFont CGraphPage::kPageFont{QStringLiteral("verdana"), 100, 400, false};
+
+DrawList CGraphPage::OnPrint(int page, const DrawRect& printable, int lineHeight)
+{
+    DrawList list;
+    DrawRect rest = printable;
+    if (m_Kind == DisplayKind::Logger) {
+        // The header names the logger whose graph the page shows.
+        m_NoctalSerial = m_FirstText.left(8);
+        m_NoctalAreaRegion = m_SecondText;
+    }
+    PrintPageHeader(list, rest, lineHeight);
+    PrintPageFooter(list, rest, page, lineHeight);
+    if (m_Kind == DisplayKind::Logger) {
+        PrintNoctalLogGraph(list, rest);
+    } else {
+        Drawing drawing = OnDraw(QSize(rest.Width(), rest.Height()));
+        list.insert(list.end(), drawing.list.begin(), drawing.list.end());
+    }
+    return list;
+}
+
+void CGraphPage::PrintPageHeader(DrawList& list, DrawRect& printable, int lineHeight) const
+{
+    const int row = printable.top + 100;
+    list.push_back(
+        DrawPrimitive::Text(StringTable::Text(IDS_PRINT_AREA_REGION) + m_NoctalAreaRegion, kPageFont, 300, row));
+    list.push_back(DrawPrimitive::Text(StringTable::Format(IDS_PRINT_NOCTAL_SERIAL, {m_NoctalSerial}), kPageFont,
+                                       printable.right - 1725, row));
+    const int rule = row + lineHeight;
+    list.push_back(DrawPrimitive::Line(300, rule, printable.right - 300, rule));
+    printable.top = rule;
+}
+
+void CGraphPage::PrintPageFooter(DrawList& list, DrawRect& printable, int page, int lineHeight)
+{
+    const int rule = printable.bottom - 2 * lineHeight - 100;
+    list.push_back(DrawPrimitive::Line(300, rule, printable.right - 300, rule));
+    list.push_back(DrawPrimitive::Text(StringTable::Format(IDS_PRINT_PAGE, {QString::number(page)}), kPageFont,
+                                       printable.left + printable.Width() / 2, rule + lineHeight,
+                                       DrawPrimitive::HAlign::Center));
+    printable.bottom = rule;
+}
+
+void CGraphPage::PrintNoctalLogGraph(DrawList& list, const DrawRect& printable)
+{
+    const QString serialAlphabet = m_FirstText;
+    std::unique_ptr<Recordset> history;
+    if (!m_Document.GetNoctalHistory(serialAlphabet, m_NoctalSerial, m_NoctalAreaRegion, history) || !history) {
+        LogReadFailure(QStringLiteral("DrawNoctalLogGraph"), QStringLiteral("Failed to get history from database"));
+        return;
+    }
+    CNoctalRecord noctal;
+    noctal.Serial = m_NoctalSerial;
+    noctal.Database = m_NoctalAreaRegion;
+    noctal.SerialAlphabet = serialAlphabet;
+    const int sensitivity =
+        m_Document.FindNoctal(noctal) ? noctal.SensitivityFilter : CPipeSensitivity::kDefaultSetting;
+    int index = 0;
+    for (history->MoveFirst(); !history->IsEOF(); history->MoveNext(), ++index) {
+        const int level = static_cast<qint16>(history->Int(6));
+        const int spread = static_cast<qint16>(history->Int(7));
+        const bool leak = IsLeakRow(sensitivity, history->Text(5), level, spread);
+        BarGraph::DrawPrinterLevelBar(list, index, level, leak);
+        BarGraph::DrawPrinterSpreadBar(list, index, spread, leak);
+    }
+    BarGraph::DrawPrinterGraphAxes(list, printable.top, printable.right);
+    // On paper the location-number filter counts as well.
+    BarGraph::DrawPrinterGraphLabels(list, printable.right,
+                                     IsGraphFiltered() || m_State.GetListFilter().m_bFilterLocationNumber);
+    DrawNoctalInfo(list, DrawFont{QStringLiteral("verdana"), 100, 600, false}, 300, {350, 450, 540});
+}
+
+void CGraphPage::DrawNoctalInfo(DrawList& list, const DrawFont& font, int left, const int (&rows)[3])
 {
     // Read on a connection of its own; a logger or repeater that cannot be
     // read leaves the defaults (sensitivity 15, empty texts).
@@ -226,10 +299,8 @@ void CGraphPage::DrawNoctalInfo(DrawList& list)
     const QString third =
         StringTable::Format(IDS_GRAPH_ADDITIONAL_INFO, {ReplaceLineBreaks(noctal.AdditionalInformation)});
 
-    const DrawFont bold{QStringLiteral("verdana"), 14, 600, false};
-    const int bottoms[] = {35, 52, 70};
     const QString lines[] = {first, second, third};
     for (int i = 0; i < 3; ++i)
-        list.push_back(DrawPrimitive::Text(lines[i], bold, 35, bottoms[i], DrawPrimitive::HAlign::Left,
+        list.push_back(DrawPrimitive::Text(lines[i], font, left, rows[i], DrawPrimitive::HAlign::Left,
                                            DrawPrimitive::VAlign::Bottom, 0, -0.5));
 }

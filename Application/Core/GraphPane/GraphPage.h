@@ -46,6 +46,19 @@ public:
     QString GetNoctalSerial() const { return m_NoctalSerial; }
     QString GetNoctalAreaRegion() const { return m_NoctalAreaRegion; }
 
+    // The font of a printed page's header and footer.
+    static const DrawFont kPageFont;
+    // One printed page in printer units (600 to the inch): the page header
+    // and footer, then the page within the rectangle they leave - the
+    // logger graph in its paper form, any other kind as on screen.
+    // printable: the page's printable rectangle; lineHeight: the height of
+    // a line of kPageFont as the printer measures it.
+    DrawList OnPrint(int page, const DrawRect& printable, int lineHeight);
+    // The header moves the printable top down to its rule, the footer its
+    // bottom up to its rule.
+    void PrintPageHeader(DrawList& list, DrawRect& printable, int lineHeight) const;
+    static void PrintPageFooter(DrawList& list, DrawRect& printable, int page, int lineHeight);
+
     // A copy of text with every CR and LF replaced by a space.
     static QString ReplaceLineBreaks(const QString& text);
 
@@ -53,7 +66,10 @@ private:
     // The pages by kind.
     void DrawLocationGraph(Drawing& drawing);
     void DrawNoctalLogGraph(Drawing& drawing);
-    void DrawNoctalInfo(DrawList& list);
+    void PrintNoctalLogGraph(DrawList& list, const DrawRect& printable);
+    // The logger's three lines of details, in a font, each with its bottom
+    // half a line above its row.
+    void DrawNoctalInfo(DrawList& list, const DrawFont& font, int left, const int (&rows)[3]);
     void DrawBlankPage(Drawing& drawing, const QSize& clientSize);
     void ShowMessagesInfo(Drawing& drawing, const QSize& clientSize, int kind);
     void ShowFilterInfo(Drawing& drawing, const QSize& clientSize);
