@@ -7,6 +7,7 @@
 #include "Ui/Shell/ContextMenu.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -38,6 +39,8 @@ CGraphPane::CGraphPane(ApplicationState& state, CTavrinDoc& document, QWidget* p
     , m_Page(state, document)
 {
     setObjectName(QStringLiteral("GraphPane"));
+    // A click gives the pane the focus, so the print command reaches it.
+    setFocusPolicy(Qt::StrongFocus);
     // Beyond the page the pane is as white as the page.
     QPalette white = viewport()->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -79,11 +82,29 @@ std::unique_ptr<CContextMenu> CGraphPane::CreateContextMenu()
     if (m_Page.GetKind() != DisplayKind::Logger)
         return nullptr;
     auto menu = std::make_unique<CContextMenu>(ContextPopup::NoctalGraph, this);
-    // The graph is not printed yet: both commands show, disabled.
-    for (int id : {ID_PRINT_GRAPH, ID_PREVIEW_GRAPH})
-        if (QAction* action = menu->Action(id))
-            action->setEnabled(false);
+    connect(menu.get(), &CContextMenu::Command, this, [this](int id) {
+        if (id == ID_PRINT_GRAPH)
+            OnFilePrint();
+        else if (id == ID_PREVIEW_GRAPH)
+            OnFilePrintPreview();
+    });
     return menu;
+}
+
+void CGraphPane::OnPrint(QPainter& painter, CPrintInfo& info)
+{
+    const QFontMetrics metrics(DrawListPainter::ToFont(CGraphPage::kPageFont), painter.device());
+    DrawListPainter::Replay(painter, m_Page.OnPrint(info.m_nCurPage, info.m_rectDraw, metrics.height()));
+}
+
+void CGraphPane::OnFilePrint()
+{
+    PrintDriver::OnFilePrint(*this, this);
+}
+
+void CGraphPane::OnFilePrintPreview()
+{
+    PrintDriver::OnFilePrintPreview(*this, this);
 }
 
 void CGraphPane::contextMenuEvent(QContextMenuEvent* event)

@@ -6,6 +6,7 @@
 // and replayed here.
 
 #include "Core/GraphPane/GraphPage.h"
+#include "Ui/Printing/PrintDriver.h"
 
 #include <QScrollArea>
 
@@ -16,7 +17,7 @@ class CContextMenu;
 class CTavrinDoc;
 class CUpdateHint;
 
-class CGraphPane : public QScrollArea
+class CGraphPane : public QScrollArea, public CPrintable
 {
     Q_OBJECT
 public:
@@ -32,6 +33,11 @@ public:
     void OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject);
     // The popup of the logger graph; none for the other pages.
     std::unique_ptr<CContextMenu> CreateContextMenu();
+
+    // The page on paper, after its header and footer.
+    void OnPrint(QPainter& painter, CPrintInfo& info) override;
+    void OnFilePrint();
+    void OnFilePrintPreview();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

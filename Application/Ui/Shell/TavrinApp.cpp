@@ -22,6 +22,7 @@
 #include "Core/Shell/WindowMessages.h"
 #include "Ui/DataExchange/ModemInitDlg.h"
 #include "Ui/Database/UpdateDatabaseDialog.h"
+#include "Ui/Printing/PrintDriver.h"
 #include "Ui/Shell/CommandDialogs.h"
 #include "Ui/Shell/MainFrame.h"
 #include "Ui/Shell/MainMenu.h"
@@ -567,6 +568,8 @@ void CTavrinApp::OnCommand(int commandId)
     case ID_FILE_NEW: m_Document->OnFileNew(); break;
     case ID_FILE_OPEN: m_Document->OnFileOpen(); break;
     case ID_FILE_SAVE_AS: m_Document->OnFileSaveAs(); break;
+    case ID_FILE_PRINT: OnFilePrint(); break;
+    case ID_FILE_PRINT_SETUP: PrintDriver::OnFilePrintSetup(m_MainFrame.get()); break;
     case ID_MODEM_TYPE_FALCOM_A2D:
     case ID_MODEM_TYPE_FALCOM_SAMBA: OnIncomingModemType(commandId); break;
     case ID_DATE_FORMAT_DDMMYY:
@@ -600,6 +603,13 @@ void CTavrinApp::OnCommand(int commandId)
     case ID_VIEW_LOG_FILE_PATHS: OnViewLogFilePaths(); break;
     default: break;
     }
+}
+
+void CTavrinApp::OnFilePrint()
+{
+    // Printing is the job of the pane that has the focus.
+    if (CPrintable* printable = PrintDriver::FocusedPrintable())
+        PrintDriver::OnFilePrint(*printable, m_MainFrame.get());
 }
 
 void CTavrinApp::OnSettingsLogfilesNewtavrinapplicationlogfile()

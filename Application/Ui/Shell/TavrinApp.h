@@ -76,6 +76,7 @@ public:
 
     void OnAppExit();
     void OnAppAbout();
+    void OnFilePrint();
     // The session ends (SIGTERM): leaves as a confirmed Exit does.
     void EndSession();
     void OnIncomingModemPort(int commandId);

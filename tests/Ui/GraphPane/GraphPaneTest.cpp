@@ -10,6 +10,9 @@
 #include "Ui/Shell/ContextMenu.h"
 
 #include <QAction>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
@@ -143,7 +146,7 @@ TEST_F(GraphPaneTest, HiddenPaneDrawsWhenShown)
     EXPECT_FALSE(pane->GetDrawnList().empty());
 }
 
-TEST_F(GraphPaneTest, LoggerGraphOffersItsPrintCommandsDisabled)
+TEST_F(GraphPaneTest, LoggerGraphOffersItsPrintCommands)
 {
     EXPECT_EQ(pane->CreateContextMenu(), nullptr);
     AddReadings("10000001", 1, "No Leak");
@@ -153,8 +156,8 @@ TEST_F(GraphPaneTest, LoggerGraphOffersItsPrintCommandsDisabled)
     ASSERT_NE(menu->Action(ID_PRINT_GRAPH), nullptr);
     ASSERT_NE(menu->Action(ID_PREVIEW_GRAPH), nullptr);
     EXPECT_EQ(menu->Action(ID_PRINT_GRAPH)->text(), "Imprimir Grafico");
-    EXPECT_FALSE(menu->Action(ID_PRINT_GRAPH)->isEnabled());
-    EXPECT_FALSE(menu->Action(ID_PREVIEW_GRAPH)->isEnabled());
+    EXPECT_TRUE(menu->Action(ID_PRINT_GRAPH)->isEnabled());
+    EXPECT_TRUE(menu->Action(ID_PREVIEW_GRAPH)->isEnabled());
 
     CUpdateHint folder(DisplayKind::FailedFolder);
     document->UpdateAllViews(nullptr, HINT_SHOW, &folder);
@@ -169,6 +172,38 @@ TEST_F(GraphPaneTest, BlankPageFillsTheVisiblePane)
     EXPECT_EQ(page.size(), pane->viewport()->size());
     EXPECT_EQ(page.pixelColor(5, 5), QColor(225, 225, 225));
     EXPECT_EQ(page.pixelColor(page.width() - 1, page.height() - 1), QColor(225, 225, 225));
+}
+
+TEST_F(GraphPaneTest, LoggerGraphPrintsOneLandscapePageWithItsBars)
+{
+    AddReadings("10000001", 70, "Leak");
+    ChooseLogger("10000001");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("graph.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    PrintDriver::ApplyPageLayout(printer);
+    ASSERT_TRUE(PrintDriver::PrintTo(*pane, printer));
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_EQ(pdf.count("/Type /Page\n"), 1) << pdf.left(2000).constData();
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 841.") || pdf.contains("/MediaBox [0 0 842"));
+    // The bars went onto the paper as pictures.
+    EXPECT_TRUE(pdf.contains("/Subtype /Image"));
+}
+
+TEST_F(GraphPaneTest, FileMenuPrintReachesThePaneWithTheFocus)
+{
+    pane->activateWindow();
+    pane->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), pane.get());
+    EXPECT_EQ(PrintDriver::FocusedPrintable(), static_cast<CPrintable*>(pane.get()));
+    pane->clearFocus();
+    EXPECT_EQ(PrintDriver::FocusedPrintable(), nullptr);
 }
 
 } // namespace

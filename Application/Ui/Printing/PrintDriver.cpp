@@ -1,0 +1,93 @@
+#include "Ui/Printing/PrintDriver.h"
+
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace PrintDriver {
+
+QPageLayout& ApplicationPageLayout()
+{
+    // A quarter inch all round: what most printers can reach.
+    static QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                              QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
+    return layout;
+}
+
+void ApplyPageLayout(QPrinter& printer)
+{
+    printer.setPageLayout(ApplicationPageLayout());
+}
+
+bool PrintTo(CPrintable& printable, QPrinter& printer, bool preview)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const double scale = printer.resolution() / static_cast<double>(kUnitsPerInch);
+    painter.scale(scale, scale);
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+
+    CPrintInfo info;
+    info.m_bPreview = preview;
+    info.m_rectDraw = DrawRect{0, 0, static_cast<int>(page.width() / scale), static_cast<int>(page.height() / scale)};
+    printable.OnBeginPrinting(painter, info);
+    for (info.m_nCurPage = 1; info.m_nCurPage <= info.m_nMaxPage; ++info.m_nCurPage) {
+        if (info.m_nCurPage > 1)
+            printer.newPage();
+        painter.save();
+        printable.OnPrint(painter, info);
+        painter.restore();
+    }
+    printable.OnEndPrinting(painter, info);
+    return painter.end();
+}
+
+CPrintable* FocusedPrintable()
+{
+    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
+        if (auto* printable = dynamic_cast<CPrintable*>(widget))
+            return printable;
+    return nullptr;
+}
+
+void OnFilePrint(CPrintable& printable, QWidget* parent)
+{
+    CPrintInfo info;
+    if (!printable.OnPreparePrinting(info))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    ApplyPageLayout(printer);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintTo(printable, printer);
+}
+
+void OnFilePrintPreview(CPrintable& printable, QWidget* parent)
+{
+    CPrintInfo info;
+    if (!printable.OnPreparePrinting(info))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    ApplyPageLayout(printer);
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&printable](QPrinter* target) { PrintTo(printable, *target, true); });
+    dialog.exec();
+}
+
+void OnFilePrintSetup(QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    ApplyPageLayout(printer);
+    QPageSetupDialog dialog(&printer, parent);
+    if (dialog.exec() == QDialog::Accepted)
+        ApplicationPageLayout() = printer.pageLayout();
+}
+
+} // namespace PrintDriver
