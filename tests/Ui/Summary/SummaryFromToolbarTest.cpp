@@ -1,0 +1,72 @@
+// The summary sheet as the running program opens it: from the toolbar's
+// last button, modal, closed with its one button.
+
+#include "Ui/Shell/TavrinApp.h"
+#include "Ui/Summary/SummaryScreenMainPropertySheet.h"
+#include "Ui/Summary/SummaryScreenPropertyPage1Status.h"
+
+#include "Core/Shell/CommandIds.h"
+#include "Support/RecordingUserInterface.h"
+#include "Support/TemplateDatabase.h"
+#include "Ui/Shell/MainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SummaryFromToolbarTest, TheLastToolbarButtonOpensTheSheetOnTheStatusPage)
+{
+    TemplateDatabase copy;
+    ASSERT_TRUE(copy.IsValid());
+    const QString settingsFile = copy.PathOf(QStringLiteral("Tavrin.conf"));
+    {
+        QSettings settings(settingsFile, QSettings::NativeFormat);
+        settings.setValue(QStringLiteral("v4.3/InstallationDirectory"), copy.Folder() + u'/');
+        settings.setValue(QStringLiteral("v4.3/DatabaseName"), copy.Path());
+    }
+    RecordingUserInterface ui;
+    auto app = std::make_unique<CTavrinApp>(settingsFile);
+    app->m_bStartThreads = false;
+    app->m_RunModemInitDialog = [] { return false; };
+    int startUpSheets = 0;
+    app->m_RunSummarySheet = [&startUpSheets] { ++startUpSheets; };
+    app->GetState().SetUserInterface(&ui);
+    ASSERT_TRUE(app->InitInstance());
+    EXPECT_EQ(startUpSheets, 1);
+
+    QAction* button = app->GetMainFrame()->GetToolBar().actions().constLast();
+    ASSERT_EQ(button->objectName(), QStringLiteral("command%1").arg(ID_SUMMARY_SCREENS));
+
+    QString title;
+    QString activeCount;
+    QStringList tabs;
+    // The sheet runs modally: the operator reads it and presses its button.
+    QTimer::singleShot(0, [&] {
+        auto* sheet = qobject_cast<CSummaryScreenMainPropertySheet*>(QApplication::activeModalWidget());
+        if (!sheet)
+            return;
+        title = sheet->windowTitle();
+        activeCount = sheet->GetStatusPage()->findChild<QLineEdit*>(QStringLiteral("edit1057"))->text();
+        for (int page = 0; page < sheet->GetPages()->count(); ++page)
+            tabs << sheet->GetPages()->tabText(page);
+        sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    button->trigger();
+
+    EXPECT_EQ(title, QStringLiteral("Resumen Tavrin"));
+    EXPECT_EQ(activeCount, QStringLiteral("0"));
+    EXPECT_EQ(tabs, QStringList({"Resumen Estado Actual", "Sensores", "Administracion Dispositivos"}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    app->GetState().SetUserInterface(nullptr);
+}
+
+} // namespace
