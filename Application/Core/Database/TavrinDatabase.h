@@ -510,10 +510,12 @@ protected:
 private:
     // Loggers, repeaters: shared steps.
     // The logger of a repeater or GNET report entry under its current
-    // installation, added when there is none (added). False, after an
-    // error-log line naming routine, when a look-up failed.
-    bool FindReportedNoctal(CNoctalReportEntry& entry, const QString& routine, bool& added);
-    bool LookupNoctalRow(const CNoctalReportEntry& entry, const QString& routine, bool& found);
+    // installation, added when there is none (added). logger gets the row's
+    // serial alphabet, repeater number and pipe sensitivity as read (an empty
+    // serial alphabet when there is no row). False, after an error-log line
+    // naming routine, when a look-up failed.
+    bool FindReportedNoctal(CNoctalReportEntry& entry, const QString& routine, bool& added, CNoctalRecord& logger);
+    bool LookupNoctalRow(const CNoctalReportEntry& entry, const QString& routine, CNoctalRecord& logger);
     // A new installation of the entry's serial: the first free serial
     // alphabet, the serial's older rows made inactive; "<serial> (a)" when the
     // serial's rows cannot be read. False, the entry unchanged, when every

@@ -33,22 +33,35 @@ QList<CNoctalReportEntry> DecodedEntries(const Report& report)
 
 } // namespace
 
-bool CTavrinDatabase::FindReportedNoctal(CNoctalReportEntry& entry, const QString& routine, bool& added)
+bool CTavrinDatabase::FindReportedNoctal(CNoctalReportEntry& entry, const QString& routine, bool& added,
+                                         CNoctalRecord& logger)
 {
     added = false;
+    logger = CNoctalRecord();
+    logger.SensitivityFilter = CPipeSensitivity::kDefaultSetting;
     // A logger reported again is found under its current installation,
     // whatever area/region the operator moved it to.
-    std::unique_ptr<Recordset> active;
-    if (GetActiveNoctalBySerial(entry.Serial, active) && !active->IsEOF()) {
-        entry.SerialAlphabet = active->Text(0);
-        entry.Database = active->Text(1);
+    {
+        SqlStatement active = Statement(
+            QStringLiteral("SELECT Serial_Alphabet, Database, SMSRepeaterTEL, SensitivityFilter FROM tNoctal WHERE "
+                           "Serial = :pNoctalSerial AND LoggerActivityStatus = 'ACTIVE' ORDER BY rowid LIMIT 1"));
+        active.Bind(QStringLiteral("pNoctalSerial"), entry.Serial);
+        if (active.Exec() && active.Next()) {
+            entry.SerialAlphabet = active.Text(0);
+            entry.Database = active.Text(1);
+            // A row without an area is looked up again below, as it always was.
+            if (!entry.SerialAlphabet.isEmpty() && !entry.Database.isEmpty()) {
+                logger.SerialAlphabet = entry.SerialAlphabet;
+                logger.SMSRepeaterTEL = active.Text(2);
+                logger.SensitivityFilter = active.Int(3);
+                return true;
+            }
+        }
     }
-    active.reset();
 
-    bool found = false;
-    if (!entry.SerialAlphabet.isEmpty() && !LookupNoctalRow(entry, routine, found))
+    if (!entry.SerialAlphabet.isEmpty() && !LookupNoctalRow(entry, routine, logger))
         return false;
-    if (found)
+    if (!logger.SerialAlphabet.isEmpty())
         return true;
 
     // First report of this logger (or of a new installation of its serial):
@@ -57,27 +70,35 @@ bool CTavrinDatabase::FindReportedNoctal(CNoctalReportEntry& entry, const QStrin
         WriteDatabaseErrorLog(QStringLiteral("DB"), routine, StringTable::Text(IDS_DB_RECORDSET_FAILED), entry.Serial);
         return true;
     }
-    if (!InsertRow(QStringLiteral("tNoctal"), {
-                                                  {QStringLiteral("Serial"), entry.Serial},
-                                                  {QStringLiteral("Database"), entry.Database},
-                                                  {QStringLiteral("LocationNumber"), entry.LocationNumber},
-                                                  {QStringLiteral("Address1"), entry.Address1},
-                                                  {QStringLiteral("Address2"), entry.Address2},
-                                                  {QStringLiteral("Deployed"), CurrentDateTime().date()},
-                                                  {QStringLiteral("AdditionalInformation"), entry.AdditionalInformation},
-                                                  {QStringLiteral("SMSRepeaterTEL"), entry.SMSRepeaterTEL},
-                                                  {QStringLiteral("Serial_Alphabet"), entry.SerialAlphabet},
-                                              }))
+    if (!InsertRow(QStringLiteral("tNoctal"),
+                   {
+                       {QStringLiteral("Serial"), entry.Serial},
+                       {QStringLiteral("Database"), entry.Database},
+                       {QStringLiteral("LocationNumber"), entry.LocationNumber},
+                       {QStringLiteral("Address1"), entry.Address1},
+                       {QStringLiteral("Address2"), entry.Address2},
+                       {QStringLiteral("Deployed"), CurrentDateTime().date()},
+                       {QStringLiteral("AdditionalInformation"), entry.AdditionalInformation},
+                       {QStringLiteral("SMSRepeaterTEL"), entry.SMSRepeaterTEL},
+                       {QStringLiteral("Serial_Alphabet"), entry.SerialAlphabet},
+                   }))
         return true; // the entry goes on without a logger row
     added = true;
     AddLeakStateMonitor(entry);
+    // The new row's pipe sensitivity is the column's default: read it back.
+    logger.SerialAlphabet = entry.SerialAlphabet;
+    if (!GetNoctalBySerialAlphabet(logger)) {
+        logger.SerialAlphabet.clear();
+        logger.SMSRepeaterTEL.clear();
+        logger.SensitivityFilter = CPipeSensitivity::kDefaultSetting;
+    }
     return true;
 }
 
-bool CTavrinDatabase::LookupNoctalRow(const CNoctalReportEntry& entry, const QString& routine, bool& found)
+bool CTavrinDatabase::LookupNoctalRow(const CNoctalReportEntry& entry, const QString& routine, CNoctalRecord& logger)
 {
     SqlStatement statement = Statement(QStringLiteral(
-        "SELECT Serial FROM tNoctal WHERE Serial = :pSerial AND Database = :pDatabase AND "
+        "SELECT SMSRepeaterTEL, SensitivityFilter FROM tNoctal WHERE Serial = :pSerial AND Database = :pDatabase AND "
         "Serial_Alphabet = :pSerialAlphabet LIMIT 1"));
     statement.Bind(QStringLiteral("pSerial"), entry.Serial)
         .Bind(QStringLiteral("pDatabase"), entry.Database)
@@ -86,15 +107,19 @@ bool CTavrinDatabase::LookupNoctalRow(const CNoctalReportEntry& entry, const QSt
         WriteDatabaseErrorLog(QStringLiteral("DB"), routine, StringTable::Text(IDS_DB_RECORDSET_FAILED), QString());
         return false;
     }
-    found = statement.Next();
+    if (!statement.Next())
+        return true;
+    logger.SerialAlphabet = entry.SerialAlphabet;
+    logger.SMSRepeaterTEL = statement.Text(0);
+    logger.SensitivityFilter = statement.Int(1);
     return true;
 }
 
 bool CTavrinDatabase::HistoryDayStored(const CNoctalReportEntry& entry, const QString& routine, bool& found)
 {
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT EventID, Status, Level, Spread, Notes FROM tNoctalHistory WHERE Date = :pDate AND "
-        "Serial = :pSerial AND Database = :pDatabase AND Serial_Alphabet = :pSerialAlphabet LIMIT 1"));
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT EventID, Status, Level, Spread, Notes FROM tNoctalHistory WHERE Date = :pDate AND "
+                       "Serial = :pSerial AND Database = :pDatabase AND Serial_Alphabet = :pSerialAlphabet LIMIT 1"));
     statement.Bind(QStringLiteral("pDate"), SlotDate(entry, 0))
         .Bind(QStringLiteral("pSerial"), entry.Serial)
         .Bind(QStringLiteral("pDatabase"), entry.Database)
@@ -129,7 +154,8 @@ bool CTavrinDatabase::AddSendraReportEntries(const QList<CNoctalReportEntry>& en
         // each time it is received.
         bool added = false;
         bool stored = false;
-        if (!FindReportedNoctal(entry, routine, added) || !HistoryDayStored(entry, routine, stored)) {
+        CNoctalRecord logger;
+        if (!FindReportedNoctal(entry, routine, added, logger) || !HistoryDayStored(entry, routine, stored)) {
             transaction.Commit();
             return false;
         }
@@ -162,7 +188,8 @@ bool CTavrinDatabase::AddGnetEntries(const QList<CNoctalReportEntry>& entries)
     for (CNoctalReportEntry entry : entries) {
         bool added = false;
         bool stored = false;
-        if (!FindReportedNoctal(entry, routine, added) || !HistoryDayStored(entry, routine, stored)) {
+        CNoctalRecord logger;
+        if (!FindReportedNoctal(entry, routine, added, logger) || !HistoryDayStored(entry, routine, stored)) {
             // What was stored so far stays stored.
             transaction.Commit();
             return false;
@@ -172,9 +199,8 @@ bool CTavrinDatabase::AddGnetEntries(const QList<CNoctalReportEntry>& entries)
             continue;
         AddNoctalHistory(entry, false, false);
 
-        CNoctalRecord logger;
-        logger.SerialAlphabet = entry.SerialAlphabet;
-        GetNoctalSMSRepeaterTel(logger);
+        // The logger row read when it was found serves the rest of the entry:
+        // nothing in between writes it.
         if (logger.SMSRepeaterTEL != entry.SMSRepeaterTEL || logger.SMSRepeaterTEL.isEmpty()) {
             if (SetNoctalSMSRepeaterTel(entry.SerialAlphabet, entry.SMSRepeaterTEL)) {
                 WriteActivity(routine, QStringLiteral("UpdateLoggerStatus_SMSTel_UsingSerialAlphabet"),
@@ -190,15 +216,12 @@ bool CTavrinDatabase::AddGnetEntries(const QList<CNoctalReportEntry>& entries)
 
         // The leak state follows the logger's own pipe sensitivity; the
         // history row keeps the state that the repeater reported.
-        CNoctalRecord settings;
-        settings.SerialAlphabet = entry.SerialAlphabet;
-        entry.SensitivityFilter =
-            GetNoctalBySerialAlphabet(settings) ? settings.SensitivityFilter : CPipeSensitivity::kDefaultSetting;
+        entry.SensitivityFilter = logger.SensitivityFilter;
         if (entry.SensitivityFilter != CPipeSensitivity::kDefaultSetting)
             entry.DayLeakState[0] =
                 CPipeSensitivity::IsLeakReading(entry.SensitivityFilter, entry.DayLevel[0], entry.DaySpread[0])
-                    ? QStringLiteral("L")
-                    : QStringLiteral("N");
+                ? QStringLiteral("L")
+                : QStringLiteral("N");
         UpdateLeakStateFromReport(entry);
     }
     transaction.Commit();

@@ -1,6 +1,6 @@
+#include "Core/DataExchange/GnetReport.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ThreadMessage.h"
-#include "Core/DataExchange/GnetReport.h"
 #include "Core/Document/TavrinDoc.h"
 #include "LoggerDatabaseFixture.h"
 
@@ -83,11 +83,29 @@ TEST_F(RepeaterReportsTest, ANewRepeaterNumberIsStoredAndLogged)
     EXPECT_EQ(Text("SELECT SMSRepeaterTEL FROM tNoctal"), kRepeater);
     const QStringList lines = LogLines("activity").filter("UpdateLoggerStatus_SMSTel_UsingSerialAlphabet");
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].endsWith("|AddGnetEntries|UpdateLoggerStatus_SMSTel_UsingSerialAlphabet|+34600000009->" +
-                                  kRepeater));
+    EXPECT_TRUE(
+        lines[0].endsWith("|AddGnetEntries|UpdateLoggerStatus_SMSTel_UsingSerialAlphabet|+34600000009->" + kRepeater));
 
     ASSERT_TRUE(db.AddGnetEntries({Reading("00123456", QDate(2024, 5, 11), "N")}));
     EXPECT_EQ(LogLines("activity").filter("UpdateLoggerStatus_SMSTel_UsingSerialAlphabet").size(), 1);
+}
+
+TEST_F(RepeaterReportsTest, TwoReadingsOfOneLoggerInOneReportEachSeeTheRowAsTheOtherLeftIt)
+{
+    CNoctalReportEntry logger = Logger("00123456", "Norte");
+    logger.SMSRepeaterTEL = "+34600000009";
+    logger.SensitivityFilter = 20;
+    ASSERT_TRUE(db.AddNoctal(logger, false, false));
+
+    // 50 - 25 = 25 is above 20 on both days: two leak days in a row.
+    ASSERT_TRUE(db.AddGnetEntries(
+        {Reading("00123456", QDate(2024, 5, 10), "L", 50, 25), Reading("00123456", QDate(2024, 5, 11), "L", 50, 25)}));
+    EXPECT_EQ(Count("tNoctal"), 1);
+    EXPECT_EQ(Count("tNoctalHistory", "Serial_Alphabet = '00123456 (a)' AND Database = 'Norte'"), 2);
+    EXPECT_EQ(Text("SELECT SMSRepeaterTEL FROM tNoctal"), kRepeater);
+    // The second reading finds the number the first one wrote: one change logged.
+    EXPECT_EQ(LogLines("activity").filter("UpdateLoggerStatus_SMSTel_UsingSerialAlphabet").size(), 1);
+    EXPECT_EQ(Sql("SELECT [Duration in Leak] FROM tNoctalLeakStateMonitor").toInt(), 2);
 }
 
 TEST_F(RepeaterReportsTest, ANewInstallationTakesTheNextLetterAndRetiresTheOthers)
