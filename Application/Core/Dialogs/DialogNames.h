@@ -45,8 +45,8 @@ inline constexpr QLatin1String NotesText("Notes");
 inline constexpr QLatin1String Editable("Editable");
 // Loggers in leak: the text handed to the leak-state query.
 inline constexpr QLatin1String FilterText("FilterText");
-// Text entry: caption, prompt and the text (in: initial, out: entered).
+// Text entry: caption and prompt; the text itself (in: initial, out:
+// entered) is DialogInput::Text of DialogRequest.h.
 inline constexpr QLatin1String Caption("Caption");
 inline constexpr QLatin1String Prompt("Prompt");
-inline constexpr QLatin1String Text("Text");
 } // namespace DialogInput
