@@ -26,6 +26,14 @@ bool IsPlaceholder(const QString& serial)
     return serial == QLatin1String("dummy");
 }
 
+// One logger's history rows, numbered from 1, as the history files list them.
+void WriteHistoryRows(NoctalHistoryCsv& writer, int setting, Recordset& history)
+{
+    int number = 0;
+    for (; !history.IsEOF(); history.MoveNext())
+        writer.WriteRow(++number, setting, NoctalHistoryCsvRow::FromHistory(history));
+}
+
 } // namespace
 
 CsvExports::CsvExports(CTavrinDoc& document)
@@ -72,9 +80,7 @@ void CsvExports::ExportNoctalData(const ExportItem* logger)
     CsvWriter csv(file);
     NoctalHistoryCsv writer(csv, m_Services.state);
     writer.WriteLoggerHead(serial, serialAlphabet, areaRegion, setting);
-    int number = 0;
-    for (; !history->IsEOF(); history->MoveNext())
-        writer.WriteRow(++number, setting, NoctalHistoryCsvRow::FromHistory(*history));
+    WriteHistoryRows(writer, setting, *history);
     file.Close();
 }
 
@@ -96,9 +102,7 @@ void CsvExports::ExportAreaNoctalData(const ExportItem* area)
         std::unique_ptr<Recordset> history;
         if (!m_Document.GetNoctalHistory(logger.serialAlphabet, logger.serial, areaRegion, history))
             continue;
-        int number = 0;
-        for (; !history->IsEOF(); history->MoveNext())
-            writer.WriteRow(++number, logger.setting, NoctalHistoryCsvRow::FromHistory(*history));
+        WriteHistoryRows(writer, logger.setting, *history);
         writer.WriteEmptyLine();
     }
     file.Close();
