@@ -6,22 +6,14 @@
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
+#include "Core/Summary/HistoryColumns.h"
 #include "Core/Summary/SummaryStringIds.h"
 
 #include <algorithm>
 
 using SummaryRowRules::LeadingNumber;
 
-namespace {
-// Columns of CTavrinDatabase::GetNoctalHistoryBySerialAlphabet and
-// GetNoctalHistoryAroundDate.
-constexpr int kHistoryDate = 0;
-constexpr int kHistoryStatus = 1;
-constexpr int kHistoryLevel = 2;
-constexpr int kHistorySpread = 3;
-constexpr int kHistoryRadio = 4;
-constexpr int kHistoryBattery = 5;
-} // namespace
+using namespace HistoryColumns;
 
 CNoctalHistoryIndex::CNoctalHistoryIndex(ApplicationState& app)
     : m_App(app)

@@ -5,6 +5,7 @@
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
+#include "Core/Summary/HistoryColumns.h"
 #include "Core/Summary/SummaryRowRules.h"
 #include "Core/Summary/SummaryStringIds.h"
 
@@ -21,13 +22,7 @@ constexpr int kListLocationNumber = 1;
 constexpr int kListAddress1 = 2;
 constexpr int kListAddress2 = 3;
 constexpr int kListSetting = 6;
-// Columns of CTavrinDatabase::GetNoctalHistoryBySerialAlphabet.
-constexpr int kHistoryDate = 0;
-constexpr int kHistoryStatus = 1;
-constexpr int kHistoryLevel = 2;
-constexpr int kHistorySpread = 3;
-constexpr int kHistoryRadio = 4;
-constexpr int kHistoryBattery = 5;
+using namespace HistoryColumns;
 
 } // namespace
 
