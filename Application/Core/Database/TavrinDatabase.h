@@ -312,6 +312,9 @@ public:
     bool GetActiveNoctalList(std::unique_ptr<Recordset>& recordset);
     bool GetLocationNumbers(std::unique_ptr<Recordset>& recordset);
     bool GetNoctalHistoryBySerialAlphabet(const QString& serialAlphabet, std::unique_ptr<Recordset>& recordset);
+    // The newest of those rows alone (same columns), found through the serial
+    // alphabet's date index; no row when the logger has no history.
+    bool GetNewestNoctalHistoryBySerialAlphabet(const QString& serialAlphabet, std::unique_ptr<Recordset>& recordset);
     bool GetFilteredNoctalHistory(const QString& serialAlphabet, const QString& serial, const QString& areaRegion,
                                   std::unique_ptr<Recordset>& recordset);
     // date: a date text; exact "=", else after ">=", else "<=".

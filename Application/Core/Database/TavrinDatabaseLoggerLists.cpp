@@ -112,6 +112,17 @@ bool CTavrinDatabase::GetNoctalHistoryBySerialAlphabet(const QString& serialAlph
         QStringLiteral("pSerialAlphabet"), serialAlphabet, recordset);
 }
 
+bool CTavrinDatabase::GetNewestNoctalHistoryBySerialAlphabet(const QString& serialAlphabet,
+                                                             std::unique_ptr<Recordset>& recordset)
+{
+    // EventID is the row id, which the date index carries: the whole order is
+    // read from the index, so only one row is visited.
+    return OpenKeyedList(QStringLiteral("SELECT %1 FROM tNoctalHistory WHERE Serial_Alphabet = :pSerialAlphabet "
+                                        "ORDER BY Date DESC, EventID DESC LIMIT 1")
+                             .arg(QString::fromLatin1(kHistoryDayColumns)),
+                         QStringLiteral("pSerialAlphabet"), serialAlphabet, recordset);
+}
+
 bool CTavrinDatabase::GetFilteredNoctalHistory(const QString& serialAlphabet, const QString& serial,
                                                const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// Columns of CTavrinDatabase::GetNoctalHistoryBySerialAlphabet and
-// GetNoctalHistoryAroundDate, as the summary's pages read them.
+// Columns of CTavrinDatabase::GetNoctalHistoryBySerialAlphabet, its newest
+// row alone and GetNoctalHistoryAroundDate, as the summary's pages read them.
 
 namespace HistoryColumns {
 constexpr int kHistoryDate = 0;

@@ -77,7 +77,7 @@ void CSensorNoctalIndex::FillList()
                 row.DaysInLeak = days;
 
             std::unique_ptr<Recordset> history;
-            if (m_Database.GetNoctalHistoryBySerialAlphabet(row.SerialAlphabet, history) && !history->IsEOF()) {
+            if (m_Database.GetNewestNoctalHistoryBySerialAlphabet(row.SerialAlphabet, history) && !history->IsEOF()) {
                 row.NewestTime = history->DateTime(kHistoryDate);
                 row.Level = QString::number(history->Int(kHistoryLevel));
                 row.Spread = QString::number(history->Int(kHistorySpread));

@@ -5,14 +5,9 @@
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Summary/HistoryColumns.h"
 
-namespace {
-// Columns of CTavrinDatabase::GetNoctalHistoryBySerialAlphabet.
-constexpr int kHistoryDate = 0;
-constexpr int kHistoryStatus = 1;
-constexpr int kHistoryLevel = 2;
-constexpr int kHistorySpread = 3;
-} // namespace
+using namespace HistoryColumns;
 
 CSummaryStatusCounts::CSummaryStatusCounts(ApplicationState& app)
     : m_App(app)
@@ -47,7 +42,7 @@ bool CSummaryStatusCounts::CountNoctalsInLeak()
         logger.SerialAlphabet = serialAlphabet;
         m_Database.GetNoctalBySerialAlphabet(logger);
         std::unique_ptr<Recordset> history;
-        if (!m_Database.GetNoctalHistoryBySerialAlphabet(serialAlphabet, history) || history->IsEOF())
+        if (!m_Database.GetNewestNoctalHistoryBySerialAlphabet(serialAlphabet, history) || history->IsEOF())
             continue;
         if (!CPipeSensitivity::IsLeakDay(logger.SensitivityFilter, history->Text(kHistoryStatus),
                                          history->Int(kHistoryLevel), history->Int(kHistorySpread)))

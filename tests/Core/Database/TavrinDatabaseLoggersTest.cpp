@@ -312,3 +312,30 @@ TEST_F(LoggersTest, HistoryAroundADateTakesEveryDateFormTheProgramWrites)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LoggersTest, NewestHistoryRowIsTheLastDateThenTheLastStored)
+{
+    const QString sql = QStringLiteral("INSERT INTO tNoctalHistory (Serial_Alphabet, Date, Status, Level) VALUES (?, ?, 'No Leak', ?)");
+    Sql(sql, {"00123456 (a)", "2024-03-05 03:00:00", 1});
+    Sql(sql, {"00123456 (a)", "2024-03-06 03:00:00", 2});
+    Sql(sql, {"00123456 (a)", "2024-03-06 03:00:00", 3});
+    Sql(sql, {"00123456 (a)", "2024-03-04 03:00:00", 4});
+    Sql(sql, {"00999999 (a)", "2024-03-09 03:00:00", 5});
+
+    std::unique_ptr<Recordset> newest;
+    ASSERT_TRUE(db.GetNewestNoctalHistoryBySerialAlphabet("00123456 (A)", newest));
+    ASSERT_EQ(newest->RowCount(), 1);
+    std::unique_ptr<Recordset> all;
+    ASSERT_TRUE(db.GetNoctalHistoryBySerialAlphabet("00123456 (a)", all));
+    for (int column = 0; column < all->FieldCount(); ++column)
+        EXPECT_EQ(newest->Value(column), all->Value(column)) << column;
+    EXPECT_EQ(newest->Int(2), 3);
+
+    std::unique_ptr<Recordset> none;
+    ASSERT_TRUE(db.GetNewestNoctalHistoryBySerialAlphabet("00000000 (a)", none));
+    EXPECT_TRUE(none->IsEOF());
+}
+
+} // namespace
