@@ -249,12 +249,7 @@ QString CSensorNoctalIndex::SortKey(const CNoctalStatusAndHistoryInfo& row, int 
     case SpreadColumn: return ZeroPadded(row.Spread, 2);
     case RadioColumn: return ZeroPadded(row.RadioSignal, 4);
     case BatteryColumn: return row.Battery;
-    case SensitivityColumn: {
-        // "90% A medida" sorts as "090%", "Normal 100%" as "0Normal 100%".
-        const int percent = row.SensitivityName.indexOf(QLatin1Char('%'));
-        const QString key = percent < 0 ? row.SensitivityName : row.SensitivityName.left(percent + 1);
-        return key.size() == 4 ? key : QLatin1Char('0') + key;
-    }
+    case SensitivityColumn: return SummaryRowRules::SensitivitySortKey(row.SensitivityName);
     case LocationColumn: return row.LocationNumber;
     case Address1Column: return row.Address1;
     case Address2Column: return row.Address2;

@@ -24,6 +24,13 @@ QString ZeroPadded(const QString& text, int width)
     return text.size() >= width ? text : QString(width - text.size(), QLatin1Char('0')) + text;
 }
 
+QString SensitivitySortKey(const QString& name)
+{
+    const int percent = name.indexOf(QLatin1Char('%'));
+    const QString key = percent < 0 ? name : name.left(percent + 1);
+    return key.size() == 4 ? key : QLatin1Char('0') + key;
+}
+
 bool ReadPercent(const QString& cell, int& percent)
 {
     if (cell.isEmpty())

@@ -23,6 +23,11 @@ int LeadingNumber(const QString& text);
 // "0" put in front until the text is width characters long.
 QString ZeroPadded(const QString& text, int width);
 
+// The sort key of a pipe-sensitivity name: its text up to and including the
+// first "%", with "0" put in front unless that is four characters long, so
+// "90% A medida" sorts as "090%" and "Normal 100%" as "0Normal 100%".
+QString SensitivitySortKey(const QString& name);
+
 // A radio-signal cell such as "71%" as a number; false for an empty cell.
 bool ReadPercent(const QString& cell, int& percent);
 
