@@ -36,7 +36,7 @@ void CSummaryHolderPage::OnSetActive()
 void CSummaryHolderPage::OnKillActive()
 {
     if (auto* page = qobject_cast<CSummaryPage*>(m_pSheet->currentWidget()))
-        page->OnKillActive();
+        page->KillActive();
     m_bActive = false;
 }
 

@@ -1,6 +1,7 @@
 #include "Ui/Summary/SummaryPage.h"
 
 #include <QPointer>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <memory>
@@ -14,7 +15,7 @@ void TrackPageActivation(QTabWidget* sheet, std::function<bool()> isShowing)
         if (!isShowing())
             return;
         if (auto* page = qobject_cast<CSummaryPage*>(left.data()))
-            page->OnKillActive();
+            page->KillActive();
         ActivateCurrentPage(sheet);
     });
 }
@@ -22,5 +23,33 @@ void TrackPageActivation(QTabWidget* sheet, std::function<bool()> isShowing)
 void ActivateCurrentPage(QTabWidget* sheet)
 {
     if (auto* page = qobject_cast<CSummaryPage*>(sheet->currentWidget()))
-        page->OnSetActive();
+        page->SetActive();
+}
+
+void CSummaryPage::SetActive()
+{
+    HighlightTab(true);
+    OnSetActive();
+}
+
+void CSummaryPage::KillActive()
+{
+    HighlightTab(false);
+    OnKillActive();
+}
+
+void CSummaryPage::HighlightTab(bool on)
+{
+    // The page sits in the sheet's page stack, inside the sheet.
+    for (QWidget* widget = parentWidget(); widget; widget = widget->parentWidget()) {
+        auto* sheet = qobject_cast<QTabWidget*>(widget);
+        if (!sheet)
+            continue;
+        const int index = sheet->indexOf(this);
+        if (index < 0)
+            return;
+        // An invalid colour gives the tab the bar's own text colour back.
+        sheet->tabBar()->setTabTextColor(index, on ? sheet->palette().color(QPalette::Highlight) : QColor());
+        return;
+    }
 }
