@@ -1,9 +1,11 @@
 #include "Ui/Summary/SummaryScreenPropertyPage1SensorNoctalIndex.h"
 
+#include "Core/Dialogs/DialogNames.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/MenuResource.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/UserInterface.h"
 #include "Core/Summary/SummaryCsvExport.h"
 #include "Core/Summary/SummaryNavigation.h"
 #include "Ui/Shell/ContextMenu.h"
@@ -215,10 +217,6 @@ std::unique_ptr<CContextMenu> CSummaryScreenPropertyPage1SensorNoctalIndex::Make
     if (row < 0)
         return nullptr;
     auto menu = std::make_unique<CContextMenu>(ContextPopup::SummaryScreenAdministrator, this);
-    // The logger dialogs are not offered from here yet.
-    for (int id : {ID_SUMMARY_MODIFY_LOGGER_STATUS, ID_SUMMARY_VIEW_LOGGER_STATUS})
-        if (QAction* action = menu->Action(id))
-            action->setVisible(false);
     if (QAction* history = menu->Action(ID_SUMMARY_SHOW_HISTORY))
         history->setEnabled(m_Index.Row(row).NewestTime.isValid());
     connect(menu.get(), &CContextMenu::Command, this, &CSummaryScreenPropertyPage1SensorNoctalIndex::OnCommand);
@@ -227,8 +225,37 @@ std::unique_ptr<CContextMenu> CSummaryScreenPropertyPage1SensorNoctalIndex::Make
 
 void CSummaryScreenPropertyPage1SensorNoctalIndex::OnCommand(int commandId)
 {
-    if (commandId == ID_SUMMARY_SHOW_HISTORY)
-        OnShowHistory();
+    switch (commandId) {
+    case ID_SUMMARY_MODIFY_LOGGER_STATUS: OnModifyLoggerStatus(); break;
+    case ID_SUMMARY_VIEW_LOGGER_STATUS: OnViewLoggerStatus(); break;
+    case ID_SUMMARY_SHOW_HISTORY: OnShowHistory(); break;
+    default: break;
+    }
+}
+
+void CSummaryScreenPropertyPage1SensorNoctalIndex::OnModifyLoggerStatus()
+{
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    m_App.GetUserInterface().RunDialog(
+        {DialogName::ModifyLogger, {{DialogInput::SerialAlphabet, m_Index.Row(row).SerialAlphabet}}});
+    m_Index.RecountNoctals();
+    m_Index.FillList();
+    ShowRows();
+    // After a search the list shows every logger again: make the search
+    // ready once more, or for the leak field filter again at once.
+    if (!m_pSearch->isEnabled())
+        OnSelchangeSearchBy();
+}
+
+void CSummaryScreenPropertyPage1SensorNoctalIndex::OnViewLoggerStatus()
+{
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    m_App.GetUserInterface().RunDialog(
+        {DialogName::NoctalStatus, {{DialogInput::SerialAlphabet, m_Index.Row(row).SerialAlphabet}}});
 }
 
 void CSummaryScreenPropertyPage1SensorNoctalIndex::OnShowHistory()

@@ -1,7 +1,8 @@
 #pragma once
 // The sensor index page ("Noctals"): every active logger with its newest
 // reading, searched in place through "Buscar por:", sorted by a click on a
-// column, exported to CSV; a row's context menu shows its history.
+// column, exported to CSV; a row's context menu modifies the logger, shows
+// its status or its history.
 
 #include "Core/Summary/SensorNoctalIndex.h"
 #include "Ui/Summary/SummaryPage.h"
@@ -41,6 +42,8 @@ private:
     void OnSearch();
     void OnBack();
     void OnColumnClick(int column);
+    void OnModifyLoggerStatus();
+    void OnViewLoggerStatus();
     void OnShowHistory();
     void OnExportCsv();
     int SelectedRow() const;

@@ -2,6 +2,7 @@
 #include "Ui/Summary/SummaryScreenMainPropertySheet.h"
 #include "Ui/Summary/SummaryScreenPropertyPage1SensorNoctalIndex.h"
 
+#include "Core/Dialogs/DialogNames.h"
 #include "Core/Shell/CommandIds.h"
 #include "Support/DatabaseFixture.h"
 #include "Ui/Shell/ContextMenu.h"
@@ -159,6 +160,39 @@ TEST_F(SensorIndexPageTest, ExportsTheRowsShownToTheFileChosen)
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 3); // header, one row, nothing after the last line end
     EXPECT_EQ(lines.at(1), QByteArray("00000001 (a),10/05/24,Fuga,,40,10,,,Normal 100%,L2,,\r"));
+}
+
+TEST_F(SensorIndexPageTest, TheLoggerDialogsOpenOnTheSelectedRow)
+{
+    OpenSensorsTab();
+    ChooseSearchField(11); // "Numero Localizacion"
+    auto* values = Control<QComboBox>("combo1127");
+    values->setCurrentIndex(values->findText(QStringLiteral("L1")));
+    Control<QPushButton>("button1157")->click();
+    ASSERT_EQ(Serials(), QStringList({"00000002 (a)"}));
+
+    ui.dialogAnswers[DialogName::ModifyLogger] = [this](const DialogRequest& request) {
+        Sql(QStringLiteral("UPDATE tNoctal SET LocationNumber = 'L9' WHERE Serial_Alphabet = ?"),
+            {request.inputs.value(DialogInput::SerialAlphabet)});
+        return DialogResult{true, {}};
+    };
+    SelectRow(0);
+    sheet.GetSensorIndexPage()->MakeContextMenu()->Action(ID_SUMMARY_MODIFY_LOGGER_STATUS)->trigger();
+    ASSERT_EQ(ui.dialogs.size(), 1);
+    EXPECT_EQ(ui.dialogs.front().inputs.value(DialogInput::SerialAlphabet).toString(), QStringLiteral("00000002 (a)"));
+    // Every logger read again, and the search made ready for the same field.
+    EXPECT_EQ(Serials().size(), 3);
+    EXPECT_EQ(Control<QTreeWidget>("list1167")->topLevelItem(1)->text(9), QStringLiteral("L9"));
+    EXPECT_TRUE(values->isEnabled());
+    EXPECT_EQ(values->findText(QStringLiteral("L9")), 1);
+    EXPECT_TRUE(Control<QPushButton>("button1157")->isEnabled());
+    EXPECT_TRUE(app.m_RegisteredSerials.contains(QStringLiteral("00000002 (a)")));
+
+    SelectRow(2);
+    sheet.GetSensorIndexPage()->MakeContextMenu()->Action(ID_SUMMARY_VIEW_LOGGER_STATUS)->trigger();
+    ASSERT_EQ(ui.dialogs.size(), 2);
+    EXPECT_EQ(ui.dialogs.back().name, QString(DialogName::NoctalStatus));
+    EXPECT_EQ(ui.dialogs.back().inputs.value(DialogInput::SerialAlphabet).toString(), QStringLiteral("00000003 (a)"));
 }
 
 } // namespace
