@@ -1,10 +1,13 @@
 #include "Ui/Summary/SummaryScreenMainPropertySheet.h"
 
 #include "Core/Shell/ApplicationState.h"
+#include "Ui/Summary/SummaryDeviceAdminNoctalIndexPage.h"
 #include "Ui/Summary/SummaryHolderPage.h"
+#include "Ui/Summary/SummaryPropertyPage4DeviceAdminSearchResultIndex.h"
 #include "Ui/Summary/SummaryPropertyPageDataHistoryIndex.h"
 #include "Ui/Summary/SummaryScreenPropertyPage1SensorNoctalIndex.h"
 #include "Ui/Summary/SummaryScreenPropertyPage1Status.h"
+#include "Ui/Summary/SummaryScreenPropertyPage2SensorsMeters.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -16,12 +19,19 @@ CSummaryScreenMainPropertySheet::CSummaryScreenMainPropertySheet(const QString& 
                                                                  int selectedPage)
     : QDialog(parent)
     , m_App(TheApp())
+    , m_pMetersPage(std::make_unique<CSummaryScreenPropertyPage2SensorsMeters>())
+    , m_pSensorsMetersPage(std::make_unique<CSummaryScreenPropertyPage2SensorsMeters>())
     , m_pPages(new QTabWidget(this))
     , m_pStatusPage(new CSummaryScreenPropertyPage1Status(m_App))
     , m_pSensorIndexPage(new CSummaryScreenPropertyPage1SensorNoctalIndex(m_App))
     , m_pSensorsHistoryPage(new CSummaryPropertyPageDataHistoryIndex(m_App))
     , m_pSensorsPage(new CPropertyPageWithPropertySheetSensorsSummary(m_App))
     , m_pAdministrationPage(new CPropertyPageWithPropertySheetAdministrationSummary(m_App))
+    , m_pAllNoctalsPage(new CSummaryPropertyPage1DeviceAdminAllNoctalIndex(m_App))
+    , m_pRegisteredNoctalsPage(new CSummaryPropertyPage2DeviceAdminRegisteredNoctalIndex(m_App))
+    , m_pNewNoctalsPage(new CSummaryPropertyPage3DeviceAdminNewNoctalIndex(m_App))
+    , m_pSearchResultsPage(new CSummaryPropertyPage4DeviceAdminSearchResultIndex(m_App))
+    , m_pAdministrationHistoryPage(new CSummaryPropertyPageDataHistoryIndex(m_App))
 {
     setObjectName(QStringLiteral("SummaryScreenMainPropertySheet"));
     setWindowTitle(caption);
@@ -30,6 +40,19 @@ CSummaryScreenMainPropertySheet::CSummaryScreenMainPropertySheet(const QString& 
     m_pSensorsPage->AddPage(m_pSensorIndexPage, QStringLiteral("Noctals"));
     m_pSensorsPage->AddPage(m_pSensorsHistoryPage, QStringLiteral("Historico Noctal Registrado"));
     connect(m_pSensorIndexPage, &CSummaryScreenPropertyPage1SensorNoctalIndex::SelectPage, m_pSensorsPage->GetSheet(),
+            &QTabWidget::setCurrentIndex);
+
+    m_pAdministrationPage->AddPage(m_pAllNoctalsPage, QStringLiteral("Numero Total Noctals"));
+    m_pAdministrationPage->AddPage(m_pRegisteredNoctalsPage, QStringLiteral("Noctas Registrados"));
+    m_pAdministrationPage->AddPage(m_pNewNoctalsPage, QStringLiteral("Noctals No Registrados / Nuevos"));
+    m_pAdministrationPage->AddPage(m_pSearchResultsPage, QStringLiteral("Buscar Resultados"));
+    m_pAdministrationPage->AddPage(m_pAdministrationHistoryPage, QStringLiteral("Historico Noctal Registrado"));
+    QTabWidget* administration = m_pAdministrationPage->GetSheet();
+    for (CSummaryDeviceAdminNoctalIndexPage* page :
+         std::initializer_list<CSummaryDeviceAdminNoctalIndexPage*>{m_pAllNoctalsPage, m_pRegisteredNoctalsPage,
+                                                                    m_pNewNoctalsPage})
+        connect(page, &CSummaryDeviceAdminNoctalIndexPage::SelectPage, administration, &QTabWidget::setCurrentIndex);
+    connect(m_pSearchResultsPage, &CSummaryPropertyPage4DeviceAdminSearchResultIndex::SelectPage, administration,
             &QTabWidget::setCurrentIndex);
 
     m_pPages->addTab(m_pStatusPage, QStringLiteral("Resumen Estado Actual"));

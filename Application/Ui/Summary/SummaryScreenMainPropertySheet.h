@@ -6,8 +6,15 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class ApplicationState;
 class CPropertyPageWithPropertySheetAdministrationSummary;
+class CSummaryPropertyPage1DeviceAdminAllNoctalIndex;
+class CSummaryPropertyPage2DeviceAdminRegisteredNoctalIndex;
+class CSummaryPropertyPage3DeviceAdminNewNoctalIndex;
+class CSummaryPropertyPage4DeviceAdminSearchResultIndex;
+class CSummaryScreenPropertyPage2SensorsMeters;
 class CPropertyPageWithPropertySheetSensorsSummary;
 class CSummaryPropertyPageDataHistoryIndex;
 class CSummaryScreenPropertyPage1SensorNoctalIndex;
@@ -30,17 +37,33 @@ public:
     {
         return m_pAdministrationPage;
     }
+    CSummaryPropertyPage1DeviceAdminAllNoctalIndex* GetAllNoctalsPage() const { return m_pAllNoctalsPage; }
+    CSummaryPropertyPage2DeviceAdminRegisteredNoctalIndex* GetRegisteredNoctalsPage() const
+    {
+        return m_pRegisteredNoctalsPage;
+    }
+    CSummaryPropertyPage3DeviceAdminNewNoctalIndex* GetNewNoctalsPage() const { return m_pNewNoctalsPage; }
+    CSummaryPropertyPage4DeviceAdminSearchResultIndex* GetSearchResultsPage() const { return m_pSearchResultsPage; }
+    CSummaryPropertyPageDataHistoryIndex* GetAdministrationHistoryPage() const { return m_pAdministrationHistoryPage; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     ApplicationState& m_App;
+    // Built and destroyed with the sheet, shown on no tab.
+    std::unique_ptr<CSummaryScreenPropertyPage2SensorsMeters> m_pMetersPage;
+    std::unique_ptr<CSummaryScreenPropertyPage2SensorsMeters> m_pSensorsMetersPage;
     QTabWidget* m_pPages;
     CSummaryScreenPropertyPage1Status* m_pStatusPage;
     CSummaryScreenPropertyPage1SensorNoctalIndex* m_pSensorIndexPage;
     CSummaryPropertyPageDataHistoryIndex* m_pSensorsHistoryPage;
     CPropertyPageWithPropertySheetSensorsSummary* m_pSensorsPage;
     CPropertyPageWithPropertySheetAdministrationSummary* m_pAdministrationPage;
+    CSummaryPropertyPage1DeviceAdminAllNoctalIndex* m_pAllNoctalsPage;
+    CSummaryPropertyPage2DeviceAdminRegisteredNoctalIndex* m_pRegisteredNoctalsPage;
+    CSummaryPropertyPage3DeviceAdminNewNoctalIndex* m_pNewNoctalsPage;
+    CSummaryPropertyPage4DeviceAdminSearchResultIndex* m_pSearchResultsPage;
+    CSummaryPropertyPageDataHistoryIndex* m_pAdministrationHistoryPage;
     bool m_bShown = false;
 };
