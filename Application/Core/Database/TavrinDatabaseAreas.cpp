@@ -259,14 +259,16 @@ bool CTavrinDatabase::DeleteNoctalHistoryEvent(int eventId)
         return Fail(IDS_DB_BAD_PARAMETER);
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM tNoctalHistory WHERE EventID = :pEventID"));
     statement.Bind(QStringLiteral("pEventID"), eventId);
+    // The operator hears of a refused statement as of a report that was not
+    // there; the last error says which.
     int rows = 0;
-    if (!RunAction(statement, &rows))
-        return false;
-    if (rows != 1) {
-        ShowWarning(Operator(), StringTable::Text(IDS_DATA_REPORT_NOT_DELETED));
-        return false;
-    }
-    return Succeed();
+    const bool ran = RunAction(statement, &rows);
+    if (ran && rows == 1)
+        return Succeed();
+    if (ran)
+        Fail(IDS_DATA_REPORT_NOT_DELETED);
+    ShowWarning(Operator(), StringTable::Text(IDS_DATA_REPORT_NOT_DELETED));
+    return false;
 }
 
 // ---------------------------------------------------------------------------
