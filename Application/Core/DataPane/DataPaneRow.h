@@ -13,9 +13,9 @@
 // A row of the unrecognised and the received messages.
 struct CMessageRow
 {
-    QString m_ID; // the table's ID, "%ld"
+    QString m_ID;         // the table's ID, "%ld"
     QDateTime m_DateTime; // the wall clock as stored, held in UTC
-    QString m_SIM; // the sender's number
+    QString m_SIM;        // the sender's number
     QString m_Message;
 };
 
@@ -25,7 +25,7 @@ struct CSentMessageRow
     QString m_ID; // the table's ID, "%ld"
     QString m_MessageType;
     QDateTime m_DateTime; // the wall clock as stored, held in UTC
-    QString m_SIM; // the destination number
+    QString m_SIM;        // the destination number
     QString m_Message;
     QString m_SentStatus;
 };
@@ -34,7 +34,36 @@ struct CSentMessageRow
 struct CFailedMessageRow : CSentMessageRow
 { };
 
-using DataPaneRecord = std::variant<std::monostate, CMessageRow, CSentMessageRow, CFailedMessageRow>;
+// A row of one logger's report history.
+struct CNoctalHistoryRow
+{
+    QString m_Spread;   // "%d"
+    QString m_Level;    // "%d"
+    QDateTime m_Date;   // the report's date and time as stored
+    int m_bLeak = 0;    // the report judged as leak
+    QString m_Position; // 1 for the oldest report read, "%d"
+    QString m_MessageType;
+    QString m_LoggerBattery;
+    QString m_LoggerRFSignal;
+    QString m_RepeaterBattery;
+    QString m_RepeaterRSSI;
+    QString m_AlarmStatus;
+    // The report's EventID: what the row's position stands for when the
+    // report is deleted, however the rows were sorted since.
+    qint64 m_EventID = 0;
+};
+
+using DataPaneRecord = std::variant<std::monostate, CMessageRow, CSentMessageRow, CFailedMessageRow, CNoctalHistoryRow>;
+
+// The pictures a cell may show, shared by every mode.
+enum DataPaneImage : int {
+    IMAGE_LEAK = 0,                // blue drop: stored status leak
+    IMAGE_NO_LEAK = 1,             // drop crossed out in a red circle
+    IMAGE_REPAIRED = 2,            // drop with a patch: leak marked repaired
+    IMAGE_NOTES = 3,               // note sheet: the event has notes
+    IMAGE_SENSITIVITY_LEAK = 4,    // green-outlined drop: leak by the pipe sensitivity
+    IMAGE_SENSITIVITY_NO_LEAK = 5, // the same crossed out
+};
 
 struct DataPaneRow
 {

@@ -1,5 +1,6 @@
 #include "Core/DataPane/DisplayModes.h"
 
+#include "Core/DataPane/LoggerListRows.h"
 #include "Core/DataPane/MessageFolderRows.h"
 #include "Core/Shell/MenuResource.h"
 #include "Core/Shell/RegistrySettings.h"
@@ -33,9 +34,9 @@ std::vector<DisplayModeInfo> MakeModes()
          Columns({IDS_COLUMN_EVENT_ID, IDS_COLUMN_STATUS, IDS_COLUMN_DATE, IDS_COLUMN_LEVEL, IDS_COLUMN_SPREAD,
                   IDS_COLUMN_NOTES}),
          &S::GetLocationHistoryColumnWidth, &S::SetLocationHistoryColumnWidth, false, nullptr,
-         ContextPopup::LocationHistoryList, false, nullptr},
+         ContextPopup::LocationHistoryList, false, &LoggerListRows::ShowLocationHistory},
         {DISPLAY_DMA_INFORMATION, Columns({IDS_COLUMN_UNITS_IN_DMA, IDS_COLUMN_REPORT_COUNT}), &S::GetDMAColumnWidth,
-         &S::SetDMAColumnWidth, false, nullptr, -1, false, nullptr},
+         &S::SetDMAColumnWidth, false, nullptr, -1, false, &LoggerListRows::ShowDMAInformation},
         {DISPLAY_UNRECOGNISED_MESSAGES,
          Columns({IDS_COLUMN_ID, IDS_COLUMN_DATE_TIME, IDS_COLUMN_SIM, IDS_COLUMN_MESSAGE}),
          &S::GetUnrecognisedColumnWidth, &S::SetUnrecognisedColumnWidth, true, &CompareMessageRows,
@@ -53,11 +54,13 @@ std::vector<DisplayModeInfo> MakeModes()
         {DISPLAY_AREA_REGION_SUMMARY,
          Columns({IDS_COLUMN_AREA_COUNT, IDS_COLUMN_LOGGER_COUNT, IDS_COLUMN_DATA_REPORT_COUNT}),
          &S::GetAreaSummaryColumnWidth, &S::SetAreaSummaryColumnWidth, true, nullptr,
-         ContextPopup::AreaRegionSummaryList, false, nullptr},
+         ContextPopup::AreaRegionSummaryList, false, &LoggerListRows::ShowAreaRegionSummary},
         {DISPLAY_VARDEL_DATABASE_INFORMATION, Columns({IDS_COLUMN_READER_LOGGER_COUNT, IDS_COLUMN_READER_REPORT_COUNT}),
-         &S::GetReaderDbSummaryColumnWidth, &S::SetReaderDbSummaryColumnWidth, true, nullptr, -1, false, nullptr},
-        {DISPLAY_NOCTAL_HISTORY, noctalHistory, &S::GetHistoryColumnWidth, &S::SetHistoryColumnWidth, false, nullptr,
-         ContextPopup::NoctalHistoryList, true, nullptr},
+         &S::GetReaderDbSummaryColumnWidth, &S::SetReaderDbSummaryColumnWidth, true, nullptr, -1, false,
+         &LoggerListRows::ShowVardelDatabaseInformation},
+        {DISPLAY_NOCTAL_HISTORY, noctalHistory, &S::GetHistoryColumnWidth, &S::SetHistoryColumnWidth, false,
+         &LoggerListRows::CompareNoctalHistoryRows, ContextPopup::NoctalHistoryList, true,
+         &LoggerListRows::ShowNoctalHistory},
         {DISPLAY_INCOMING_MESSAGES, Columns({IDS_COLUMN_ID, IDS_COLUMN_DATE_TIME, IDS_COLUMN_SIM, IDS_COLUMN_MESSAGE}),
          &S::GetIncomingColumnWidth, &S::SetIncomingColumnWidth, true, &CompareMessageRows,
          ContextPopup::IncomingMessagesList, false, &ShowIncomingMessages},

@@ -457,6 +457,12 @@ constexpr int IDS_COLUMN_SCHEDULED = 61847;       // "Programado/No Programado"
 constexpr int IDS_COLUMN_REPEATER_ALARM = 61848;  // "Tipo Alarma Sendra SMS"
 constexpr int IDS_COLUMN_LOGGER_ALARM = 61849;    // "Tipo Alarma Noctal+"
 
+// Data pane: the location, area and logger lists
+constexpr int IDS_UPDATE_EVENT_NOTES_QUESTION = 61494; // "¿Desea actualizar las notas para este evento?"
+constexpr int IDS_EVENT_DELETE_FAILED_NOTICE = 61539;  // "Fallo al borrar evento.\n\nMotivo: %s"
+constexpr int IDS_DELETED_SEE_RIGHT = 61689;           // "Borrado (Ver Derecha): "
+constexpr int IDS_COUNT_READ_FAILED = 61730;           // "Fallo al leer el contador"
+
 // Data pane: the message folders' commands
 constexpr int IDS_ARE_YOU_SURE = 61481;               // "¿Esta seguro?"
 constexpr int IDS_FAILED_DELETE_FAILED_NOTICE = 61493; // "...Motivo: %s"
