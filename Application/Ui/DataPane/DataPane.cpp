@@ -1,5 +1,6 @@
 #include "Ui/DataPane/DataPane.h"
 
+#include "Core/DataPane/LoggerListCommands.h"
 #include "Core/DataPane/MessageFolderCommands.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/ApplicationState.h"
@@ -8,6 +9,7 @@
 #include "Ui/DataPane/DataPaneModel.h"
 #include "Ui/Shell/ContextMenu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -15,12 +17,19 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+// The pictures live in the Ui library's own resource file.
+static void InitListImages()
+{
+    Q_INIT_RESOURCE(list);
+}
+
 CDataPane::CDataPane(ApplicationState& state, CTavrinDoc& document, QWidget* parent)
     : QTreeView(parent)
     , m_State(state)
     , m_Document(document)
     , m_Model(new DataPaneModel(this))
     , m_Commands(std::make_unique<MessageFolderCommands>(document, this))
+    , m_LoggerCommands(std::make_unique<LoggerListCommands>(document, this))
 {
     setObjectName(QStringLiteral("DataPane"));
     setModel(m_Model);
@@ -41,14 +50,19 @@ CDataPane::CDataPane(ApplicationState& state, CTavrinDoc& document, QWidget* par
     connect(header(), &QHeaderView::sectionResized, this,
             [this](int column, int, int newSize) { OnSectionResized(column, newSize); });
     connect(&m_Document, &CTavrinDoc::ViewsUpdated, this, &CDataPane::OnUpdate);
+    connect(this, &QAbstractItemView::doubleClicked, this, &CDataPane::OnDblClick);
 }
 
 CDataPane::~CDataPane() = default;
 
 void CDataPane::OnInitialUpdate()
 {
-    // The cells of the message folders carry no pictures.
-    m_Model->SetImages({});
+    // One set of pictures for every mode, in the order of DataPaneImage.
+    InitListImages();
+    QList<QIcon> images;
+    for (int bitmap : {154, 155, 156, 157, 302, 307})
+        images.append(QIcon(QStringLiteral(":/list/%1.png").arg(bitmap)));
+    m_Model->SetImages(images);
 }
 
 void CDataPane::OnUpdate(QObject*, int hint, CUpdateHint* hintObject)
@@ -59,6 +73,9 @@ void CDataPane::OnUpdate(QObject*, int hint, CUpdateHint* hintObject)
         return;
     }
     SetDisplayMode(info->mode);
+    // Printing and the report deletion go on naming this logger.
+    if (info->mode == DISPLAY_NOCTAL_HISTORY)
+        m_NoctalLogger = LoggerListRows::NoctalHistoryLogger::FromHint(*hintObject);
     std::vector<DataPaneRow> rows;
     info->build(m_Document, *hintObject, rows);
     m_Model->SetRows(std::move(rows));
@@ -140,6 +157,8 @@ CContextMenu* CDataPane::ShowContextMenu(const QPoint& globalPosition)
         return nullptr;
     m_pContextMenu = std::make_unique<CContextMenu>(info->popup, this);
     connect(m_pContextMenu.get(), &CContextMenu::Command, this, &CDataPane::OnCommand);
+    if (m_DisplayMode == DISPLAY_LOCATION_HISTORY)
+        AdjustLocationHistoryPopup(*m_pContextMenu);
     m_pContextMenu->popup(globalPosition);
     return m_pContextMenu.get();
 }
@@ -171,6 +190,14 @@ void CDataPane::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier
         && m_DisplayMode == DISPLAY_UNRECOGNISED_MESSAGES)
         OnEditCut();
+    if (m_DisplayMode == DISPLAY_LOCATION_HISTORY && event->modifiers() == Qt::NoModifier) {
+        const std::vector<int> positions = SelectedPositions();
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !positions.empty()
+            && LoggerListRows::EventHasNotes(m_Model->Row(positions.front())))
+            OnViewNotes();
+        else if (event->key() == Qt::Key_Delete)
+            OnLocationcommandsRemove();
+    }
     QTreeView::keyPressEvent(event);
 }
 
@@ -228,6 +255,30 @@ void CDataPane::OnCommand(int commandId)
     case ID_DATAPANEINCOMING_CLEARALLINCOMINGMESSAGES:
         OnDatapaneincomingClearallincomingmessages();
         break;
+    case ID_MARK_AS_REPAIRED:
+        OnMarkAsRepaired();
+        break;
+    case ID_MARK_AS_LEAK:
+        OnMarkAsLeak();
+        break;
+    case ID_ADD_NOTES:
+        OnAddNotes();
+        break;
+    case ID_MODIFY_NOTES:
+        OnModifyNotes();
+        break;
+    case ID_VIEW_NOTES:
+        OnViewNotes();
+        break;
+    case ID_LOCATIONCOMMANDS_CLEARNOTES:
+        OnLocationcommandsClearnotes();
+        break;
+    case ID_LOCATIONCOMMANDS_REMOVE:
+        OnLocationcommandsRemove();
+        break;
+    case ID_DATAPANENOCTAL_DELETESELECTEDDATAREPORT:
+        OnDatapanenoctalDeleteselecteddatareport();
+        break;
     default:
         OnCmdMsg(commandId);
         break;
@@ -243,6 +294,8 @@ void CDataPane::OnEditCut()
 {
     if (m_DisplayMode == DISPLAY_UNRECOGNISED_MESSAGES)
         OnUnrecognisedmessagesRemove();
+    else if (m_DisplayMode == DISPLAY_LOCATION_HISTORY)
+        OnLocationcommandsRemove();
 }
 
 void CDataPane::OnEditSelectAll()
@@ -333,4 +386,104 @@ void CDataPane::OnDatapanefailedSendnow()
     const DataPaneRow row = m_Model->Row(positions.front());
     if (m_Commands->OnDatapanefailedSendnow(row))
         RemoveRowOf(DISPLAY_FAILED_MESSAGES, row);
+}
+
+void CDataPane::AdjustLocationHistoryPopup(CContextMenu& menu) const
+{
+    const std::vector<int> positions = SelectedPositions();
+    if (positions.empty())
+        return;
+    const DataPaneRow& row = m_Model->Row(positions.front());
+    const int status = row.Image(1);
+    const bool notes = LoggerListRows::EventHasNotes(row);
+    const auto enable = [&menu](int commandId, bool enabled) {
+        if (QAction* action = menu.Action(commandId))
+            action->setEnabled(enabled);
+    };
+    enable(ID_MARK_AS_REPAIRED, status == IMAGE_LEAK);
+    enable(ID_MARK_AS_LEAK, status == IMAGE_REPAIRED);
+    enable(ID_ADD_NOTES, !notes);
+    enable(ID_MODIFY_NOTES, notes);
+    enable(ID_VIEW_NOTES, notes);
+    enable(ID_LOCATIONCOMMANDS_CLEARNOTES, notes);
+}
+
+void CDataPane::ChangeFirstSelectedEvent(bool (LoggerListCommands::*command)(DataPaneRow&))
+{
+    const std::vector<int> positions = SelectedPositions();
+    if (m_DisplayMode != DISPLAY_LOCATION_HISTORY || positions.empty())
+        return;
+    DataPaneRow row = m_Model->Row(positions.front());
+    if (!((*m_LoggerCommands).*command)(row) || m_DisplayMode != DISPLAY_LOCATION_HISTORY)
+        return;
+    // The list may have been refilled while the dialog or the question was up.
+    for (int position = 0; position < m_Model->rowCount(); ++position)
+        if (m_Model->Row(position).texts.value(0) == row.texts.value(0)) {
+            m_Model->ReplaceRow(position, std::move(row));
+            return;
+        }
+}
+
+void CDataPane::OnMarkAsRepaired()
+{
+    ChangeFirstSelectedEvent(&LoggerListCommands::OnMarkAsRepaired);
+}
+
+void CDataPane::OnMarkAsLeak()
+{
+    ChangeFirstSelectedEvent(&LoggerListCommands::OnMarkAsLeak);
+}
+
+void CDataPane::OnAddNotes()
+{
+    ChangeFirstSelectedEvent(&LoggerListCommands::OnAddNotes);
+}
+
+void CDataPane::OnModifyNotes()
+{
+    ChangeFirstSelectedEvent(&LoggerListCommands::OnModifyNotes);
+}
+
+void CDataPane::OnLocationcommandsClearnotes()
+{
+    ChangeFirstSelectedEvent(&LoggerListCommands::OnLocationcommandsClearnotes);
+}
+
+void CDataPane::OnViewNotes()
+{
+    const std::vector<int> positions = SelectedPositions();
+    if (m_DisplayMode == DISPLAY_LOCATION_HISTORY && !positions.empty())
+        m_LoggerCommands->OnViewNotes(m_Model->Row(positions.front()));
+}
+
+void CDataPane::OnLocationcommandsRemove()
+{
+    const std::vector<int> positions = SelectedPositions();
+    if (m_DisplayMode != DISPLAY_LOCATION_HISTORY || positions.empty())
+        return;
+    const DataPaneRow row = m_Model->Row(positions.front());
+    if (m_LoggerCommands->OnLocationcommandsRemove(row))
+        RemoveRowOf(DISPLAY_LOCATION_HISTORY, row);
+}
+
+void CDataPane::OnDblClick()
+{
+    if (m_DisplayMode != DISPLAY_LOCATION_HISTORY || m_Model->rowCount() == 0)
+        return;
+    const std::vector<int> positions = SelectedPositions();
+    if (!positions.empty() && LoggerListRows::EventHasNotes(m_Model->Row(positions.front())))
+        OnModifyNotes();
+    else
+        OnAddNotes();
+}
+
+void CDataPane::OnDatapanenoctalDeleteselecteddatareport()
+{
+    const std::vector<int> positions = SelectedPositions();
+    if (m_DisplayMode != DISPLAY_NOCTAL_HISTORY || positions.empty())
+        return;
+    const DataPaneRow row = m_Model->Row(positions.front());
+    // The other rows keep their positions; the pane does not refill itself.
+    if (m_LoggerCommands->OnDatapanenoctalDeleteselecteddatareport(row, m_NoctalLogger.serialAlphabet))
+        RemoveRowOf(DISPLAY_NOCTAL_HISTORY, row);
 }

@@ -7,6 +7,7 @@
 // and a few keys run the mode's commands.
 
 #include "Core/DataPane/DisplayModes.h"
+#include "Core/DataPane/LoggerListRows.h"
 #include "Ui/Shell/ViewCommandTarget.h"
 
 #include <QTreeView>
@@ -19,6 +20,7 @@ class CContextMenu;
 class CTavrinDoc;
 class CUpdateHint;
 class DataPaneModel;
+class LoggerListCommands;
 class MessageFolderCommands;
 
 class CDataPane : public QTreeView, public ViewCommandTarget
@@ -32,6 +34,8 @@ public:
     DataPaneModel& GetModel() { return *m_Model; }
     int GetDisplayMode() const { return m_DisplayMode; }
     const SortState& GetSortState() const { return m_Sort; }
+    // The logger that the last fill of a logger's history showed.
+    const LoggerListRows::NoctalHistoryLogger& GetNoctalLogger() const { return m_NoctalLogger; }
 
     // The pictures of the cells; the main window calls it once.
     void OnInitialUpdate();
@@ -63,6 +67,17 @@ public:
     void OnDatapaneSentmessagesClearAllsentmessages();
     void OnDatapaneincomingClearallincomingmessages();
     void OnDatapanefailedSendnow();
+    // A location's leak events, on the first selected event.
+    void OnMarkAsRepaired();
+    void OnMarkAsLeak();
+    void OnAddNotes();
+    void OnModifyNotes();
+    void OnViewNotes();
+    void OnLocationcommandsClearnotes();
+    void OnLocationcommandsRemove();
+    void OnDblClick();
+    // A logger's history: deletes the first selected report.
+    void OnDatapanenoctalDeleteselecteddatareport();
 
     // Positions of the selected rows, from the top.
     std::vector<int> SelectedPositions() const;
@@ -80,11 +95,18 @@ private:
     // Removes the row of a message whose table row went, found by its ID.
     void RemoveRowOf(int mode, const DataPaneRow& row);
     void OnSectionResized(int column, int newSize);
+    // Runs an event command on a copy of the first selected event's row and
+    // shows what it changed on the row of that event, found again by its ID.
+    void ChangeFirstSelectedEvent(bool (LoggerListCommands::*command)(DataPaneRow&));
+    // Greys the mark and notes items of the events' popup by the row's pictures.
+    void AdjustLocationHistoryPopup(CContextMenu& menu) const;
 
     ApplicationState& m_State;
     CTavrinDoc& m_Document;
     DataPaneModel* m_Model;
     std::unique_ptr<MessageFolderCommands> m_Commands;
+    std::unique_ptr<LoggerListCommands> m_LoggerCommands;
+    LoggerListRows::NoctalHistoryLogger m_NoctalLogger;
     std::unique_ptr<CContextMenu> m_pContextMenu;
     int m_DisplayMode = DISPLAY_NONE;
     SortState m_Sort;

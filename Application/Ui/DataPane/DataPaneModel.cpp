@@ -45,6 +45,14 @@ void DataPaneModel::RemoveRows(std::vector<int> positions)
     }
 }
 
+void DataPaneModel::ReplaceRow(int position, DataPaneRow row)
+{
+    if (position < 0 || position >= static_cast<int>(m_Rows.size()))
+        return;
+    m_Rows[position] = std::move(row);
+    emit dataChanged(index(position, 0), index(position, columnCount() - 1));
+}
+
 void DataPaneModel::Sort(RowCompare compare, int column, bool ascending)
 {
     emit layoutAboutToBeChanged();

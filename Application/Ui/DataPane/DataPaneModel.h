@@ -22,6 +22,8 @@ public:
     void Clear();
     // Removes the rows at the given positions.
     void RemoveRows(std::vector<int> positions);
+    // Puts a changed row in place of the one at position.
+    void ReplaceRow(int position, DataPaneRow row);
     void Sort(RowCompare compare, int column, bool ascending);
     // The pictures a cell's image index names.
     void SetImages(const QList<QIcon>& images) { m_Images = images; }
