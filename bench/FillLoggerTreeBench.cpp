@@ -3,7 +3,7 @@
 // The newest row of each logger decides its picture; it is found by the
 // history's serial-alphabet and date index, one seek per logger.
 
-#include "BenchSqlite.h"
+#include "BenchLoggers.h"
 
 #include "Core/Document/TavrinDoc.h"
 #include "Core/LocationPane/LocationTreeRows.h"
@@ -33,30 +33,7 @@ public:
         bench::Database db(file.toStdString());
         db.FastFill();
         db.Exec("BEGIN");
-        db.Exec("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Centro')");
-        // Every eighth logger has another pipe-sensitivity setting, every
-        // tenth is inactive.
-        bench::Statement loggers(db.Handle(),
-                                 "INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, LoggerActivityStatus, SensitivityFilter)"
-                                 " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
-                                 " SELECT printf('%08d', 10000000 + i), 'Centro', printf('%08d (a)', 10000000 + i),"
-                                 " CASE WHEN i % 10 = 0 THEN 'INACTIVE' ELSE 'ACTIVE' END, CASE WHEN i % 8 = 0 THEN 8 ELSE 15 END FROM n");
-        loggers.Bind(1, kLoggers).Run();
-        // A leak one day in seven; the rows of one day are written together,
-        // as the repeaters report them.
-        bench::Statement history(db.Handle(),
-                                 "INSERT INTO tNoctalHistory (Serial, Database, Serial_Alphabet, Date, Status, Level, Spread, AlarmTriggered)"
-                                 " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
-                                 " SELECT printf('%08d', 10000000 + i % ?), 'Centro', printf('%08d (a)', 10000000 + i % ?),"
-                                 " datetime(1672531200 + (i / ?) * 86400, 'unixepoch'),"
-                                 " CASE WHEN (i / ? + i % ?) % 7 = 0 THEN 'Leak' ELSE 'No Leak' END, 30, 12, '' FROM n");
-        history.Bind(1, kLoggers * kDaysPerLogger)
-            .Bind(2, kLoggers)
-            .Bind(3, kLoggers)
-            .Bind(4, kLoggers)
-            .Bind(5, kLoggers)
-            .Bind(6, kLoggers)
-            .Run();
+        bench::FillLoggers(db, "Centro", kLoggers, kDaysPerLogger);
         db.Exec("COMMIT");
         path = file;
     }
