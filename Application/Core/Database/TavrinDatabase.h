@@ -201,6 +201,11 @@ public:
     bool DeleteLocationOutgoingMessages(const QString& location);
     // pattern uses '*' as wildcard, as in "*lock*".
     bool DeleteLocationOutgoingMessagesLike(const QString& location, const QString& pattern);
+    // Stores text for the location in place of its queued messages that
+    // match pattern ('*' as wildcard), in one transaction: when the store
+    // fails, the waiting messages are still there.
+    bool ReplaceLocationOutgoingMessages(const QString& location, const QString& pattern, const QString& sim,
+                                         const QString& text);
 
     bool AddSentMessage(const CSentSmsRecord* record);
     bool AddFailedMessage(const CSentSmsRecord* record);

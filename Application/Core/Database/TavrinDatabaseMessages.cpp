@@ -172,6 +172,28 @@ bool CTavrinDatabase::DeleteLocationOutgoingMessagesLike(const QString& location
     return Succeed();
 }
 
+bool CTavrinDatabase::ReplaceLocationOutgoingMessages(const QString& location, const QString& pattern,
+                                                      const QString& sim, const QString& text)
+{
+    if (!RequireOpen())
+        return false;
+    if (location.isEmpty() || pattern.isEmpty() || sim.isEmpty() || text.isEmpty())
+        return Fail(IDS_DB_BAD_PARAMETER);
+    SqlTransaction transaction = BeginTransaction();
+    SqlStatement remove = Statement(QStringLiteral(
+        "DELETE FROM tOutgoingMessages WHERE LocationRef = :pLocation AND Message LIKE :pMessage ESCAPE '\\'"));
+    remove.Bind(QStringLiteral("pLocation"), location);
+    remove.Bind(QStringLiteral("pMessage"), SqlStatement::LikePattern(pattern));
+    if (!RunAction(remove))
+        return false;
+    if (!InsertRow(QStringLiteral("tOutgoingMessages"),
+                   {{QStringLiteral("LocationRef"), location}, {QStringLiteral("SIM"), sim}, {QStringLiteral("Message"), text}}))
+        return false;
+    if (!transaction.Commit())
+        return Fail(IDS_DB_QUERY_FAILED);
+    return Succeed();
+}
+
 // ---------------------------------------------------------------------------
 // Sent and failed messages
 // ---------------------------------------------------------------------------

@@ -354,6 +354,12 @@ bool CTavrinDoc::AddOutgoingMessage(const QString& location, const QString& sim,
     return BroadcastIf(m_Database.AddOutgoingMessage(location, sim, text), HINT_OUTGOING_ADDED);
 }
 
+bool CTavrinDoc::ReplaceLocationOutgoingMessages(const QString& location, const QString& pattern,
+                                                 const QString& sim, const QString& text)
+{
+    return BroadcastIf(m_Database.ReplaceLocationOutgoingMessages(location, pattern, sim, text), HINT_OUTGOING_ADDED);
+}
+
 bool CTavrinDoc::DeleteLocationOutgoingMessages(const QString& location)
 {
     return BroadcastIf(m_Database.DeleteLocationOutgoingMessages(location), HINT_OUTGOING_CHANGED);

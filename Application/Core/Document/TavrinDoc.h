@@ -110,6 +110,8 @@ public:
     // Database operations that tell the views after a successful change
     // ---------------------------------------------------------------------
     bool AddOutgoingMessage(const QString& location, const QString& sim, const QString& text);
+    bool ReplaceLocationOutgoingMessages(const QString& location, const QString& pattern, const QString& sim,
+                                         const QString& text);
     bool DeleteLocationOutgoingMessages(const QString& location);
     bool DeleteAllSentMessages();
     bool DeleteAllFailedMessages();
