@@ -96,6 +96,9 @@ constexpr int ID_DMA_SHOW_LATEREPORT = 32850;
 constexpr int ID_DMA_SHOW_LOWBATTERYONLY = 32846;
 constexpr int ID_DMA_SHOW_INCORRECTTIME = 32851;
 constexpr int ID_DMA_SHOW_CHANGEDSTATE = 32862;
+// Set one show filter on every DMA item of a tree level; no menu carries them.
+constexpr int ID_DMA_SHOW_FILTER_FIRST = 32863;
+constexpr int ID_DMA_SHOW_FILTER_LAST = 32868;
 
 // Area/region (popup 7)
 constexpr int ID_ADD_NOCTAL = 32945;
