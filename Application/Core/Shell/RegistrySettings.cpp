@@ -176,6 +176,7 @@ void CRegistrySettings::Load(const QString& section)
         m_AutoSendGETCONFIGSMSStatusFlag = number("AutoSendGETCONFIGSMSStatusFlag", 1);
         m_AutoImportCoronisXMLFileFlag = number("AutoImportCoronisXMLFileFlag", 0);
         m_SerialDeviceTemplate = text("SerialDeviceTemplate", kDefaultSerialDeviceTemplate);
+        m_TestMessageNumber = text("TestMessageNumber");
 
         // The import folder defaults to a folder of the installation, and the
         // default is stored so that the operator can find and change it.
@@ -347,6 +348,14 @@ QString CRegistrySettings::GetSerialDeviceTemplate() const { return GetText(m_Se
 bool CRegistrySettings::SetSerialDeviceTemplate(const QString& deviceTemplate)
 {
     SetTextAtOnce(m_SerialDeviceTemplate, "SerialDeviceTemplate", deviceTemplate);
+    return true;
+}
+
+QString CRegistrySettings::GetTestMessageNumber() const { return GetText(m_TestMessageNumber); }
+
+bool CRegistrySettings::SetTestMessageNumber(const QString& number)
+{
+    SetTextAtOnce(m_TestMessageNumber, "TestMessageNumber", number);
     return true;
 }
 

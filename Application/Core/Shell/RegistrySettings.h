@@ -56,6 +56,11 @@ public:
     bool SetSerialDeviceTemplate(const QString& deviceTemplate);
     QString GetSerialDevicePath(int port) const;
 
+    // The mobile number the area/region popup's test messages go to; empty
+    // (the default) sends none.
+    QString GetTestMessageNumber() const;
+    bool SetTestMessageNumber(const QString& number);
+
     QString GetDatabaseName() const;
     bool SetDatabaseName(const QString& path);
     int GetDateTimeFormat() const;
@@ -175,6 +180,7 @@ private:
     int m_InModemPort = 1;
     int m_InModemType = 0;
     QString m_SerialDeviceTemplate;
+    QString m_TestMessageNumber;
     QString m_DatabaseName;
     // The stored DatabaseName whose file was missing when this version's
     // section was loaded.
