@@ -93,10 +93,21 @@ QTreeWidgetItem* CLocationPane::RootOf(QTreeWidgetItem* item)
 QTreeWidgetItem* CLocationPane::NewItem(const QString& label, int image, const CTreeInfo& info)
 {
     auto* item = new QTreeWidgetItem(QStringList{label});
+    SetItemImage(item, image);
+    SetTreeInfo(item, info);
+    return item;
+}
+
+void CLocationPane::SetTreeInfo(QTreeWidgetItem* item, const CTreeInfo& info)
+{
+    item->setData(0, kInfoRole, QVariant::fromValue(info));
+}
+
+void CLocationPane::SetItemImage(QTreeWidgetItem* item, int image)
+{
     if (image >= 0 && image < m_Images.size())
         item->setIcon(0, m_Images.at(image));
-    item->setData(0, kInfoRole, QVariant::fromValue(info));
-    return item;
+    item->setData(0, kImageRole, image);
 }
 
 void CLocationPane::AddPlaceholder(QTreeWidgetItem* item)
@@ -174,6 +185,9 @@ void CLocationPane::OnItemexpanded(QTreeWidgetItem* item, bool expanded)
     }
     case TreeItemKind::AreaRegion:
         FillVardelDatabase(item);
+        break;
+    case TreeItemKind::Dma:
+        FillDMA(item);
         break;
     default:
         break;

@@ -85,6 +85,39 @@ public:
     // without a popup.
     std::unique_ptr<CContextMenu> CreateItemPopup(QTreeWidgetItem* item);
 
+    // The branch of DMAs and unit locations. No fill routine inserts a DMA
+    // item; FillDMA lists a DMA item's units under its show filter.
+    bool FillDMA(QTreeWidgetItem* dma);
+    // Whether a popup command belongs to the unit branch (or the area/region
+    // popup's test sender), and runs it.
+    static bool IsUnitBranchCommand(int commandId);
+    bool OnUnitBranchCommand(int commandId);
+    // The popups of a DMA and a unit location, adjusted to the item.
+    void PrepareDmaPopup(CContextMenu& menu, QTreeWidgetItem* dma);
+    void PrepareUnitPopup(CContextMenu& menu, QTreeWidgetItem* location);
+    // Sets one show filter on every DMA item of the first visible item's
+    // level (ids 32863-32868, which no menu carries); the update handler
+    // ticks the command of the last one set.
+    void OnDmaShowFilter(int commandId);
+    bool OnUpdateDmaShowFilter(int commandId) const;
+    void ShowUnitStatus(QTreeWidgetItem* item);
+    void OnViewHistogram(int histogramId);
+    void OnCommandmenuConfigure();
+    void OnCommandRequestconfiguration();
+    void OnCommandmenuSynchronisetime();
+    void RequestHistogram(int kind);
+    void OnViewHistoryGraph();
+    void OnCommandmenuMakeinactive();
+    void OnCommandmenuMakeactive();
+    void OnCommandReportinglocked();
+    void OnCommandPurge();
+    void OnDmaSynchronisetime();
+    void OnDmaBatchreporttime();
+    void OnTestSendSampleMessages();
+    // Sets an item's data, and its picture with the picture's index.
+    static void SetTreeInfo(QTreeWidgetItem* item, const CTreeInfo& info);
+    void SetItemImage(QTreeWidgetItem* item, int image);
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -104,6 +137,11 @@ private:
     void AddPlaceholder(QTreeWidgetItem* item);
     QTreeWidgetItem* NewItem(const QString& label, int image, const CTreeInfo& info);
     void UpdateFolder(int kind);
+    void OnDmaShow(int filter);
+    QTreeWidgetItem* SelectedOfKind(int kind) const;
+    // The item of a unit location, found again after a notice or question.
+    QTreeWidgetItem* FindUnitLocationItem(const QString& location) const;
+    void SetUnitImage(const QString& location, int image);
 
     ApplicationState& m_State;
     CTavrinDoc& m_Document;
@@ -111,5 +149,10 @@ private:
     QList<QIcon> m_Images;
     bool m_bTreeBuilt = false;
     bool m_bReportingLocked = false;
+    // One per command 32863-32868, in the order of DmaBranch::kLevelFilterCommands.
+    static constexpr int kDmaShowFilterFlags = 6;
+    bool m_DmaShowFilterFlags[kDmaShowFilterFlags] = {true, false, false, false, false, false};
+    // The index of an item's picture, beside the picture itself.
+    static constexpr int kImageRole = Qt::UserRole + 1;
     QString m_ReselectLabel;
 };

@@ -91,6 +91,6 @@ bool CLocationPane::OnCommand(int commandId)
         OnExportAlarmHistoryToCsv();
         return true;
     default:
-        return false;
+        return OnUnitBranchCommand(commandId);
     }
 }

@@ -55,7 +55,7 @@ bool IsRunByThePane(int commandId)
     case ID_EXPORT_ALARM_HISTORY_TO_CSV:
         return true;
     default:
-        return false;
+        return CLocationPane::IsUnitBranchCommand(commandId);
     }
 }
 
@@ -78,6 +78,10 @@ std::unique_ptr<CContextMenu> CLocationPane::CreateItemPopup(QTreeWidgetItem* it
         return nullptr;
     auto menu = std::make_unique<CContextMenu>(position, this);
     EnableOnlyWhatThePaneRuns(menu.get());
+    if (GetItemKind(item) == TreeItemKind::Dma)
+        PrepareDmaPopup(*menu, item);
+    else if (GetItemKind(item) == TreeItemKind::UnitLocation)
+        PrepareUnitPopup(*menu, item);
     connect(menu.get(), &CContextMenu::Command, this, [this](int commandId) { OnCommand(commandId); });
     return menu;
 }

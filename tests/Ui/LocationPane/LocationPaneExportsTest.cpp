@@ -169,7 +169,7 @@ TEST_F(LocationPaneExportsTest, PopupsOfferOnlyTheExportsForNow)
         {logger, {ID_EXPORT_NOCTAL_DATA_TO_CSV}, 32952},
         {area,
          {ID_EXPORT_AREA_NOCTAL_DATA_TO_CSV, ID_EXPORT_AREA_NOCTAL_DETAILS_TO_CSV,
-          ID_EXPORT_ACTIVE_NOCTALS_FOR_READER_TO_CSV, ID_EXPORT_ACTIVE_NOCTAL_PHONES_TO_CSV},
+          ID_EXPORT_ACTIVE_NOCTALS_FOR_READER_TO_CSV, ID_EXPORT_ACTIVE_NOCTAL_PHONES_TO_CSV, ID_TEST_SEND_SAMPLE_MESSAGES},
          32945},
         {childOfKind(TreeItemKind::RepeatersFolder), {ID_EXPORT_REPEATER_CONFIGURATIONS_TO_CSV}, 33005},
         {childOfKind(TreeItemKind::AlarmsFolder), {ID_EXPORT_ALARM_HISTORY_TO_CSV}, 33041},
@@ -226,7 +226,8 @@ TEST_F(LocationPaneExportsTest, ARightClickSelectsTheItemAndOpensItsPopup)
               QString::fromUtf8("Exportar Datos Noctal del Area/Region a CSV|"
                                 "Exportar Detalles Noctal del Area/Region a CSV|"
                                 "Exportar Detalles && Datos de Noctals Activos a CSV|"
-                                "Exportar Numeros Telefono Noctals Activos a CSV|"));
+                                "Exportar Numeros Telefono Noctals Activos a CSV|"
+                                "Enviar Mensaje Texto (para Borrar)|"));
 }
 
 } // namespace
