@@ -4,6 +4,10 @@
 
 #include "Core/LocationPane/TestMessageSender.h"
 
+#include "Core/DataExchange/ExchangeServices.h"
+#include "Core/DataExchange/GnetReport.h"
+#include "Core/DataExchange/SmsRepeaterConfigReport.h"
+#include "Core/DataExchange/ReceivedSmsBuilders.h"
 #include "UnitFixture.h"
 
 #include <QRegularExpression>
@@ -40,6 +44,26 @@ TEST(TestMessageSenderSamples, OneConfigurationReplyThenGnetReportsOfTheRecorded
     }
     EXPECT_EQ(reportsWithRecords, (QList<int>{10, 30, 54, 28, 2, 41}));
     EXPECT_EQ(repeaters.size(), 58);
+}
+
+TEST_F(TestMessageSenderTest, TheProgramReadsEverySampleAsTheReportOfItsKind)
+{
+    const ExchangeServices services = app.GetExchangeServices();
+    ReceivedSms::DefaultServices() = &services;
+    const QStringList& samples = TestMessageSender::Samples();
+    const CIncomingSms reply = ReceivedSms::Text(samples.at(0));
+    EXPECT_EQ(reply.GetType(), 14);
+    CSmsRepeaterConfigReport config;
+    EXPECT_TRUE(config.ExtractData(&reply));
+    EXPECT_EQ(config.Config.KSRECUNumber, QStringLiteral("0417"));
+    for (int i = 1; i < samples.size(); ++i) {
+        const CIncomingSms sms = ReceivedSms::Text(samples.at(i));
+        EXPECT_EQ(sms.GetType(), 13) << qPrintable(samples.at(i));
+        CGnetReport report;
+        EXPECT_TRUE(report.ExtractData(&sms)) << qPrintable(samples.at(i));
+        EXPECT_EQ(report.GetEntryCount(), samples.at(i).count(QLatin1Char(',')) - 1) << qPrintable(samples.at(i));
+    }
+    ReceivedSms::DefaultServices() = nullptr;
 }
 
 TEST_F(TestMessageSenderTest, WithoutATestNumberNothingIsSent)
