@@ -150,7 +150,8 @@ void CNoctalStatusIndex::SortByColumn(int column)
             return QString::compare(SummaryRowRules::SensitivitySortKey(a.SensitivityName),
                                     SummaryRowRules::SensitivitySortKey(b.SensitivityName), Qt::CaseInsensitive)
                 < 0;
-        default: return QString::compare(a.CellText(m_SortColumn), b.CellText(m_SortColumn), Qt::CaseInsensitive) < 0;
+        default:
+            return QString::compare(a.CellText(m_SortColumn), b.CellText(m_SortColumn), Qt::CaseInsensitive) < 0;
         }
     };
     if (m_bSortAscending)

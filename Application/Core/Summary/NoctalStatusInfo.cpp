@@ -7,8 +7,8 @@ QStringList CNoctalStatusInfo::ColumnTitles()
 {
     using namespace SummaryText;
     QStringList titles;
-    for (int id : {kSerialNumber, kLastMessage, kInstalled, kSensitivity, kLocationNumber, kAddress1, kAddress2,
-                   kNotes})
+    for (int id :
+         {kSerialNumber, kLastMessage, kInstalled, kSensitivity, kLocationNumber, kAddress1, kAddress2, kNotes})
         titles << StringTable::Text(id);
     return titles;
 }
@@ -16,15 +16,24 @@ QStringList CNoctalStatusInfo::ColumnTitles()
 QString CNoctalStatusInfo::CellText(int column) const
 {
     switch (column) {
-    case SerialColumn: return SerialAlphabet;
-    case LastMessageColumn: return LastMessageText;
-    case InstalledColumn: return InstalledText;
-    case SensitivityColumn: return SensitivityName;
-    case LocationColumn: return LocationNumber;
-    case Address1Column: return Address1;
-    case Address2Column: return Address2;
-    case NotesColumn: return Notes;
-    default: return {};
+    case SerialColumn:
+        return SerialAlphabet;
+    case LastMessageColumn:
+        return LastMessageText;
+    case InstalledColumn:
+        return InstalledText;
+    case SensitivityColumn:
+        return SensitivityName;
+    case LocationColumn:
+        return LocationNumber;
+    case Address1Column:
+        return Address1;
+    case Address2Column:
+        return Address2;
+    case NotesColumn:
+        return Notes;
+    default:
+        return {};
     }
 }
 

@@ -11,8 +11,15 @@ class CNoctalStatusInfo
 {
 public:
     enum Column {
-        SerialColumn, LastMessageColumn, InstalledColumn, SensitivityColumn, LocationColumn, Address1Column,
-        Address2Column, NotesColumn, ColumnCount
+        SerialColumn,
+        LastMessageColumn,
+        InstalledColumn,
+        SensitivityColumn,
+        LocationColumn,
+        Address1Column,
+        Address2Column,
+        NotesColumn,
+        ColumnCount
     };
 
     QString SerialAlphabet;

@@ -157,10 +157,17 @@ std::unique_ptr<CContextMenu> CSummaryDeviceAdminNoctalIndexPage::MakeContextMen
 void CSummaryDeviceAdminNoctalIndexPage::OnCommand(int commandId)
 {
     switch (commandId) {
-    case ID_SUMMARY_VIEW_LOGGER_STATUS: OnViewLoggerStatus(); break;
-    case ID_SUMMARY_MODIFY_LOGGER_STATUS: OnModifyLoggerStatus(); break;
-    case ID_SUMMARY_SHOW_HISTORY: OnShowHistory(); break;
-    default: break;
+    case ID_SUMMARY_VIEW_LOGGER_STATUS:
+        OnViewLoggerStatus();
+        break;
+    case ID_SUMMARY_MODIFY_LOGGER_STATUS:
+        OnModifyLoggerStatus();
+        break;
+    case ID_SUMMARY_SHOW_HISTORY:
+        OnShowHistory();
+        break;
+    default:
+        break;
     }
 }
 

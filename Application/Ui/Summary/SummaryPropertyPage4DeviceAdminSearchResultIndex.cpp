@@ -154,10 +154,17 @@ std::unique_ptr<CContextMenu> CSummaryPropertyPage4DeviceAdminSearchResultIndex:
 void CSummaryPropertyPage4DeviceAdminSearchResultIndex::OnCommand(int commandId)
 {
     switch (commandId) {
-    case ID_SUMMARY_MODIFY_LOGGER_STATUS: OnModifyLoggerStatus(); break;
-    case ID_SUMMARY_VIEW_LOGGER_STATUS: OnViewLoggerStatus(); break;
-    case ID_SUMMARY_SHOW_HISTORY: OnShowHistory(); break;
-    default: break;
+    case ID_SUMMARY_MODIFY_LOGGER_STATUS:
+        OnModifyLoggerStatus();
+        break;
+    case ID_SUMMARY_VIEW_LOGGER_STATUS:
+        OnViewLoggerStatus();
+        break;
+    case ID_SUMMARY_SHOW_HISTORY:
+        OnShowHistory();
+        break;
+    default:
+        break;
     }
 }
 

@@ -51,8 +51,8 @@ TEST_F(NoctalStatusIndexTest, ListsEveryActiveLoggerWithItsLastMessage)
     index.FillList();
     ASSERT_EQ(index.RowCount(), 2);
     const QStringList withoutHistory = {"00000001 (a)", "", "", "Normal 100%", "", "", "", "nota"};
-    const QStringList withHistory = {"00000002 (a)", "11/05/24", "01/03/24", "90% A medida", "L1", "Calle Mayor",
-                                     "Piso 2", "nota"};
+    const QStringList withHistory = {"00000002 (a)", "11/05/24",    "01/03/24", "90% A medida",
+                                     "L1",           "Calle Mayor", "Piso 2",   "nota"};
     EXPECT_EQ(index.Row(0).Cells(), withoutHistory);
     EXPECT_EQ(index.Row(1).Cells(), withHistory);
     EXPECT_FALSE(index.Row(0).LastMessage.isValid());
@@ -93,20 +93,20 @@ TEST_F(NoctalStatusIndexTest, RegisteredAndNewPagesListTheCountedLoggers)
 
 TEST_F(NoctalStatusIndexTest, SortsAscendingFirstThenTurnsOnEveryClick)
 {
-    AddLogger(QStringLiteral("00000001 (a)"), QStringLiteral("b"), {}, {}, 5);   // 150%
-    AddLogger(QStringLiteral("00000002 (a)"), QStringLiteral("C"), {}, {}, 17);  // 90%
-    AddLogger(QStringLiteral("00000003 (a)"), QStringLiteral("a"), {}, {}, 12);  // Plastico 115%
-    AddLogger(QStringLiteral("00000004 (a)"), QString(), {}, {}, 14);            // 105%
-    AddLogger(QStringLiteral("00000005 (a)"), QString(), {}, {}, 15);            // Normal 100%
-    AddLogger(QStringLiteral("00000006 (a)"), QString(), {}, {}, 10);            // Sensitivo 125%
+    AddLogger(QStringLiteral("00000001 (a)"), QStringLiteral("b"), {}, {}, 5);  // 150%
+    AddLogger(QStringLiteral("00000002 (a)"), QStringLiteral("C"), {}, {}, 17); // 90%
+    AddLogger(QStringLiteral("00000003 (a)"), QStringLiteral("a"), {}, {}, 12); // Plastico 115%
+    AddLogger(QStringLiteral("00000004 (a)"), QString(), {}, {}, 14);           // 105%
+    AddLogger(QStringLiteral("00000005 (a)"), QString(), {}, {}, 15);           // Normal 100%
+    AddLogger(QStringLiteral("00000006 (a)"), QString(), {}, {}, 10);           // Sensitivo 125%
     AddDay(QStringLiteral("00000001 (a)"), QStringLiteral("2024-12-01 00:00:00"), QStringLiteral("No Leak"));
     AddDay(QStringLiteral("00000002 (a)"), QStringLiteral("2023-01-02 00:00:00"), QStringLiteral("No Leak"));
     AddDay(QStringLiteral("00000003 (a)"), QStringLiteral("2024-02-01 00:00:00"), QStringLiteral("No Leak"));
 
     Index index(app, Source::All);
     index.FillList();
-    const QStringList ascendingSensitivity = {"90% A medida", "Normal 100%", "Plastico 115%", "Sensitivo 125%",
-                                              "105% A medida", "150% A medida"};
+    const QStringList ascendingSensitivity = {"90% A medida",   "Normal 100%",   "Plastico 115%",
+                                              "Sensitivo 125%", "105% A medida", "150% A medida"};
     index.SortByColumn(CNoctalStatusInfo::SensitivityColumn);
     EXPECT_EQ(Column(index, CNoctalStatusInfo::SensitivityColumn), ascendingSensitivity);
 

@@ -99,8 +99,8 @@ TEST_F(SearchResultIndexTest, RefreshIsOfferedOnlyForFieldsTheModificationChange
         const char* value;
         bool refresh;
     } cases[] = {
-        {0, "Numero Serie", "00000001 (a)", false},  {1, "Fecha Ult Mensaje", "", false},
-        {2, "Numero Localizacion", "L1", true},      {3, "Direccion 1", "Mayor", true},
+        {0, "Numero Serie", "00000001 (a)", false},    {1, "Fecha Ult Mensaje", "", false},
+        {2, "Numero Localizacion", "L1", true},        {3, "Direccion 1", "Mayor", true},
         {5, "Sensibilidad Tub.", "Normal 100%", true},
     };
     for (const Case& c : cases) {
@@ -131,10 +131,32 @@ TEST_F(SearchResultIndexTest, ChangedNotesReachTheRowAndTheStoredResults)
 
 TEST_F(SearchResultIndexTest, SortsEveryColumnAsTextAndExportsTheRows)
 {
-    app.m_SummarySearchResults = {"Direccion 1", "x",
-                                  "00000001 (a)", "12/01/24", "01/03/24", "Normal 100%", "L1", "x", "", "n",
-                                  "00000002 (a)", "02/05/24", "01/03/24", "90% A medida", "L2", "x", "", "n",
-                                  "00000003 (a)", "",         "01/03/24", "Sensitivo 125%", "L3", "x", "", "n",
+    app.m_SummarySearchResults = {"Direccion 1",
+                                  "x",
+                                  "00000001 (a)",
+                                  "12/01/24",
+                                  "01/03/24",
+                                  "Normal 100%",
+                                  "L1",
+                                  "x",
+                                  "",
+                                  "n",
+                                  "00000002 (a)",
+                                  "02/05/24",
+                                  "01/03/24",
+                                  "90% A medida",
+                                  "L2",
+                                  "x",
+                                  "",
+                                  "n",
+                                  "00000003 (a)",
+                                  "",
+                                  "01/03/24",
+                                  "Sensitivo 125%",
+                                  "L3",
+                                  "x",
+                                  "",
+                                  "n",
                                   "2"};
     CSearchResultIndex index(app);
     index.FillList();
@@ -148,11 +170,12 @@ TEST_F(SearchResultIndexTest, SortsEveryColumnAsTextAndExportsTheRows)
     ASSERT_TRUE(SummaryCsvExport::Write(path, index.ExportHeader(), index.ExportRows()));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("Numero Serie,Ultimo Mensaje,Instalado,Sensibilidad Tub.,Numero Localizacion,"
-                                         "Direccion 1,Direccion 2,Notas\r\n"
-                                         "00000003 (a),,01/03/24,Sensitivo 125%,L3,x,,n\r\n"
-                                         "00000001 (a),12/01/24,01/03/24,Normal 100%,L1,x,,n\r\n"
-                                         "00000002 (a),02/05/24,01/03/24,90% A medida,L2,x,,n\r\n"));
+    EXPECT_EQ(file.readAll(),
+              QByteArray("Numero Serie,Ultimo Mensaje,Instalado,Sensibilidad Tub.,Numero Localizacion,"
+                         "Direccion 1,Direccion 2,Notas\r\n"
+                         "00000003 (a),,01/03/24,Sensitivo 125%,L3,x,,n\r\n"
+                         "00000001 (a),12/01/24,01/03/24,Normal 100%,L1,x,,n\r\n"
+                         "00000002 (a),02/05/24,01/03/24,90% A medida,L2,x,,n\r\n"));
 }
 
 } // namespace

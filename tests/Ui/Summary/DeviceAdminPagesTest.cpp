@@ -222,12 +222,13 @@ TEST_F(DeviceAdminPagesTest, SortsAscendingFirstAndExportsTheRowsShown)
     Control<QPushButton>(page, "button1129")->click();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("Numero Serie,Ultimo Mensaje,Instalado,Sensibilidad Tub.,Numero Localizacion,"
-                                         "Direccion 1,Direccion 2,Notas\r\n"
-                                         "00000003 (a),10/05/24,01/03/24,Normal 100%,L3,Mayor,,\r\n"
-                                         "00000001 (a),,01/03/24,Normal 100%,L1,Mayor,,\r\n"
-                                         "00000002 (a),,01/03/24,Normal 100%,,,,\r\n"
-                                         "00000004 (a),,01/03/24,Normal 100%,,,,\r\n"));
+    EXPECT_EQ(file.readAll(),
+              QByteArray("Numero Serie,Ultimo Mensaje,Instalado,Sensibilidad Tub.,Numero Localizacion,"
+                         "Direccion 1,Direccion 2,Notas\r\n"
+                         "00000003 (a),10/05/24,01/03/24,Normal 100%,L3,Mayor,,\r\n"
+                         "00000001 (a),,01/03/24,Normal 100%,L1,Mayor,,\r\n"
+                         "00000002 (a),,01/03/24,Normal 100%,,,,\r\n"
+                         "00000004 (a),,01/03/24,Normal 100%,,,,\r\n"));
 }
 
 TEST_F(DeviceAdminPagesTest, TheResultsPageBeforeAnySearchShowsNothing)
