@@ -1,7 +1,8 @@
-// The summary sheet as the running program opens it: from the toolbar's
-// last button, modal, closed with its one button.
+// The summary sheet as the running program opens it: at the start and from
+// the toolbar's last button, modal, closed with its one button.
 
 #include "Ui/Shell/TavrinApp.h"
+#include "Ui/Summary/SummaryHolderPage.h"
 #include "Ui/Summary/SummaryScreenMainPropertySheet.h"
 #include "Ui/Summary/SummaryScreenPropertyPage1Status.h"
 
@@ -66,6 +67,51 @@ TEST(SummaryFromToolbarTest, TheLastToolbarButtonOpensTheSheetOnTheStatusPage)
     EXPECT_EQ(activeCount, QStringLiteral("0"));
     EXPECT_EQ(tabs, QStringList({"Resumen Estado Actual", "Sensores", "Administracion Dispositivos"}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    app->GetState().SetUserInterface(nullptr);
+}
+
+TEST(SummaryFromToolbarTest, TheSheetOfTheStartGoesThroughItsPagesAndCloses)
+{
+    TemplateDatabase copy;
+    ASSERT_TRUE(copy.IsValid());
+    const QString settingsFile = copy.PathOf(QStringLiteral("Tavrin.conf"));
+    {
+        QSettings settings(settingsFile, QSettings::NativeFormat);
+        settings.setValue(QStringLiteral("v4.3/InstallationDirectory"), copy.Folder() + u'/');
+        settings.setValue(QStringLiteral("v4.3/DatabaseName"), copy.Path());
+    }
+    RecordingUserInterface ui;
+    auto app = std::make_unique<CTavrinApp>(settingsFile);
+    app->m_bStartThreads = false;
+    app->m_RunModemInitDialog = [] { return false; };
+    app->GetState().SetUserInterface(&ui);
+
+    // The operator visits every tab, nested ones too, then presses the button.
+    QStringList visited;
+    QTimer::singleShot(0, [&] {
+        auto* sheet = qobject_cast<CSummaryScreenMainPropertySheet*>(QApplication::activeModalWidget());
+        if (!sheet)
+            return;
+        QTabWidget* pages = sheet->GetPages();
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            visited << pages->tabText(page);
+            auto* holder = qobject_cast<CSummaryHolderPage*>(pages->currentWidget());
+            for (int nested = 0; holder && nested < holder->GetSheet()->count(); ++nested) {
+                holder->GetSheet()->setCurrentIndex(nested);
+                visited << holder->GetSheet()->tabText(nested);
+            }
+        }
+        sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    ASSERT_TRUE(app->InitInstance());
+
+    EXPECT_EQ(visited, QStringList({"Resumen Estado Actual", "Sensores", "Noctals", "Historico Noctal Registrado",
+                                    "Administracion Dispositivos", "Numero Total Noctals", "Noctas Registrados",
+                                    "Noctals No Registrados / Nuevos", "Buscar Resultados",
+                                    "Historico Noctal Registrado"}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(ui.notices.isEmpty());
     app->GetState().SetUserInterface(nullptr);
 }
 
