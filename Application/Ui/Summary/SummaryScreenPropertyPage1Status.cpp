@@ -49,7 +49,10 @@ CSummaryScreenPropertyPage1Status::CSummaryScreenPropertyPage1Status(Application
     connect(all, &QPushButton::clicked, this, [this] { OpenList(int(List::All)); });
     connect(inLeak, &QPushButton::clicked, this, [this] { OpenList(int(List::InLeak)); });
 
-    const QFont plain = font();
+    // Set the underline off explicitly: a font that only equals the page's
+    // would still take the group box's underline.
+    QFont plain = font();
+    plain.setUnderline(false);
     QGroupBox* loggers = UnderlinedGroup(QStringLiteral("Numero Unidades Noctals"), 1191, this);
     auto* loggersLayout = new QGridLayout(loggers);
     const std::pair<QLineEdit*, QPushButton*> columns[] = {

@@ -118,4 +118,15 @@ TEST_F(SummaryStatusPageTest, ADatabaseThatCannotBeOpenedLeavesTheEditsEmptyAndN
     EXPECT_TRUE(Edit(sheet, 1054).isEmpty());
 }
 
+TEST_F(SummaryStatusPageTest, OnlyTheGroupTitlesAndLabelsAreUnderlined)
+{
+    CSummaryScreenMainPropertySheet sheet(QStringLiteral("Resumen Tavrin"));
+    QWidget* page = sheet.GetStatusPage();
+    for (const char* name : {"group1191", "group1192", "label1193", "label1194"})
+        EXPECT_TRUE(page->findChild<QWidget*>(QString::fromLatin1(name))->font().underline()) << name;
+    for (const char* name : {"edit1053", "edit1054", "edit1055", "edit1056", "edit1057", "edit1170", "button1146",
+                             "button1147", "button1148", "button1149"})
+        EXPECT_FALSE(page->findChild<QWidget*>(QString::fromLatin1(name))->font().underline()) << name;
+}
+
 } // namespace
