@@ -7,7 +7,8 @@
 # the start; TAVRIN_SCREENSHOT_KEYS holds keys (xdotool names) typed into the
 # main window before the picture is taken (tools/screenshot-tree.sh uses both).
 # TAVRIN_SCREENSHOT_SUMMARY=1 keeps the summary sheet of the start open and
-# takes the picture of it (tools/screenshot-summary.sh).
+# takes the picture of it (tools/screenshot-summary.sh); the keys then go to
+# the sheet.
 #
 # Installs what is missing, builds tavrin, the modem simulator and grabscreen,
 # then starts tavrin on a virtual X server (Xvfb) with settings and data of
@@ -107,6 +108,19 @@ startup_dialog_shown() {
   windows | grep -qF -e '"Inicializando Modem..."' -e '"Resumen Tavrin"' -e ' seconds remaining"'
 }
 
+# Types TAVRIN_SCREENSHOT_KEYS into the window of the given title.
+send_keys() {
+  [ -n "${TAVRIN_SCREENSHOT_KEYS:-}" ] || return 0
+  local window
+  window="$(xdotool search --name "^$1\$" | head -n 1)"
+  xdotool windowfocus --sync "$window" 2> /dev/null || true
+  for key in $TAVRIN_SCREENSHOT_KEYS; do
+    xdotool key --clearmodifiers "$key"
+    sleep 0.2
+  done
+  sleep 1
+}
+
 # Up to a minute for each step: the main window, the modem initialised, the
 # start-up dialogs closed.
 deadline=$((SECONDS + 60))
@@ -126,6 +140,7 @@ if [ -n "${TAVRIN_SCREENSHOT_SUMMARY:-}" ]; then
     sleep 0.2
   done
   sleep 1
+  send_keys "Resumen Tavrin"
   "$build/tools/grabscreen/grabscreen" "$output"
   echo "Saved $output"
   exit 0
@@ -136,15 +151,7 @@ while startup_dialog_shown; do
 done
 # Let the window paint what the last dialog covered.
 sleep 1
-if [ -n "${TAVRIN_SCREENSHOT_KEYS:-}" ]; then
-  window="$(xdotool search --name "^$title\$" | head -n 1)"
-  xdotool windowfocus --sync "$window" 2> /dev/null || true
-  for key in $TAVRIN_SCREENSHOT_KEYS; do
-    xdotool key --clearmodifiers "$key"
-    sleep 0.2
-  done
-  sleep 1
-fi
+send_keys "$title"
 
 "$build/tools/grabscreen/grabscreen" "$output"
 echo "Saved $output"
