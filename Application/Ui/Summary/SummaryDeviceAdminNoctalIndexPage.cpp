@@ -38,6 +38,8 @@ CSummaryDeviceAdminNoctalIndexPage::CSummaryDeviceAdminNoctalIndexPage(Applicati
     m_pValues->setEditable(true);
     m_pSearchBy->setObjectName(QStringLiteral("combo1119"));
     m_pSearchBy->setEditable(true);
+    // Wide enough for the longest field once the fields are in.
+    m_pSearchBy->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pList->setObjectName(QStringLiteral("list%1").arg(listId));
     m_pCount->setObjectName(QStringLiteral("edit%1").arg(countId));
     m_pCount->setReadOnly(true);
