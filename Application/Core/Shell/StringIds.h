@@ -301,6 +301,14 @@ constexpr int IDS_GRAPH_READ_FAILED = 61690;        // "Fallo al leer informacio
 constexpr int IDS_PRINT_AREA_REGION = 61691;        // "Area/Region: "
 constexpr int IDS_PRINT_NOCTAL_SERIAL = 61692;      // "Numero Serie Noctal: %s"
 constexpr int IDS_PRINT_PAGE = 61693;               // "Pagina: %d"
+// Printed reports of the list pane
+constexpr int IDS_PRINT_PIPE_SENSITIVITY = 61917;   // "Sensibilidad Tub."
+constexpr int IDS_PRINT_ALARM_HISTORY = 61879;      // "Historicos Alarmas"
+constexpr int IDS_PRINT_LOGGERS_IN_LEAK = 61877;    // "INFO REGISTRADORES ACTIVOS EN FUGA"
+constexpr int IDS_PRINT_NOT_VALID = 61880;          // "Previsualizacion o Impresion No Valida Se Cancela!"
+constexpr int IDS_PRINT_DAYS_IN_LEAK = 61881;       // "Dias en Fuga"
+constexpr int IDS_PRINT_LEAK_START = 61875;         // "Inicio Fuga"
+constexpr int IDS_PRINT_LAST_LEAK_REPORT = 61876;   // "Ultimo Informe Fuga"
 constexpr int IDS_GRAPH_SENSITIVITY_ADDRESSES = 61871;
 constexpr int IDS_GRAPH_REPEATER = 61872;           // "Repetidores SMS: %s/%s/%s"
 constexpr int IDS_GRAPH_ADDITIONAL_INFO = 61873;    // "Informacion Adicional: %s"

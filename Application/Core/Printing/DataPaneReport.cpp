@@ -1,0 +1,296 @@
+#include "Core/Printing/DataPaneReport.h"
+
+#include "Core/DataPane/DisplayModes.h"
+#include "Core/Database/NoctalRecord.h"
+#include "Core/Database/Recordset.h"
+#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Document/TavrinDoc.h"
+#include "Core/Export/AlarmHistoryCsv.h"
+#include "Core/Export/NoctalHistoryCsv.h"
+#include "Core/GraphPane/GraphPage.h"
+#include "Core/Shell/CoreServices.h"
+#include "Core/Shell/StringIds.h"
+#include "Core/Shell/StringTable.h"
+
+namespace {
+
+// Rows stop 100 units above their limit.
+constexpr int kRowMargin = 100;
+// The history keeps a wider strip above the page bottom free.
+constexpr int kHistoryBottomStrip = 300;
+
+const QString kN = QStringLiteral("N+");
+
+QString Text(int id)
+{
+    return StringTable::Text(id);
+}
+
+} // namespace
+
+// As on the printed graph.
+const DrawFont CDataPaneReport::kPageFont{QStringLiteral("verdana"), 100, 400, false};
+// 10 points at 600 units to the inch.
+const DrawFont CDataPaneReport::kPrintFont{QStringLiteral("Times New Roman"), 83, 700, false};
+
+CDataPaneReport::CDataPaneReport(CTavrinDoc& document, int mode, const Logger& logger)
+    : m_Document(document)
+    , m_Dates(document.GetDatabase().GetServices().state)
+    , m_Mode(mode)
+    , m_Logger(logger)
+{
+}
+
+bool CDataPaneReport::IsPrinted(int mode)
+{
+    return mode == DISPLAY_NOCTAL_HISTORY || mode == DISPLAY_ALARM_HISTORY || mode == DISPLAY_AREA_REGION_SUMMARY;
+}
+
+bool CDataPaneReport::RunQuery(std::unique_ptr<Recordset>& rows)
+{
+    bool read = false;
+    switch (m_Mode) {
+    case DISPLAY_NOCTAL_HISTORY:
+        read = m_Document.GetNoctalHistory(m_Logger.serialAlphabet, m_Logger.serial, m_Logger.areaRegion, rows);
+        break;
+    case DISPLAY_ALARM_HISTORY:
+        read = m_Document.GetAlarmHistory(rows, false);
+        break;
+    case DISPLAY_AREA_REGION_SUMMARY:
+        read = m_Document.GetLoggersInLeak(QString(), rows);
+        break;
+    default:
+        break;
+    }
+    return read && rows;
+}
+
+bool CDataPaneReport::CountRows(int& count)
+{
+    std::unique_ptr<Recordset> rows;
+    if (!RunQuery(rows))
+        return false;
+    count = rows->RowCount();
+    return true;
+}
+
+CDataPaneReport::PageLayout CDataPaneReport::Layout(const DrawRect& printable, const LineHeights& heights) const
+{
+    PageLayout layout;
+    layout.headerRow = printable.top + 100;
+    // The header's rule, then the titles 100 below it.
+    layout.titleRow = layout.headerRow + heights.page + 100;
+    layout.firstRow = layout.titleRow + heights.print;
+    layout.footerRule = printable.bottom - 100 - 2 * heights.page;
+    // Rows never reach into the footer.
+    const int limit =
+        std::min(m_Mode == DISPLAY_NOCTAL_HISTORY ? printable.bottom - kHistoryBottomStrip : printable.bottom,
+                 layout.footerRule);
+    const int room = limit - kRowMargin - layout.firstRow;
+    layout.rowsPerPage = room <= 0 || heights.print <= 0 ? 0 : (room - 1) / heights.print + 1;
+    return layout;
+}
+
+int CDataPaneReport::RowsPerPage(const DrawRect& printable, const LineHeights& heights) const
+{
+    return Layout(printable, heights).rowsPerPage;
+}
+
+int CDataPaneReport::PageCount(int count, int rowsPerPage)
+{
+    if (count <= 0)
+        return 0;
+    // A page too small for a row still shows its header and titles once.
+    if (rowsPerPage <= 0)
+        return 1;
+    return (count + rowsPerPage - 1) / rowsPerPage;
+}
+
+DrawList CDataPaneReport::PrintPage(int page, const DrawRect& printable, const LineHeights& heights)
+{
+    DrawList list;
+    const PageLayout layout = Layout(printable, heights);
+    PrintPageHeader(list, printable, layout);
+
+    const std::vector<Column> columns = Columns();
+    for (const Column& column : columns)
+        list.push_back(DrawPrimitive::Text(column.title, kPrintFont, column.x, layout.titleRow));
+
+    std::unique_ptr<Recordset> rows;
+    if (RunQuery(rows)) {
+        // A logger that is not found is judged by its stored status.
+        m_Setting = CPipeSensitivity::kDefaultSetting;
+        if (m_Mode == DISPLAY_NOCTAL_HISTORY)
+            FindLoggerSetting(m_Setting);
+        const int first = (page - 1) * layout.rowsPerPage;
+        int index = 0;
+        rows->MoveFirst();
+        for (; index < first && !rows->IsEOF(); ++index)
+            rows->MoveNext();
+        for (int y = layout.firstRow; index < first + layout.rowsPerPage && !rows->IsEOF();
+             ++index, y += heights.print, rows->MoveNext()) {
+            const QStringList texts = RowTexts(*rows, index + 1);
+            for (size_t column = 0; column < columns.size(); ++column)
+                list.push_back(
+                    DrawPrimitive::Text(texts.value(static_cast<int>(column)), kPrintFont, columns[column].x, y));
+        }
+    }
+    PrintPageFooter(list, printable, layout, page, heights.page);
+    return list;
+}
+
+bool CDataPaneReport::FindLoggerSetting(int& setting)
+{
+    CNoctalRecord logger;
+    logger.Serial = m_Logger.serial;
+    logger.Database = m_Logger.areaRegion;
+    logger.SerialAlphabet = m_Logger.serialAlphabet;
+    if (!m_Document.FindNoctal(logger))
+        return false;
+    setting = logger.SensitivityFilter;
+    return true;
+}
+
+QString CDataPaneReport::Title()
+{
+    switch (m_Mode) {
+    case DISPLAY_NOCTAL_HISTORY: {
+        QString title = Text(IDS_PRINT_AREA_REGION) + m_Logger.areaRegion;
+        int setting = CPipeSensitivity::kDefaultSetting;
+        if (FindLoggerSetting(setting))
+            title += QStringLiteral(" (") + Text(IDS_PRINT_PIPE_SENSITIVITY) + QStringLiteral(": ")
+                + CPipeSensitivity().GetSensitivityName(setting) + QStringLiteral(")");
+        return title;
+    }
+    case DISPLAY_ALARM_HISTORY:
+        return Text(IDS_PRINT_ALARM_HISTORY);
+    case DISPLAY_AREA_REGION_SUMMARY:
+        return Text(IDS_PRINT_LOGGERS_IN_LEAK);
+    default:
+        return {};
+    }
+}
+
+void CDataPaneReport::PrintPageHeader(DrawList& list, const DrawRect& printable, const PageLayout& layout)
+{
+    list.push_back(DrawPrimitive::Text(Title(), kPageFont, 200, layout.headerRow));
+    if (m_Mode == DISPLAY_NOCTAL_HISTORY)
+        list.push_back(DrawPrimitive::Text(StringTable::Format(IDS_PRINT_NOCTAL_SERIAL, {m_Logger.serial.left(8)}),
+                                           kPageFont, printable.right - 1725, layout.headerRow));
+    const int rule = layout.titleRow - 100;
+    list.push_back(DrawPrimitive::Line(200, rule, printable.right - 200, rule));
+}
+
+void CDataPaneReport::PrintPageFooter(DrawList& list, const DrawRect& printable, const PageLayout& layout, int page,
+                                      int lineHeight)
+{
+    const int rule = layout.footerRule;
+    list.push_back(DrawPrimitive::Line(200, rule, printable.right - 200, rule));
+    list.push_back(DrawPrimitive::Text(StringTable::Format(IDS_PRINT_PAGE, {QString::number(page)}), kPageFont,
+                                       printable.left + printable.Width() / 2, rule + lineHeight,
+                                       DrawPrimitive::HAlign::Center));
+}
+
+std::vector<CDataPaneReport::Column> CDataPaneReport::Columns() const
+{
+    switch (m_Mode) {
+    case DISPLAY_NOCTAL_HISTORY:
+        return {{200, Text(IDS_COLUMN_EVENT_ID)},
+                {600, Text(IDS_COLUMN_STATUS)},
+                {1000, Text(IDS_COLUMN_DATE)},
+                {1500, Text(IDS_COLUMN_LEVEL)},
+                {1800, Text(IDS_COLUMN_SPREAD)},
+                {2100, Text(IDS_COLUMN_HISTORY_MESSAGE_TYPE)},
+                {2700, Text(IDS_COLUMN_LOGGER_BATTERY)},
+                {3200, Text(IDS_COLUMN_LOGGER_RF)},
+                {3800, Text(IDS_COLUMN_REPEATER_BATTERY)},
+                {4500, Text(IDS_COLUMN_REPEATER_RSSI)},
+                {5200, Text(IDS_COLUMN_ALARM_STATUS)}};
+    case DISPLAY_ALARM_HISTORY:
+        return {{200, Text(IDS_COLUMN_EVENT_ID)},
+                {550, kN + Text(IDS_CSV_SERIAL)},
+                {1050, Text(IDS_COLUMN_REPEATER_IDENTITY)},
+                {1400, Text(IDS_COLUMN_REPEATER_SERIAL)},
+                {2050, Text(IDS_COLUMN_REPEATER_TEL)},
+                {2850, Text(IDS_COLUMN_DATE_TIME)},
+                {3300, Text(IDS_COLUMN_HISTORY_MESSAGE_TYPE)},
+                {3800, Text(IDS_COLUMN_REPEATER_ALARM)},
+                {5050, Text(IDS_COLUMN_LOGGER_ALARM)}};
+    case DISPLAY_AREA_REGION_SUMMARY:
+        return {{200, kN + Text(IDS_CSV_SERIAL)},         {575, Text(IDS_CSV_AREA_REGION)},
+                {1150, Text(IDS_PRINT_DAYS_IN_LEAK)},     {1675, Text(IDS_PRINT_LEAK_START)},
+                {2200, Text(IDS_PRINT_LAST_LEAK_REPORT)}, {2950, Text(IDS_CSV_ADDRESS_1)},
+                {4000, Text(IDS_CSV_ADDRESS_2)},          {5050, Text(IDS_COLUMN_NOTES)}};
+    default:
+        return {};
+    }
+}
+
+QStringList CDataPaneReport::RowTexts(const Recordset& rows, int number)
+{
+    switch (m_Mode) {
+    case DISPLAY_NOCTAL_HISTORY:
+        return NoctalHistoryRow(rows, number);
+    case DISPLAY_ALARM_HISTORY:
+        return AlarmHistoryRow(rows);
+    case DISPLAY_AREA_REGION_SUMMARY:
+        return LoggerInLeakRow(rows);
+    default:
+        return {};
+    }
+}
+
+QString CDataPaneReport::DateText(const Recordset& rows, int column) const
+{
+    const QDateTime when = rows.DateTime(column);
+    if (!when.isValid())
+        return {};
+    return m_Dates.FormatDate(when.date().toString(QStringLiteral("MM/dd/yy")));
+}
+
+QStringList CDataPaneReport::NoctalHistoryRow(const Recordset& rows, int number) const
+{
+    const NoctalHistoryCsvRow day = NoctalHistoryCsvRow::FromHistory(rows);
+    const bool leak = CPipeSensitivity::IsLeakDay(m_Setting, day.status, day.level, day.spread);
+    return {QString::number(number),     Text(leak ? IDS_LEAK : IDS_NO_LEAK),
+            DateText(rows, 3),           QString::number(day.level),
+            QString::number(day.spread), day.scheduled,
+            day.noctalBattery,           day.noctalRfSignal,
+            day.sendraBattery,           day.sendraGsmSignal,
+            day.alarmTriggered};
+}
+
+QStringList CDataPaneReport::AlarmHistoryRow(const Recordset& rows) const
+{
+    const AlarmHistoryCsv::Alarm alarm = AlarmHistoryCsv::Alarm::FromAlarmHistory(rows);
+    return {QString::number(alarm.eventId),
+            alarm.noctalSerialAlphabet,
+            alarm.ecuNumber,
+            alarm.repeaterSerial,
+            alarm.repeaterTel,
+            DateText(rows, 5),
+            alarm.scheduled,
+            alarm.repeaterAlarmType,
+            alarm.noctalAlarmType};
+}
+
+QStringList CDataPaneReport::LoggerInLeakRow(const Recordset& rows)
+{
+    // Columns of GetLoggersInLeak: Serial, Serial_Alphabet, AreaRegion,
+    // [Duration in Leak], LeakStartDate, LeakLastRecordDate.
+    CNoctalRecord logger;
+    logger.Serial = rows.Text(0);
+    logger.SerialAlphabet = rows.Text(1);
+    logger.Database = rows.Text(2);
+    QString address1;
+    QString address2;
+    QString notes;
+    if (m_Document.FindNoctal(logger)) {
+        address1 = logger.Address1;
+        address2 = logger.Address2;
+        // One row stays one line on paper.
+        notes = CGraphPage::ReplaceLineBreaks(logger.AdditionalInformation);
+    }
+    return {rows.Text(0), rows.Text(2), QString::number(rows.Int(3)), DateText(rows, 4), DateText(rows, 5), address1,
+            address2,     notes};
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The printed reports of the list pane: a logger's history, the alarm history
+// and the loggers in leak, each read by its own query, never from the rows on
+// screen. A page is its header, the report's column titles, as many rows as
+// the page holds and its footer, in printer units (600 to the inch). Page p
+// shows the rows that follow those of the pages before it, whichever page was
+// drawn last, so a preview may draw its pages in any order and every row is
+// printed once, page after page.
+
+#include "Core/GraphPane/DrawList.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class CTavrinDoc;
+class Recordset;
+class SharedState;
+
+class CDataPaneReport
+{
+public:
+    // The logger whose history the list shows.
+    struct Logger
+    {
+        QString serialAlphabet;
+        QString serial;
+        QString areaRegion;
+    };
+
+    // The heights of a text line as the printer measures them: the page's
+    // header and footer font, and the rows' print font.
+    struct LineHeights
+    {
+        int page = 0;
+        int print = 0;
+    };
+
+    // Header and footer.
+    static const DrawFont kPageFont;
+    // Column titles and rows: 10 points bold, a proportional roman face.
+    static const DrawFont kPrintFont;
+
+    CDataPaneReport(CTavrinDoc& document, int mode, const Logger& logger = {});
+
+    // The list modes that print: a logger's history, the alarm history and
+    // the area/region summary (which prints the loggers in leak).
+    static bool IsPrinted(int mode);
+
+    // Runs the report's query and counts its rows; false in a mode that does
+    // not print or when the query fails.
+    bool CountRows(int& count);
+    // How many rows one page holds, printable being the page's printable
+    // rectangle.
+    int RowsPerPage(const DrawRect& printable, const LineHeights& heights) const;
+    // Pages for count rows at rowsPerPage: none for no rows.
+    static int PageCount(int count, int rowsPerPage);
+
+    // Page page (from 1): header, column titles, its rows and footer. A query
+    // that fails leaves the page without rows.
+    DrawList PrintPage(int page, const DrawRect& printable, const LineHeights& heights);
+
+private:
+    struct Column
+    {
+        int x;
+        QString title;
+    };
+    // Where things stand on a page.
+    struct PageLayout
+    {
+        int headerRow;
+        int titleRow;
+        int firstRow;
+        int footerRule;
+        int rowsPerPage;
+    };
+
+    PageLayout Layout(const DrawRect& printable, const LineHeights& heights) const;
+    bool RunQuery(std::unique_ptr<Recordset>& rows);
+    QString Title();
+    std::vector<Column> Columns() const;
+    // The texts of the current row, in the order of Columns(); number is the
+    // row's place in the whole report, from 1.
+    QStringList RowTexts(const Recordset& rows, int number);
+    QStringList NoctalHistoryRow(const Recordset& rows, int number) const;
+    QStringList AlarmHistoryRow(const Recordset& rows) const;
+    QStringList LoggerInLeakRow(const Recordset& rows);
+    QString DateText(const Recordset& rows, int column) const;
+    // The pipe-sensitivity setting of the report's logger; false when the
+    // logger is not found.
+    bool FindLoggerSetting(int& setting);
+
+    void PrintPageHeader(DrawList& list, const DrawRect& printable, const PageLayout& layout);
+    static void PrintPageFooter(DrawList& list, const DrawRect& printable, const PageLayout& layout, int page,
+                                int lineHeight);
+
+    CTavrinDoc& m_Document;
+    // The operator's form of dates.
+    const SharedState& m_Dates;
+    int m_Mode;
+    Logger m_Logger;
+    // The logger's pipe-sensitivity setting, read once per page for the
+    // leak rule of its history.
+    int m_Setting = 0;
+};
