@@ -7,7 +7,7 @@ packages=(g++ cmake ninja-build ccache
   qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth poppler-utils fonts-liberation
   python3)
 if [ "$#" -gt 0 ]; then
   packages+=("$@")

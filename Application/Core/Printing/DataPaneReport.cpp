@@ -118,10 +118,8 @@ DrawList CDataPaneReport::PrintPage(int page, const DrawRect& printable, const L
 
     std::unique_ptr<Recordset> rows;
     if (RunQuery(rows)) {
-        // A logger that is not found is judged by its stored status.
-        m_Setting = CPipeSensitivity::kDefaultSetting;
         if (m_Mode == DISPLAY_NOCTAL_HISTORY)
-            FindLoggerSetting(m_Setting);
+            m_LeakRule = LoggerListRows::NoctalLeakRule::ForLogger(m_Document, m_Logger);
         const int first = (page - 1) * layout.rowsPerPage;
         int index = 0;
         rows->MoveFirst();
@@ -251,7 +249,7 @@ QString CDataPaneReport::DateText(const Recordset& rows, int column) const
 QStringList CDataPaneReport::NoctalHistoryRow(const Recordset& rows, int number) const
 {
     const NoctalHistoryCsvRow day = NoctalHistoryCsvRow::FromHistory(rows);
-    const bool leak = CPipeSensitivity::IsLeakDay(m_Setting, day.status, day.level, day.spread);
+    const bool leak = m_LeakRule.IsLeak(day.status, day.level, day.spread);
     return {QString::number(number),     Text(leak ? IDS_LEAK : IDS_NO_LEAK),
             DateText(rows, 3),           QString::number(day.level),
             QString::number(day.spread), day.scheduled,

@@ -7,6 +7,7 @@
 // drawn last, so a preview may draw its pages in any order and every row is
 // printed once, page after page.
 
+#include "Core/DataPane/LoggerListRows.h"
 #include "Core/GraphPane/DrawList.h"
 
 #include <QString>
@@ -23,12 +24,7 @@ class CDataPaneReport
 {
 public:
     // The logger whose history the list shows.
-    struct Logger
-    {
-        QString serialAlphabet;
-        QString serial;
-        QString areaRegion;
-    };
+    using Logger = LoggerListRows::NoctalHistoryLogger;
 
     // The heights of a text line as the printer measures them: the page's
     // header and footer font, and the rows' print font.
@@ -102,7 +98,6 @@ private:
     const SharedState& m_Dates;
     int m_Mode;
     Logger m_Logger;
-    // The logger's pipe-sensitivity setting, read once per page for the
-    // leak rule of its history.
-    int m_Setting = 0;
+    // How the logger's days are judged, read once per page.
+    LoggerListRows::NoctalLeakRule m_LeakRule;
 };

@@ -279,6 +279,19 @@ void CDataPane::OnCommand(int commandId)
     case ID_DATAPANENOCTAL_DELETESELECTEDDATAREPORT:
         OnDatapanenoctalDeleteselecteddatareport();
         break;
+    case ID_PRINT_NOCTAL_HISTORY:
+    case ID_PRINT_ALARM_HISTORY:
+    case ID_PRINT_LOGGERS_IN_LEAK:
+        OnFilePrint();
+        break;
+    case ID_PREVIEW_NOCTAL_HISTORY:
+    case ID_PREVIEW_ALARM_HISTORY:
+    case ID_PREVIEW_LOGGERS_IN_LEAK:
+        OnFilePrintPreview();
+        break;
+    case ID_VIEW_LOGGERS_IN_LEAK:
+        OnViewLoggersInLeak();
+        break;
     default:
         OnCmdMsg(commandId);
         break;

@@ -4,10 +4,14 @@
 // the old rows go, the mode's columns go up (with the widths the settings
 // keep) and the mode's rows are read through the document. A column click
 // sorts with the mode's compare; the popups of menu 161, the Edit commands
-// and a few keys run the mode's commands.
+// and a few keys run the mode's commands. A logger's history, the alarm
+// history and the area/region summary print as reports (the last one as the
+// loggers in leak).
 
 #include "Core/DataPane/DisplayModes.h"
 #include "Core/DataPane/LoggerListRows.h"
+#include "Core/Printing/DataPaneReport.h"
+#include "Ui/Printing/PrintDriver.h"
 #include "Ui/Shell/ViewCommandTarget.h"
 
 #include <QTreeView>
@@ -23,7 +27,7 @@ class DataPaneModel;
 class LoggerListCommands;
 class MessageFolderCommands;
 
-class CDataPane : public QTreeView, public ViewCommandTarget
+class CDataPane : public QTreeView, public ViewCommandTarget, public CPrintable
 {
     Q_OBJECT
 public:
@@ -79,6 +83,15 @@ public:
     // A logger's history: deletes the first selected report.
     void OnDatapanenoctalDeleteselecteddatareport();
 
+    // Printing the report of the mode in force.
+    bool OnPreparePrinting(CPrintInfo& info) override;
+    void OnBeginPrinting(QPainter& painter, CPrintInfo& info) override;
+    void OnPrint(QPainter& painter, CPrintInfo& info) override;
+    void OnEndPrinting(QPainter& painter, CPrintInfo& info) override;
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnViewLoggersInLeak();
+
     // Positions of the selected rows, from the top.
     std::vector<int> SelectedPositions() const;
 
@@ -112,4 +125,7 @@ private:
     SortState m_Sort;
     // While a mode's columns are put up, their widths are not stored.
     bool m_bSettingColumns = false;
+    // The report of the print job under way.
+    std::unique_ptr<CDataPaneReport> m_pPrintReport;
+    CDataPaneReport::LineHeights m_PrintLineHeights;
 };

@@ -79,7 +79,11 @@ protected:
 
     static CDataPaneReport::Logger Logger(const QString& serial)
     {
-        return {serial + QStringLiteral(" (a)"), serial, kArea};
+        CDataPaneReport::Logger logger;
+        logger.serial = serial;
+        logger.areaRegion = kArea;
+        logger.serialAlphabet = serial + QStringLiteral(" (a)");
+        return logger;
     }
 
     // The texts drawn in the print font, one row of the page per entry.

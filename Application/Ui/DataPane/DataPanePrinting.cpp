@@ -1,0 +1,64 @@
+// The list pane on paper: the report of the mode in force, page after page,
+// and the loggers-in-leak dialog of the area/region summary's popup.
+
+#include "Core/Dialogs/DialogNames.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringIds.h"
+#include "Core/Shell/StringTable.h"
+#include "Ui/DataPane/DataPane.h"
+#include "Ui/GraphPane/DrawListPainter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+bool CDataPane::OnPreparePrinting(CPrintInfo&)
+{
+    CDataPaneReport report(m_Document, m_DisplayMode, m_NoctalLogger);
+    int rows = 0;
+    if (!report.CountRows(rows)) {
+        m_State.GetUserInterface().ShowNotice(StringTable::Text(IDS_PRINT_NOT_VALID), UserInterface::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+void CDataPane::OnBeginPrinting(QPainter& painter, CPrintInfo& info)
+{
+    const auto lineHeight = [&painter](const DrawFont& font) {
+        return QFontMetrics(DrawListPainter::ToFont(font), painter.device()).height();
+    };
+    m_PrintLineHeights = {lineHeight(CDataPaneReport::kPageFont), lineHeight(CDataPaneReport::kPrintFont)};
+    m_pPrintReport = std::make_unique<CDataPaneReport>(m_Document, m_DisplayMode, m_NoctalLogger);
+    int rows = 0;
+    if (!m_pPrintReport->CountRows(rows))
+        rows = 0;
+    info.m_nMaxPage =
+        CDataPaneReport::PageCount(rows, m_pPrintReport->RowsPerPage(info.m_rectDraw, m_PrintLineHeights));
+}
+
+void CDataPane::OnPrint(QPainter& painter, CPrintInfo& info)
+{
+    if (m_pPrintReport)
+        DrawListPainter::Replay(painter,
+                                m_pPrintReport->PrintPage(info.m_nCurPage, info.m_rectDraw, m_PrintLineHeights));
+}
+
+void CDataPane::OnEndPrinting(QPainter&, CPrintInfo&)
+{
+    m_pPrintReport.reset();
+}
+
+void CDataPane::OnFilePrint()
+{
+    PrintDriver::OnFilePrint(*this, this);
+}
+
+void CDataPane::OnFilePrintPreview()
+{
+    PrintDriver::OnFilePrintPreview(*this, this);
+}
+
+void CDataPane::OnViewLoggersInLeak()
+{
+    m_State.GetUserInterface().RunDialog({DialogName::ActiveLoggersInLeak, {{DialogInput::FilterText, QString()}}});
+}

@@ -1,0 +1,226 @@
+// The list pane's reports printed to PDF files as the operator would get them
+// on paper: landscape pages, header, column titles, every row page after
+// page, the footer; the refusal in a mode that does not print, and the
+// loggers-in-leak dialog of the area/region summary's popup.
+
+#include "Ui/DataPane/DataPane.h"
+
+#include "Core/Dialogs/DialogNames.h"
+#include "Core/Document/DocumentFixture.h"
+#include "Core/Shell/CommandIds.h"
+#include "Support/PdfText.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kArea = QStringLiteral("Norte");
+
+class DataPanePrintingTest : public DocumentFixture
+{
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        app.m_DateFormatIndex = 1; // MM/DD/YY
+        pane = std::make_unique<CDataPane>(app, *document);
+        pane->OnInitialUpdate();
+        pane->resize(800, 300);
+        pane->show();
+    }
+
+    void TearDown() override
+    {
+        pane.reset();
+        DocumentFixture::TearDown();
+    }
+
+    void Exec(const QString& sql)
+    {
+        const QString name = QStringLiteral("printing-test");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(DatabaseName());
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(sql)) << qPrintable(query.lastError().text());
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    // A logger of setting 15 with one reading a day from 2024-05-01 on.
+    void AddHistory(const QString& serial, int days)
+    {
+        Exec(QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet) VALUES ('%1', '%2', '%1 (a)')")
+                 .arg(serial, kArea));
+        Exec(QStringLiteral("WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n + 1 < %3) "
+                            "INSERT INTO tNoctalHistory (Serial, Database, Serial_Alphabet, Date, Status, Level, "
+                            "Spread, IsScheduledorUnScheduled) SELECT '%1', '%2', '%1 (a)', datetime('2024-05-01', "
+                            "'+' || n || ' days'), CASE n % 3 WHEN 0 THEN 'Leak' ELSE 'No Leak' END, 80, 40, "
+                            "'Programado' FROM d")
+                 .arg(serial, kArea)
+                 .arg(days));
+    }
+
+    // What the location pane broadcasts, then the mode as its fill sets it.
+    void Show(int kind, const QString& first = QString(), const QString& second = QString())
+    {
+        CUpdateHint hint(kind);
+        hint.SetFirstText(first);
+        hint.SetSecondText(second);
+        document->UpdateAllViews(nullptr, HINT_SHOW, &hint);
+        if (pane->GetDisplayMode() != kind)
+            pane->SetDisplayMode(kind);
+    }
+
+    // Prints the pane's report and returns the text of each page.
+    QStringList Print()
+    {
+        const QString path = folder.filePath(QStringLiteral("report.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        PrintDriver::ApplyPageLayout(printer);
+        EXPECT_TRUE(PrintDriver::PrintTo(*pane, printer));
+        sizes = PdfText::PageSizes(path);
+        return PdfText::Pages(path);
+    }
+
+    void ExpectLandscapeA4(int pages) const
+    {
+        ASSERT_EQ(sizes.size(), pages);
+        for (const QSizeF& size : sizes) {
+            EXPECT_NEAR(size.width(), 842, 1);
+            EXPECT_NEAR(size.height(), 595, 1);
+        }
+    }
+
+    // The numbers of the history rows of a page: a number, the state and the date.
+    static QStringList HistoryRows(const QString& page)
+    {
+        static const QRegularExpression row(QStringLiteral("(?:^| )(\\d+) (?:No Fuga|Fuga) \\d\\d/\\d\\d/\\d\\d "));
+        QStringList numbers;
+        for (auto it = row.globalMatch(page); it.hasNext();)
+            numbers << it.next().captured(1);
+        return numbers;
+    }
+
+    // A page's texts without their blanks: texts that stand close on paper
+    // may be read with or without one between them.
+    static std::string Squeezed(QString text) { return text.remove(QLatin1Char(' ')).toStdString(); }
+
+    std::unique_ptr<CDataPane> pane;
+    QList<QSizeF> sizes;
+};
+
+TEST_F(DataPanePrintingTest, LoggerHistoryOf200RowsPrintsEveryRowOnceOnFullLandscapePages)
+{
+    AddHistory("10000001", 200);
+    Show(DISPLAY_NOCTAL_HISTORY, "10000001 (a)", kArea);
+
+    const QStringList pages = Print();
+    ASSERT_GE(pages.size(), 2);
+    ExpectLandscapeA4(pages.size());
+    const int perPage = HistoryRows(pages[0]).size();
+    ASSERT_GT(perPage, 0);
+    EXPECT_EQ(pages.size(), (200 + perPage - 1) / perPage);
+
+    QStringList numbers;
+    for (int page = 0; page < pages.size(); ++page) {
+        const QString& text = pages[page];
+        EXPECT_TRUE(text.contains("Area/Region: Norte (Sensibilidad Tub.: Normal 100%)")) << qPrintable(text);
+        EXPECT_TRUE(text.contains("Numero Serie Noctal: 10000001")) << page;
+        EXPECT_TRUE(text.contains("IDevento Estado Fecha Nivel Dispersion Tipo Msj Bateria N+ Señal RF N+ "
+                                  "Bateria Sendra RSSI Sendra Estado Alarma"))
+            << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("Pagina: %1").arg(page + 1))) << page;
+        const QStringList rows = HistoryRows(text);
+        if (page + 1 < pages.size()) {
+            EXPECT_EQ(rows.size(), perPage) << page;
+        }
+        numbers << rows;
+    }
+    QStringList expected;
+    for (int number = 1; number <= 200; ++number)
+        expected << QString::number(number);
+    EXPECT_EQ(numbers, expected);
+    // The last row of the last page: day 199, a leak day by its stored status.
+    EXPECT_TRUE(pages.last().endsWith("200 No Fuga 11/16/24 80 40 Programado Pagina: " + QString::number(pages.size())))
+        << qPrintable(pages.last());
+}
+
+TEST_F(DataPanePrintingTest, AlarmHistoryPrintsItsTitleColumnsAndRows)
+{
+    Exec("INSERT INTO tAlarmHistory (EventID, NoctalSerialAlphabet, KSRECUNumber, KSRSerial, KSRTel, DateTime, "
+         "IsOrNotScheduled, KSRAlarmType, NoctalAlarmType) VALUES (31, '10000001 (a)', 'ECU7', 'KSR0001', "
+         "'+34600111222', '2024-05-02 13:45:00', 'No Programado', 'Bateria Baja', 'Fuga')");
+    Show(DISPLAY_ALARM_HISTORY);
+
+    const QStringList pages = Print();
+    ASSERT_EQ(pages.size(), 1);
+    ExpectLandscapeA4(1);
+    const QString& text = pages[0];
+    EXPECT_TRUE(text.contains("Historicos Alarmas")) << qPrintable(text);
+    EXPECT_EQ(Squeezed(text),
+              Squeezed("Historicos Alarmas IDevento N+Serie Indentidad Repetidor. Serie Repetidor Tel Repetidor "
+                       "Fecha/Hora Tipo Msj Tipo Alarma Sendra SMS Tipo Alarma Noctal+ 31 10000001 (a) ECU7 KSR0001 "
+                       "+34600111222 05/02/24 No Programado Bateria Baja Fuga Pagina: 1"));
+}
+
+TEST_F(DataPanePrintingTest, AreaRegionSummaryPrintsTheLoggersInLeak)
+{
+    Exec("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, Address1, Address2, AdditionalInformation) "
+         "VALUES ('10000001', 'Norte', '10000001 (a)', 'Calle Mayor 4', 'Esquina', 'Junto a la valvula')");
+    Exec("INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion, [Duration in Leak], "
+         "LeakStartDate, LeakLastRecordDate, LoggerStatus) VALUES ('10000001', '10000001 (a)', 'Norte', 7, "
+         "'2024-05-03 00:00:00', '2024-05-09 00:00:00', 'ACTIVE')");
+    Show(DISPLAY_AREA_REGION_SUMMARY);
+
+    const QStringList pages = Print();
+    ASSERT_EQ(pages.size(), 1);
+    ExpectLandscapeA4(1);
+    const QString& text = pages[0];
+    EXPECT_EQ(Squeezed(text),
+              Squeezed("INFO REGISTRADORES ACTIVOS EN FUGA N+Serie Area/Region Dias en Fuga Inicio Fuga "
+                       "Ultimo Informe Fuga Direccion 1 Direccion 2 Notas 10000001 Norte 7 05/03/24 05/09/24 "
+                       "Calle Mayor 4 Esquina Junto a la valvula Pagina: 1"));
+}
+
+TEST_F(DataPanePrintingTest, PrintingInAModeWithoutAReportIsRefusedBeforeAnyDialog)
+{
+    Show(DISPLAY_SENT_MESSAGES);
+    for (int command : {ID_PRINT_NOCTAL_HISTORY, ID_PREVIEW_ALARM_HISTORY}) {
+        ui.notices.clear();
+        pane->OnCommand(command);
+        ASSERT_EQ(ui.notices.size(), 1) << command;
+        EXPECT_EQ(ui.notices[0].text, "Previsualizacion o Impresion No Valida Se Cancela!");
+        EXPECT_EQ(ui.notices[0].icon, UserInterface::Icon::Warning);
+    }
+}
+
+TEST_F(DataPanePrintingTest, ViewLoggersInLeakOpensTheDialogOnEveryLogger)
+{
+    Show(DISPLAY_AREA_REGION_SUMMARY);
+    pane->OnCommand(ID_VIEW_LOGGERS_IN_LEAK);
+    ASSERT_EQ(ui.dialogs.size(), 1);
+    EXPECT_EQ(ui.dialogs[0].name, DialogName::ActiveLoggersInLeak);
+    EXPECT_EQ(ui.dialogs[0].inputs.value(DialogInput::FilterText).toString(), QString());
+    EXPECT_TRUE(ui.notices.isEmpty());
+}
+
+TEST_F(DataPanePrintingTest, FileMenuPrintReachesTheListWithTheFocus)
+{
+    pane->activateWindow();
+    pane->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), pane.get());
+    EXPECT_EQ(PrintDriver::FocusedPrintable(), static_cast<CPrintable*>(pane.get()));
+}
+
+} // namespace
