@@ -7,6 +7,7 @@
 #include "Core/Document/DocumentFixture.h"
 #include "Core/GraphPane/BarGraph.h"
 #include "Core/Shell/CommandIds.h"
+#include "Support/PdfText.h"
 #include "Ui/Shell/ContextMenu.h"
 
 #include <QAction>
@@ -193,6 +194,16 @@ TEST_F(GraphPaneTest, LoggerGraphPrintsOneLandscapePageWithItsBars)
     EXPECT_TRUE(pdf.contains("/MediaBox [0 0 841.") || pdf.contains("/MediaBox [0 0 842"));
     // The bars went onto the paper as pictures.
     EXPECT_TRUE(pdf.contains("/Subtype /Image"));
+
+    const QList<QSizeF> sizes = PdfText::PageSizes(path);
+    ASSERT_EQ(sizes.size(), 1);
+    EXPECT_NEAR(sizes[0].width(), 842, 1);
+    EXPECT_NEAR(sizes[0].height(), 595, 1);
+    const QStringList pages = PdfText::Pages(path);
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* text : {"Area/Region: Norte", "Numero Serie Noctal: 10000001", "Nivel (No Filtrado)", "Dispersion",
+                             "ID Evento", "Numero Localizacion:", "Pagina: 1"})
+        EXPECT_TRUE(pages[0].contains(text)) << text << "\n" << qPrintable(pages[0]);
 }
 
 TEST_F(GraphPaneTest, FileMenuPrintReachesThePaneWithTheFocus)
