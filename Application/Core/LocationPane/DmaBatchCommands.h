@@ -21,7 +21,7 @@ public:
     // the operator cancelled or the units could not be listed.
     bool BatchReportTime(const QString& dma, int filter);
 
-    // The minutes between two units' report times.
+    // Two minutes between two units' report times.
     static constexpr int kSlotSeconds = 120;
 
 private:
