@@ -32,7 +32,6 @@ inline constexpr int kBatteryOk = 61853;         // "OK"
 inline constexpr int kBatteryLow = 61852;        // "Bajo"
 inline constexpr int kLastMessage = 61900;      // "Ultimo Mensaje"
 inline constexpr int kLastMessageDate = 61901;  // "Fecha Ult Mensaje"
-inline constexpr int kMemoryError = 61686;      // "Fallo de direccion de memoria"
 inline constexpr int kParameterError = 61685;    // "Error Parametro"
 inline constexpr int kConfirmOverwrite = 61720;  // "Ya existe un fichero con este nombre.\n\n¿Sobreescribir?"
 } // namespace SummaryText
