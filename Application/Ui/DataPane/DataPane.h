@@ -85,9 +85,9 @@ public:
 
     // Printing the report of the mode in force.
     bool OnPreparePrinting(CPrintInfo& info) override;
-    void OnBeginPrinting(QPainter& painter, CPrintInfo& info) override;
+    void OnBeginPrinting(QPaintDevice& printer, CPrintInfo& info) override;
     void OnPrint(QPainter& painter, CPrintInfo& info) override;
-    void OnEndPrinting(QPainter& painter, CPrintInfo& info) override;
+    void OnEndPrinting(CPrintInfo& info) override;
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnViewLoggersInLeak();

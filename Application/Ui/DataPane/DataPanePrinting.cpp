@@ -22,10 +22,10 @@ bool CDataPane::OnPreparePrinting(CPrintInfo&)
     return true;
 }
 
-void CDataPane::OnBeginPrinting(QPainter& painter, CPrintInfo& info)
+void CDataPane::OnBeginPrinting(QPaintDevice& printer, CPrintInfo& info)
 {
-    const auto lineHeight = [&painter](const DrawFont& font) {
-        return QFontMetrics(DrawListPainter::ToFont(font), painter.device()).height();
+    const auto lineHeight = [&printer](const DrawFont& font) {
+        return QFontMetrics(DrawListPainter::ToFont(font), &printer).height();
     };
     m_PrintLineHeights = {lineHeight(CDataPaneReport::kPageFont), lineHeight(CDataPaneReport::kPrintFont)};
     m_pPrintReport = std::make_unique<CDataPaneReport>(m_Document, m_DisplayMode, m_NoctalLogger);
@@ -43,7 +43,7 @@ void CDataPane::OnPrint(QPainter& painter, CPrintInfo& info)
                                 m_pPrintReport->PrintPage(info.m_nCurPage, info.m_rectDraw, m_PrintLineHeights));
 }
 
-void CDataPane::OnEndPrinting(QPainter&, CPrintInfo&)
+void CDataPane::OnEndPrinting(CPrintInfo&)
 {
     m_pPrintReport.reset();
 }

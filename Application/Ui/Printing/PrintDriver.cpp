@@ -25,17 +25,23 @@ void ApplyPageLayout(QPrinter& printer)
 
 bool PrintTo(CPrintable& printable, QPrinter& printer, bool preview)
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
     const double scale = printer.resolution() / static_cast<double>(kUnitsPerInch);
-    painter.scale(scale, scale);
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-
     CPrintInfo info;
     info.m_bPreview = preview;
     info.m_rectDraw = DrawRect{0, 0, static_cast<int>(page.width() / scale), static_cast<int>(page.height() / scale)};
-    printable.OnBeginPrinting(painter, info);
+    printable.OnBeginPrinting(printer, info);
+    if (info.m_nMaxPage < 1) {
+        printable.OnEndPrinting(info);
+        return true;
+    }
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        printable.OnEndPrinting(info);
+        return false;
+    }
+    painter.scale(scale, scale);
     for (info.m_nCurPage = 1; info.m_nCurPage <= info.m_nMaxPage; ++info.m_nCurPage) {
         if (info.m_nCurPage > 1)
             printer.newPage();
@@ -43,8 +49,9 @@ bool PrintTo(CPrintable& printable, QPrinter& printer, bool preview)
         printable.OnPrint(painter, info);
         painter.restore();
     }
-    printable.OnEndPrinting(painter, info);
-    return painter.end();
+    const bool ended = painter.end();
+    printable.OnEndPrinting(info);
+    return ended;
 }
 
 CPrintable* FocusedPrintable()

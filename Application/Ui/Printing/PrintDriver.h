@@ -9,6 +9,7 @@
 
 #include <QPageLayout>
 
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -30,10 +31,12 @@ public:
 
     // Before the printer is chosen; false gives up.
     virtual bool OnPreparePrinting(CPrintInfo&) { return true; }
-    // Once the printer is known: the page count may be set here.
-    virtual void OnBeginPrinting(QPainter&, CPrintInfo&) {}
+    // Once the printer is known, before anything is drawn on it: the page
+    // count may be set here (texts measure on the printer). A job of no
+    // pages draws nothing, not even a blank sheet.
+    virtual void OnBeginPrinting(QPaintDevice&, CPrintInfo&) {}
     virtual void OnPrint(QPainter& painter, CPrintInfo& info) = 0;
-    virtual void OnEndPrinting(QPainter&, CPrintInfo&) {}
+    virtual void OnEndPrinting(CPrintInfo&) {}
 };
 
 namespace PrintDriver {

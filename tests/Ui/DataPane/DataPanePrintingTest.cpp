@@ -11,6 +11,7 @@
 #include "Support/PdfText.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -59,11 +60,12 @@ protected:
     {
         Exec(QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet) VALUES ('%1', '%2', '%1 (a)')")
                  .arg(serial, kArea));
-        Exec(QStringLiteral("WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n + 1 < %3) "
-                            "INSERT INTO tNoctalHistory (Serial, Database, Serial_Alphabet, Date, Status, Level, "
-                            "Spread, IsScheduledorUnScheduled) SELECT '%1', '%2', '%1 (a)', datetime('2024-05-01', "
-                            "'+' || n || ' days'), CASE n % 3 WHEN 0 THEN 'Leak' ELSE 'No Leak' END, 80, 40, "
-                            "'Programado' FROM d")
+        Exec(QStringLiteral(
+                 "WITH RECURSIVE d(n) AS (SELECT 0 WHERE %3 > 0 UNION ALL SELECT n + 1 FROM d WHERE n + 1 < %3) "
+                 "INSERT INTO tNoctalHistory (Serial, Database, Serial_Alphabet, Date, Status, Level, "
+                 "Spread, IsScheduledorUnScheduled) SELECT '%1', '%2', '%1 (a)', datetime('2024-05-01', "
+                 "'+' || n || ' days'), CASE n % 3 WHEN 0 THEN 'Leak' ELSE 'No Leak' END, 80, 40, "
+                 "'Programado' FROM d")
                  .arg(serial, kArea)
                  .arg(days));
     }
@@ -153,6 +155,19 @@ TEST_F(DataPanePrintingTest, LoggerHistoryOf200RowsPrintsEveryRowOnceOnFullLands
     // The last row of the last page: day 199, a leak day by its stored status.
     EXPECT_TRUE(pages.last().endsWith("200 No Fuga 11/16/24 80 40 Programado Pagina: " + QString::number(pages.size())))
         << qPrintable(pages.last());
+}
+
+TEST_F(DataPanePrintingTest, ALoggerWithoutReportsPrintsNoSheet)
+{
+    AddHistory("10000001", 0);
+    Show(DISPLAY_NOCTAL_HISTORY, "10000001 (a)", kArea);
+    const QString path = folder.filePath(QStringLiteral("empty.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    EXPECT_TRUE(PrintDriver::PrintTo(*pane, printer));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(ui.notices.isEmpty());
 }
 
 TEST_F(DataPanePrintingTest, AlarmHistoryPrintsItsTitleColumnsAndRows)

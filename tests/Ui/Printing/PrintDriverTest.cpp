@@ -38,7 +38,7 @@ QList<QSizeF> PdfPageSizes(const QString& path)
 class CountingPrintable : public CPrintable
 {
 public:
-    void OnBeginPrinting(QPainter&, CPrintInfo& info) override
+    void OnBeginPrinting(QPaintDevice&, CPrintInfo& info) override
     {
         info.m_nMaxPage = 3;
         ++begun;
@@ -49,7 +49,7 @@ public:
         rect = info.m_rectDraw;
         painter.drawText(300, 300, QStringLiteral("Pagina %1").arg(info.m_nCurPage));
     }
-    void OnEndPrinting(QPainter&, CPrintInfo&) override { ++ended; }
+    void OnEndPrinting(CPrintInfo&) override { ++ended; }
 
     int begun = 0;
     int ended = 0;
@@ -81,6 +81,33 @@ TEST(PrintDriverTest, PrintsEveryPageOnLandscapeA4In600thsOfAnInch)
         EXPECT_NEAR(size.width(), 842, 1);
         EXPECT_NEAR(size.height(), 595, 1);
     }
+}
+
+class EmptyPrintable : public CPrintable
+{
+public:
+    void OnBeginPrinting(QPaintDevice&, CPrintInfo& info) override { info.m_nMaxPage = 0; }
+    void OnPrint(QPainter&, CPrintInfo&) override { ++printed; }
+    void OnEndPrinting(CPrintInfo&) override { ++ended; }
+
+    int printed = 0;
+    int ended = 0;
+};
+
+TEST(PrintDriverTest, AJobWithoutPagesPrintsNoSheet)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("empty.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    PrintDriver::ApplyPageLayout(printer);
+
+    EmptyPrintable printable;
+    EXPECT_TRUE(PrintDriver::PrintTo(printable, printer));
+    EXPECT_EQ(printable.printed, 0);
+    EXPECT_EQ(printable.ended, 1);
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST(PrintDriverTest, PrinterSetUpChoiceIsKeptForLaterPrinting)
