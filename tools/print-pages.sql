@@ -1,7 +1,11 @@
 -- The network of tools/screenshot-graph.sql with what the printed reports
--- show besides the logger's history: alarms of its repeater and loggers in
--- leak, one of them with an address and notes.
+-- show besides: the logger's battery, signal and alarm of every day, alarms
+-- of its repeater and loggers in leak, one of them with an address and notes.
 .read tools/screenshot-graph.sql
+UPDATE tNoctalHistory SET IsScheduledorUnScheduled = 'Programado', NoctalBatteryStatus = 'OK',
+  NoctalRFSignalStrength = '85%', KSRBatteryStatus = 'OK', KSRGSMSignalStrength = '61%',
+  AlarmTriggered = CASE Status WHEN 'Leak' THEN 'Alarma Fuga' ELSE '' END
+  WHERE Serial_Alphabet = '10000001 (a)';
 INSERT INTO tAlarmHistory (NoctalSerialAlphabet, KSRECUNumber, KSRSerial, KSRTel, DateTime, IsOrNotScheduled,
     KSRAlarmType, NoctalAlarmType)
   WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < 12)
