@@ -9,7 +9,9 @@
 #include "Core/Document/DocumentFixture.h"
 #include "Core/Shell/CommandIds.h"
 #include "Support/PdfText.h"
+#include "Ui/Shell/ContextMenu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPrinter>
@@ -219,10 +221,14 @@ TEST_F(DataPanePrintingTest, PrintingInAModeWithoutAReportIsRefusedBeforeAnyDial
     }
 }
 
-TEST_F(DataPanePrintingTest, ViewLoggersInLeakOpensTheDialogOnEveryLogger)
+TEST_F(DataPanePrintingTest, TheSummaryPopupOpensTheLoggersInLeakDialogOnEveryLogger)
 {
     Show(DISPLAY_AREA_REGION_SUMMARY);
-    pane->OnCommand(ID_VIEW_LOGGERS_IN_LEAK);
+    pane->selectionModel()->select(pane->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    CContextMenu* menu = pane->ShowContextMenu(QPoint(10, 10));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->Action(ID_VIEW_LOGGERS_IN_LEAK), nullptr);
+    menu->Action(ID_VIEW_LOGGERS_IN_LEAK)->trigger();
     ASSERT_EQ(ui.dialogs.size(), 1);
     EXPECT_EQ(ui.dialogs[0].name, DialogName::ActiveLoggersInLeak);
     EXPECT_EQ(ui.dialogs[0].inputs.value(DialogInput::FilterText).toString(), QString());
