@@ -1,5 +1,6 @@
 #include "Core/DataPane/LoggerListRows.h"
 
+#include "Core/DataPane/StoredDateTime.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Dialogs/PipeSensitivity.h"
@@ -219,7 +220,7 @@ bool ShowNoctalHistory(CTavrinDoc& document, const CUpdateHint& hint, std::vecto
         record.m_Level = QString::number(level);
         record.m_Spread = QString::number(spread);
         record.m_bLeak = rule.IsLeak(reports->Text(kStatus), level, spread) ? 1 : 0;
-        record.m_Date = reports->DateTime(kDate);
+        record.m_Date = DataPaneDates::StoredWallClock(*reports, kDate);
         record.m_MessageType = reports->Text(kMessageType);
         record.m_LoggerBattery = reports->Text(kLoggerBattery);
         record.m_LoggerRFSignal = reports->Text(kLoggerRF);

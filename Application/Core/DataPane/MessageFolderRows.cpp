@@ -1,7 +1,7 @@
 #include "Core/DataPane/MessageFolderRows.h"
 
+#include "Core/DataPane/StoredDateTime.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Database/SqlStatement.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
@@ -20,39 +20,6 @@ bool ReadList(CTavrinDoc& document, bool (CTavrinDatabase::*query)(std::unique_p
                                                             StringTable::Text(IDS_PENDING_SMS_READ_FAILED),
                                                             document.GetLastErrorText());
     return false;
-}
-
-int Digits(const QString& text, int from, int count, bool& ok)
-{
-    int value = 0;
-    for (int i = from; i < from + count; ++i) {
-        const QChar c = text.at(i);
-        if (c < u'0' || c > u'9') {
-            ok = false;
-            return 0;
-        }
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
-}
-
-// A stored date and time as the wall clock it was written in. Held without a
-// zone: turning many thousands of rows into local times costs the C library
-// a look at the zone file for each.
-QDateTime WallClock(const Recordset& recordset, int column)
-{
-    const QVariant value = recordset.Value(column);
-    const QString text = value.toString();
-    if (text.size() == 19 && text.at(4) == u'-' && text.at(7) == u'-' && text.at(10) == u' ' && text.at(13) == u':'
-        && text.at(16) == u':') {
-        bool ok = true;
-        const QDate date(Digits(text, 0, 4, ok), Digits(text, 5, 2, ok), Digits(text, 8, 2, ok));
-        const QTime time(Digits(text, 11, 2, ok), Digits(text, 14, 2, ok), Digits(text, 17, 2, ok));
-        if (ok && date.isValid() && time.isValid())
-            return QDateTime(date, time, Qt::UTC);
-    }
-    const QDateTime parsed = SqlStatement::ParseDateTime(value);
-    return parsed.isValid() ? QDateTime(parsed.date(), parsed.time(), Qt::UTC) : QDateTime();
 }
 
 QString IdText(const Recordset& recordset, int column)
@@ -76,7 +43,7 @@ bool BuildMessageRows(CTavrinDoc& document, bool (CTavrinDatabase::*query)(std::
     for (recordset->MoveFirst(); !recordset->IsEOF(); recordset->MoveNext()) {
         CMessageRow record;
         record.m_ID = IdText(*recordset, id);
-        record.m_DateTime = WallClock(*recordset, time);
+        record.m_DateTime = DataPaneDates::StoredWallClock(*recordset, time);
         record.m_SIM = recordset->Text(sim);
         record.m_Message = recordset->Text(message);
         rows.push_back(MessageFolderRows::MessageRowItem(record, state));
@@ -104,7 +71,7 @@ bool BuildSentRows(CTavrinDoc& document, bool (CTavrinDatabase::*query)(std::uni
     for (recordset->MoveFirst(); !recordset->IsEOF(); recordset->MoveNext()) {
         Record record;
         record.m_ID = IdText(*recordset, id);
-        record.m_DateTime = WallClock(*recordset, time);
+        record.m_DateTime = DataPaneDates::StoredWallClock(*recordset, time);
         record.m_SIM = recordset->Text(sim);
         record.m_Message = recordset->Text(message);
         record.m_MessageType = recordset->Text(type);
