@@ -303,6 +303,15 @@ public:
     void LogAreaRegionDeletion(Recordset& loggers, const QString& areaRegion, QStringList& texts,
                                QStringList& serialAlphabets);
     void LogNoctalDeletion(const QString& serialAlphabet, QStringList& texts);
+    // A logger with everything recorded about it (its row and history, leak
+    // state, repeater link and alarm history), as one whole: on failure
+    // nothing is removed. texts gets the audit texts of what was removed,
+    // collected before the rows went; empty on failure.
+    bool DeleteNoctalWithRecords(const QString& serial, const QString& areaRegion, const QString& serialAlphabet,
+                                 QStringList& texts);
+    // An area/region with every logger in it, whatever the list filters,
+    // and their records, as one whole; texts as above.
+    bool DeleteAreaRegionWithRecords(const QString& areaRegion, QStringList& texts);
     bool GetNoctalHistoryEvent(int eventId, std::unique_ptr<Recordset>& recordset);
     void LogNoctalHistoryEventDeletion(int eventId, QString& text);
 

@@ -271,6 +271,99 @@ bool CTavrinDatabase::DeleteNoctalHistoryEvent(int eventId)
     return false;
 }
 
+bool CTavrinDatabase::DeleteNoctalWithRecords(const QString& serial, const QString& areaRegion,
+                                              const QString& serialAlphabet, QStringList& texts)
+{
+    texts.clear();
+    if (!RequireOpen())
+        return false;
+    if (serial.isEmpty() || areaRegion.isEmpty() || serialAlphabet.isEmpty())
+        return Fail(IDS_DB_BAD_PARAMETER);
+    // Described before anything goes, so the activity log can say what went.
+    QStringList collected;
+    LogNoctalDeletion(serialAlphabet, collected);
+
+    SqlTransaction transaction = BeginTransaction();
+    if (!transaction.IsActive())
+        return Fail(IDS_DB_DELETE_QUERY_FAILED);
+    const QString byInstallation =
+        QStringLiteral("Serial = :pSerial AND %1 = :pAreaRegion AND Serial_Alphabet = :pSerialAlphabet");
+    for (const auto& [table, areaColumn] :
+         {std::pair{QStringLiteral("tNoctal"), QStringLiteral("Database")},
+          std::pair{QStringLiteral("tNoctalHistory"), QStringLiteral("Database")},
+          std::pair{QStringLiteral("tNoctalLeakStateMonitor"), QStringLiteral("AreaRegion")}}) {
+        SqlStatement statement =
+            Statement(QStringLiteral("DELETE FROM %1 WHERE ").arg(table) + byInstallation.arg(areaColumn));
+        statement.Bind(QStringLiteral("pSerial"), serial)
+            .Bind(QStringLiteral("pAreaRegion"), areaRegion)
+            .Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+        if (!RunAction(statement))
+            return false;
+    }
+    for (const QString& sql :
+         {QStringLiteral("DELETE FROM tSMSRepeaterLinkedNoctalLoggerUniqueDetails WHERE NoctalSerialAlphabet = "
+                         ":pSerialAlphabet"),
+          QStringLiteral("DELETE FROM tAlarmHistory WHERE NoctalSerialAlphabet = :pSerialAlphabet")}) {
+        SqlStatement statement = Statement(sql);
+        statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+        if (!RunAction(statement))
+            return false;
+    }
+    if (!transaction.Commit())
+        return Fail(IDS_DB_DELETE_QUERY_FAILED);
+    texts = collected;
+    return Succeed();
+}
+
+bool CTavrinDatabase::DeleteAreaRegionWithRecords(const QString& areaRegion, QStringList& texts)
+{
+    texts.clear();
+    if (!RequireOpen())
+        return false;
+    if (areaRegion.isEmpty())
+        return Fail(IDS_DB_BAD_PARAMETER);
+    // Every logger of the area/region, whatever the list filters let through:
+    // each one's rows go, so each one is described. Columns of GetAreaRegionNoctals.
+    SqlStatement list = Statement(QStringLiteral(
+        "SELECT Serial, Database, Serial_Alphabet, LoggerActivityStatus, LocationNumber, Address1, Address2, "
+        "Deployed, AdditionalInformation, SMSRepeaterTEL, SensitivityFilter FROM tNoctal WHERE Database = :pDatabase "
+        "ORDER BY Serial_Alphabet"));
+    list.Bind(QStringLiteral("pDatabase"), areaRegion);
+    std::unique_ptr<Recordset> loggers;
+    if (!OpenList(list, loggers))
+        return false;
+    QStringList collected;
+    QStringList serialAlphabets;
+    LogAreaRegionDeletion(*loggers, areaRegion, collected, serialAlphabets);
+
+    SqlTransaction transaction = BeginTransaction();
+    if (!transaction.IsActive())
+        return Fail(IDS_DB_DELETE_QUERY_FAILED);
+    for (const auto& [table, column] :
+         {std::pair{QStringLiteral("tNoctal"), QStringLiteral("Database")},
+          std::pair{QStringLiteral("tNoctalLeakStateMonitor"), QStringLiteral("AreaRegion")},
+          std::pair{QStringLiteral("tNoctalHistory"), QStringLiteral("Database")},
+          std::pair{QStringLiteral("tSMSRepeaterLinkedNoctalLoggerUniqueDetails"), QStringLiteral("NoctalAreaRegion")},
+          std::pair{QStringLiteral("tAreaRegionAvailable"), QStringLiteral("Area_Region")}}) {
+        SqlStatement statement =
+            Statement(QStringLiteral("DELETE FROM %1 WHERE %2 = :pAreaRegion").arg(table, column));
+        statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
+        if (!RunAction(statement))
+            return false;
+    }
+    for (const QString& serialAlphabet : std::as_const(serialAlphabets)) {
+        SqlStatement statement =
+            Statement(QStringLiteral("DELETE FROM tAlarmHistory WHERE NoctalSerialAlphabet = :pSerialAlphabet"));
+        statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+        if (!RunAction(statement))
+            return false;
+    }
+    if (!transaction.Commit())
+        return Fail(IDS_DB_DELETE_QUERY_FAILED);
+    texts = collected;
+    return Succeed();
+}
+
 // ---------------------------------------------------------------------------
 // Details and settings
 // ---------------------------------------------------------------------------

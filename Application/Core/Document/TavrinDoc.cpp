@@ -124,6 +124,12 @@ QString CTavrinDoc::GetTitle() const
     return StringTable::Text(IDS_WINDOW_TITLE) + QStringLiteral(" - ") + path;
 }
 
+void CTavrinDoc::CloseCurrentDatabase()
+{
+    m_Database.CloseDatabase();
+    emit TitleChanged(StringTable::Text(IDS_WINDOW_TITLE) + QStringLiteral(" - "));
+}
+
 bool CTavrinDoc::ReturnToDatabase(const QString& path, const QString& routine)
 {
     if (m_Database.IsOpen() && IsSameDatabaseFile(m_Database.GetPath(), path))
@@ -424,6 +430,18 @@ bool CTavrinDoc::DeleteNoctalAlarmHistory(const QString& serialAlphabet)
 bool CTavrinDoc::DeleteAllAlarmHistory()
 {
     return BroadcastIf(m_Database.DeleteAllAlarmHistory(), HINT_ALARMS_CHANGED);
+}
+
+bool CTavrinDoc::DeleteNoctalWithRecords(const QString& serial, const QString& areaRegion,
+                                         const QString& serialAlphabet, QStringList& texts)
+{
+    return BroadcastIf(m_Database.DeleteNoctalWithRecords(serial, areaRegion, serialAlphabet, texts),
+                       HINT_ALARMS_CHANGED);
+}
+
+bool CTavrinDoc::DeleteAreaRegionWithRecords(const QString& areaRegion, QStringList& texts)
+{
+    return BroadcastIf(m_Database.DeleteAreaRegionWithRecords(areaRegion, texts), HINT_ALARMS_CHANGED);
 }
 
 // ---------------------------------------------------------------------------

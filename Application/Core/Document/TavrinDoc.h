@@ -73,6 +73,10 @@ public:
     void SetInstanceLock(SingleInstanceLock* lock) { m_InstanceLock = lock; }
     // "Tavrin - " and the current database's path.
     QString GetTitle() const;
+    // The last database left the location pane: the document keeps none open,
+    // so nothing lands in a database the operator no longer sees, and the
+    // title names none. The DatabaseName setting keeps the closed path.
+    void CloseCurrentDatabase();
 
     // ---------------------------------------------------------------------
     // File commands (ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE_AS)
@@ -119,6 +123,12 @@ public:
     bool AddIncomingMessage(const CReceivedSmsRecord* record);
     bool AddGnetReport(const CGnetReport& report);
     bool DeleteAllAlarmHistory();
+    // A logger, or an area/region with its loggers, with everything recorded
+    // about them, as one whole; texts describes what was removed. The alarm
+    // views follow.
+    bool DeleteNoctalWithRecords(const QString& serial, const QString& areaRegion, const QString& serialAlphabet,
+                                 QStringList& texts);
+    bool DeleteAreaRegionWithRecords(const QString& areaRegion, QStringList& texts);
 
     // Database operations whose views are told also when they fail, once
     // the database was open and the input usable: a stored repeater report
@@ -267,6 +277,7 @@ public:
     TAVRIN_DOC_FORWARD(SetNoctalActive)
     TAVRIN_DOC_FORWARD(SetNoctalInactive)
     TAVRIN_DOC_FORWARD(SetNoctalInactiveBySerial)
+    TAVRIN_DOC_FORWARD(SetAreaRegionInactive)
     TAVRIN_DOC_FORWARD(GetLinkedNoctalDetails)
     TAVRIN_DOC_FORWARD(AddLinkedNoctalDetails)
     TAVRIN_DOC_FORWARD(GetNoctalLastReport)
