@@ -68,5 +68,8 @@ bool LogFile::Write(const QStringList& fields, const std::function<bool()>& fall
 bool LogFile::DeleteFile() const
 {
     const QString path = Path();
-    return !path.isEmpty() && QFile::remove(path);
+    if (path.isEmpty())
+        return false;
+    std::lock_guard lock(m_lock);
+    return QFile::remove(path);
 }

@@ -27,6 +27,8 @@ public:
     bool Write(const QStringList& fields, const std::function<bool()>& fallback = {});
 
     // Removes the file; false when there was none or it could not be removed.
+    // Under the log's lock: a line being appended meanwhile is not lost into
+    // a file that is already unlinked.
     bool DeleteFile() const;
 
     // The text of one line, without its end: date (in the operator's date
@@ -38,5 +40,5 @@ private:
 
     ApplicationState& m_state;
     const PathSetting m_pathSetting;
-    std::mutex m_lock;
+    mutable std::mutex m_lock;
 };
