@@ -47,6 +47,8 @@ CLocationPane::CLocationPane(ApplicationState& state, CTavrinDoc& document, QWid
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnSelchanged(current); });
     connect(&m_Document, &CTavrinDoc::ViewsUpdated, this, &CLocationPane::OnUpdate);
+    // The tree still expands or collapses the item as well.
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) { OnItemActivated(currentItem()); });
 }
 
 CLocationPane::~CLocationPane()

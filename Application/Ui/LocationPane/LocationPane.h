@@ -78,6 +78,45 @@ public:
     void OnExportActiveNoctalsForReaderToCsv();
     void OnExportRepeaterConfigurationsToCsv();
     void OnExportAlarmHistoryToCsv();
+    // An item as the commands take it, by value: no item is held across a
+    // dialog or a question; it is found again by its labels afterwards.
+    struct TreeTarget
+    {
+        int kind = -1;
+        QString label;
+        QString parentLabel;
+        QString areaText; // the item data's text: a logger's area/region
+        QString rootLabel;
+        QString databasePath; // of the item's root
+    };
+    TreeTarget TargetOf(QTreeWidgetItem* item) const;
+    // The item again, by its root's label and its own (and its parent's).
+    QTreeWidgetItem* FindTarget(const TreeTarget& target) const;
+
+    // The commands of the popups of loggers, areas/regions, database roots
+    // and folders. Each works on the item the popup was opened on.
+    void ShowNoctalStatus(QTreeWidgetItem* item);
+    void OnViewNoctalDetails(const TreeTarget& logger);
+    void OnModifyNoctal(const TreeTarget& logger);
+    void OnConfigureSmsRepeater(const TreeTarget& logger);
+    void OnMoveNoctal(const TreeTarget& logger);
+    void OnNoctalsloggersMakeloggeractive(const TreeTarget& logger);
+    void OnNoctalsloggersMakeloggerinactive(const TreeTarget& logger);
+    void OnVardelDelete(const TreeTarget& logger);
+    void OnManualLevelSpread(const TreeTarget& logger);
+    void OnAddNoctal(const TreeTarget& area);
+    void OnVardelarearegionRenamearearegion(const TreeTarget& area);
+    void OnVardeldatabaseRemovedatabase(const TreeTarget& area);
+    void OnArearegionInactivateallloggers(const TreeTarget& area);
+    void OnSelectAreaActivation(const TreeTarget& area);
+    void OnChangeAreaPipeSensitivity(const TreeTarget& area);
+    void OnAddAreasRegions(const TreeTarget& root);
+    // Closes the root's database: it leaves the pane's list (found by its
+    // path), and when it was the last one the document keeps none open.
+    void OnMsaccessdatabaseRemoveAccessDatabase(const TreeTarget& root);
+    void OnPcPhoneNumber(const TreeTarget& root);
+    void OnViewNoctalsInLeak(const TreeTarget& root);
+    void OnAddSmsRepeaterConfiguration(const TreeTarget& folder);
     // Runs a popup command by id; false for a command the pane does not run.
     bool OnCommand(int commandId);
     // The popup of menu 161 for the item's kind, its commands connected to
@@ -120,6 +159,9 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Enter opens the status dialog of a unit location or a logger; it
+    // never reaches the tree.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // A right click selects the item under the cursor (and so makes its
     // database the current one), then opens the item's popup.
@@ -142,6 +184,15 @@ private:
     // The item of a unit location, found again after a notice or question.
     QTreeWidgetItem* FindUnitLocationItem(const QString& location) const;
     void SetUnitImage(const QString& location, int image);
+    // The commands of this file's popups on the item given; false for a
+    // command that is not one of them.
+    bool RunTreeCommand(const TreeTarget& target, int commandId);
+    bool RunAreaRegionCommand(const TreeTarget& target, int commandId);
+    bool RunFolderCommand(const TreeTarget& folder, int commandId);
+    // Refills the expanded areas/regions under a root, found by its label.
+    void RefillExpandedAreasOf(const QString& rootLabel);
+    void RefillArea(const QString& rootLabel, const QString& areaLabel);
+    void OnItemActivated(QTreeWidgetItem* item);
 
     ApplicationState& m_State;
     CTavrinDoc& m_Document;

@@ -91,6 +91,6 @@ bool CLocationPane::OnCommand(int commandId)
         OnExportAlarmHistoryToCsv();
         return true;
     default:
-        return OnUnitBranchCommand(commandId);
+        return OnUnitBranchCommand(commandId) || RunTreeCommand(TargetOf(currentItem()), commandId);
     }
 }

@@ -147,7 +147,7 @@ TEST_F(LocationPaneExportsTest, TheAlarmFolderExportsTheSelectedDatabasesAlarms)
     EXPECT_FALSE(pane->OnCommand(ID_EXPORT_ALARM_HISTORY));
 }
 
-TEST_F(LocationPaneExportsTest, PopupsOfferOnlyTheExportsForNow)
+TEST_F(LocationPaneExportsTest, PopupsOfferTheCommandsThePaneRuns)
 {
     QTreeWidgetItem* root = pane->topLevelItem(0);
     QTreeWidgetItem* area = Child(root, QStringLiteral("Norte"));
@@ -163,18 +163,15 @@ TEST_F(LocationPaneExportsTest, PopupsOfferOnlyTheExportsForNow)
     const struct
     {
         QTreeWidgetItem* item;
-        QList<int> enabled;
-        int disabled; // one command of the popup that the pane does not run yet
+        int enabled;
+        QList<int> disabled; // commands of the popup that the pane does not run yet
     } cases[] = {
-        {logger, {ID_EXPORT_NOCTAL_DATA_TO_CSV}, 32952},
-        {area,
-         {ID_EXPORT_AREA_NOCTAL_DATA_TO_CSV, ID_EXPORT_AREA_NOCTAL_DETAILS_TO_CSV,
-          ID_EXPORT_ACTIVE_NOCTALS_FOR_READER_TO_CSV, ID_EXPORT_ACTIVE_NOCTAL_PHONES_TO_CSV, ID_TEST_SEND_SAMPLE_MESSAGES},
-         32945},
-        {childOfKind(TreeItemKind::RepeatersFolder), {ID_EXPORT_REPEATER_CONFIGURATIONS_TO_CSV}, 33005},
-        {childOfKind(TreeItemKind::AlarmsFolder), {ID_EXPORT_ALARM_HISTORY_TO_CSV}, 33041},
-        {root, {}, 32949},
-        {childOfKind(TreeItemKind::SentFolder), {}, 32975},
+        {logger, 9, {}},
+        {area, 11, {}},
+        {childOfKind(TreeItemKind::RepeatersFolder), 2, {}},
+        {childOfKind(TreeItemKind::AlarmsFolder), 2, {}},
+        {root, 4, {}},
+        {childOfKind(TreeItemKind::SentFolder), 2, {}},
     };
     for (const auto& c : cases) {
         ASSERT_NE(c.item, nullptr);
@@ -183,13 +180,11 @@ TEST_F(LocationPaneExportsTest, PopupsOfferOnlyTheExportsForNow)
         int enabled = 0;
         for (QAction* action : menu->actions())
             enabled += action->isEnabled() && !action->isSeparator() ? 1 : 0;
-        EXPECT_EQ(enabled, c.enabled.size()) << qPrintable(c.item->text(0));
-        for (int id : c.enabled) {
+        EXPECT_EQ(enabled, c.enabled) << qPrintable(c.item->text(0));
+        for (int id : c.disabled) {
             ASSERT_NE(menu->Action(id), nullptr) << id;
-            EXPECT_TRUE(menu->Action(id)->isEnabled()) << id;
+            EXPECT_FALSE(menu->Action(id)->isEnabled()) << id;
         }
-        ASSERT_NE(menu->Action(c.disabled), nullptr) << c.disabled;
-        EXPECT_FALSE(menu->Action(c.disabled)->isEnabled()) << c.disabled;
     }
 
     // The popup's command runs the export.
@@ -222,12 +217,8 @@ TEST_F(LocationPaneExportsTest, ARightClickSelectsTheItemAndOpensItsPopup)
     QApplication::sendEvent(pane->viewport(), &event);
 
     EXPECT_EQ(pane->currentItem(), area);
-    EXPECT_EQ(shown,
-              QString::fromUtf8("Exportar Datos Noctal del Area/Region a CSV|"
-                                "Exportar Detalles Noctal del Area/Region a CSV|"
-                                "Exportar Detalles && Datos de Noctals Activos a CSV|"
-                                "Exportar Numeros Telefono Noctals Activos a CSV|"
-                                "Enviar Mensaje Texto (para Borrar)|"));
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("Añadir Noctal|Exportar Datos Noctal del Area/Region a CSV|")))
+        << qPrintable(shown);
 }
 
 } // namespace

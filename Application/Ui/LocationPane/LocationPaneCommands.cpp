@@ -1,0 +1,433 @@
+// The location tree's commands on loggers, areas/regions, database roots and
+// folders: each takes its item by value and hands it to the Core command of
+// the same name, then refreshes the tree where the command changed it.
+
+#include "Ui/LocationPane/LocationPane.h"
+
+#include "Core/Document/TavrinDoc.h"
+#include "Core/Document/ViewHints.h"
+#include "Core/LocationPane/AreaRegionCommands.h"
+#include "Core/LocationPane/ItemDatabase.h"
+#include "Core/LocationPane/MessageTableClearing.h"
+#include "Core/LocationPane/NoctalCommands.h"
+#include "Core/LocationPane/TreeItemKind.h"
+#include "Core/LocationPane/TreeImage.h"
+#include "Core/Shell/CommandIds.h"
+
+#include <QKeyEvent>
+
+#include <optional>
+
+namespace {
+
+// The message folders come first under a root.
+constexpr int kFolderCount = 6;
+
+TreeNoctal NoctalOf(const CLocationPane::TreeTarget& target)
+{
+    return TreeNoctal{target.databasePath, target.rootLabel,
+                      target.areaText.isEmpty() ? target.parentLabel : target.areaText, target.label};
+}
+
+bool IsFolder(int kind)
+{
+    return kind >= TreeItemKind::UnrecognisedFolder && kind <= TreeItemKind::AlarmsFolder;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Items by value
+// ---------------------------------------------------------------------------
+
+CLocationPane::TreeTarget CLocationPane::TargetOf(QTreeWidgetItem* item) const
+{
+    TreeTarget target;
+    if (!item)
+        return target;
+    const CTreeInfo info = GetTreeInfo(item);
+    target.kind = info.kind;
+    target.label = item->text(0);
+    target.parentLabel = item->parent() ? item->parent()->text(0) : QString();
+    target.areaText = info.text;
+    target.rootLabel = RootOf(item)->text(0);
+    target.databasePath = m_OpenDatabases.PathOfLabel(target.rootLabel);
+    return target;
+}
+
+QTreeWidgetItem* CLocationPane::FindTarget(const TreeTarget& target) const
+{
+    QTreeWidgetItem* root = nullptr;
+    for (int i = 0; i < topLevelItemCount() && !root; ++i)
+        if (topLevelItem(i)->text(0) == target.rootLabel)
+            root = topLevelItem(i);
+    if (!root || target.kind == TreeItemKind::DatabaseRoot)
+        return root;
+    auto childOf = [](QTreeWidgetItem* parent, const QString& label, int kind) -> QTreeWidgetItem* {
+        for (int i = 0; parent && i < parent->childCount(); ++i) {
+            QTreeWidgetItem* child = parent->child(i);
+            // A folder's label carries its count, which may have changed.
+            if (GetItemKind(child) == kind && (IsFolder(kind) || child->text(0) == label))
+                return child;
+        }
+        return nullptr;
+    };
+    if (target.kind == TreeItemKind::Logger)
+        return childOf(childOf(root, target.parentLabel, TreeItemKind::AreaRegion), target.label, target.kind);
+    return childOf(root, target.label, target.kind);
+}
+
+void CLocationPane::RefillArea(const QString& rootLabel, const QString& areaLabel)
+{
+    TreeTarget area;
+    area.kind = TreeItemKind::AreaRegion;
+    area.rootLabel = rootLabel;
+    area.label = areaLabel;
+    QTreeWidgetItem* item = FindTarget(area);
+    if (!item)
+        return;
+    DeleteAllChildItems(item);
+    FillVardelDatabase(item);
+}
+
+void CLocationPane::RefillExpandedAreasOf(const QString& rootLabel)
+{
+    TreeTarget rootTarget;
+    rootTarget.kind = TreeItemKind::DatabaseRoot;
+    rootTarget.rootLabel = rootLabel;
+    QTreeWidgetItem* root = FindTarget(rootTarget);
+    if (!root)
+        return;
+    QStringList expanded;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (GetItemKind(root->child(i)) == TreeItemKind::AreaRegion && root->child(i)->isExpanded())
+            expanded << root->child(i)->text(0);
+    // Each is found again: a refill selects, which may change the tree.
+    for (const QString& label : std::as_const(expanded))
+        RefillArea(rootLabel, label);
+}
+
+// ---------------------------------------------------------------------------
+// Enter and double click
+// ---------------------------------------------------------------------------
+
+void CLocationPane::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    OnItemActivated(currentItem());
+    event->accept();
+}
+
+void CLocationPane::OnItemActivated(QTreeWidgetItem* item)
+{
+    switch (GetItemKind(item)) {
+    case TreeItemKind::UnitLocation:
+        ShowUnitStatus(item);
+        break;
+    case TreeItemKind::Logger:
+        ShowNoctalStatus(item);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Logger commands
+// ---------------------------------------------------------------------------
+
+void CLocationPane::ShowNoctalStatus(QTreeWidgetItem* item)
+{
+    if (item)
+        NoctalCommands(m_Document, NoctalOf(TargetOf(item))).ShowNoctalStatus();
+}
+
+void CLocationPane::OnViewNoctalDetails(const TreeTarget& logger)
+{
+    NoctalCommands(m_Document, NoctalOf(logger)).ShowNoctalStatus();
+}
+
+void CLocationPane::OnModifyNoctal(const TreeTarget& logger)
+{
+    NoctalCommands(m_Document, NoctalOf(logger)).ModifyNoctal();
+}
+
+void CLocationPane::OnConfigureSmsRepeater(const TreeTarget& logger)
+{
+    NoctalCommands(m_Document, NoctalOf(logger)).ConfigureSmsRepeater();
+    // Whatever the dialog did.
+    UpdateSMSRepeaterConfigDisplay();
+}
+
+void CLocationPane::OnMoveNoctal(const TreeTarget& logger)
+{
+    if (NoctalCommands(m_Document, NoctalOf(logger)).MoveNoctal().isEmpty())
+        return;
+    // Collapsed areas/regions fill when next expanded.
+    RefillExpandedAreasOf(logger.rootLabel);
+}
+
+void CLocationPane::OnNoctalsloggersMakeloggeractive(const TreeTarget& logger)
+{
+    NoctalCommands(m_Document, NoctalOf(logger)).MakeActive();
+    RefreshDatabaseRoot();
+}
+
+void CLocationPane::OnNoctalsloggersMakeloggerinactive(const TreeTarget& logger)
+{
+    NoctalCommands(m_Document, NoctalOf(logger)).MakeInactive();
+    RefreshDatabaseRoot();
+}
+
+void CLocationPane::OnVardelDelete(const TreeTarget& logger)
+{
+    if (NoctalCommands(m_Document, NoctalOf(logger)).Delete())
+        RefillArea(logger.rootLabel, logger.parentLabel);
+}
+
+void CLocationPane::OnManualLevelSpread(const TreeTarget& logger)
+{
+    NoctalCommands(m_Document, NoctalOf(logger)).ManualLevelSpread();
+}
+
+// ---------------------------------------------------------------------------
+// Dispatch
+// ---------------------------------------------------------------------------
+
+bool CLocationPane::RunTreeCommand(const TreeTarget& target, int commandId)
+{
+    const bool logger = target.kind == TreeItemKind::Logger;
+    switch (commandId) {
+    case ID_VIEW_NOCTAL_DETAILS:
+        if (logger)
+            OnViewNoctalDetails(target);
+        return true;
+    case ID_MODIFY_NOCTAL:
+        if (logger)
+            OnModifyNoctal(target);
+        return true;
+    case ID_CONFIGURE_SMS_REPEATER:
+        if (logger)
+            OnConfigureSmsRepeater(target);
+        return true;
+    case ID_MOVE_NOCTAL:
+        if (logger)
+            OnMoveNoctal(target);
+        return true;
+    case ID_NOCTALSLOGGERS_MAKELOGGERACTIVE:
+        if (logger)
+            OnNoctalsloggersMakeloggeractive(target);
+        return true;
+    case ID_NOCTALSLOGGERS_MAKELOGGERINACTIVE:
+        if (logger)
+            OnNoctalsloggersMakeloggerinactive(target);
+        return true;
+    case ID_VARDEL_DELETE:
+        if (logger)
+            OnVardelDelete(target);
+        return true;
+    case ID_MANUAL_LEVEL_SPREAD:
+        if (logger)
+            OnManualLevelSpread(target);
+        return true;
+    default:
+        return RunAreaRegionCommand(target, commandId) || RunFolderCommand(target, commandId);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Area/region, database root and repeater folder commands
+// ---------------------------------------------------------------------------
+
+void CLocationPane::OnAddNoctal(const TreeTarget& area)
+{
+    AreaRegionCommands(m_State, m_Document, area.databasePath, area.label).AddNoctal();
+    RefillExpandedAreasOf(area.rootLabel);
+    // The other panes show the area/region anew.
+    if (QTreeWidgetItem* item = FindTarget(area))
+        Reselect(item);
+}
+
+void CLocationPane::OnVardelarearegionRenamearearegion(const TreeTarget& area)
+{
+    const QString newName = AreaRegionCommands(m_State, m_Document, area.databasePath, area.label).Rename();
+    if (newName.isEmpty())
+        return;
+    QTreeWidgetItem* item = FindTarget(area);
+    if (!item)
+        return;
+    item->setText(0, newName);
+    Reselect(item);
+    // A collapsed item keeps its placeholder and fills when expanded.
+    if (item->isExpanded()) {
+        DeleteAllChildItems(item);
+        FillVardelDatabase(item);
+    }
+}
+
+void CLocationPane::OnVardeldatabaseRemovedatabase(const TreeTarget& area)
+{
+    if (!AreaRegionCommands(m_State, m_Document, area.databasePath, area.label).Delete())
+        return;
+    delete FindTarget(area);
+}
+
+void CLocationPane::OnArearegionInactivateallloggers(const TreeTarget& area)
+{
+    if (AreaRegionCommands(m_State, m_Document, area.databasePath, area.label).InactivateAllLoggers())
+        RefreshDatabaseRoot();
+}
+
+void CLocationPane::OnSelectAreaActivation(const TreeTarget& area)
+{
+    AreaRegionCommands(m_State, m_Document, area.databasePath, area.label).SelectActivation();
+    RefreshDatabaseRoot();
+}
+
+void CLocationPane::OnChangeAreaPipeSensitivity(const TreeTarget& area)
+{
+    AreaRegionCommands(m_State, m_Document, area.databasePath, area.label).ChangePipeSensitivity();
+    RefreshDatabaseRoot();
+}
+
+void CLocationPane::OnAddAreasRegions(const TreeTarget& root)
+{
+    const QString name = AreaRegionCommands(m_State, m_Document, root.databasePath).AddAreasRegions();
+    if (name.isEmpty())
+        return;
+    QTreeWidgetItem* item = FindTarget(root);
+    // A root not expanded yet reads its areas/regions when it is.
+    if (!item || !item->isExpanded() || item->childCount() < kFolderCount)
+        return;
+    // First among the areas/regions, after the last message folder.
+    QTreeWidgetItem* area = NewItem(name, TreeImage::AreaRegion, CTreeInfo(TreeItemKind::AreaRegion, 0));
+    item->insertChild(kFolderCount, area);
+    AddPlaceholder(area);
+}
+
+void CLocationPane::OnMsaccessdatabaseRemoveAccessDatabase(const TreeTarget& root)
+{
+    // The pair is found by its path alone: two files may share a name.
+    auto slotOf = [this](const QString& path) {
+        const QList<OpenDatabaseList::Entry>& entries = m_OpenDatabases.Entries();
+        for (int i = 0; i < entries.size(); ++i)
+            if (entries.at(i).path == path)
+                return i;
+        return -1;
+    };
+    if (root.databasePath.isEmpty() || slotOf(root.databasePath) < 0)
+        return;
+    const AreaRegionCommands commands(m_State, m_Document, root.databasePath);
+    if (!commands.ConfirmClose())
+        return;
+    // Found again: the list may have changed while the question was open.
+    if (!m_OpenDatabases.Remove(slotOf(root.databasePath)))
+        return;
+    commands.ReportClosed();
+    if (m_OpenDatabases.Count() == 0)
+        m_Document.CloseCurrentDatabase();
+    // The roots are built again without the closed database; when it was the
+    // current one, the first remaining root is selected and its database
+    // becomes the current one.
+    Rebuild();
+    BroadcastShow(DisplayKind::Nothing);
+}
+
+void CLocationPane::OnPcPhoneNumber(const TreeTarget& root)
+{
+    AreaRegionCommands(m_State, m_Document, root.databasePath).PcPhoneNumber();
+}
+
+void CLocationPane::OnViewNoctalsInLeak(const TreeTarget& root)
+{
+    AreaRegionCommands(m_State, m_Document, root.databasePath).ViewNoctalsInLeak();
+}
+
+void CLocationPane::OnAddSmsRepeaterConfiguration(const TreeTarget& folder)
+{
+    AreaRegionCommands(m_State, m_Document, folder.databasePath).AddSmsRepeaterConfiguration();
+}
+
+bool CLocationPane::RunAreaRegionCommand(const TreeTarget& target, int commandId)
+{
+    using Command = void (CLocationPane::*)(const TreeTarget&);
+    const struct
+    {
+        int id;
+        int kind;
+        Command command;
+    } commands[] = {
+        {ID_ADD_NOCTAL, TreeItemKind::AreaRegion, &CLocationPane::OnAddNoctal},
+        {ID_VARDELAREAREGION_RENAMEAREAREGION, TreeItemKind::AreaRegion,
+         &CLocationPane::OnVardelarearegionRenamearearegion},
+        {ID_VARDELDATABASE_REMOVEDATABASE, TreeItemKind::AreaRegion, &CLocationPane::OnVardeldatabaseRemovedatabase},
+        {ID_AREAREGION_INACTIVATEALLLOGGERS, TreeItemKind::AreaRegion,
+         &CLocationPane::OnArearegionInactivateallloggers},
+        {ID_SELECT_AREA_ACTIVATION, TreeItemKind::AreaRegion, &CLocationPane::OnSelectAreaActivation},
+        {ID_CHANGE_AREA_PIPE_SENSITIVITY, TreeItemKind::AreaRegion, &CLocationPane::OnChangeAreaPipeSensitivity},
+        {ID_ADD_AREAS_REGIONS, TreeItemKind::DatabaseRoot, &CLocationPane::OnAddAreasRegions},
+        {ID_MSACCESSDATABASE_REMOVE_ACCESS_DATABASE, TreeItemKind::DatabaseRoot,
+         &CLocationPane::OnMsaccessdatabaseRemoveAccessDatabase},
+        {ID_PC_PHONE_NUMBER, TreeItemKind::DatabaseRoot, &CLocationPane::OnPcPhoneNumber},
+        {ID_VIEW_NOCTALS_IN_LEAK, TreeItemKind::DatabaseRoot, &CLocationPane::OnViewNoctalsInLeak},
+        {ID_ADD_SMS_REPEATER_CONFIGURATION, TreeItemKind::RepeatersFolder,
+         &CLocationPane::OnAddSmsRepeaterConfiguration},
+    };
+    for (const auto& command : commands) {
+        if (command.id != commandId)
+            continue;
+        if (target.kind == command.kind)
+            (this->*command.command)(target);
+        return true;
+    }
+    return false;
+}
+
+bool CLocationPane::RunFolderCommand(const TreeTarget& folder, int commandId)
+{
+    using Table = MessageTableClearing::Table;
+    using SmsLog = MessageTableClearing::SmsLog;
+    const struct
+    {
+        int id;
+        int kind;
+        std::optional<Table> table;
+        SmsLog log;
+        const char* routine;
+    } commands[] = {
+        {ID_SENTMESSAGES_CLEARALLSENTMESSAGES, TreeItemKind::SentFolder, Table::Sent, SmsLog::Sent, nullptr},
+        {ID_UNRECOGNISEDMESSAGES_CLEARALLUNRECOGNISEDMESSAGES, TreeItemKind::UnrecognisedFolder, Table::Unrecognised,
+         SmsLog::Sent, nullptr},
+        {ID_FAILEDMESSAGES_CLEARALLFAILEDMESSAGES, TreeItemKind::FailedFolder, Table::Failed, SmsLog::Sent, nullptr},
+        {ID_RECEIVEDSMS_CLEARALLRECEIVEDMESSAGES, TreeItemKind::ReceivedFolder, Table::Incoming, SmsLog::Sent, nullptr},
+        {ID_LOCATIONPANEALARMHISTORY_CLEARALLALARMHISTORYS, TreeItemKind::AlarmsFolder, Table::AlarmHistory,
+         SmsLog::Sent, nullptr},
+        {ID_SENTMESSAGES_CLEAROUTGOINGMESSAGELOGFILE, TreeItemKind::SentFolder, std::nullopt, SmsLog::Sent,
+         "OnSentmessagesClearoutgoingmessagelogfile"},
+        {ID_FAILEDMESSAGES_CLEAROUTGOINGMESSAGELOGFILE, TreeItemKind::FailedFolder, std::nullopt, SmsLog::Sent,
+         "OnFailedmessagesClearoutgoingmessagelogfile"},
+        {ID_UNRECOGNISEDMESSAGES_CLEARALLINCOMINGSMSLOG, TreeItemKind::UnrecognisedFolder, std::nullopt,
+         SmsLog::Incoming, "OnUnrecognisedmessagesClearallincomingsmslog"},
+        {ID_RECEIVEDSMS_CLEARINCOMINGMESSAGELOGFILE, TreeItemKind::ReceivedFolder, std::nullopt, SmsLog::Incoming,
+         "OnReceivedsmsClearincomingmessagelogfile"},
+    };
+    for (const auto& command : commands) {
+        if (command.id != commandId)
+            continue;
+        if (folder.kind != command.kind)
+            return true;
+        MessageTableClearing clearing(m_State, m_Document);
+        if (!command.table) {
+            clearing.DeleteSmsLog(command.log, QLatin1String(command.routine));
+            return true;
+        }
+        // The table of the folder's own database.
+        if (MakeItemDatabaseCurrent(m_Document, folder.databasePath))
+            clearing.ClearTable(*command.table);
+        return true;
+    }
+    return false;
+}
