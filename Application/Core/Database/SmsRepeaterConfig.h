@@ -33,3 +33,11 @@ public:
     qint32 StaggeringSerialDigits = 0;
     qint32 StaggeringTimeOffset = 0;
 };
+
+// What went with a repeater's current configuration.
+struct RepeaterRowsDeleted
+{
+    bool pending = false;     // its pending configuration
+    bool engineering = false; // its engineering-information row
+    bool alarm = false;       // its alarm-configuration row
+};

@@ -361,6 +361,12 @@ public:
     bool AddRepeaterConfiguration(CSmsRepeaterConfigData& data, int selector);
     bool UpdateSMSRepeaterConfiguration(CSmsRepeaterConfigData& data, int selector);
     bool DeleteRepeaterSettingsUsingSMSTel(const QString& smsNumber, int selector);
+    // Deletes a repeater's current configuration together with its
+    // engineering and alarm rows and, when asked, its pending configuration,
+    // in one transaction; deleted tells which of those rows there were. False,
+    // and nothing deleted, when the number has no current configuration or a
+    // statement fails.
+    bool DeleteRepeaterConfigurations(const QString& smsNumber, bool withPending, RepeaterRowsDeleted& deleted);
     bool IsRepeaterConfigurationPending(const QString& smsNumber);
     bool SetRepeaterPendingStatus(const CSmsRepeaterConfigData& data);
     bool GetPendingSendAttemptNumber(CSmsRepeaterConfigData& data);

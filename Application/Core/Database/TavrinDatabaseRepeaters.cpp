@@ -191,6 +191,60 @@ bool CTavrinDatabase::DeleteRepeaterSettingsUsingSMSTel(const QString& smsNumber
     return RunSingleRowAction(statement, IDS_DB_DELETE_QUERY_FAILED);
 }
 
+bool CTavrinDatabase::DeleteRepeaterConfigurations(const QString& smsNumber, bool withPending,
+                                                   RepeaterRowsDeleted& deleted)
+{
+    deleted = RepeaterRowsDeleted();
+    if (!RequireOpen())
+        return false;
+    if (smsNumber.isEmpty())
+        return Fail(IDS_DB_BAD_PARAMETER);
+    SqlTransaction transaction = BeginTransaction();
+    if (!transaction.IsActive())
+        return Fail(IDS_DB_QUERY_FAILED);
+    // Rows deleted by one statement, or -1 when it could not run.
+    auto run = [this](const QString& sql, const QString& number, bool byRepeaterKey) {
+        SqlStatement statement = Statement(sql);
+        if (byRepeaterKey)
+            // By number alone: an empty serial matches no other repeater's rows.
+            BindRepeaterKey(statement, QString(), number);
+        else
+            statement.Bind(QStringLiteral("pSmsTel"), number);
+        int rows = 0;
+        return RunAction(statement, &rows) ? rows : -1;
+    };
+    const int current =
+        run(QStringLiteral("DELETE FROM tSMSRepeaterConfiguration WHERE SMSTelNumber = :pSmsTel"), smsNumber, false);
+    if (current < 0)
+        return false;
+    if (current == 0)
+        return Fail(IDS_DB_DELETE_QUERY_FAILED);
+    RepeaterRowsDeleted gone;
+    if (withPending) {
+        const int pending =
+            run(QStringLiteral("DELETE FROM tSMSRepeaterConfigurationPending WHERE SMSTelNumber = :pSmsTel"), smsNumber,
+                false);
+        if (pending < 0)
+            return false;
+        gone.pending = pending > 0;
+    }
+    const int engineering =
+        run(QStringLiteral("DELETE FROM tSMSRepeaterInfoForTrainedEngineer WHERE %1").arg(RepeaterKeyCondition()),
+            smsNumber, true);
+    if (engineering < 0)
+        return false;
+    const int alarm = run(QStringLiteral("DELETE FROM tSMSRepeaterAlarmConfig WHERE %1").arg(RepeaterKeyCondition()),
+                          smsNumber, true);
+    if (alarm < 0)
+        return false;
+    if (!transaction.Commit())
+        return Fail(IDS_DB_QUERY_FAILED);
+    gone.engineering = engineering > 0;
+    gone.alarm = alarm > 0;
+    deleted = gone;
+    return Succeed();
+}
+
 // ---------------------------------------------------------------------------
 // Pending state and send attempts
 // ---------------------------------------------------------------------------

@@ -479,20 +479,26 @@ void CTavrinDoc::AddMissingEngineeringInfo(const QString& serial, const QString&
 
 bool CTavrinDoc::DeleteRepeaterSettingsUsingSMSTel(const QString& smsNumber, int selector)
 {
-    if (!m_Database.DeleteRepeaterSettingsUsingSMSTel(smsNumber, selector))
-        return false;
     if (selector != TVDB_GENERAL_CURRENT)
-        return true;
+        return m_Database.DeleteRepeaterSettingsUsingSMSTel(smsNumber, selector);
+    RepeaterRowsDeleted deleted;
+    return DeleteRepeater(smsNumber, false, deleted);
+}
 
+bool CTavrinDoc::DeleteRepeater(const QString& smsNumber, bool withPending, RepeaterRowsDeleted& deleted)
+{
+    if (!m_Database.DeleteRepeaterConfigurations(smsNumber, withPending, deleted))
+        return false;
+    // Told once the whole deletion is committed.
     const QString routine = QStringLiteral("DeleteRepeaterSettingsUsingSMSTel");
-    // By number alone: an empty serial matches no other repeater's rows.
-    if (m_Database.DeleteRepeaterEngineeringInfo(smsNumber, QString()))
+    if (deleted.engineering)
         Services().logs.WriteActivityLog(routine, QStringLiteral("DeleteRepeaterEngineerStatusInfoTable (DELETED)"),
-                                  smsNumber);
+                                         smsNumber);
     else
         ShowNotice(StringTable::Text(IDS_ENGINEERING_INFO_NOT_DELETED), UserInterface::Icon::Warning);
-    if (m_Database.DeleteRepeaterAlarmConfig(smsNumber, QString()))
-        Services().logs.WriteActivityLog(routine, QStringLiteral("DeleteRepeaterEngineerALARMTable (DELETED)"), smsNumber);
+    if (deleted.alarm)
+        Services().logs.WriteActivityLog(routine, QStringLiteral("DeleteRepeaterEngineerALARMTable (DELETED)"),
+                                         smsNumber);
     else
         ShowNotice(StringTable::Text(IDS_ALARM_CONFIG_NOT_DELETED), UserInterface::Icon::Warning);
     return true;

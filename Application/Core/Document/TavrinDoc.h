@@ -151,6 +151,11 @@ public:
     // a repeater number; with the current one, also the repeater's
     // engineering and alarm rows. The result is that of the first delete.
     bool DeleteRepeaterSettingsUsingSMSTel(const QString& smsNumber, int selector);
+    // Deletes a repeater's current configuration with its engineering and
+    // alarm rows and, when asked, its pending configuration, all or nothing;
+    // then logs the engineering and alarm rows that went and tells the
+    // operator of those there were not.
+    bool DeleteRepeater(const QString& smsNumber, bool withPending, RepeaterRowsDeleted& deleted);
 
     // ---------------------------------------------------------------------
     // Database operations passed on unchanged
