@@ -5,6 +5,7 @@
 #include "Core/DataExchange/TextSmsSender.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Database/TavrinDatabase.h"
+#include "Core/Dialogs/DialogNames.h"
 #include "Core/Dialogs/RepeaterPendingStatus.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
@@ -309,6 +310,15 @@ void RepeaterConfigurationEditor::OnSelchangePatrolledList(int index)
         db.GetNoctalAreaRegion(m_strLoggerSerialAlphabet, m_strLoggerAreaRegion);
     }
     m_Form.areaRegion = m_strLoggerAreaRegion;
+}
+
+void RepeaterConfigurationEditor::OnDblclkPatrolledList(int index)
+{
+    if (index < 0 || index >= m_arrPatrolledLoggers.size())
+        return;
+    m_strLoggerSerialAlphabet = m_arrPatrolledLoggers[index];
+    m_Services.userInterface.RunDialog(
+        {DialogName::ModifyLogger, {{DialogInput::SerialAlphabet, m_strLoggerSerialAlphabet}}});
 }
 
 // ---------------------------------------------------------------------------

@@ -67,6 +67,9 @@ public:
 
     // Another patrolled logger chosen: its details are shown.
     void OnSelchangePatrolledList(int index);
+    // A patrolled logger double-clicked: becomes the dialog's logger and the
+    // modify-logger dialog opens on it.
+    void OnDblclkPatrolledList(int index);
 
     // OK with the two ticks of the form: true when the dialog closes.
     bool OnOK();

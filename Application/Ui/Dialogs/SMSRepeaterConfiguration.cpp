@@ -158,6 +158,8 @@ QWidget* CSMSRepeaterConfiguration::BuildLoggerDetails()
         m_Editor.OnSelchangePatrolledList(row);
         FormToControls();
     });
+    connect(m_listPatrolled, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { m_Editor.OnDblclkPatrolledList(m_listPatrolled->row(item)); });
 
     auto* form = new QFormLayout;
     m_editAreaRegion = Named(new QLineEdit(group), 1053);

@@ -1,3 +1,4 @@
+#include "Core/Dialogs/DialogNames.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/RepeaterDialogFixture.h"
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -206,6 +208,31 @@ TEST_F(RepeaterDialogsTest, ALoggersNotesAreTypedAndConfirmed)
     list->setCurrentRow(1);
     EXPECT_EQ(Control<QLineEdit>(dialog, 1053)->text(), "Sur");
     EXPECT_EQ(Control<QLineEdit>(dialog, 1056)->text(), "");
+}
+
+TEST_F(RepeaterDialogsTest, DoubleClickingAPatrolledLoggerOpensItInTheModifyLoggerDialog)
+{
+    StoreRepeater();
+    Sql("INSERT INTO tNoctal (Serial, Database, SMSRepeaterTEL, Serial_Alphabet) VALUES "
+        "('00001111', 'Norte', ?, '00001111 (a)'), ('00002222', 'Sur', ?, '00002222 (a)')",
+        {kRepeater, kRepeater});
+    CSMSRepeaterConfiguration dialog(Services(), "Norte", "00001111 (a)", {});
+    dialog.show();
+    auto* list = Control<QListWidget>(dialog, 1091);
+    ASSERT_EQ(list->count(), 2);
+    ui.dialogs.clear();
+
+    const QPoint where = list->visualItemRect(list->item(1)).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, where, list->viewport()->mapToGlobal(where), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &click);
+    }
+
+    ASSERT_EQ(ui.dialogs.size(), 1);
+    EXPECT_EQ(ui.dialogs[0].name, DialogName::ModifyLogger);
+    EXPECT_EQ(ui.dialogs[0].inputs, (QVariantMap{{DialogInput::SerialAlphabet, QStringLiteral("00002222 (a)")}}));
 }
 
 TEST_F(RepeaterDialogsTest, AlarmsAreSentOnlyWithTheCode)
