@@ -53,7 +53,40 @@ struct CNoctalHistoryRow
     qint64 m_EventID = 0;
 };
 
-using DataPaneRecord = std::variant<std::monostate, CMessageRow, CSentMessageRow, CFailedMessageRow, CNoctalHistoryRow>;
+// A row of the stored repeater configurations: the texts as stored.
+struct CRepeaterConfigRow
+{
+    QString m_Serial;
+    QString m_ECUNumber; // the repeater's identity
+    QString m_SMSTelNumber;
+    QString m_HostPCTel; // number 1
+    QString m_Num2;
+    QString m_PatrolDays;
+    QString m_PatrolStartTime;
+    QString m_PatrolDuration; // seconds
+    QString m_DataReportDays;
+    QString m_DataReportTime;
+    QString m_PendingStatus;
+    int m_StaggeringSerialDigits = 0; // kept, not shown
+    int m_StaggeringTimeOffset = 0;
+};
+
+// A row of the alarm history.
+struct CAlarmHistoryRow
+{
+    QString m_EventID; // "%d"
+    QString m_NoctalSerialAlphabet;
+    QString m_ECUNumber; // the repeater's identity
+    QString m_RepeaterSerial;
+    QString m_RepeaterTel;
+    QDateTime m_DateTime; // the wall clock as stored
+    QString m_Scheduled;
+    QString m_RepeaterAlarmType;
+    QString m_NoctalAlarmType;
+};
+
+using DataPaneRecord = std::variant<std::monostate, CMessageRow, CSentMessageRow, CFailedMessageRow, CNoctalHistoryRow,
+                                    CRepeaterConfigRow, CAlarmHistoryRow>;
 
 // The pictures a cell may show, shared by every mode.
 enum DataPaneImage : int {

@@ -1,7 +1,9 @@
 #include "Core/DataPane/DisplayModes.h"
 
+#include "Core/DataPane/AlarmHistoryRows.h"
 #include "Core/DataPane/LoggerListRows.h"
 #include "Core/DataPane/MessageFolderRows.h"
+#include "Core/DataPane/RepeaterListRows.h"
 #include "Core/Shell/MenuResource.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
@@ -68,14 +70,16 @@ std::vector<DisplayModeInfo> MakeModes()
          Columns({IDS_COLUMN_REPEATER_SERIAL, IDS_COLUMN_REPEATER_IDENTITY, IDS_COLUMN_REPEATER_TEL,
                   IDS_COLUMN_HOST_TEL, IDS_COLUMN_NUM2, IDS_COLUMN_PATROL_DAYS, IDS_COLUMN_PATROL_START,
                   IDS_COLUMN_PATROL_DURATION, IDS_COLUMN_DATA_DAYS, IDS_COLUMN_DATA_TIME, IDS_COLUMN_PENDING}),
-         &S::GetRepeaterSettingsColumnWidth, &S::SetRepeaterSettingsColumnWidth, true, nullptr,
-         ContextPopup::RepeaterConfigurationsList, false, nullptr},
+         &S::GetRepeaterSettingsColumnWidth, &S::SetRepeaterSettingsColumnWidth, true,
+         &RepeaterListRows::CompareRepeaterConfigRows, ContextPopup::RepeaterConfigurationsList, false,
+         &RepeaterListRows::ShowSMSRepeatersInDatabase},
         {DISPLAY_ALARM_HISTORY,
          Columns({IDS_COLUMN_EVENT_ID, IDS_COLUMN_LOGGER_SERIAL, IDS_COLUMN_REPEATER_IDENTITY,
                   IDS_COLUMN_REPEATER_SERIAL, IDS_COLUMN_REPEATER_TEL, IDS_COLUMN_DATE_TIME, IDS_COLUMN_SCHEDULED,
                   IDS_COLUMN_REPEATER_ALARM, IDS_COLUMN_LOGGER_ALARM}),
-         &S::GetAlarmHistoryColumnWidth, &S::SetAlarmHistoryColumnWidth, true, nullptr, ContextPopup::AlarmHistoryList,
-         false, nullptr},
+         &S::GetAlarmHistoryColumnWidth, &S::SetAlarmHistoryColumnWidth, true,
+         &AlarmHistoryRows::CompareAlarmHistoryRows, ContextPopup::AlarmHistoryList, false,
+         &AlarmHistoryRows::ShowAlarmHistory},
     };
 }
 

@@ -483,6 +483,12 @@ constexpr int IDS_UNRECOGNISED_REMOVE_FAILED = 61680; // "Fallo al borrar SMSs n
 constexpr int IDS_INCOMING_DELETED_DETAIL = 61681;    // "ID: %s, Fecha Registro: %s, SIM: %s, Datos: %s"
 constexpr int IDS_NOTHING_COPIED = 61663;             // "No se copiaron los SMS. ..."
 constexpr int IDS_COPY_NOT_ALLOWED = 61664;           // "No esta permitida la copia ... Solo se pueden copiar SMS. "
+// Data pane: the repeater list and the alarm history
+constexpr int IDS_GET_CONFIG_SENT = 61673;                     // "%s SMS GET CONFIG enviado con exito. ..."
+constexpr int IDS_REPEATER_DELETED_CURRENT = 61682;            // "Config Actual SMS Repeater (Borrado)->..."
+constexpr int IDS_REPEATER_DELETED_PENDING = 61683;            // "| Config Pendiente SMS Repeater (Borrado)->..."
+constexpr int IDS_REPEATER_CONFIGURATIONS_READ_FAILED = 61687; // "Fallo al leer Configuracion Repetidores SMS ..."
+constexpr int IDS_ALARM_DELETED_DETAIL = 61869;                // "ID: %s, Alfabeto_Serie Noctal: %s, ..."
 // Unit dialogs and list filter dialogs
 constexpr int IDS_DAY_MONDAY = 61459; // to IDS_DAY_MONDAY + 6, Sunday
 constexpr int IDS_ACK_MODE_KALVO = 61469;

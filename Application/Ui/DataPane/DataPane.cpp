@@ -1,7 +1,9 @@
 #include "Ui/DataPane/DataPane.h"
 
+#include "Core/DataPane/AlarmHistoryCommands.h"
 #include "Core/DataPane/LoggerListCommands.h"
 #include "Core/DataPane/MessageFolderCommands.h"
+#include "Core/DataPane/RepeaterListCommands.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
@@ -30,6 +32,8 @@ CDataPane::CDataPane(ApplicationState& state, CTavrinDoc& document, QWidget* par
     , m_Model(new DataPaneModel(this))
     , m_Commands(std::make_unique<MessageFolderCommands>(document, this))
     , m_LoggerCommands(std::make_unique<LoggerListCommands>(document, this))
+    , m_RepeaterCommands(std::make_unique<RepeaterListCommands>(document))
+    , m_AlarmCommands(std::make_unique<AlarmHistoryCommands>(document))
 {
     setObjectName(QStringLiteral("DataPane"));
     setModel(m_Model);
@@ -291,6 +295,30 @@ void CDataPane::OnCommand(int commandId)
         break;
     case ID_VIEW_LOGGERS_IN_LEAK:
         OnViewLoggersInLeak();
+        break;
+    case ID_EDIT_REPEATER_CONFIGURATION:
+        OnEditRepeaterConfiguration();
+        break;
+    case ID_ADD_REPEATER_CONFIGURATION:
+        OnAddRepeaterConfiguration();
+        break;
+    case ID_DATAPANESMSREPEATERCONFIG_DELETESELECTEDCONFIGURATION:
+        OnDatapanesmsrepeaterconfigDeleteselectedconfiguration();
+        break;
+    case ID_DATAPANESMSREPEATERCONFIG_GETSMSREPEATERCONFIGURATION:
+        OnDatapanesmsrepeaterconfigGetsmsrepeaterconfiguration();
+        break;
+    case ID_REPEATER_INFORMATION:
+        OnRepeaterInformation();
+        break;
+    case ID_REPEATER_ALARM_SPECIFICATION:
+        OnRepeaterAlarmSpecification();
+        break;
+    case ID_EXPORT_ALARM_HISTORY:
+        OnExportAlarmHistory();
+        break;
+    case ID_DATAPANEALARMHISTORY_DELETESELECTEDALARMHISTORY:
+        OnDatapanealarmhistoryDeleteselectedalarmhistory();
         break;
     default:
         OnCmdMsg(commandId);

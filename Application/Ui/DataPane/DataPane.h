@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class AlarmHistoryCommands;
 class ApplicationState;
 class CContextMenu;
 class CTavrinDoc;
@@ -26,6 +27,7 @@ class CUpdateHint;
 class DataPaneModel;
 class LoggerListCommands;
 class MessageFolderCommands;
+class RepeaterListCommands;
 
 class CDataPane : public QTreeView, public ViewCommandTarget, public CPrintable
 {
@@ -82,6 +84,15 @@ public:
     void OnDblClick();
     // A logger's history: deletes the first selected report.
     void OnDatapanenoctalDeleteselecteddatareport();
+    // The repeater list's commands and the alarm history's.
+    void OnEditRepeaterConfiguration();
+    void OnAddRepeaterConfiguration();
+    void OnDatapanesmsrepeaterconfigDeleteselectedconfiguration();
+    void OnDatapanesmsrepeaterconfigGetsmsrepeaterconfiguration();
+    void OnRepeaterInformation();
+    void OnRepeaterAlarmSpecification();
+    void OnExportAlarmHistory();
+    void OnDatapanealarmhistoryDeleteselectedalarmhistory();
 
     // Printing the report of the mode in force.
     bool OnPreparePrinting(CPrintInfo& info) override;
@@ -113,6 +124,10 @@ private:
     void ChangeFirstSelectedEvent(bool (LoggerListCommands::*command)(DataPaneRow&));
     // Greys the mark and notes items of the events' popup by the row's pictures.
     void AdjustLocationHistoryPopup(CContextMenu& menu) const;
+    // The first selected row when the mode in force is mode and has rows.
+    bool FirstSelectedRow(int mode, DataPaneRow& row) const;
+    // Removes the row that shows exactly these texts, if the mode still shows it.
+    void RemoveRowShowing(int mode, const DataPaneRow& row);
 
     ApplicationState& m_State;
     CTavrinDoc& m_Document;
@@ -120,6 +135,8 @@ private:
     std::unique_ptr<MessageFolderCommands> m_Commands;
     std::unique_ptr<LoggerListCommands> m_LoggerCommands;
     LoggerListRows::NoctalHistoryLogger m_NoctalLogger;
+    std::unique_ptr<RepeaterListCommands> m_RepeaterCommands;
+    std::unique_ptr<AlarmHistoryCommands> m_AlarmCommands;
     std::unique_ptr<CContextMenu> m_pContextMenu;
     int m_DisplayMode = DISPLAY_NONE;
     SortState m_Sort;

@@ -1,0 +1,84 @@
+// The data pane's commands of the repeater list and of the alarm history:
+// each finds the row it works on and hands it to the Core command.
+
+#include "Core/DataPane/AlarmHistoryCommands.h"
+#include "Core/DataPane/RepeaterListCommands.h"
+#include "Ui/DataPane/DataPane.h"
+#include "Ui/DataPane/DataPaneModel.h"
+
+bool CDataPane::FirstSelectedRow(int mode, DataPaneRow& row) const
+{
+    const std::vector<int> positions = SelectedPositions();
+    if (m_DisplayMode != mode || m_Model->rowCount() == 0 || positions.empty())
+        return false;
+    row = m_Model->Row(positions.front());
+    return true;
+}
+
+void CDataPane::RemoveRowShowing(int mode, const DataPaneRow& row)
+{
+    // Rows may have been refilled while the operator was asked.
+    if (mode != m_DisplayMode)
+        return;
+    for (int position = 0; position < m_Model->rowCount(); ++position)
+        if (m_Model->Row(position).texts == row.texts) {
+            m_Model->RemoveRows({position});
+            return;
+        }
+}
+
+void CDataPane::OnEditRepeaterConfiguration()
+{
+    DataPaneRow row;
+    if (FirstSelectedRow(DISPLAY_REPEATER_CONFIGURATIONS, row))
+        m_RepeaterCommands->OnEditRepeaterConfiguration(row);
+}
+
+void CDataPane::OnAddRepeaterConfiguration()
+{
+    if (m_DisplayMode == DISPLAY_REPEATER_CONFIGURATIONS)
+        m_RepeaterCommands->OnAddRepeaterConfiguration();
+}
+
+void CDataPane::OnDatapanesmsrepeaterconfigDeleteselectedconfiguration()
+{
+    DataPaneRow row;
+    if (FirstSelectedRow(DISPLAY_REPEATER_CONFIGURATIONS, row)
+        && m_RepeaterCommands->OnDatapanesmsrepeaterconfigDeleteselectedconfiguration(row))
+        RemoveRowShowing(DISPLAY_REPEATER_CONFIGURATIONS, row);
+}
+
+void CDataPane::OnDatapanesmsrepeaterconfigGetsmsrepeaterconfiguration()
+{
+    DataPaneRow row;
+    if (FirstSelectedRow(DISPLAY_REPEATER_CONFIGURATIONS, row))
+        m_RepeaterCommands->OnDatapanesmsrepeaterconfigGetsmsrepeaterconfiguration(row);
+}
+
+void CDataPane::OnRepeaterInformation()
+{
+    DataPaneRow row;
+    if (FirstSelectedRow(DISPLAY_REPEATER_CONFIGURATIONS, row))
+        m_RepeaterCommands->OnRepeaterInformation(row);
+}
+
+void CDataPane::OnRepeaterAlarmSpecification()
+{
+    DataPaneRow row;
+    if (FirstSelectedRow(DISPLAY_REPEATER_CONFIGURATIONS, row))
+        m_RepeaterCommands->OnRepeaterAlarmSpecification(row);
+}
+
+void CDataPane::OnExportAlarmHistory()
+{
+    if (m_DisplayMode == DISPLAY_ALARM_HISTORY)
+        m_AlarmCommands->OnExportAlarmHistory();
+}
+
+void CDataPane::OnDatapanealarmhistoryDeleteselectedalarmhistory()
+{
+    DataPaneRow row;
+    if (FirstSelectedRow(DISPLAY_ALARM_HISTORY, row)
+        && m_AlarmCommands->OnDatapanealarmhistoryDeleteselectedalarmhistory(row))
+        RemoveRowShowing(DISPLAY_ALARM_HISTORY, row);
+}
