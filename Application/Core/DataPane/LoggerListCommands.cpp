@@ -3,9 +3,9 @@
 #include "Core/DataPane/LoggerListRows.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Dialogs/DialogNames.h"
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 

@@ -239,7 +239,7 @@ bool CTavrinDatabase::GetUnitDetails(CKalvoInfo& record)
     record.m_ReportTime = TimeText(statement.DateTime(11));
     record.m_RetryCount = statement.Int(12);
     record.m_RetryHours = statement.Int(13);
-    record.m_AckMode = statement.Text(14) == StringTable::Text(IDS_ACK_MODE_MESSAGE) ? 1 : 0;
+    record.m_AckMode = statement.Text(14) == StringTable::Text(IDS_MESSAGE) ? 1 : 0;
     record.m_Tavr1 = statement.Text(15);
     record.m_Tavr2 = statement.Text(16);
     const QDateTime hostReport = statement.DateTime(17);
@@ -445,7 +445,7 @@ bool CTavrinDatabase::InstallNewUnit(const CInstallerCommandReport* request)
         {QStringLiteral("ReportTime"), QTime(0, 0)},
         {QStringLiteral("RetryCount"), 0},
         {QStringLiteral("RetryHours"), 0},
-        {QStringLiteral("AckMode"), StringTable::Text(IDS_ACK_MODE_MESSAGE)},
+        {QStringLiteral("AckMode"), StringTable::Text(IDS_MESSAGE)},
         {QStringLiteral("LastReportDateTavrin"), now},
         {QStringLiteral("LastReportDateKalvo"), now.date()},
         {QStringLiteral("LastReportTimeKalvo"), now.time()},
@@ -532,7 +532,7 @@ bool CTavrinDatabase::UpdateUnitConfiguration(const CKalvoConfigReport* report)
     statement.Bind(QStringLiteral("pRetryCount"), report->GetRetryCount());
     statement.Bind(QStringLiteral("pRetryHours"), report->GetRetryHours());
     statement.Bind(QStringLiteral("pAckMode"),
-                   StringTable::Text(report->GetAckMode() != 0 ? IDS_ACK_MODE_MESSAGE : IDS_ACK_MODE_DELIVERY_REPORT));
+                   StringTable::Text(report->GetAckMode() != 0 ? IDS_MESSAGE : IDS_ACK_MODE_DELIVERY_REPORT));
     statement.Bind(QStringLiteral("pTavr1"), report->GetHostNumber1());
     statement.Bind(QStringLiteral("pTavr2"), report->GetHostNumber2());
     statement.Bind(QStringLiteral("pLocationRef"), location);

@@ -1,10 +1,10 @@
 #include "Core/Dialogs/AddLoggerCommand.h"
 
 #include "Core/DataExchange/NoctalReportEntry.h"
-#include "Core/Dialogs/DialogNames.h"
-#include "Core/Dialogs/DialogStringIds.h"
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Shell/DialogRequest.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"
 
 AddLoggerCommand::AddLoggerCommand(CTavrinDoc& document, const QString& areaRegion)

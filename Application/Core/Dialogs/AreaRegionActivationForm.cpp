@@ -2,10 +2,10 @@
 
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Dialogs/DialogStringIds.h"
 #include "Core/Dialogs/NoctalLocationInfo.h"
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"
 
 AreaRegionActivationForm::AreaRegionActivationForm(CTavrinDoc& document)

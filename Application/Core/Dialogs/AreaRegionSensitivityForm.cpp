@@ -1,12 +1,12 @@
 #include "Core/Dialogs/AreaRegionSensitivityForm.h"
 
 #include "Core/Database/Recordset.h"
-#include "Core/Dialogs/DialogStringIds.h"
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Dialogs/PipeSensitivityAuthorisation.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/AccessCodeChecker.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
 AreaRegionSensitivityForm::AreaRegionSensitivityForm(CTavrinDoc& document)

@@ -1,8 +1,8 @@
 #include "Core/Dialogs/EventNotes.h"
 
-#include "Core/Dialogs/DialogNames.h"
-#include "Core/Dialogs/DialogStringIds.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Shell/DialogRequest.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"
 
 namespace EventNotes {

@@ -1,7 +1,7 @@
 #include "Core/Dialogs/HostPCSIMNumberForm.h"
 
-#include "Core/Dialogs/DialogStringIds.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
 HostPCSIMNumberForm::HostPCSIMNumberForm(CTavrinDoc& document)

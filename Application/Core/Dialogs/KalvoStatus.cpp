@@ -60,8 +60,8 @@ QList<KalvoStatusRow> KalvoStatus::BuildRows(const CKalvoInfo& unit, const CRegi
     QList<KalvoStatusRow> rows{
         {text(IDS_STATUS_LOCATION), unit.m_LocationRef},
         {text(IDS_STATUS_DMA), unit.m_DMA},
-        {text(IDS_STATUS_SERIAL), unit.m_SerialNumber},
-        {text(IDS_STATUS_SIM), unit.m_SIMNumber},
+        {text(IDS_SERIAL_NUMBER), unit.m_SerialNumber},
+        {text(IDS_SIM), unit.m_SIMNumber},
         {text(IDS_STATUS_HOST_RECEIVED), Joined(state.FormatDate(unit.m_HostReportDate), unit.m_HostReportTime)},
         {text(IDS_STATUS_UNIT_SENT), Joined(state.FormatDate(unit.m_UnitReportDate), unit.m_UnitReportTime)},
         {text(IDS_STATUS_SIGNAL), percent(unit.m_GSMSignal * 3)},
@@ -71,8 +71,8 @@ QList<KalvoStatusRow> KalvoStatus::BuildRows(const CKalvoInfo& unit, const CRegi
         {text(IDS_STATUS_LOGGER_CONNECTED), YesNo(unit.m_LoggerConnected)},
     };
     if (unit.m_LoggerConnected) {
-        rows.append({text(IDS_STATUS_LOGGER_SERIAL), unit.m_NoctalSerial});
-        rows.append({text(IDS_STATUS_LOGGER_BATTERY), percent(LoggerBatteryPercent(unit.m_NoctalBattery))});
+        rows.append({text(IDS_LOGGER_SERIAL), unit.m_NoctalSerial});
+        rows.append({text(IDS_LOGGER_BATTERY_LEVEL), percent(LoggerBatteryPercent(unit.m_NoctalBattery))});
     }
     rows.append(KalvoStatusRow{});
 

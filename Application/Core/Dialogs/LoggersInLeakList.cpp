@@ -2,11 +2,11 @@
 
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Dialogs/DialogStringIds.h"
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Platform/CsvWriter.h"
 #include "Core/Platform/TextFileWriter.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"
 
 #include <QFileInfo>
@@ -61,15 +61,15 @@ QList<CActiveLoggersLeakStateInfo> Fill(CTavrinDoc& document, const QString& fil
 
 QStringList Headings()
 {
-    return {StringTable::Text(IDS_COLUMN_SERIAL),
-            StringTable::Text(IDS_COLUMN_AREA_REGION),
-            StringTable::Text(IDS_LABEL_PIPE_SENSITIVITY),
+    return {StringTable::Text(IDS_SERIAL_ALPHABET),
+            StringTable::Text(IDS_AREA_REGION),
+            StringTable::Text(IDS_PIPE_SENSITIVITY),
             StringTable::Text(IDS_DAYS_IN_LEAK),
             StringTable::Text(IDS_LEAK_START),
             StringTable::Text(IDS_LAST_LEAK_REPORT),
-            StringTable::Text(IDS_LABEL_ADDRESS_1),
-            StringTable::Text(IDS_LABEL_ADDRESS_2),
-            StringTable::Text(IDS_LABEL_NOTES)};
+            StringTable::Text(IDS_ADDRESS_1),
+            StringTable::Text(IDS_ADDRESS_2),
+            StringTable::Text(IDS_NOTES)};
 }
 
 QStringList Cells(const CoreServices& services, const CActiveLoggersLeakStateInfo& row)

@@ -2,11 +2,11 @@
 
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Dialogs/DialogStringIds.h"
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Dialogs/PipeSensitivityAuthorisation.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/AccessCodeChecker.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"
 
 namespace {

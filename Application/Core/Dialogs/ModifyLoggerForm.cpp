@@ -2,11 +2,11 @@
 
 #include "Core/DataExchange/NoctalReportEntry.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Dialogs/DialogNames.h"
-#include "Core/Dialogs/DialogStringIds.h"
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "Core/DataExchange/NoctalReportEntry.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/SmsRepeaterConfig.h"
-#include "Core/Dialogs/DialogNames.h"
-#include "Core/Dialogs/DialogStringIds.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Shell/DialogRequest.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"
 
 MoveLoggerCommand::MoveLoggerCommand(CTavrinDoc& document, const QString& serialAlphabet, const QString& areaRegion)

@@ -1,9 +1,9 @@
 #include "Core/Dialogs/NoctalStatusForm.h"
 
-#include "Core/Dialogs/DialogNames.h"
-#include "Core/Dialogs/DialogStringIds.h"
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Shell/DialogRequest.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"
 
 NoctalStatusForm::NoctalStatusForm(CTavrinDoc& document)
@@ -39,16 +39,15 @@ QList<NoctalStatusForm::Row> NoctalStatusForm::Load()
         installed.isValid() ? services.state.FormatDate(installed.toString(QStringLiteral("MM/dd/yy"))) : QString();
     return {
         {StringTable::Text(IDS_LABEL_LOGGER_STATUS), m_Record.LoggerActivityStatus},
-        {StringTable::Text(IDS_LABEL_SERIAL), m_Record.Serial},
+        {StringTable::Text(IDS_SERIAL_NUMBER), m_Record.Serial},
         {StringTable::Text(IDS_LABEL_DATABASE_NAME), m_Record.Database},
-        {StringTable::Text(IDS_LABEL_LOCATION_NUMBER), m_Record.LocationNumber},
-        {StringTable::Text(IDS_LABEL_ADDRESS_1), m_Record.Address1},
-        {StringTable::Text(IDS_LABEL_ADDRESS_2), m_Record.Address2},
-        {StringTable::Text(IDS_LABEL_PIPE_SENSITIVITY),
-         CPipeSensitivity().GetSensitivityName(m_Record.SensitivityFilter)},
-        {StringTable::Text(IDS_LABEL_INSTALLED), installedText},
+        {StringTable::Text(IDS_LOCATION_NUMBER), m_Record.LocationNumber},
+        {StringTable::Text(IDS_ADDRESS_1), m_Record.Address1},
+        {StringTable::Text(IDS_ADDRESS_2), m_Record.Address2},
+        {StringTable::Text(IDS_PIPE_SENSITIVITY), CPipeSensitivity().GetSensitivityName(m_Record.SensitivityFilter)},
+        {StringTable::Text(IDS_DEPLOYED), installedText},
         {StringTable::Text(IDS_LABEL_REPEATER_NUMBER), number},
-        {StringTable::Text(IDS_LABEL_REPEATER_SERIAL), repeaterSerial},
+        {StringTable::Text(IDS_REPEATER_SERIAL), repeaterSerial},
     };
 }
 

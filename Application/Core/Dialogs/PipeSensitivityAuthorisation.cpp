@@ -1,9 +1,9 @@
 #include "Core/Dialogs/PipeSensitivityAuthorisation.h"
 
-#include "Core/Dialogs/DialogNames.h"
-#include "Core/Dialogs/DialogStringIds.h"
 #include "Core/Shell/AccessCodeChecker.h"
 #include "Core/Shell/CoreServices.h"
+#include "Core/Shell/DialogRequest.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"
 
 namespace PipeSensitivityAuthorisation {

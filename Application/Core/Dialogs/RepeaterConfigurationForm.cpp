@@ -149,25 +149,18 @@ CSmsRepeaterConfigData ConfigDataFromForm(const RepeaterConfigurationForm& form)
 QStringList RepeaterConfigurationFileLines(const RepeaterConfigurationForm& form, const QString& path)
 {
     QStringList lines{
-        Key(IDS_REPEATER_FILE_TEL_PC),
-        form.num1,
-        Key(IDS_REPEATER_FILE_NUM2),
-        form.num2,
-        Key(IDS_REPEATER_FILE_PATROL_DAYS),
-        form.patrolDays,
-        Key(IDS_REPEATER_FILE_REPORT_DAYS),
-        form.reportDays,
-        Key(IDS_REPEATER_FILE_PATROL_START),
-        form.PatrolStartTime(),
-        Key(IDS_REPEATER_FILE_PATROL_DURATION),
-        QString::number(form.DurationSeconds()),
-        Key(IDS_REPEATER_FILE_REPORT_TIME),
-        form.ReportTime(),
+        Key(IDS_HOST_PC_TEL),       form.num1,
+        Key(IDS_REPEATER_NUM2),     form.num2,
+        Key(IDS_PATROL_DAYS),       form.patrolDays,
+        Key(IDS_DATA_REPORT_DAYS),  form.reportDays,
+        Key(IDS_PATROL_START_TIME), form.PatrolStartTime(),
+        Key(IDS_PATROL_DURATION),   QString::number(form.DurationSeconds()),
+        Key(IDS_DATA_REPORT_TIME),  form.ReportTime(),
     };
     // Each of these two texts holds its key line and its value line.
-    lines << StringTable::Format(IDS_REPEATER_FILE_STAGGER_DIGITS, {QString::number(form.StaggerDigitCount())})
+    lines << StringTable::Format(IDS_STAGGERING_DIGITS, {QString::number(form.StaggerDigitCount())})
                  .split(QLatin1Char('\n'));
-    lines << StringTable::Format(IDS_REPEATER_FILE_STAGGER_OFFSET, {QString::number(form.StaggerOffsetSeconds())})
+    lines << StringTable::Format(IDS_STAGGERING_OFFSET, {QString::number(form.StaggerOffsetSeconds())})
                  .split(QLatin1Char('\n'));
     lines << StringTable::Text(IDS_REPEATER_FILE_PATH) << path;
     return lines;

@@ -42,7 +42,7 @@ bool SendRepeaterQuery(const CoreServices& services, const QString& smsNumber, R
     const TextSmsSender::RefusedLine refused{QStringLiteral("CSMSRepeaterInformation DialogBox"),
                                              levels ? QStringLiteral("OnButtonSmsrepeaterinfoGetStatus")
                                                     : QStringLiteral("OnButtonSmsrepeaterinfoGetFirmwareversion"),
-                                             StringTable::Text(IDS_EXCHANGE_QUEUE_FAILED),
+                                             StringTable::Text(IDS_QUEUE_ADD_FAILED),
                                              StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR)};
     if (!services.smsSender.Send(smsNumber, text, refused))
         return false;

@@ -11,7 +11,7 @@ namespace AreaRegionCsv {
 
 void WriteDetailsHead(CsvWriter& csv, const QString& areaRegion)
 {
-    csv.WriteRow({StringTable::Text(IDS_CSV_AREA_REGION), areaRegion});
+    csv.WriteRow({StringTable::Text(IDS_AREA_REGION), areaRegion});
 }
 
 void WriteDetails(CsvWriter& csv, const SharedState& dates, const CNoctalRecord& logger, const QString& repeaterSerial)
@@ -23,15 +23,15 @@ void WriteDetails(CsvWriter& csv, const SharedState& dates, const CNoctalRecord&
         : QString();
     const QString lines[][2] = {
         {StringTable::Text(IDS_CSV_SERIAL), logger.Serial},
-        {StringTable::Text(IDS_CSV_SERIAL_ALPHABET), logger.SerialAlphabet},
-        {StringTable::Text(IDS_CSV_LOCATION_NUMBER), logger.LocationNumber},
-        {StringTable::Text(IDS_CSV_ADDRESS_1), logger.Address1},
-        {StringTable::Text(IDS_CSV_ADDRESS_2), logger.Address2},
-        {StringTable::Text(IDS_CSV_NOTES), logger.AdditionalInformation},
+        {StringTable::Text(IDS_SERIAL_ALPHABET), logger.SerialAlphabet},
+        {StringTable::Text(IDS_LOCATION_NUMBER), logger.LocationNumber},
+        {StringTable::Text(IDS_ADDRESS_1), logger.Address1},
+        {StringTable::Text(IDS_ADDRESS_2), logger.Address2},
+        {StringTable::Text(IDS_NOTES), logger.AdditionalInformation},
         {StringTable::Text(IDS_CSV_REPEATER_TEL), logger.SMSRepeaterTEL},
         {StringTable::Text(IDS_REPEATER_SERIAL), repeaterSerial},
-        {StringTable::Text(IDS_CSV_DEPLOYED), deployed},
-        {StringTable::Text(IDS_CSV_PIPE_SENSITIVITY), CPipeSensitivity().GetSensitivityName(logger.SensitivityFilter)},
+        {StringTable::Text(IDS_DEPLOYED), deployed},
+        {StringTable::Text(IDS_PIPE_SENSITIVITY), CPipeSensitivity().GetSensitivityName(logger.SensitivityFilter)},
     };
     csv.WriteRow({});
     for (const auto& line : lines)
@@ -40,8 +40,8 @@ void WriteDetails(CsvWriter& csv, const SharedState& dates, const CNoctalRecord&
 
 void WritePhonesTitles(CsvWriter& csv)
 {
-    csv.WriteRow({StringTable::Text(IDS_CSV_AREA_REGION), StringTable::Text(IDS_CSV_SERIAL),
-                  StringTable::Text(IDS_CSV_SERIAL_ALPHABET), StringTable::Text(IDS_CSV_REPEATER_TEL),
+    csv.WriteRow({StringTable::Text(IDS_AREA_REGION), StringTable::Text(IDS_CSV_SERIAL),
+                  StringTable::Text(IDS_SERIAL_ALPHABET), StringTable::Text(IDS_CSV_REPEATER_TEL),
                   StringTable::Text(IDS_HOST_PC_TEL)});
 }
 

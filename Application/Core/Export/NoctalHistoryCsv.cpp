@@ -33,32 +33,31 @@ void NoctalHistoryCsv::WriteLoggerHead(const QString& serial, const QString& ser
                                        int setting)
 {
     m_Csv.WriteRow({StringTable::Text(IDS_CSV_SERIAL), serial});
-    m_Csv.WriteRow({StringTable::Text(IDS_CSV_SERIAL_ALPHABET), serialAlphabet});
-    m_Csv.WriteRow({StringTable::Text(IDS_CSV_AREA_REGION), areaRegion});
-    m_Csv.WriteRow({StringTable::Text(IDS_CSV_PIPE_SENSITIVITY), CPipeSensitivity().GetSensitivityName(setting)});
+    m_Csv.WriteRow({StringTable::Text(IDS_SERIAL_ALPHABET), serialAlphabet});
+    m_Csv.WriteRow({StringTable::Text(IDS_AREA_REGION), areaRegion});
+    m_Csv.WriteRow({StringTable::Text(IDS_PIPE_SENSITIVITY), CPipeSensitivity().GetSensitivityName(setting)});
     WriteTitles();
 }
 
 void NoctalHistoryCsv::WriteAreaHead(const QString& areaRegion)
 {
-    m_Csv.WriteRow({StringTable::Text(IDS_CSV_AREA_REGION), areaRegion});
+    m_Csv.WriteRow({StringTable::Text(IDS_AREA_REGION), areaRegion});
     WriteEmptyLine();
 }
 
 void NoctalHistoryCsv::WriteAreaLoggerHead(const QString& serial, const QString& serialAlphabet, int setting)
 {
     m_Csv.WriteRow({StringTable::Text(IDS_CSV_SERIAL), serial});
-    m_Csv.WriteRow({StringTable::Text(IDS_CSV_SERIAL_ALPHABET), serialAlphabet});
-    m_Csv.WriteRow({StringTable::Text(IDS_CSV_PIPE_SENSITIVITY), CPipeSensitivity().GetSensitivityName(setting)});
+    m_Csv.WriteRow({StringTable::Text(IDS_SERIAL_ALPHABET), serialAlphabet});
+    m_Csv.WriteRow({StringTable::Text(IDS_PIPE_SENSITIVITY), CPipeSensitivity().GetSensitivityName(setting)});
     WriteTitles();
 }
 
 void NoctalHistoryCsv::WriteTitles()
 {
-    static constexpr int kTitles[] = {IDS_CSV_EVENT_ID,       IDS_CSV_STATUS,           IDS_CSV_DATE,
-                                      IDS_CSV_LEVEL,          IDS_CSV_SPREAD,           IDS_CSV_MESSAGE_TYPE,
-                                      IDS_CSV_NOCTAL_BATTERY, IDS_CSV_NOCTAL_RF_SIGNAL, IDS_CSV_SENDRA_BATTERY,
-                                      IDS_CSV_SENDRA_RSSI,    IDS_CSV_ALARM_STATE};
+    static constexpr int kTitles[] = {IDS_EVENT_ID,         IDS_STATUS,        IDS_DATE,           IDS_LEVEL,
+                                      IDS_SPREAD,           IDS_MESSAGE_TYPE,  IDS_LOGGER_BATTERY, IDS_LOGGER_RF_SIGNAL,
+                                      IDS_REPEATER_BATTERY, IDS_REPEATER_RSSI, IDS_ALARM_STATE};
     QStringList titles;
     for (int id : kTitles)
         titles << StringTable::Text(id);

@@ -63,8 +63,8 @@ void WriteRepeater(CsvWriter& csv, const Repeater& repeater)
         WriteLabelled(csv, u'[' + StringTable::Text(kLabels[i]) + u']', repeater.texts[i]);
     // These two labels hold their own line break and value.
     for (const QString& line :
-         {StringTable::Format(IDS_CSV_STAGGERING_DIGITS, {QString::number(repeater.staggeringSerialDigits)}),
-          StringTable::Format(IDS_CSV_STAGGERING_OFFSET, {QString::number(repeater.staggeringTimeOffset)})}) {
+         {StringTable::Format(IDS_STAGGERING_DIGITS, {QString::number(repeater.staggeringSerialDigits)}),
+          StringTable::Format(IDS_STAGGERING_OFFSET, {QString::number(repeater.staggeringTimeOffset)})}) {
         for (const QString& part : line.split(u'\n'))
             csv.WriteRow({part});
     }

@@ -98,12 +98,12 @@ void DrawGraphLabels(DrawList& list, int width, bool filtered)
 {
     const DrawFont bold{QStringLiteral("verdana"), 14, 600, false};
     const DrawFont normal{QStringLiteral("verdana"), 14, 400, false};
-    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_GRAPH_EVENT_ID), bold, width - 30, 240));
+    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_EVENT_ID), bold, width - 30, 240));
     const QString state = StringTable::Text(filtered ? IDS_GRAPH_FILTERED : IDS_GRAPH_NOT_FILTERED);
-    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_GRAPH_LEVEL) + state, bold, 35, 120, HAlign::Left,
+    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_LEVEL) + state, bold, 35, 120, HAlign::Left,
                                        VAlign::Bottom, 0, -0.5));
     list.push_back(
-        DrawPrimitive::Text(StringTable::Text(IDS_GRAPH_SPREAD), bold, 35, 370, HAlign::Left, VAlign::Top, 0, 0.5));
+        DrawPrimitive::Text(StringTable::Text(IDS_SPREAD), bold, 35, 370, HAlign::Left, VAlign::Top, 0, 0.5));
     const QString hundred = QStringLiteral("100");
     list.push_back(DrawPrimitive::Text(hundred, normal, 35, 120, HAlign::Left, VAlign::Center, -1.25));
     list.push_back(DrawPrimitive::Text(hundred, normal, 35, 370, HAlign::Left, VAlign::Center, -1.25));
@@ -197,10 +197,10 @@ void DrawPrinterGraphLabels(DrawList& list, int right, bool filtered)
 {
     const DrawFont bold{QStringLiteral("verdana"), 100, 600, false};
     const DrawFont normal{QStringLiteral("verdana"), 100, 400, false};
-    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_GRAPH_EVENT_ID), bold, right - 500, 2450));
+    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_EVENT_ID), bold, right - 500, 2450));
     const QString state = StringTable::Text(filtered ? IDS_GRAPH_FILTERED : IDS_GRAPH_NOT_FILTERED);
-    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_GRAPH_LEVEL) + state, bold, 300, 500));
-    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_GRAPH_SPREAD), bold, 300, 4600));
+    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_LEVEL) + state, bold, 300, 500));
+    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_SPREAD), bold, 300, 4600));
     const QString hundred = QStringLiteral("100");
     list.push_back(DrawPrimitive::Text(hundred, normal, 35, 550));
     list.push_back(DrawPrimitive::Text(hundred, normal, 35, 4550));

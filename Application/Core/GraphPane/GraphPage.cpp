@@ -285,8 +285,7 @@ void CGraphPage::DrawNoctalInfo(DrawList& list, const DrawFont& font, int left, 
     const QString first = StringTable::Format(
         IDS_GRAPH_SENSITIVITY_ADDRESSES,
         {sensitivity.GetSensitivityName(noctal.SensitivityFilter), spacer, noctal.Address1, spacer, noctal.Address2});
-    QString second =
-        StringTable::Text(IDS_GRAPH_LOCATION_NUMBER) + QStringLiteral(": ") + noctal.LocationNumber + spacer;
+    QString second = StringTable::Text(IDS_LOCATION_NUMBER) + QStringLiteral(": ") + noctal.LocationNumber + spacer;
     if (!noctal.SMSRepeaterTEL.isEmpty()) {
         CSmsRepeaterConfig repeater;
         repeater.SMSTelNumber = noctal.SMSRepeaterTEL;

@@ -1,10 +1,10 @@
 #include "Core/LocationPane/AreaRegionCommands.h"
 
-#include "Core/Dialogs/DialogNames.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/LocationPane/ItemDatabase.h"
 #include "Core/LocationPane/LocationTreeRows.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 

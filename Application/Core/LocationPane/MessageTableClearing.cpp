@@ -58,8 +58,8 @@ QString MessageTableClearing::RowLine(Table table, const Recordset& row) const
     case Table::Failed:
         // Columns: ID, DateTime, Message_Type, SIM, Message, Sent_Status.
         fields = {{IDS_COLUMN_ID, QString::number(row.Int(0))},
-                  {table == Table::Sent ? IDS_COLUMN_LOGGED_DATE : IDS_COLUMN_DATE, date(1)},
-                  {IDS_COLUMN_SIM, row.Text(3)},
+                  {table == Table::Sent ? IDS_COLUMN_LOGGED_DATE : IDS_DATE, date(1)},
+                  {IDS_SIM, row.Text(3)},
                   {IDS_COLUMN_DATA, row.Text(4)},
                   {IDS_COLUMN_MESSAGE_TYPE, row.Text(2)},
                   {IDS_COLUMN_SENT_STATUS, row.Text(5)}};
@@ -69,7 +69,7 @@ QString MessageTableClearing::RowLine(Table table, const Recordset& row) const
         // Columns: ID, DateTime, SIM, Message.
         fields = {{IDS_COLUMN_ID, QString::number(row.Int(0))},
                   {IDS_COLUMN_LOGGED_DATE, date(1)},
-                  {IDS_COLUMN_SIM, row.Text(2)},
+                  {IDS_SIM, row.Text(2)},
                   {IDS_COLUMN_DATA, row.Text(3)}};
         break;
     case Table::AlarmHistory:
@@ -77,10 +77,10 @@ QString MessageTableClearing::RowLine(Table table, const Recordset& row) const
         // KSRTel, DateTime, IsOrNotScheduled, KSRAlarmType, NoctalAlarmType.
         separator = QStringLiteral(",");
         fields = {{IDS_COLUMN_ID, QString::number(row.Int(0))},
-                  {IDS_COLUMN_LOGGER_SERIAL, row.Text(1)},
-                  {IDS_COLUMN_REPEATER_IDENTITY, row.Text(2)},
-                  {IDS_COLUMN_REPEATER_SERIAL, row.Text(3)},
-                  {IDS_COLUMN_SIM, row.Text(4)},
+                  {IDS_LOGGER_SERIAL, row.Text(1)},
+                  {IDS_REPEATER_IDENTITY, row.Text(2)},
+                  {IDS_REPEATER_SERIAL, row.Text(3)},
+                  {IDS_SIM, row.Text(4)},
                   {IDS_COLUMN_DATE_TIME, date(5)},
                   {IDS_COLUMN_SCHEDULED, row.Text(6)},
                   {IDS_COLUMN_REPEATER_ALARM, row.Text(7)},

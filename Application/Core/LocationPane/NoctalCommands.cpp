@@ -1,11 +1,10 @@
 #include "Core/LocationPane/NoctalCommands.h"
 
 #include "Core/Database/NoctalRecord.h"
-#include "Core/Dialogs/DialogNames.h"
-#include "Core/Dialogs/DialogStringIds.h"
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/LocationPane/ItemDatabase.h"
+#include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 

@@ -156,7 +156,7 @@ QString CDataPaneReport::Title()
         QString title = Text(IDS_PRINT_AREA_REGION) + m_Logger.areaRegion;
         int setting = CPipeSensitivity::kDefaultSetting;
         if (FindLoggerSetting(setting))
-            title += QStringLiteral(" (") + Text(IDS_PRINT_PIPE_SENSITIVITY) + QStringLiteral(": ")
+            title += QStringLiteral(" (") + Text(IDS_PIPE_SENSITIVITY) + QStringLiteral(": ")
                 + CPipeSensitivity().GetSensitivityName(setting) + QStringLiteral(")");
         return title;
     }
@@ -194,31 +194,31 @@ std::vector<CDataPaneReport::Column> CDataPaneReport::Columns() const
     switch (m_Mode) {
     case DISPLAY_NOCTAL_HISTORY:
         return {{200, Text(IDS_COLUMN_EVENT_ID)},
-                {600, Text(IDS_COLUMN_STATUS)},
-                {1000, Text(IDS_COLUMN_DATE)},
-                {1500, Text(IDS_COLUMN_LEVEL)},
-                {1800, Text(IDS_COLUMN_SPREAD)},
-                {2100, Text(IDS_COLUMN_HISTORY_MESSAGE_TYPE)},
-                {2700, Text(IDS_COLUMN_LOGGER_BATTERY)},
-                {3200, Text(IDS_COLUMN_LOGGER_RF)},
-                {3800, Text(IDS_COLUMN_REPEATER_BATTERY)},
-                {4500, Text(IDS_COLUMN_REPEATER_RSSI)},
-                {5200, Text(IDS_COLUMN_ALARM_STATUS)}};
+                {600, Text(IDS_STATUS)},
+                {1000, Text(IDS_DATE)},
+                {1500, Text(IDS_LEVEL)},
+                {1800, Text(IDS_SPREAD)},
+                {2100, Text(IDS_MESSAGE_TYPE)},
+                {2700, Text(IDS_LOGGER_BATTERY)},
+                {3200, Text(IDS_LOGGER_RF_SIGNAL)},
+                {3800, Text(IDS_REPEATER_BATTERY)},
+                {4500, Text(IDS_REPEATER_RSSI)},
+                {5200, Text(IDS_ALARM_STATE)}};
     case DISPLAY_ALARM_HISTORY:
-        return {{200, Text(IDS_COLUMN_EVENT_ID)},
-                {550, kN + Text(IDS_CSV_SERIAL)},
-                {1050, Text(IDS_COLUMN_REPEATER_IDENTITY)},
-                {1400, Text(IDS_COLUMN_REPEATER_SERIAL)},
-                {2050, Text(IDS_COLUMN_REPEATER_TEL)},
-                {2850, Text(IDS_COLUMN_DATE_TIME)},
-                {3300, Text(IDS_COLUMN_HISTORY_MESSAGE_TYPE)},
-                {3800, Text(IDS_COLUMN_REPEATER_ALARM)},
+        return {{200, Text(IDS_COLUMN_EVENT_ID)},     {550, kN + Text(IDS_CSV_SERIAL)},
+                {1050, Text(IDS_REPEATER_IDENTITY)},  {1400, Text(IDS_REPEATER_SERIAL)},
+                {2050, Text(IDS_REPEATER_TEL)},       {2850, Text(IDS_COLUMN_DATE_TIME)},
+                {3300, Text(IDS_MESSAGE_TYPE)},       {3800, Text(IDS_COLUMN_REPEATER_ALARM)},
                 {5050, Text(IDS_COLUMN_LOGGER_ALARM)}};
     case DISPLAY_AREA_REGION_SUMMARY:
-        return {{200, kN + Text(IDS_CSV_SERIAL)},         {575, Text(IDS_CSV_AREA_REGION)},
-                {1150, Text(IDS_PRINT_DAYS_IN_LEAK)},     {1675, Text(IDS_PRINT_LEAK_START)},
-                {2200, Text(IDS_PRINT_LAST_LEAK_REPORT)}, {2950, Text(IDS_CSV_ADDRESS_1)},
-                {4000, Text(IDS_CSV_ADDRESS_2)},          {5050, Text(IDS_COLUMN_NOTES)}};
+        return {{200, kN + Text(IDS_CSV_SERIAL)},
+                {575, Text(IDS_AREA_REGION)},
+                {1150, Text(IDS_PRINT_DAYS_IN_LEAK)},
+                {1675, Text(IDS_PRINT_LEAK_START)},
+                {2200, Text(IDS_PRINT_LAST_LEAK_REPORT)},
+                {2950, Text(IDS_ADDRESS_1)},
+                {4000, Text(IDS_ADDRESS_2)},
+                {5050, Text(IDS_NOTES)}};
     default:
         return {};
     }

@@ -5,9 +5,9 @@
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Summary/HistoryColumns.h"
-#include "Core/Summary/SummaryStringIds.h"
 
 #include <algorithm>
 
@@ -23,19 +23,17 @@ CNoctalHistoryIndex::CNoctalHistoryIndex(ApplicationState& app)
 
 QStringList CNoctalHistoryIndex::ColumnTitles()
 {
-    using namespace SummaryText;
     QStringList titles;
-    for (int id : {kDate, kStatus, kLevel, kSpread, kRadioSignal, kBattery})
+    for (int id : {IDS_DATE, IDS_STATUS, IDS_LEVEL, IDS_SPREAD, IDS_LOGGER_RF_SIGNAL, IDS_LOGGER_BATTERY_LEVEL})
         titles << StringTable::Text(id);
     return titles;
 }
 
 QStringList CNoctalHistoryIndex::SearchFieldLabels()
 {
-    using namespace SummaryText;
     QStringList labels;
-    for (int id : {kLeak, kLevelAtMost, kLevelAtLeast, kSpreadAtMost, kSpreadAtLeast, kRadioAtMost, kRadioAtLeast,
-                   kBattery, kAfterDate, kBeforeDate})
+    for (int id : {IDS_LEAK, IDS_LEVEL_AT_MOST, IDS_LEVEL_AT_LEAST, IDS_SPREAD_AT_MOST, IDS_SPREAD_AT_LEAST,
+                   IDS_RADIO_AT_MOST, IDS_RADIO_AT_LEAST, IDS_LOGGER_BATTERY_LEVEL, IDS_AFTER_DATE, IDS_BEFORE_DATE})
         labels << StringTable::Text(id);
     return labels;
 }
@@ -130,7 +128,7 @@ QStringList CNoctalHistoryIndex::SearchValues(int field) const
             values << QString::number(value) + QLatin1Char('%');
         break;
     case ByBattery:
-        values << StringTable::Text(SummaryText::kBatteryOk) << StringTable::Text(SummaryText::kBatteryLow);
+        values << StringTable::Text(IDS_BATTERY_OK) << StringTable::Text(IDS_BATTERY_LOW);
         break;
     default: break;
     }
@@ -213,24 +211,23 @@ QString CNoctalHistoryIndex::ExportFileName() const
 
 QList<QStringList> CNoctalHistoryIndex::ExportLines() const
 {
-    using namespace SummaryText;
     auto label = [](int id) { return StringTable::Text(id); };
     QList<QStringList> lines = {
-        {label(kSerialNumber), m_Details.serialAlphabet},
-        {label(kInstalled), m_Details.installed},
-        {label(kSensitivity), m_Details.sensitivity},
-        {label(kLocationNumber), m_Details.locationNumber},
-        {label(kAddress1), m_Details.address1},
-        {label(kAddress2), m_Details.address2},
-        {label(kNotes), m_Details.notes},
+        {label(IDS_SERIAL_ALPHABET), m_Details.serialAlphabet},
+        {label(IDS_DEPLOYED), m_Details.installed},
+        {label(IDS_PIPE_SENSITIVITY), m_Details.sensitivity},
+        {label(IDS_LOCATION_NUMBER), m_Details.locationNumber},
+        {label(IDS_ADDRESS_1), m_Details.address1},
+        {label(IDS_ADDRESS_2), m_Details.address2},
+        {label(IDS_NOTES), m_Details.notes},
         {},
         {},
         ColumnTitles(),
     };
     for (int row = 0; row < RowCount(); ++row) {
-        lines << QStringList{CellText(row, DateColumn), label(m_Rows.at(row).InLeak ? kLeak : kNoLeak),
-                             CellText(row, LevelColumn), CellText(row, SpreadColumn), CellText(row, RadioColumn),
-                             CellText(row, BatteryColumn)};
+        lines << QStringList{CellText(row, DateColumn),  label(m_Rows.at(row).InLeak ? IDS_LEAK : IDS_NO_LEAK),
+                             CellText(row, LevelColumn), CellText(row, SpreadColumn),
+                             CellText(row, RadioColumn), CellText(row, BatteryColumn)};
     }
     return lines;
 }

@@ -5,10 +5,10 @@
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Summary/HistoryColumns.h"
 #include "Core/Summary/SummaryRowRules.h"
-#include "Core/Summary/SummaryStringIds.h"
 
 #include <algorithm>
 
@@ -39,9 +39,9 @@ CNoctalStatusIndex::CNoctalStatusIndex(ApplicationState& app, Source source)
 
 QStringList CNoctalStatusIndex::SearchFieldLabels() const
 {
-    using namespace SummaryText;
     QStringList labels;
-    for (int id : {kSerialNumber, kLastMessageDate, kLocationNumber, kAddress1, kAddress2, kSensitivity})
+    for (int id : {IDS_SERIAL_ALPHABET, IDS_LAST_MESSAGE_DATE, IDS_LOCATION_NUMBER, IDS_ADDRESS_1, IDS_ADDRESS_2,
+                   IDS_PIPE_SENSITIVITY})
         labels << StringTable::Text(id);
     return m_Source == Source::New ? labels.mid(0, 2) : labels;
 }

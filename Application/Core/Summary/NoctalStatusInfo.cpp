@@ -1,14 +1,13 @@
 #include "Core/Summary/NoctalStatusInfo.h"
 
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
-#include "Core/Summary/SummaryStringIds.h"
 
 QStringList CNoctalStatusInfo::ColumnTitles()
 {
-    using namespace SummaryText;
     QStringList titles;
-    for (int id :
-         {kSerialNumber, kLastMessage, kInstalled, kSensitivity, kLocationNumber, kAddress1, kAddress2, kNotes})
+    for (int id : {IDS_SERIAL_ALPHABET, IDS_LAST_MESSAGE, IDS_DEPLOYED, IDS_PIPE_SENSITIVITY, IDS_LOCATION_NUMBER,
+                   IDS_ADDRESS_1, IDS_ADDRESS_2, IDS_NOTES})
         titles << StringTable::Text(id);
     return titles;
 }

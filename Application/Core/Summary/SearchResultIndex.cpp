@@ -4,9 +4,9 @@
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Summary/SummaryRowRules.h"
-#include "Core/Summary/SummaryStringIds.h"
 
 #include <algorithm>
 
@@ -59,11 +59,10 @@ void CSearchResultIndex::SortByColumn(int column)
 
 int CSearchResultIndex::SearchedColumn() const
 {
-    using namespace SummaryText;
-    const std::pair<int, int> fields[] = {{kLocationNumber, CNoctalStatusInfo::LocationColumn},
-                                          {kAddress1, CNoctalStatusInfo::Address1Column},
-                                          {kAddress2, CNoctalStatusInfo::Address2Column},
-                                          {kSensitivity, CNoctalStatusInfo::SensitivityColumn}};
+    const std::pair<int, int> fields[] = {{IDS_LOCATION_NUMBER, CNoctalStatusInfo::LocationColumn},
+                                          {IDS_ADDRESS_1, CNoctalStatusInfo::Address1Column},
+                                          {IDS_ADDRESS_2, CNoctalStatusInfo::Address2Column},
+                                          {IDS_PIPE_SENSITIVITY, CNoctalStatusInfo::SensitivityColumn}};
     for (const auto& [id, column] : fields) {
         if (m_SearchFieldText == StringTable::Text(id))
             return column;

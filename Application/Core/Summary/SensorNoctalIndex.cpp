@@ -4,10 +4,10 @@
 #include "Core/Dialogs/PipeSensitivity.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Summary/HistoryColumns.h"
 #include "Core/Summary/SummaryRowRules.h"
-#include "Core/Summary/SummaryStringIds.h"
 
 #include <algorithm>
 
@@ -34,21 +34,20 @@ CSensorNoctalIndex::CSensorNoctalIndex(ApplicationState& app)
 
 QStringList CSensorNoctalIndex::ColumnTitles()
 {
-    using namespace SummaryText;
     QStringList titles;
-    for (int id : {kSerialNumber, kDate, kLeak, kDaysInLeak, kLevel, kSpread, kRadioSignal, kBattery, kSensitivity,
-                   kLocationNumber, kAddress1, kAddress2})
+    for (int id :
+         {IDS_SERIAL_ALPHABET, IDS_DATE, IDS_LEAK, IDS_DAYS_IN_LEAK, IDS_LEVEL, IDS_SPREAD, IDS_LOGGER_RF_SIGNAL,
+          IDS_LOGGER_BATTERY_LEVEL, IDS_PIPE_SENSITIVITY, IDS_LOCATION_NUMBER, IDS_ADDRESS_1, IDS_ADDRESS_2})
         titles << StringTable::Text(id);
     return titles;
 }
 
 QStringList CSensorNoctalIndex::SearchFieldLabels()
 {
-    using namespace SummaryText;
     QStringList labels;
-    for (int id : {kSerialNumber, kLeak, kDaysInLeak, kFromDate, kLevelAtLeast, kLevelAtMost, kSpreadAtLeast,
-                   kSpreadAtMost, kRadioAtMost, kRadioAtLeast, kBattery, kLocationNumber, kAddress1, kAddress2,
-                   kSensitivity})
+    for (int id : {IDS_SERIAL_ALPHABET, IDS_LEAK, IDS_DAYS_IN_LEAK, IDS_FROM_DATE, IDS_LEVEL_AT_LEAST,
+                   IDS_LEVEL_AT_MOST, IDS_SPREAD_AT_LEAST, IDS_SPREAD_AT_MOST, IDS_RADIO_AT_MOST, IDS_RADIO_AT_LEAST,
+                   IDS_LOGGER_BATTERY_LEVEL, IDS_LOCATION_NUMBER, IDS_ADDRESS_1, IDS_ADDRESS_2, IDS_PIPE_SENSITIVITY})
         labels << StringTable::Text(id);
     return labels;
 }
@@ -290,7 +289,7 @@ QList<QStringList> CSensorNoctalIndex::ExportRows() const
         QStringList cells;
         for (int column = 0; column < ColumnCount; ++column) {
             if (column == LeakColumn)
-                cells << StringTable::Text(m_Rows.at(row).InLeak ? SummaryText::kLeak : SummaryText::kNoLeak);
+                cells << StringTable::Text(m_Rows.at(row).InLeak ? IDS_LEAK : IDS_NO_LEAK);
             else
                 cells << CellText(row, column);
         }

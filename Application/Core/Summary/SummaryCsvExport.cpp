@@ -2,9 +2,9 @@
 
 #include "Core/Platform/CsvWriter.h"
 #include "Core/Platform/TextFileWriter.h"
+#include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
-#include "Core/Summary/SummaryStringIds.h"
 
 #include <QFileInfo>
 
@@ -20,7 +20,7 @@ QString ChooseFile(UserInterface& ui, const QString& fileName)
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     if (QFileInfo::exists(path)
-        && ui.Ask(StringTable::Text(SummaryText::kConfirmOverwrite), UserInterface::Icon::Question)
+        && ui.Ask(StringTable::Text(IDS_CONFIRM_OVERWRITE), UserInterface::Icon::Question)
             != UserInterface::Answer::Yes)
         return {};
     return path;

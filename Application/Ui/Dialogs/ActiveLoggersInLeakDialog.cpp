@@ -1,9 +1,9 @@
 #include "Ui/Dialogs/ActiveLoggersInLeakDialog.h"
 
-#include "Core/Dialogs/DialogNames.h"
 #include "Core/Dialogs/LoggersInLeakList.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/CommandIds.h"
+#include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/MenuResource.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Shell/AppIcons.h"

@@ -1,6 +1,5 @@
 #include "Ui/Shell/CommandDialogs.h"
 
-#include "Core/Dialogs/DialogNames.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/DialogRequest.h"

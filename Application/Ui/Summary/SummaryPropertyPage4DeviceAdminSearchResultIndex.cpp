@@ -1,8 +1,8 @@
 #include "Ui/Summary/SummaryPropertyPage4DeviceAdminSearchResultIndex.h"
 
-#include "Core/Dialogs/DialogNames.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
+#include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/MenuResource.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/UserInterface.h"

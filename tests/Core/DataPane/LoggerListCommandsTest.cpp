@@ -4,7 +4,7 @@
 
 #include "Core/DataPane/DisplayModes.h"
 #include "Core/DataPane/LoggerListCommands.h"
-#include "Core/Dialogs/DialogNames.h"
+#include "Core/Shell/DialogRequest.h"
 #include "Support/LoggerListFixture.h"
 
 namespace {

@@ -164,7 +164,7 @@ TEST_F(UnitsTest, ReadsAWholeUnitWithItsDisplayDates)
     Sql(QStringLiteral("INSERT INTO tKalvo VALUES ('LOC', NULL, 'S1', '+341', 'N77', 21, 3.65, 3.5, 1, 0, 'TUE', "
                        "'1899-12-30 10:30:00', 3, 4, ?, '+3491', NULL, '2024-05-14 11:58:00', '2024-05-13 00:00:00', "
                        "'1899-12-30 23:01:02', '2024-05-14 11:57:00', 0, 1, 'note', 'u1', 'u2', NULL, 'u4', 'u5')"),
-        {StringTable::Text(IDS_ACK_MODE_MESSAGE)});
+        {StringTable::Text(IDS_MESSAGE)});
     CKalvoInfo unit(QStringLiteral("LOC"));
     ASSERT_TRUE(db.GetUnitDetails(unit));
     EXPECT_TRUE(unit.m_DMA.isEmpty());

@@ -1,12 +1,12 @@
 // Adding, modifying and moving loggers, and the logger status, as their
 // dialogs do it: rows written, notices, activity lines and hints.
 
-#include "Core/Dialogs/DialogNames.h"
 #include "Core/Dialogs/AddLoggerCommand.h"
 #include "Core/Dialogs/ModifyLoggerForm.h"
 #include "Core/Dialogs/MoveLoggerCommand.h"
 #include "Core/Dialogs/NoctalStatusForm.h"
 #include "Core/Dialogs/PipeSensitivityAuthorisation.h"
+#include "Core/Shell/DialogRequest.h"
 
 #include "Core/Dialogs/DialogFixture.h"
 

@@ -1,6 +1,6 @@
 #include "Core/LocationPane/AreaRegionCommands.h"
 
-#include "Core/Dialogs/DialogNames.h"
+#include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/ListFilter.h"
 #include "TreeCommandFixture.h"
 

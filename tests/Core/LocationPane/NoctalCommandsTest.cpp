@@ -1,6 +1,6 @@
 #include "Core/LocationPane/NoctalCommands.h"
 
-#include "Core/Dialogs/DialogNames.h"
+#include "Core/Shell/DialogRequest.h"
 #include "TreeCommandFixture.h"
 
 namespace {

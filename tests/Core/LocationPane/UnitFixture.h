@@ -34,13 +34,13 @@ protected:
 
     void AddUnit(const Unit& unit)
     {
-        Sql(QStringLiteral("INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber, ReportDay, ReportTime, "
-                           "RetryCount, RetryHours, AckMode, Tavr1, Tavr2, LastReportDateTavrin, Dormant, KalvoBattery) "
-                           "VALUES (?, ?, ?, ?, ?, '1899-12-30 05:30:00', 1, 12, ?, ?, ?, ?, ?, 5.0)"),
-            {unit.location, unit.dma.isEmpty() ? QVariant() : QVariant(unit.dma), unit.serial, unit.sim,
-             unit.reportDay,
-             StringTable::Text(unit.ackMode != 0 ? IDS_ACK_MODE_MESSAGE : IDS_ACK_MODE_DELIVERY_REPORT), unit.tavr1, unit.tavr2, clock.now.addSecs(-unit.secondsAgo),
-             unit.dormant ? 1 : 0});
+        Sql(QStringLiteral(
+                "INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber, ReportDay, ReportTime, "
+                "RetryCount, RetryHours, AckMode, Tavr1, Tavr2, LastReportDateTavrin, Dormant, KalvoBattery) "
+                "VALUES (?, ?, ?, ?, ?, '1899-12-30 05:30:00', 1, 12, ?, ?, ?, ?, ?, 5.0)"),
+            {unit.location, unit.dma.isEmpty() ? QVariant() : QVariant(unit.dma), unit.serial, unit.sim, unit.reportDay,
+             StringTable::Text(unit.ackMode != 0 ? IDS_MESSAGE : IDS_ACK_MODE_DELIVERY_REPORT), unit.tavr1, unit.tavr2,
+             clock.now.addSecs(-unit.secondsAgo), unit.dormant ? 1 : 0});
     }
 
     void AddOutgoing(const QString& location, const QString& sim, const QString& text)

@@ -5,9 +5,9 @@
 
 #include "Ui/DataPane/DataPane.h"
 
-#include "Core/Dialogs/DialogNames.h"
 #include "Core/Document/DocumentFixture.h"
 #include "Core/Shell/CommandIds.h"
+#include "Core/Shell/DialogRequest.h"
 #include "Support/PdfText.h"
 #include "Ui/Shell/ContextMenu.h"
 

@@ -5,8 +5,8 @@
 
 #include "Ui/DataPane/DataPane.h"
 
-#include "Core/Dialogs/DialogNames.h"
 #include "Core/Shell/CommandIds.h"
+#include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Support/LoggerListFixture.h"
 #include "Ui/DataPane/DataPaneModel.h"

@@ -9,8 +9,8 @@
 #include "Ui/Dialogs/TextEntryDialog.h"
 
 #include "Core/Dialogs/DialogFixture.h"
-#include "Core/Dialogs/DialogNames.h"
 #include "Core/Shell/CommandIds.h"
+#include "Core/Shell/DialogRequest.h"
 #include "DialogDriver.h"
 #include "Ui/Shell/ContextMenu.h"
 

@@ -1,7 +1,7 @@
 // The logger dialogs as an operator uses them: typing, choosing and pressing
 // their buttons, over a document on a copy of the template.
 
-#include "Core/Dialogs/DialogNames.h"
+#include "Core/Shell/DialogRequest.h"
 #include "Ui/Dialogs/AddLogger.h"
 #include "Ui/Dialogs/ModifyLogger.h"
 #include "Ui/Dialogs/MoveLogger.h"

@@ -1,4 +1,4 @@
-#include "Core/Dialogs/DialogNames.h"
+#include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/RepeaterDialogFixture.h"

@@ -4,9 +4,9 @@
 
 #include "Ui/LocationPane/LocationPaneFixture.h"
 
-#include "Core/Dialogs/DialogNames.h"
 #include "Core/LocationPane/TreeItemKind.h"
 #include "Core/Shell/CommandIds.h"
+#include "Core/Shell/DialogRequest.h"
 #include "Ui/Shell/ContextMenu.h"
 
 #include <QApplication>

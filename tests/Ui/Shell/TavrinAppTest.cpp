@@ -1,8 +1,8 @@
 #include "Ui/Shell/TavrinApp.h"
 
-#include "Core/Dialogs/DialogNames.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/CommandIds.h"
+#include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

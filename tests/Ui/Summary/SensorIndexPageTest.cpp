@@ -2,8 +2,8 @@
 #include "Ui/Summary/SummaryScreenMainPropertySheet.h"
 #include "Ui/Summary/SummaryScreenPropertyPage1SensorNoctalIndex.h"
 
-#include "Core/Dialogs/DialogNames.h"
 #include "Core/Shell/CommandIds.h"
+#include "Core/Shell/DialogRequest.h"
 #include "Support/DatabaseFixture.h"
 #include "Ui/Shell/ContextMenu.h"
 
