@@ -1,9 +1,9 @@
 // Decodes, classifies and parses a mix of every received message type, as the
 // modem worker does for each SMS read from the SIM; reports messages per second.
 
-#include "Core/DataExchange/IncomingSms.h"
-#include "Core/DataExchange/ReportFactory.h"
-#include "Core/DataExchange/SmsMessage.h"
+#include "Core/Reports/IncomingSms.h"
+#include "Core/Reports/ReportFactory.h"
+#include "Core/Reports/SmsMessage.h"
 #include "Core/Shell/ApplicationState.h"
 
 #include <QStandardPaths>

@@ -2,7 +2,7 @@
 // 10,000 loggers and 3,650,000 logger-history rows (a year of days each):
 // the work the main thread does for every GNET report a repeater sends.
 
-#include "Core/DataExchange/NoctalReportEntry.h"
+#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Database/SqlConnection.h"
 #include "Core/Database/SqlStatement.h"
 #include "Core/Database/TavrinDatabase.h"

@@ -5,8 +5,8 @@
 
 #include "BenchSqlite.h"
 
-#include "Core/DataExchange/IncomingSms.h"
-#include "Core/DataExchange/KalvoReport.h"
+#include "Core/Reports/IncomingSms.h"
+#include "Core/Reports/KalvoReport.h"
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Shell/ApplicationState.h"
 

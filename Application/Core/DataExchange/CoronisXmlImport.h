@@ -9,8 +9,8 @@
 // the active logger with that serial, or a new logger in the area/region
 // "Tavrin" when no active logger has that serial.
 
-#include "Core/DataExchange/HexConverter.h"
-#include "Core/DataExchange/NoctalReportEntry.h"
+#include "Core/Reports/HexConverter.h"
+#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Platform/XmlNode.h"
 

@@ -1,5 +1,5 @@
 #include "Core/DataExchange/ModemExchange.h"
-#include "Core/DataExchange/SmsMessage.h"
+#include "Core/Reports/SmsMessage.h"
 
 #include <new>
 

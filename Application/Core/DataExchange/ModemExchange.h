@@ -5,9 +5,9 @@
 // exchange also carries the modem's port and type for the worker and the
 // worker's view of the initialisation for the initialisation dialog.
 
-#include "Core/DataExchange/ExchangeServices.h"
+#include "Core/Reports/ExchangeServices.h"
 #include "Core/DataExchange/ReportQueue.h"
-#include "Core/DataExchange/SentSmsRecord.h"
+#include "Core/Reports/SentSmsRecord.h"
 #include "Core/DataExchange/ThreadMessage.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "Core/DataExchange/ModemHandler.h"
 
-#include "Core/DataExchange/IncomingSms.h"
+#include "Core/Reports/IncomingSms.h"
 #include "Core/Platform/HayesModem.h"
 #include "Core/Platform/Timeout.h"
 #include "Core/Shell/StringIds.h"

@@ -6,7 +6,7 @@
 // signal quality. Made and used only by the modem worker thread. Every
 // operation returns true or false and keeps the reason as a string-table id.
 
-#include "Core/DataExchange/ExchangeServices.h"
+#include "Core/Reports/ExchangeServices.h"
 #include "Core/DataExchange/ModemTimings.h"
 #include "Core/Platform/SerialLine.h"
 #include "Core/Shell/StringIds.h"

@@ -1,10 +1,10 @@
 #include "Core/DataExchange/ModemWorker.h"
 
-#include "Core/DataExchange/IncomingSms.h"
+#include "Core/Reports/IncomingSms.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ModemHandler.h"
 #include "Core/DataExchange/SimReading.h"
-#include "Core/DataExchange/SmsMessage.h"
+#include "Core/Reports/SmsMessage.h"
 #include "Core/Platform/Timeout.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

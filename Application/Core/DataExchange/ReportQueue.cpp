@@ -1,6 +1,6 @@
 #include "Core/DataExchange/ReportQueue.h"
 
-#include "Core/DataExchange/SmsMessage.h"
+#include "Core/Reports/SmsMessage.h"
 
 CReportQueue::CReportQueue() = default;
 

@@ -19,11 +19,6 @@ bool TextSmsSender::IsModemRunning() const
     return m_pExchange && m_pExchange->IsModemRunning();
 }
 
-TextSmsSender::RefusedLine TextSmsSender::QueueRefused(const QString& module, const QString& routine)
-{
-    return {module, routine, QStringLiteral("TM_SEND_TEXT_SMS"), StringTable::Text(IDS_QUEUE_FAILED)};
-}
-
 bool TextSmsSender::Send(const QString& number, const QString& text, const RefusedLine& refused)
 {
     const CThreadMessage request(TM_SEND_TEXT_SMS, number, text);

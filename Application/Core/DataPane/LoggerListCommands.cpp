@@ -1,9 +1,10 @@
 #include "Core/DataPane/LoggerListCommands.h"
 
+#include "Core/Database/LeakStateRecount.h"
 #include "Core/DataPane/LoggerListRows.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/StringIds.h"
@@ -176,7 +177,7 @@ bool LoggerListCommands::OnDatapanenoctalDeleteselecteddatareport(const DataPane
         CNoctalRecord logger;
         logger.SerialAlphabet = serialAlphabet;
         m_Document.GetNoctalBySerialAlphabet(logger);
-        CPipeSensitivity().UpdateLeakStateMonitorTablePlusActivityLog(services, std::move(history), serialAlphabet,
+        UpdateLeakStateMonitorTablePlusActivityLog(services, std::move(history), serialAlphabet,
                                                                       logger.SensitivityFilter, 1, true, QString());
     }
     m_Document.UpdateNoctalListViews();

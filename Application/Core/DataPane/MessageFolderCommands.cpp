@@ -1,6 +1,6 @@
 #include "Core/DataPane/MessageFolderCommands.h"
 
-#include "Core/DataExchange/MessageType.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/DataExchange/TextSmsSender.h"
 #include "Core/DataPane/DisplayModes.h"
 #include "Core/DataPane/MessageFolderRows.h"

@@ -2,7 +2,7 @@
 
 #include "Core/DataExchange/TextSmsSender.h"
 #include "Core/DataPane/RepeaterListRows.h"
-#include "Core/Dialogs/RepeaterPendingStatus.h"
+#include "Core/Rules/RepeaterPendingStatus.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/StringIds.h"

@@ -1,10 +1,11 @@
 #include "Core/Database/DatabaseUpgrade.h"
 
+#include "Core/Database/LeakStateRecount.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Database/SqlConnection.h"
 #include "Core/Database/SqlStatement.h"
 #include "Core/Database/TavrinDatabase.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
 
@@ -650,8 +651,7 @@ bool CDatabaseUpgrade::RecountLeakStates(const QStringList& activeAlphabets)
         }
         // Caller index 2, as when the operator makes the logger active; the
         // upgrade writes no activity-log line for it.
-        CPipeSensitivity sensitivity;
-        sensitivity.UpdateLeakStateMonitorTablePlusActivityLog(m_Services, std::move(history), alphabet, setting, 2, false,
+        UpdateLeakStateMonitorTablePlusActivityLog(m_Services, std::move(history), alphabet, setting, 2, false,
                                                                m_NewPath);
     }
     return true;

@@ -3,10 +3,10 @@
 
 #include "Core/Database/TavrinDatabase.h"
 
-#include "Core/DataExchange/NoctalReportEntry.h"
-#include "Core/DataExchange/SmsRepeaterAlarmConfigData.h"
-#include "Core/DataExchange/SmsRepeaterConfigData.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Reports/NoctalReportEntry.h"
+#include "Core/Reports/SmsRepeaterAlarmConfigData.h"
+#include "Core/Reports/SmsRepeaterConfigData.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"

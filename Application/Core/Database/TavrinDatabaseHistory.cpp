@@ -1,11 +1,11 @@
 // Unit leak history (tHistory: one row per leak entry of a data report) and
 // noise histograms (tHistogram), and the location pane's unit filters.
 
-#include "Core/DataExchange/MessageType.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/Database/TavrinDatabase.h"
 
-#include "Core/DataExchange/HistogramReport.h"
-#include "Core/DataExchange/KalvoReport.h"
+#include "Core/Reports/HistogramReport.h"
+#include "Core/Reports/KalvoReport.h"
 #include "Core/Database/HistogramData.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

@@ -5,8 +5,8 @@
 
 #include "Core/Database/TavrinDatabase.h"
 
-#include "Core/DataExchange/NoctalReportEntry.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Reports/NoctalReportEntry.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Platform/LocalTime.h"
 #include "Core/Shell/StringIds.h"
 

@@ -3,9 +3,9 @@
 
 #include "Core/Database/TavrinDatabase.h"
 
-#include "Core/DataExchange/NoctalReportEntry.h"
+#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Database/NoctalRecord.h"
-#include "Core/Dialogs/NoctalLocationInfo.h"
+#include "Core/Rules/NoctalLocationInfo.h"
 #include "Core/Shell/StringIds.h"
 
 namespace {

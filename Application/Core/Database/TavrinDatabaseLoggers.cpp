@@ -5,9 +5,9 @@
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Shell/ListFilter.h"
 
-#include "Core/DataExchange/NoctalReportEntry.h"
+#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Database/NoctalRecord.h"
-#include "Core/Dialogs/SerialAlphabetAllocator.h"
+#include "Core/Rules/SerialAlphabetAllocator.h"
 #include "Core/Platform/LocalTime.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

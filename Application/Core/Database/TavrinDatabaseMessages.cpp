@@ -4,10 +4,10 @@
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Shell/ListFilter.h"
 
-#include "Core/DataExchange/UnrecognisedReport.h"
+#include "Core/Reports/UnrecognisedReport.h"
 #include "Core/Database/OutgoingMessage.h"
-#include "Core/DataExchange/ReceivedSmsRecord.h"
-#include "Core/DataExchange/SentSmsRecord.h"
+#include "Core/Reports/ReceivedSmsRecord.h"
+#include "Core/Reports/SentSmsRecord.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"

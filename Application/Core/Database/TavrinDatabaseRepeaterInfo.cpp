@@ -4,12 +4,12 @@
 
 #include "Core/Database/TavrinDatabase.h"
 
-#include "Core/DataExchange/NoctalReportEntry.h"
-#include "Core/DataExchange/SmsRepeaterENGLevelInfoReport.h"
-#include "Core/DataExchange/SmsRepeaterENGVersionInfoReport.h"
-#include "Core/DataExchange/SmsRepeaterEngineeringEntry.h"
-#include "Core/DataExchange/SmsRepeaterEngineeringInfo.h"
-#include "Core/DataExchange/SmsRepeaterFirmwareVersionData.h"
+#include "Core/Reports/NoctalReportEntry.h"
+#include "Core/Reports/SmsRepeaterENGLevelInfoReport.h"
+#include "Core/Reports/SmsRepeaterENGVersionInfoReport.h"
+#include "Core/Reports/SmsRepeaterEngineeringEntry.h"
+#include "Core/Reports/SmsRepeaterEngineeringInfo.h"
+#include "Core/Reports/SmsRepeaterFirmwareVersionData.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 

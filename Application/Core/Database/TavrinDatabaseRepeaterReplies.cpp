@@ -5,12 +5,12 @@
 
 #include "Core/Database/TavrinDatabase.h"
 
-#include "Core/DataExchange/SmsRepeaterConfigData.h"
-#include "Core/DataExchange/SmsRepeaterConfigPreVer212Report.h"
-#include "Core/DataExchange/SmsRepeaterConfigReport.h"
-#include "Core/DataExchange/TextSmsSender.h"
-#include "Core/Dialogs/RepeaterPendingStatus.h"
-#include "Core/Dialogs/RepeaterSetCommand.h"
+#include "Core/Reports/SmsRepeaterConfigData.h"
+#include "Core/Reports/SmsRepeaterConfigPreVer212Report.h"
+#include "Core/Reports/SmsRepeaterConfigReport.h"
+#include "Core/Shell/SmsSender.h"
+#include "Core/Rules/RepeaterPendingStatus.h"
+#include "Core/Rules/RepeaterSetCommand.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
@@ -65,7 +65,7 @@ QString PendingText(const CSmsRepeaterConfig& row)
 
 bool CTavrinDatabase::QueueRepeaterSms(const QString& number, const QString& text, const QString& routine)
 {
-    return m_Services.smsSender.Send(number, text, TextSmsSender::QueueRefused(QStringLiteral("LP"), routine));
+    return m_Services.smsSender.Send(number, text, SmsSender::QueueRefused(QStringLiteral("LP"), routine));
 }
 
 // ---------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 
 #include "Core/Database/TavrinDatabase.h"
 
-#include "Core/DataExchange/SmsRepeaterConfigData.h"
+#include "Core/Reports/SmsRepeaterConfigData.h"
 #include "Core/Shell/StringIds.h"
 
 namespace {

@@ -6,12 +6,12 @@
 
 #include "Core/Database/TavrinDatabase.h"
 
-#include "Core/DataExchange/GnetReport.h"
-#include "Core/DataExchange/MessageType.h"
-#include "Core/DataExchange/NoctalReportEntry.h"
-#include "Core/DataExchange/SendraReport.h"
+#include "Core/Reports/GnetReport.h"
+#include "Core/Reports/MessageType.h"
+#include "Core/Reports/NoctalReportEntry.h"
+#include "Core/Reports/SendraReport.h"
 #include "Core/Database/NoctalRecord.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"

@@ -4,9 +4,9 @@
 
 #include "Core/Database/TavrinDatabase.h"
 
-#include "Core/DataExchange/InstallerCommandReport.h"
-#include "Core/DataExchange/KalvoConfigReport.h"
-#include "Core/DataExchange/KalvoReport.h"
+#include "Core/Reports/InstallerCommandReport.h"
+#include "Core/Reports/KalvoConfigReport.h"
+#include "Core/Reports/KalvoReport.h"
 #include "Core/Database/KalvoInfo.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

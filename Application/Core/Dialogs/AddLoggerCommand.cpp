@@ -1,7 +1,7 @@
 #include "Core/Dialogs/AddLoggerCommand.h"
 
-#include "Core/DataExchange/NoctalReportEntry.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Reports/NoctalReportEntry.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/StringIds.h"

@@ -1,9 +1,10 @@
 #include "Core/Dialogs/AreaRegionActivationForm.h"
 
+#include "Core/Database/LeakStateRecount.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Dialogs/NoctalLocationInfo.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/NoctalLocationInfo.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"
@@ -94,7 +95,7 @@ void AreaRegionActivationForm::Finalise(const QStringList& right)
         CNoctalRecord logger;
         logger.SerialAlphabet = alphabet;
         m_Document.GetNoctalBySerialAlphabet(logger);
-        CPipeSensitivity().UpdateLeakStateMonitorTablePlusActivityLog(services, std::move(history), alphabet,
+        UpdateLeakStateMonitorTablePlusActivityLog(services, std::move(history), alphabet,
                                                                       logger.SensitivityFilter, 2, true, QString());
     }
     services.logs.WriteActivityLog(QStringLiteral("OnBtnFinalisechanges"),

@@ -1,7 +1,7 @@
 #include "Core/Dialogs/AreaRegionSensitivityForm.h"
 
 #include "Core/Database/Recordset.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Dialogs/PipeSensitivityAuthorisation.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/AccessCodeChecker.h"

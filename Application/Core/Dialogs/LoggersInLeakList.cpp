@@ -2,7 +2,7 @@
 
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Platform/CsvWriter.h"
 #include "Core/Platform/TextFileWriter.h"

@@ -1,8 +1,9 @@
 #include "Core/Dialogs/ManualLeakHistoryForm.h"
 
+#include "Core/Database/LeakStateRecount.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Dialogs/PipeSensitivityAuthorisation.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/AccessCodeChecker.h"
@@ -104,7 +105,7 @@ void ManualLeakHistoryForm::Recount()
     CNoctalRecord logger;
     logger.SerialAlphabet = m_Entry.SerialAlphabet;
     m_Document.GetNoctalBySerialAlphabet(logger);
-    CPipeSensitivity().UpdateLeakStateMonitorTablePlusActivityLog(m_Document.GetDatabase().GetServices(),
+    UpdateLeakStateMonitorTablePlusActivityLog(m_Document.GetDatabase().GetServices(),
                                                                   std::move(history), m_Entry.SerialAlphabet,
                                                                   logger.SensitivityFilter, 3, true, QString());
 }

@@ -4,7 +4,7 @@
 // access code adds or overwrites one day of a logger's history and recounts
 // its leak state.
 
-#include "Core/DataExchange/NoctalReportEntry.h"
+#include "Core/Reports/NoctalReportEntry.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,9 @@
 #include "Core/Dialogs/ModifyLoggerForm.h"
 
-#include "Core/DataExchange/NoctalReportEntry.h"
+#include "Core/Database/LeakStateRecount.h"
+#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/RegistrySettings.h"
@@ -139,7 +140,7 @@ bool ModifyLoggerForm::Save(const LoggerFields& fields)
                                        m_ChangeText);
         std::unique_ptr<Recordset> history;
         if (m_Document.GetNoctalHistoryBySerialAlphabet(entry.SerialAlphabet, history))
-            CPipeSensitivity().UpdateLeakStateMonitorTablePlusActivityLog(
+            UpdateLeakStateMonitorTablePlusActivityLog(
                 services, std::move(history), entry.SerialAlphabet, entry.SensitivityFilter, 0, true, QString());
         m_Document.UpdateNoctalListViews();
     }

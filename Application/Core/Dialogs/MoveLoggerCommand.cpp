@@ -1,6 +1,6 @@
 #include "Core/Dialogs/MoveLoggerCommand.h"
 
-#include "Core/DataExchange/NoctalReportEntry.h"
+#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Document/TavrinDoc.h"

@@ -1,6 +1,6 @@
 #include "Core/Dialogs/NoctalStatusForm.h"
 
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/StringIds.h"

@@ -154,7 +154,7 @@ bool RepeaterAlarmEditor::SendALARMConfigurationSMS()
     if (number.isEmpty())
         return false;
     return m_Services.smsSender.Send(
-        number, text, TextSmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("SendALARMConfigurationSMS")));
+        number, text, SmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("SendALARMConfigurationSMS")));
 }
 
 bool RepeaterAlarmEditor::OnOK()

@@ -4,7 +4,7 @@
 // sends the "SET ALARMS" command, stores the new alarm configuration with its
 // send time and logs the change.
 
-#include "Core/DataExchange/SmsRepeaterAlarmConfigData.h"
+#include "Core/Reports/SmsRepeaterAlarmConfigData.h"
 #include "Core/Shell/CoreServices.h"
 
 #include <QString>

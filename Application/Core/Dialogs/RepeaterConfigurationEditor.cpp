@@ -1,11 +1,11 @@
 #include "Core/Dialogs/RepeaterConfigurationEditor.h"
 
-#include "Core/DataExchange/SmsRepeaterConfigData.h"
-#include "Core/DataExchange/SmsRepeaterEngineeringEntry.h"
+#include "Core/Reports/SmsRepeaterConfigData.h"
+#include "Core/Reports/SmsRepeaterEngineeringEntry.h"
 #include "Core/DataExchange/TextSmsSender.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Database/TavrinDatabase.h"
-#include "Core/Dialogs/RepeaterPendingStatus.h"
+#include "Core/Rules/RepeaterPendingStatus.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
@@ -378,7 +378,7 @@ bool RepeaterConfigurationEditor::SendConfigurationSMS()
         return false;
     return m_Services.smsSender.Send(
         number, text,
-        TextSmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("Send SMS Repeater configuration")));
+        SmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("Send SMS Repeater configuration")));
 }
 
 bool RepeaterConfigurationEditor::AddorUpdateCurrentOrPendingDatabase(int selector)

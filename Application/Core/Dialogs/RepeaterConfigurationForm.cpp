@@ -1,6 +1,6 @@
 #include "Core/Dialogs/RepeaterConfigurationForm.h"
 
-#include "Core/DataExchange/SmsRepeaterConfigData.h"
+#include "Core/Reports/SmsRepeaterConfigData.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Platform/Windows1252.h"
 #include "Core/Shell/StringIds.h"

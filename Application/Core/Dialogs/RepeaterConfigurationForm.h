@@ -3,7 +3,7 @@
 // texts the way its fields and lists hold them, and the rules that turn them
 // into the stored row, the "SET" command and the lines of a configuration file.
 
-#include "Core/Dialogs/RepeaterSetCommand.h"
+#include "Core/Rules/RepeaterSetCommand.h"
 
 #include <QString>
 #include <QStringList>

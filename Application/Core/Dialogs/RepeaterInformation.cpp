@@ -1,6 +1,6 @@
 #include "Core/Dialogs/RepeaterInformation.h"
 
-#include "Core/DataExchange/SmsRepeaterEngineeringInfo.h"
+#include "Core/Reports/SmsRepeaterEngineeringInfo.h"
 #include "Core/DataExchange/TextSmsSender.h"
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Shell/RegistrySettings.h"
@@ -39,7 +39,7 @@ bool SendRepeaterQuery(const CoreServices& services, const QString& smsNumber, R
 {
     const bool levels = query == RepeaterQuery::Levels;
     const QString text = levels ? QStringLiteral("GET LEVELS") : QStringLiteral("GET VER");
-    const TextSmsSender::RefusedLine refused{QStringLiteral("CSMSRepeaterInformation DialogBox"),
+    const SmsSender::RefusedLine refused{QStringLiteral("CSMSRepeaterInformation DialogBox"),
                                              levels ? QStringLiteral("OnButtonSmsrepeaterinfoGetStatus")
                                                     : QStringLiteral("OnButtonSmsrepeaterinfoGetFirmwareversion"),
                                              StringTable::Text(IDS_QUEUE_ADD_FAILED),

@@ -1,18 +1,18 @@
 #include "Core/Document/MessageDispatcher.h"
 
-#include "Core/DataExchange/HistogramReport.h"
-#include "Core/DataExchange/InstallerCommandReport.h"
-#include "Core/DataExchange/KalvoCommandReport.h"
-#include "Core/DataExchange/KalvoConfigReport.h"
-#include "Core/DataExchange/KalvoReport.h"
-#include "Core/DataExchange/MessageType.h"
+#include "Core/Reports/HistogramReport.h"
+#include "Core/Reports/InstallerCommandReport.h"
+#include "Core/Reports/KalvoCommandReport.h"
+#include "Core/Reports/KalvoConfigReport.h"
+#include "Core/Reports/KalvoReport.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/DataExchange/ModemExchange.h"
-#include "Core/DataExchange/ReceivedSmsRecord.h"
-#include "Core/DataExchange/SentSmsRecord.h"
+#include "Core/Reports/ReceivedSmsRecord.h"
+#include "Core/Reports/SentSmsRecord.h"
 
-#include "Core/DataExchange/StatusRequestReport.h"
+#include "Core/Reports/StatusRequestReport.h"
 #include "Core/DataExchange/TextSmsSender.h"
-#include "Core/DataExchange/UnrecognisedReport.h"
+#include "Core/Reports/UnrecognisedReport.h"
 #include "Core/Shell/AppVersion.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Document/NewSmsIndicator.h"
@@ -305,7 +305,7 @@ bool MessageDispatcher::SendPendingMessages(const CSmsMessage* message)
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
         const QString number = rows->Text(2);
         const QString text = rows->Text(3);
-        const TextSmsSender::RefusedLine refused{kModule, routine, Text(IDS_QUEUE_FAILED), Text(IDS_CRITICAL_INTERNAL_ERROR)};
+        const SmsSender::RefusedLine refused{kModule, routine, Text(IDS_QUEUE_FAILED), Text(IDS_CRITICAL_INTERNAL_ERROR)};
         if (!m_pIncomingExchange) {
             Sender().Send(number, text, refused);
             continue;

@@ -4,12 +4,12 @@
 #include "Core/Document/MessageDispatcher.h"
 
 #include "Core/Database/TavrinDatabase.h"
-#include "Core/DataExchange/GnetReport.h"
-#include "Core/DataExchange/SendraReport.h"
-#include "Core/DataExchange/SmsRepeaterConfigPreVer212Report.h"
-#include "Core/DataExchange/SmsRepeaterConfigReport.h"
-#include "Core/DataExchange/SmsRepeaterENGLevelInfoReport.h"
-#include "Core/DataExchange/SmsRepeaterENGVersionInfoReport.h"
+#include "Core/Reports/GnetReport.h"
+#include "Core/Reports/SendraReport.h"
+#include "Core/Reports/SmsRepeaterConfigPreVer212Report.h"
+#include "Core/Reports/SmsRepeaterConfigReport.h"
+#include "Core/Reports/SmsRepeaterENGLevelInfoReport.h"
+#include "Core/Reports/SmsRepeaterENGVersionInfoReport.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/StringIds.h"
 

@@ -2,7 +2,7 @@
 
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Export/AlarmHistoryCsv.h"
 #include "Core/Export/AreaRegionCsv.h"

@@ -1,7 +1,7 @@
 #include "Core/Export/NoctalHistoryCsv.h"
 
 #include "Core/Database/Recordset.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Platform/CsvWriter.h"
 #include "Core/Shell/CoreServices.h"
 #include "Core/Shell/StringIds.h"

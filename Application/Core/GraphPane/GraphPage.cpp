@@ -4,7 +4,7 @@
 #include "Core/Database/Recordset.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Database/TavrinDatabase.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
 #include "Core/GraphPane/BarGraph.h"

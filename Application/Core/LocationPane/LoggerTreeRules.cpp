@@ -1,7 +1,7 @@
 #include "Core/LocationPane/LoggerTreeRules.h"
 
 #include "Core/Database/Recordset.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/ListFilter.h"

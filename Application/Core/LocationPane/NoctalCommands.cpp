@@ -1,7 +1,8 @@
 #include "Core/LocationPane/NoctalCommands.h"
 
+#include "Core/Database/LeakStateRecount.h"
 #include "Core/Database/NoctalRecord.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/LocationPane/ItemDatabase.h"
 #include "Core/Shell/DialogRequest.h"
@@ -98,7 +99,7 @@ void NoctalCommands::MakeActive()
     CNoctalRecord record;
     record.SerialAlphabet = m_Logger.serialAlphabet;
     m_Document.GetNoctalBySerialAlphabet(record);
-    CPipeSensitivity().UpdateLeakStateMonitorTablePlusActivityLog(services, std::move(history),
+    UpdateLeakStateMonitorTablePlusActivityLog(services, std::move(history),
                                                                   m_Logger.serialAlphabet, record.SensitivityFilter,
                                                                   kMakeActiveCaller, true, m_Logger.databasePath);
 }

@@ -1,6 +1,6 @@
 #include "Core/LocationPane/TestMessageSender.h"
 
-#include "Core/DataExchange/SmsRepeaterConfigReport.h"
+#include "Core/Reports/SmsRepeaterConfigReport.h"
 #include "Core/DataExchange/TextSmsSender.h"
 #include "Core/Shell/CoreServices.h"
 #include "Core/Shell/RegistrySettings.h"
@@ -99,7 +99,7 @@ void TestMessageSender::Send(const CoreServices& services)
     if (m_Counter < kSampleCount) {
         // Queued whether or not the modem runs; the worker reports the outcome.
         services.smsSender.Send(number, Samples().at(m_Counter),
-                                TextSmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("OnTestSendSampleMessages")));
+                                SmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("OnTestSendSampleMessages")));
         ui.ShowNotice(QStringLiteral("Sent ")
                           + StringTable::Format(QStringLiteral("%d of %d"),
                                                 {QString::number(m_Counter), QString::number(kLastPosition)}),

@@ -59,7 +59,7 @@ UnitCommands::Outcome UnitCommands::SendOrStore(const QString& location, const Q
     }
     if (recent) {
         const bool queued = Services().smsSender.Send(unit.m_SIMNumber, text,
-                                                      TextSmsSender::QueueRefused(kModule, routine));
+                                                      SmsSender::QueueRefused(kModule, routine));
         return queued ? Outcome::Sent : Outcome::Failed;
     }
     // The text holds no wildcard: the pattern finds its waiting copies only.

@@ -3,7 +3,7 @@
 #include "Core/DataPane/DisplayModes.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Export/AlarmHistoryCsv.h"
 #include "Core/Export/NoctalHistoryCsv.h"

@@ -1,7 +1,7 @@
 #include "Core/Shell/ApplicationState.h"
 
 #include "Core/DataExchange/CoronisXMLExchange.h"
-#include "Core/DataExchange/ExchangeServices.h"
+#include "Core/Reports/ExchangeServices.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/TextSmsSender.h"
 #include "Core/Shell/ActivityLog.h"

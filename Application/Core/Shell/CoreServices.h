@@ -15,7 +15,7 @@
 
 class CRegistrySettings;
 class ListFilter;
-class TextSmsSender;
+class SmsSender;
 
 // The program-wide values below the window layer.
 class SharedState
@@ -45,5 +45,5 @@ struct CoreServices
     const Clock& clock;
     CRegistrySettings& settings;
     SharedState& state;
-    TextSmsSender& smsSender;
+    SmsSender& smsSender;
 };

@@ -2,7 +2,7 @@
 
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"

@@ -1,7 +1,7 @@
 #include "Core/Summary/SearchResultIndex.h"
 
 #include "Core/Database/NoctalRecord.h"
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"

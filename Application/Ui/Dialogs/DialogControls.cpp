@@ -1,6 +1,6 @@
 #include "Ui/Dialogs/DialogControls.h"
 
-#include "Core/Dialogs/PipeSensitivity.h"
+#include "Core/Rules/PipeSensitivity.h"
 
 #include <QComboBox>
 #include <QLineEdit>

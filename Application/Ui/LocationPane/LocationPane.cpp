@@ -1,6 +1,6 @@
 #include "Ui/LocationPane/LocationPane.h"
 
-#include "Core/DataExchange/MessageType.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
 #include "Core/LocationPane/LocationTreeRows.h"

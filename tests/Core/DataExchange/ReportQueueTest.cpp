@@ -1,15 +1,15 @@
-#include "Core/DataExchange/GnetReport.h"
-#include "Core/DataExchange/HistogramReport.h"
-#include "Core/DataExchange/InstallerCommandReport.h"
-#include "Core/DataExchange/KalvoReport.h"
+#include "Core/Reports/GnetReport.h"
+#include "Core/Reports/HistogramReport.h"
+#include "Core/Reports/InstallerCommandReport.h"
+#include "Core/Reports/KalvoReport.h"
 #include "Core/DataExchange/ModemExchange.h"
-#include "Core/DataExchange/ReportFactory.h"
+#include "Core/Reports/ReportFactory.h"
 #include "Core/DataExchange/ReportQueue.h"
-#include "Core/DataExchange/UnrecognisedReport.h"
+#include "Core/Reports/UnrecognisedReport.h"
 
-#include "ParsingFixture.h"
-#include "ReceivedSmsBuilders.h"
-#include "RepeaterReportsSupport.h"
+#include "Support/ParsingFixture.h"
+#include "Support/ReceivedSmsBuilders.h"
+#include "Support/RepeaterReportsSupport.h"
 
 #include <thread>
 

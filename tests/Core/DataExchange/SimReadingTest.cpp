@@ -1,17 +1,17 @@
-#include "Core/DataExchange/IncomingSms.h"
-#include "Core/DataExchange/MessageType.h"
+#include "Core/Reports/IncomingSms.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ModemHandler.h"
 #include "Core/DataExchange/SimReading.h"
-#include "Core/DataExchange/SmsMessage.h"
+#include "Core/Reports/SmsMessage.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/WindowMessages.h"
 
 #include "ModemTestSupport.h"
-#include "ParsingFixture.h"
-#include "ReceivedSmsBuilders.h"
+#include "Support/ParsingFixture.h"
+#include "Support/ReceivedSmsBuilders.h"
 
 #include <QDir>
 

@@ -51,7 +51,7 @@ TEST_F(TextSmsSenderTest, AQueuedSmsIsARequestAndASentLogLine)
 {
     TextSmsSender sender = SenderOn(&exchange);
     EXPECT_TRUE(sender.Send(QStringLiteral("+34600111222"), QStringLiteral("GET CONFIG"),
-                            TextSmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("AutoSendGETCONFIG_SMS"))));
+                            SmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("AutoSendGETCONFIG_SMS"))));
 
     const QList<CThreadMessage> requests = Requests();
     ASSERT_EQ(requests.size(), 1);
@@ -66,7 +66,7 @@ TEST_F(TextSmsSenderTest, ARefusedSmsIsAnErrorLineAndNoSentLine)
 {
     TextSmsSender sender = SenderOn(nullptr);
     EXPECT_FALSE(sender.Send(QStringLiteral("+34600111222"), QStringLiteral("GET CONFIG"),
-                             TextSmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("AutoSendGETCONFIG_SMS"))));
+                             SmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("AutoSendGETCONFIG_SMS"))));
     EXPECT_FALSE(sender.IsModemRunning());
 
     EXPECT_EQ(Log("error.log"), QByteArray("03/05/24|08:07:09|LP|AutoSendGETCONFIG_SMS|TM_SEND_TEXT_SMS|"
@@ -102,7 +102,7 @@ TEST_F(TextSmsSenderTest, TheModemRunningCheckReadsTheExchange)
 TEST_F(TextSmsSenderTest, TheApplicationSendsOnExchangeZero)
 {
     EXPECT_TRUE(state.GetSmsSender().Send(QStringLiteral("+34600111222"), QStringLiteral("x"),
-                                          TextSmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("R"))));
+                                          SmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("R"))));
     CThreadMessage request;
     ASSERT_TRUE(state.GetIncomingExchange().GetThreadMessage(&request));
     EXPECT_EQ(request.m_Text, QStringLiteral("x"));

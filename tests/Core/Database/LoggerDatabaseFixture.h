@@ -3,8 +3,8 @@
 // operations: log files in the temporary folder, report entries built in one
 // line, and the rows the operations wrote read back.
 
-#include "Core/DataExchange/NoctalReportEntry.h"
-#include "Core/DataExchange/SmsRepeaterConfigData.h"
+#include "Core/Reports/NoctalReportEntry.h"
+#include "Core/Reports/SmsRepeaterConfigData.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Support/DatabaseFixture.h"
 

@@ -1,4 +1,4 @@
-#include "Core/DataExchange/SmsRepeaterAlarmConfigData.h"
+#include "Core/Reports/SmsRepeaterAlarmConfigData.h"
 #include "Core/Shell/StringIds.h"
 #include "LoggerDatabaseFixture.h"
 

@@ -1,7 +1,7 @@
 #include "Core/Database/TavrinDatabase.h"
 
-#include "Core/DataExchange/ReceivedSmsRecord.h"
-#include "Core/DataExchange/SentSmsRecord.h"
+#include "Core/Reports/ReceivedSmsRecord.h"
+#include "Core/Reports/SentSmsRecord.h"
 #include "Core/Database/OutgoingMessage.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

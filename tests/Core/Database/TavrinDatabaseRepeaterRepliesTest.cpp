@@ -1,6 +1,6 @@
 #include "Core/DataExchange/ModemExchange.h"
-#include "Core/DataExchange/SmsRepeaterConfigPreVer212Report.h"
-#include "Core/DataExchange/SmsRepeaterConfigReport.h"
+#include "Core/Reports/SmsRepeaterConfigPreVer212Report.h"
+#include "Core/Reports/SmsRepeaterConfigReport.h"
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Shell/StringIds.h"

@@ -1,4 +1,4 @@
-#include "Core/DataExchange/GnetReport.h"
+#include "Core/Reports/GnetReport.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/Document/TavrinDoc.h"

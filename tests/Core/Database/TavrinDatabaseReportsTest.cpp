@@ -2,15 +2,15 @@
 // requests, configuration and data reports, histograms, unrecognised SMS.
 // The message objects are parsed from SMS as the modem delivers them.
 
-#include "Core/DataExchange/MessageType.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/Database/TavrinDatabase.h"
 
-#include "Core/DataExchange/HistogramReport.h"
-#include "Core/DataExchange/InstallerCommandReport.h"
-#include "Core/DataExchange/KalvoConfigReport.h"
-#include "Core/DataExchange/KalvoReport.h"
-#include "Core/DataExchange/ReceivedSmsBuilders.h"
-#include "Core/DataExchange/UnrecognisedReport.h"
+#include "Core/Reports/HistogramReport.h"
+#include "Core/Reports/InstallerCommandReport.h"
+#include "Core/Reports/KalvoConfigReport.h"
+#include "Core/Reports/KalvoReport.h"
+#include "Support/ReceivedSmsBuilders.h"
+#include "Core/Reports/UnrecognisedReport.h"
 #include "Core/Database/HistogramData.h"
 #include "Core/Database/KalvoInfo.h"
 #include "Core/Shell/StringIds.h"

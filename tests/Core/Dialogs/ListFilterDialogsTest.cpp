@@ -4,7 +4,7 @@
 // would. Dates sit on days 12 or lower, so a day and month swapped would
 // still be a valid, different date and show.
 
-#include "Core/DataExchange/SentSmsRecord.h"
+#include "Core/Reports/SentSmsRecord.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Dialogs/DateRangeFilter.h"
 #include "Core/Dialogs/FiltersInformation.h"

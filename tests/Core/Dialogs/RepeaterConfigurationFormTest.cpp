@@ -1,4 +1,4 @@
-#include "Core/DataExchange/SmsRepeaterConfigData.h"
+#include "Core/Reports/SmsRepeaterConfigData.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Dialogs/RepeaterConfigurationEditor.h"
 #include "Core/Dialogs/RepeaterConfigurationForm.h"

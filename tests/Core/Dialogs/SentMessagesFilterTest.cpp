@@ -1,7 +1,7 @@
 // The sent-messages filter: what it offers and which sent messages its
 // queries find when run on a fresh database.
 
-#include "Core/DataExchange/SentSmsRecord.h"
+#include "Core/Reports/SentSmsRecord.h"
 #include "Core/Database/SqlConnection.h"
 #include "Core/Dialogs/SentMessagesFilter.h"
 #include "Core/Document/TavrinDoc.h"

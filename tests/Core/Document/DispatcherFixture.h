@@ -4,7 +4,7 @@
 // then taken by OnMessageReceived. The document works on a fresh database;
 // what the dispatcher queued, logged, stored and hinted is read back.
 
-#include "Core/DataExchange/IncomingSms.h"
+#include "Core/Reports/IncomingSms.h"
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/Document/MessageDispatcher.h"
 #include "Core/Document/NewSmsIndicator.h"

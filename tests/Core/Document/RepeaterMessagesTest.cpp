@@ -1,6 +1,6 @@
 // The dispatcher with the reports and replies of Sendra repeaters.
 
-#include "Core/DataExchange/MessageType.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/Shell/StringIds.h"
 #include "DispatcherFixture.h"
 

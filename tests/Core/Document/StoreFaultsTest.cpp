@@ -6,8 +6,8 @@
 #include "DispatcherFixture.h"
 
 #include "Core/DataExchange/ModemExchange.h"
-#include "Core/DataExchange/ReportFactory.h"
-#include "Core/DataExchange/SmsMessage.h"
+#include "Core/Reports/ReportFactory.h"
+#include "Core/Reports/SmsMessage.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 

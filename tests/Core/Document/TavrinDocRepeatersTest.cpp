@@ -1,10 +1,10 @@
 // The document's repeater operations that combine several database
 // operations: storing a configuration reply, deleting a repeater's settings.
 
-#include "Core/DataExchange/SmsRepeaterConfigData.h"
-#include "Core/DataExchange/SmsRepeaterConfigPreVer212Report.h"
-#include "Core/DataExchange/SmsRepeaterConfigReport.h"
-#include "Core/DataExchange/SmsRepeaterEngineeringEntry.h"
+#include "Core/Reports/SmsRepeaterConfigData.h"
+#include "Core/Reports/SmsRepeaterConfigPreVer212Report.h"
+#include "Core/Reports/SmsRepeaterConfigReport.h"
+#include "Core/Reports/SmsRepeaterEngineeringEntry.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Database/SqlConnection.h"
 #include "Core/Shell/StringIds.h"

@@ -1,4 +1,4 @@
-#include "Core/DataExchange/MessageType.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/Document/TavrinDoc.h"
 
 #include "Core/Shell/ApplicationState.h"

@@ -1,11 +1,11 @@
 // The dispatcher with the messages of units, installers and the operator.
 
-#include "Core/DataExchange/MessageType.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/Shell/StringIds.h"
 #include "DispatcherFixture.h"
 
 #include "Core/DataExchange/ModemExchange.h"
-#include "Core/DataExchange/SentSmsRecord.h"
+#include "Core/Reports/SentSmsRecord.h"
 #include "Core/Shell/StringTable.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "Core/LocationPane/TestMessageSender.h"
 
-#include "Core/DataExchange/ExchangeServices.h"
-#include "Core/DataExchange/GnetReport.h"
-#include "Core/DataExchange/SmsRepeaterConfigReport.h"
-#include "Core/DataExchange/ReceivedSmsBuilders.h"
+#include "Core/Reports/ExchangeServices.h"
+#include "Core/Reports/GnetReport.h"
+#include "Core/Reports/SmsRepeaterConfigReport.h"
+#include "Support/ReceivedSmsBuilders.h"
 #include "UnitFixture.h"
 
 #include <QRegularExpression>

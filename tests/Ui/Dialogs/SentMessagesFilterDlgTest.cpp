@@ -1,7 +1,7 @@
 // The sent-messages filter dialog: its lists switch each other off, the
 // check box opens the dates, and OK leaves the query for its opener.
 
-#include "Core/DataExchange/SentSmsRecord.h"
+#include "Core/Reports/SentSmsRecord.h"
 #include "Core/Document/TavrinDoc.h"
 #include "DialogDriving.h"
 #include "Support/DatabaseFixture.h"

@@ -3,7 +3,7 @@
 
 #include "Ui/LocationPane/LocationPaneFixture.h"
 
-#include "Core/DataExchange/MessageType.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/LocationPane/TreeItemKind.h"
 #include "Ui/Shell/MainFrame.h"

@@ -7,10 +7,10 @@
 //   3: the bytes as user data, in hexadecimal, behind a well-formed PDU head
 // Sanitizers report any read past the input; the parsers must never crash.
 
-#include "Core/DataExchange/IncomingSms.h"
-#include "Core/DataExchange/ReportFactory.h"
-#include "Core/DataExchange/SmsMessage.h"
-#include "Core/DataExchange/UnrecognisedReport.h"
+#include "Core/Reports/IncomingSms.h"
+#include "Core/Reports/ReportFactory.h"
+#include "Core/Reports/SmsMessage.h"
+#include "Core/Reports/UnrecognisedReport.h"
 #include "Core/Shell/ApplicationState.h"
 
 #include <QByteArray>

@@ -1,0 +1,359 @@
+#include "Core/Reports/IncomingSms.h"
+
+#include "Core/Reports/HexPairToByte.h"
+#include "Core/Reports/MessageType.h"
+#include "Core/Reports/SmsFieldReading.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace {
+
+QByteArray BufferContents(const QByteArray& buffer)
+{
+    QByteArray contents = buffer.left(CIncomingSms::BufferSize);
+    const qsizetype zero = contents.indexOf('\0');
+    if (zero >= 0)
+        contents.truncate(zero);
+    return contents;
+}
+
+QString WithoutQuotes(QStringView text)
+{
+    QString result = text.toString();
+    result.remove(u'"');
+    return result;
+}
+
+// Walks the PDU one octet (two hexadecimal characters) at a time; every read
+// fails, consuming nothing, once the body has fewer characters than it needs.
+class PduReader
+{
+public:
+    explicit PduReader(QStringView hex) : m_Hex(hex) {}
+
+    bool Octet(quint8& value)
+    {
+        if (m_Position + 2 > m_Hex.size())
+            return false;
+        value = HexPairToByte(m_Hex.mid(m_Position, 2));
+        m_Position += 2;
+        return true;
+    }
+
+    // Numbers are sent as semi-octets, low digit first: "4306" carries 3460.
+    bool SwappedDigits(int octets, QString& number)
+    {
+        if (m_Position + 2 * qsizetype(octets) > m_Hex.size())
+            return false;
+        QString digits;
+        for (int i = 0; i < octets; ++i, m_Position += 2) {
+            digits += m_Hex[m_Position + 1];
+            digits += m_Hex[m_Position];
+        }
+        number = digits;
+        return true;
+    }
+
+    // A time-stamp octet: semi-octets swapped, read as a decimal number.
+    bool DecimalOctet(int& value)
+    {
+        if (m_Position + 2 > m_Hex.size())
+            return false;
+        const QChar digits[2] = {m_Hex[m_Position + 1], m_Hex[m_Position]};
+        m_Position += 2;
+        value = DecimalValue(QStringView(digits, 2));
+        return true;
+    }
+
+    // The zone in quarter hours: semi-octets swapped like the other fields,
+    // but bit 3 of the tens digit is the sign (set west of Greenwich).
+    bool TimeZoneOctet(int& value)
+    {
+        quint8 octet = 0;
+        if (!Octet(octet))
+            return false;
+        const int quarters = (octet & 0x07) * 10 + (octet >> 4);
+        value = (octet & 0x08) ? -quarters : quarters;
+        return true;
+    }
+
+    bool Skip(int characters)
+    {
+        if (m_Position + characters > m_Hex.size())
+            return false;
+        m_Position += characters;
+        return true;
+    }
+
+    QString Rest() const { return m_Hex.mid(m_Position).toString(); }
+
+private:
+    QStringView m_Hex;
+    qsizetype m_Position = 0;
+};
+
+// Type of number, bits 4-6 of the type of address: 1 international, 0 not given.
+QString WithNumberPrefix(const QString& number, quint8 typeOfAddress, const ExchangeServices& services)
+{
+    switch ((typeOfAddress >> 4) & 0x07) {
+    case 1:
+        return QStringLiteral("+") + number;
+    case 0:
+        return services.NumberPrefix() + number;
+    default:
+        return number;
+    }
+}
+
+QString WithoutFiller(QString number)
+{
+    number.remove(QLatin1Char('F'), Qt::CaseInsensitive);
+    return number;
+}
+
+} // namespace
+
+void CIncomingSms::SetRaw(const QByteArray& header, const QByteArray& body)
+{
+    m_Header = BufferContents(header);
+    m_Body = BufferContents(body);
+}
+
+const ExchangeServices& CIncomingSms::Services() const
+{
+    static const ExchangeServices none;
+    return m_Services ? *m_Services : none;
+}
+
+QString CIncomingSms::GetBody() const
+{
+    return QString::fromLatin1(m_Body);
+}
+
+QString CIncomingSms::GetHeader() const
+{
+    return QString::fromLatin1(m_Header);
+}
+
+void CIncomingSms::Parse()
+{
+    if (m_bPdu)
+        DecodePdu();
+    else
+        ParseTextHeader();
+    Classify();
+}
+
+// The modem's text-mode read reply: +CMGR: "REC UNREAD","+34600111222",,"07/10/25,10:15:30+08"
+void CIncomingSms::ParseTextHeader()
+{
+    m_Text = GetBody();
+    const QString header = GetHeader();
+    const qsizetype blank = header.indexOf(u' ');
+    if (blank < 0)
+        return;
+    const qsizetype statusEnd = header.indexOf(u',', blank + 1);
+    if (statusEnd < 0)
+        return;
+    m_Status = WithoutQuotes(QStringView(header).mid(blank + 1, statusEnd - blank - 1));
+    const qsizetype senderEnd = header.indexOf(u',', statusEnd + 1);
+    if (senderEnd < 0)
+        return;
+    m_Sender = WithoutQuotes(QStringView(header).mid(statusEnd + 1, senderEnd - statusEnd - 1));
+
+    // The comma after the sender and the one character after it (the comma
+    // that closes the empty third field) are skipped. With a third field its
+    // text is read instead and gives no time stamp.
+    const QString stamp = WithoutQuotes(QStringView(header).mid(senderEnd + 2));
+    std::array<int, 7> fields{};
+    ScanDecimalFields(stamp, "%02d/%02d/%02d,%02d:%02d:%02d+%02d",
+                      {&fields[0], &fields[1], &fields[2], &fields[3], &fields[4], &fields[5], &fields[6]});
+    m_TimeStamp = SmsTimeStamp();
+    m_TimeStamp.Time.wYear = static_cast<quint16>(fields[0]);
+    m_TimeStamp.Time.wMonth = static_cast<quint16>(fields[1]);
+    m_TimeStamp.Time.wDay = static_cast<quint16>(fields[2]);
+    m_TimeStamp.Time.wHour = static_cast<quint16>(fields[3]);
+    m_TimeStamp.Time.wMinute = static_cast<quint16>(fields[4]);
+    m_TimeStamp.Time.wSecond = static_cast<quint16>(fields[5]);
+    m_TimeStamp.TimeZone = fields[6];
+}
+
+void CIncomingSms::DecodePdu()
+{
+    const QString body = GetBody();
+    PduReader pdu(body);
+    bool haveSMSC = false;
+    bool haveSender = false;
+
+    // Read field by field; a body that ends early leaves the rest as it was.
+    [&] {
+        if (!pdu.Octet(m_SMSCLength))
+            return;
+        // A length of 0 means the PDU carries no service-centre fields at all.
+        if (m_SMSCLength > 0) {
+            if (!pdu.Octet(m_SMSCTypeOfAddress))
+                return;
+            if (!pdu.SwappedDigits(m_SMSCLength - 1, m_SMSCNumber))
+                return;
+            haveSMSC = true;
+        }
+        if (!pdu.Octet(m_FirstOctet) || !pdu.Octet(m_SenderLength) || !pdu.Octet(m_SenderTypeOfAddress))
+            return;
+        if (!pdu.SwappedDigits((m_SenderLength + 1) / 2, m_Sender))
+            return;
+        haveSender = true;
+        if (!pdu.Octet(m_ProtocolIdentifier) || !pdu.Octet(m_DataCodingScheme))
+            return;
+
+        std::array<int, 7> fields{};
+        for (int i = 0; i < 6; ++i) {
+            if (!pdu.DecimalOctet(fields[i]))
+                return;
+        }
+        if (!pdu.TimeZoneOctet(fields[6]))
+            return;
+        m_TimeStamp = SmsTimeStamp();
+        m_TimeStamp.Time.wYear = static_cast<quint16>(fields[0]);
+        m_TimeStamp.Time.wMonth = static_cast<quint16>(fields[1]);
+        m_TimeStamp.Time.wDay = static_cast<quint16>(fields[2]);
+        m_TimeStamp.Time.wHour = static_cast<quint16>(fields[3]);
+        m_TimeStamp.Time.wMinute = static_cast<quint16>(fields[4]);
+        m_TimeStamp.Time.wSecond = static_cast<quint16>(fields[5]);
+        m_TimeStamp.TimeZone = fields[6];
+
+        if (!pdu.Octet(m_UserDataLength))
+            return;
+        // Seven octets: "kcmd:pdu" packed in the GSM 7-bit alphabet, which the
+        // reader has already looked for before choosing the PDU form.
+        if (!pdu.Skip(14))
+            return;
+        m_UserDataHex = pdu.Rest();
+    }();
+
+    // An odd count of digits is padded with the filler F.
+    if (haveSMSC)
+        m_SMSCNumber = WithNumberPrefix(WithoutFiller(m_SMSCNumber), m_SMSCTypeOfAddress, Services());
+    if (haveSender)
+        m_Sender = WithNumberPrefix(WithoutFiller(m_Sender), m_SenderTypeOfAddress, Services());
+}
+
+namespace {
+
+// The keywords the text messages are recognised by, in capitals. Entries 9 to
+// 12 are fields of messages that no rule looks for.
+constexpr QStringView kKeywords[] = {
+    u"LOGGER:", u"UNIT:", u"DAY:", u"TIME:", u"RETRY-CNT:", u"RETRY-HRS:", u"ACK-MODE:",
+    u"TV1:", u"TV2:", u"GSM-SIG:", u"UBAT:", u"LBAT:", u"L/S:", u"INS:", u"REP:", u"DEL:",
+    u"DMA:", u"LOC:", u"TAVR:STATUS", u"SYNCTIME", u"LOCK", u"FREE", u"SDRA:", u"GNET",
+    u"KSR", u"VBAT=", u"VER.", u"ECU=",
+};
+
+enum Keyword {
+    K_LOGGER, K_UNIT, K_DAY, K_TIME, K_RETRY_CNT, K_RETRY_HRS, K_ACK_MODE, K_TV1, K_TV2,
+    K_GSM_SIG, K_UBAT, K_LBAT, K_LS, K_INS, K_REP, K_DEL, K_DMA, K_LOC, K_TAVR_STATUS,
+    K_SYNCTIME, K_LOCK, K_FREE, K_SDRA, K_GNET, K_KSR, K_VBAT, K_VER, K_ECU,
+};
+
+static_assert(std::size(kKeywords) <= 32, "one bit per keyword");
+
+// For each ASCII character, the keywords that begin with it.
+constexpr std::array<quint32, 128> KeywordsByFirstCharacter()
+{
+    std::array<quint32, 128> table{};
+    for (int k = 0; k < int(std::size(kKeywords)); ++k)
+        table[kKeywords[k][0].unicode()] |= 1u << k;
+    return table;
+}
+constexpr std::array<quint32, 128> kKeywordsByFirstCharacter = KeywordsByFirstCharacter();
+
+// Which keywords the upper-cased text holds, one bit per keyword, found in
+// one pass over the text (a message is read once, not once per keyword).
+quint32 KeywordsIn(QStringView upper)
+{
+    quint32 found = 0;
+    for (qsizetype i = 0; i < upper.size(); ++i) {
+        const char16_t first = upper[i].unicode();
+        if (first >= 128)
+            continue;
+        for (quint32 candidates = kKeywordsByFirstCharacter[first] & ~found; candidates; candidates &= candidates - 1) {
+            const int k = std::countr_zero(candidates);
+            const QStringView keyword = kKeywords[k];
+            if (upper.size() - i >= keyword.size()
+                && std::equal(keyword.begin(), keyword.end(), upper.begin() + i))
+                found |= 1u << k;
+        }
+    }
+    return found;
+}
+
+int ClassifyText(const QString& text)
+{
+    const QString upper = UpperCased(text);
+    const quint32 found = KeywordsIn(upper);
+    const auto has = [found](std::initializer_list<Keyword> keywords) {
+        for (const Keyword keyword : keywords) {
+            if (!(found & (1u << keyword)))
+                return false;
+        }
+        return true;
+    };
+
+    if (has({K_LOGGER, K_UNIT, K_DAY, K_TIME, K_RETRY_CNT, K_RETRY_HRS, K_ACK_MODE, K_TV1, K_TV2}))
+        return MT_KALVO_CONFIG;
+    if (has({K_LOGGER, K_UNIT, K_INS, K_DMA, K_LOC}))
+        return MT_INSTALL;
+    if (has({K_LOGGER, K_UNIT, K_REP, K_DMA, K_LOC}))
+        return MT_REPLACE;
+    if (has({K_LOGGER, K_UNIT, K_DEL, K_DMA, K_LOC}))
+        return MT_DELETE;
+    if (upper == kKeywords[K_TAVR_STATUS])
+        return MT_STATUS_REQUEST;
+    if (has({K_LOGGER, K_UNIT, K_SYNCTIME}))
+        return MT_SYNCTIME;
+    if (has({K_LOGGER, K_UNIT, K_LOCK}))
+        return MT_LOCK;
+    if (has({K_LOGGER, K_UNIT, K_FREE}))
+        return MT_FREE;
+    if (has({K_SDRA}))
+        return MT_SENDRA_REPORT;
+    if (has({K_GNET}))
+        return MT_GNET_REPORT;
+    if (has({K_KSR}))
+        return MT_REPEATER_CONFIG;
+    if (has({K_VBAT}))
+        return MT_REPEATER_LEVELS;
+    if (has({K_VER}))
+        return MT_REPEATER_VERSION;
+    if (has({K_ECU}))
+        return MT_REPEATER_CONFIG_OLD;
+    return MT_UNRECOGNISED;
+}
+
+// The first user-data octet after the marker tells the kind of a unit's PDU.
+int ClassifyPdu(const QString& userDataHex)
+{
+    if (userDataHex.size() < 2)
+        return MT_UNRECOGNISED;
+    switch (HexPairToByte(QStringView(userDataHex).left(2))) {
+    case 1:
+    case 2:
+        return MT_KALVO_REPORT;
+    case 50:
+    case 52:
+        return MT_HISTOGRAM_RH;
+    case 51:
+    case 53:
+        return MT_HISTOGRAM_LH;
+    default:
+        return MT_UNRECOGNISED;
+    }
+}
+
+} // namespace
+
+void CIncomingSms::Classify()
+{
+    m_Type = m_bPdu ? ClassifyPdu(m_UserDataHex) : ClassifyText(m_Text);
+}

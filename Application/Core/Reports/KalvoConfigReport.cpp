@@ -1,0 +1,51 @@
+#include "Core/Reports/KalvoConfigReport.h"
+
+#include "Core/Reports/IncomingSms.h"
+#include "Core/Reports/SmsFieldReading.h"
+
+// The keywords are not looked at: the values follow the successive colons in
+// the order of the format, and every value is kept in capitals.
+bool CKalvoConfigReport::ExtractData(const CIncomingSms* sms)
+{
+    if (!sms)
+        return false;
+    m_RawText = sms->GetBody();
+    ColonValueReader reader(UpperCased(sms->GetText()));
+
+    if (!reader.NextColon())
+        return false;
+    m_LoggerSerial = reader.ReadToBlank();
+    if (!reader.NextColon())
+        return false;
+    m_Serial = reader.ReadToBlank();
+    if (!reader.NextColon())
+        return false;
+    m_ReportDay = reader.ReadToBlank();
+    if (!reader.NextColon())
+        return false;
+    int hour = 0;
+    int minute = 0;
+    ScanDecimalFields(reader.ReadToBlank(), "%d:%d", {&hour, &minute});
+    m_ReportTime = SystemTime();
+    m_ReportTime.wHour = static_cast<quint16>(hour);
+    m_ReportTime.wMinute = static_cast<quint16>(minute);
+    if (!reader.NextColon())
+        return false;
+    m_RetryCount = DecimalValue(reader.ReadToBlank());
+    if (!reader.NextColon())
+        return false;
+    m_RetryHours = DecimalValue(reader.ReadToBlank());
+    if (!reader.NextColon())
+        return false;
+    m_AckMode = reader.ReadToBlank().contains(QStringLiteral("SMS")) ? 0 : 1;
+    if (!reader.NextColon())
+        return false;
+    m_HostNumber1 = reader.ReadToBlank();
+    if (!reader.NextColon())
+        return false;
+    m_HostNumber2 = TrimmedRight(reader.ReadRest());
+
+    TakeSenderAndTimeStamp(*sms);
+    LogIncoming(*sms);
+    return true;
+}

@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Checks that Core's folders include only downward.
+
+Usage: check-floors.py <Application/Core folder>
+
+Each folder of Core is a floor; a file may include its own folder and the
+floors below it. The application state (ApplicationState, ApplicationStartup,
+ApplicationCommands) has a floor of its own although its files live in Shell.
+Files listed in REACHING_UP still reach the application state from below;
+no new file may join them.
+"""
+import pathlib
+import re
+import sys
+
+FLOORS = {
+    "Platform": 0,
+    "Shell": 1,
+    "Reports": 2,
+    "Rules": 3,
+    "Database": 4,
+    "DataExchange": 5,
+    "Document": 6,
+    "Dialogs": 7,
+    "Export": 9,
+    "GraphPane": 9,
+    "LocationPane": 10,
+    "DataPane": 10,
+    "Summary": 10,
+    "Printing": 11,
+}
+# The application state: above the database, the exchanges, the document and
+# the dialogs; the panes' logic is handed it.
+TOP = 8
+APPLICATION_STATE = {"Shell/ApplicationState", "Shell/ApplicationStartup", "Shell/ApplicationCommands"}
+
+# Files below the application state that still reach it.
+REACHING_UP = {
+    "Shell/AppLog.cpp",
+    "Shell/LogFile.cpp",
+    "Shell/LogFileCommands.cpp",
+    "Shell/SignalStrengthIndicator.cpp",
+    "Document/MessageDispatcher.cpp",
+    "Dialogs/FiltersInformation.cpp",
+    "Dialogs/RepeaterAlarmEditor.cpp",
+    "Dialogs/RepeaterNumberFilter.cpp",
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"Core/([A-Za-z]+)/([A-Za-z0-9_]+)\.h"', re.M)
+
+
+def floor_of(folder, stem):
+    if f"{folder}/{stem}" in APPLICATION_STATE:
+        return TOP
+    return FLOORS.get(folder)
+
+
+def main():
+    core = pathlib.Path(sys.argv[1])
+    faults = []
+    for path in sorted(core.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        rel = path.relative_to(core)
+        folder = rel.parts[0]
+        own = floor_of(folder, path.stem)
+        if own is None:
+            faults.append(f"{rel}: folder {folder} has no floor")
+            continue
+        for included_folder, included_stem in INCLUDE.findall(path.read_text(encoding="utf-8")):
+            if included_folder == folder and floor_of(included_folder, included_stem) <= own:
+                continue
+            floor = floor_of(included_folder, included_stem)
+            if floor is None:
+                faults.append(f"{rel}: includes Core/{included_folder}, which has no floor")
+            elif floor >= own and not (floor == TOP and rel.as_posix() in REACHING_UP):
+                faults.append(f"{rel}: includes Core/{included_folder}/{included_stem}.h from below")
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
