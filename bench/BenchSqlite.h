@@ -28,8 +28,7 @@ inline bool CopyTemplate(const std::string& path)
         std::fprintf(stderr, "no template at %s\n", TemplatePath());
         return false;
     }
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 error);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
     return true;
 }
 

@@ -35,17 +35,19 @@ public:
         bench::Database db(file.toStdString());
         db.FastFill();
         db.Exec("BEGIN");
-        bench::Statement units(db.Handle(),
-                               "INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber)"
-                               " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
-                               " SELECT printf('LOC-%04d', i), 'DMA-' || (i % 20), 'S' || i, printf('+34600%06d', i) FROM n");
+        bench::Statement units(
+            db.Handle(),
+            "INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber)"
+            " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
+            " SELECT printf('LOC-%04d', i), 'DMA-' || (i % 20), 'S' || i, printf('+34600%06d', i) FROM n");
         units.Bind(1, kUnits).Run();
         // Every unit's days back from 2010, a leak one day in seven.
-        bench::Statement history(db.Handle(),
-                                 "INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread)"
-                                 " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
-                                 " SELECT printf('LOC-%04d', i % 1000), CASE WHEN (i / 1000) % 7 = 0 THEN 'Leak' ELSE 'No Leak' END,"
-                                 " datetime(1262304000 - (i / 1000 + 1) * 86400, 'unixepoch'), 30, 4 FROM n");
+        bench::Statement history(
+            db.Handle(),
+            "INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread)"
+            " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
+            " SELECT printf('LOC-%04d', i % 1000), CASE WHEN (i / 1000) % 7 = 0 THEN 'Leak' ELSE 'No Leak' END,"
+            " datetime(1262304000 - (i / 1000 + 1) * 86400, 'unixepoch'), 30, 4 FROM n");
         history.Bind(1, historyRows).Run();
         db.Exec("COMMIT");
         path = file;

@@ -2,10 +2,10 @@
 // 10,000 loggers and 3,650,000 logger-history rows (a year of days each):
 // the work the main thread does for every GNET report a repeater sends.
 
-#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Database/SqlConnection.h"
 #include "Core/Database/SqlStatement.h"
 #include "Core/Database/TavrinDatabase.h"
+#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 
@@ -63,7 +63,8 @@ public:
                                           "[N+ChangeofLeakStateAlarm], KSRLowGSMAlarmThreshold, KSRLowGSMAlarmState) "
                                           "VALUES (?, ?, 'B', '10', 1)"));
             QSqlQuery info(database);
-            info.prepare(QStringLiteral("INSERT INTO tSMSRepeaterInfoForTrainedEngineer (KSRSerial, KSRTel) VALUES (?, ?)"));
+            info.prepare(
+                QStringLiteral("INSERT INTO tSMSRepeaterInfoForTrainedEngineer (KSRSerial, KSRTel) VALUES (?, ?)"));
             for (int i = 0; i < kRepeaters; ++i) {
                 const QString serial = QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0'));
                 for (QSqlQuery* query : {&repeater, &alarms, &info}) {
@@ -74,11 +75,13 @@ public:
             }
 
             QSqlQuery logger(database);
-            logger.prepare(QStringLiteral("INSERT INTO tNoctal (Serial, Database, Deployed, SMSRepeaterTEL, "
-                                          "Serial_Alphabet, SensitivityFilter) VALUES (?, ?, '2022-12-01 00:00:00', ?, ?, ?)"));
+            logger.prepare(
+                QStringLiteral("INSERT INTO tNoctal (Serial, Database, Deployed, SMSRepeaterTEL, "
+                               "Serial_Alphabet, SensitivityFilter) VALUES (?, ?, '2022-12-01 00:00:00', ?, ?, ?)"));
             QSqlQuery leakState(database);
-            leakState.prepare(QStringLiteral("INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion) "
-                                             "VALUES (?, ?, ?)"));
+            leakState.prepare(
+                QStringLiteral("INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion) "
+                               "VALUES (?, ?, ?)"));
             QSqlQuery history(database);
             history.prepare(QStringLiteral("INSERT INTO tNoctalHistory (Serial, Database, Date, Status, Level, Spread, "
                                            "Serial_Alphabet) VALUES (?, ?, ?, ?, ?, ?, ?)"));

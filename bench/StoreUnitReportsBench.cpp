@@ -5,9 +5,9 @@
 
 #include "BenchSqlite.h"
 
+#include "Core/Database/TavrinDatabase.h"
 #include "Core/Reports/IncomingSms.h"
 #include "Core/Reports/KalvoReport.h"
-#include "Core/Database/TavrinDatabase.h"
 #include "Core/Shell/ApplicationState.h"
 
 #include <QCoreApplication>
@@ -58,8 +58,9 @@ QString SwappedDigits(QString digits)
 // SMS-DELIVER header, the packed "kcmd:pdu" marker and the report's octets.
 CKalvoReport MakeReport(int unit, qint32 firstEntryTime)
 {
-    QString data = QStringLiteral("01") + QByteArray("N0001234").toHex().toUpper() + QStringLiteral("00") + QStringLiteral("15")
-        + Hex(3650, 2) + Hex(3500, 2) + Hex(static_cast<quint32>(firstEntryTime + kEntries * kDay), 4);
+    QString data = QStringLiteral("01") + QByteArray("N0001234").toHex().toUpper() + QStringLiteral("00")
+        + QStringLiteral("15") + Hex(3650, 2) + Hex(3500, 2)
+        + Hex(static_cast<quint32>(firstEntryTime + kEntries * kDay), 4);
     for (int i = 0; i < kEntries; ++i)
         data += Hex(i % 3 == 0 ? 0x01 : 0x00, 1) + Hex(40 + i, 1) + Hex(5, 1)
             + Hex(static_cast<quint32>(firstEntryTime + i * kDay), 4);
@@ -104,7 +105,8 @@ public:
             }
             // Earlier days of every unit, before the days the benchmark stores.
             bench::Statement history(
-                db.Handle(), "INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread) VALUES (?, ?, ?, 30, 4)");
+                db.Handle(),
+                "INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread) VALUES (?, ?, ?, 30, 4)");
             const int daysPerUnit = historyRows / kUnits;
             for (int i = 0; i < kUnits; ++i) {
                 const std::string location = Location(i).toStdString();
@@ -189,8 +191,9 @@ void BM_StoreUnitReportsSqlite(benchmark::State& state)
     bench::Statement commit(db.Handle(), "COMMIT");
     bench::Statement lookUp(db.Handle(),
                             "SELECT LocationRef, DateTime FROM tHistory WHERE LocationRef = ? AND DateTime = ?");
-    bench::Statement insert(db.Handle(), "INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread)"
-                                         " VALUES (?, ?, ?, ?, ?)");
+    bench::Statement insert(db.Handle(),
+                            "INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread)"
+                            " VALUES (?, ?, ?, ?, ?)");
     bench::Statement update(db.Handle(),
                             "UPDATE tKalvo SET GSMSignal = ?, KalvoBattery = ?, NoctalBattery = ?,"
                             " ReportingLocked = ?, LoggerConnected = ?, ChangedState = ?,"
@@ -225,7 +228,12 @@ void BM_StoreUnitReportsSqlite(benchmark::State& state)
             insert.Run();
         }
         const std::string unitTime = bench::UtcText(first + kEntries * kDay);
-        update.Bind(1, 21).Bind(2, 3.65).Bind(3, 3.5).Bind(4, 0).Bind(5, 0).Bind(6, 1)
+        update.Bind(1, 21)
+            .Bind(2, 3.65)
+            .Bind(3, 3.5)
+            .Bind(4, 0)
+            .Bind(5, 0)
+            .Bind(6, 1)
             .Bind(7, bench::UtcText(std::time(nullptr)))
             .Bind(8, unitTime.substr(0, 10) + " 00:00:00")
             .Bind(9, "1899-12-30 " + unitTime.substr(11))

@@ -35,27 +35,30 @@ public:
         db.Exec("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Centro')");
         // Every third logger has a location number, every eighth another
         // pipe-sensitivity setting, every tenth is inactive.
-        bench::Statement loggers(db.Handle(),
-                                 "INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, LocationNumber, LoggerActivityStatus, SensitivityFilter)"
-                                 " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
-                                 " SELECT printf('%08d', 10000000 + i), 'Centro', printf('%08d (a)', 10000000 + i),"
-                                 " CASE WHEN i % 3 = 0 THEN printf('L-%d', i) ELSE '' END,"
-                                 " CASE WHEN i % 10 = 0 THEN 'INACTIVE' ELSE 'ACTIVE' END, CASE WHEN i % 8 = 0 THEN 8 ELSE 15 END FROM n");
+        bench::Statement loggers(
+            db.Handle(),
+            "INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, LocationNumber, LoggerActivityStatus, SensitivityFilter)"
+            " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
+            " SELECT printf('%08d', 10000000 + i), 'Centro', printf('%08d (a)', 10000000 + i),"
+            " CASE WHEN i % 3 = 0 THEN printf('L-%d', i) ELSE '' END,"
+            " CASE WHEN i % 10 = 0 THEN 'INACTIVE' ELSE 'ACTIVE' END, CASE WHEN i % 8 = 0 THEN 8 ELSE 15 END FROM n");
         loggers.Bind(1, kLoggers).Run();
-        bench::Statement monitor(db.Handle(),
-                                 "INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion, [Duration in Leak])"
-                                 " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
-                                 " SELECT printf('%08d', 10000000 + i), printf('%08d (a)', 10000000 + i), 'Centro', i % 5 FROM n");
+        bench::Statement monitor(
+            db.Handle(),
+            "INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion, [Duration in Leak])"
+            " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
+            " SELECT printf('%08d', 10000000 + i), printf('%08d (a)', 10000000 + i), 'Centro', i % 5 FROM n");
         monitor.Bind(1, kLoggers).Run();
         // A leak one day in seven; the rows of one day are written together,
         // as the repeaters report them.
-        bench::Statement history(db.Handle(),
-                                 "INSERT INTO tNoctalHistory (Serial, Database, Serial_Alphabet, Date, Status, Level, Spread,"
-                                 " NoctalRFSignalStrength, NoctalBatteryStatus, AlarmTriggered)"
-                                 " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
-                                 " SELECT printf('%08d', 10000000 + i % ?), 'Centro', printf('%08d (a)', 10000000 + i % ?),"
-                                 " datetime(1672531200 + (i / ?) * 86400, 'unixepoch'),"
-                                 " CASE WHEN (i / ? + i % ?) % 7 = 0 THEN 'Leak' ELSE 'No Leak' END, 30, 12, '71%', 'OK', '' FROM n");
+        bench::Statement history(
+            db.Handle(),
+            "INSERT INTO tNoctalHistory (Serial, Database, Serial_Alphabet, Date, Status, Level, Spread,"
+            " NoctalRFSignalStrength, NoctalBatteryStatus, AlarmTriggered)"
+            " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
+            " SELECT printf('%08d', 10000000 + i % ?), 'Centro', printf('%08d (a)', 10000000 + i % ?),"
+            " datetime(1672531200 + (i / ?) * 86400, 'unixepoch'),"
+            " CASE WHEN (i / ? + i % ?) % 7 = 0 THEN 'Leak' ELSE 'No Leak' END, 30, 12, '71%', 'OK', '' FROM n");
         history.Bind(1, kLoggers * kDaysPerLogger)
             .Bind(2, kLoggers)
             .Bind(3, kLoggers)

@@ -59,9 +59,10 @@ QByteArray UnitPdu(const QByteArray& sender, const QByteArray& userData)
     const QByteArray digits = sender.mid(1);
     const QByteArray marker = "EB719BAC8393EB";
     const int length = 7 + userData.size();
-    return "07914306000000F0" "04" + QByteArray::number(digits.size(), 16).rightJustified(2, '0').toUpper() + "91"
-        + SwappedDigits(digits) + "0004" + "42502170801080"
-        + QByteArray::number(length, 16).rightJustified(2, '0').toUpper() + marker + Hex(userData);
+    return "07914306000000F0"
+           "04"
+        + QByteArray::number(digits.size(), 16).rightJustified(2, '0').toUpper() + "91" + SwappedDigits(digits) + "0004"
+        + "42502170801080" + QByteArray::number(length, 16).rightJustified(2, '0').toUpper() + marker + Hex(userData);
 }
 
 QByteArray DataReport(quint8 ack, quint32 unitTime)
@@ -170,8 +171,8 @@ protected:
 
     void WaitForEmptySim()
     {
-        ASSERT_TRUE(m_Modem->WaitUntil([](const ModemSimulator& modem) { return modem.SlotsUnlocked().empty(); },
-            kWaitMs));
+        ASSERT_TRUE(
+            m_Modem->WaitUntil([](const ModemSimulator& modem) { return modem.SlotsUnlocked().empty(); }, kWaitMs));
     }
 
     bool WaitForSentTo(const QByteArray& number, const QByteArray& textStart)
@@ -246,8 +247,8 @@ TEST_F(EndToEndTest, ReceivesEveryMessageTypeAnswersAndExitsCleanly)
     EXPECT_TRUE(WaitForSentTo(kUnitSim, "kcmd:config"));
 
     Receive(kUnitSim,
-        "LOGGER:12345678 UNIT:K0001 DAY:MON TIME:06:30 RETRY-CNT:3 RETRY-HRS:2 ACK-MODE:SMS TV1:+34600000100 "
-        "TV2:+34600000101");
+            "LOGGER:12345678 UNIT:K0001 DAY:MON TIME:06:30 RETRY-CNT:3 RETRY-HRS:2 ACK-MODE:SMS TV1:+34600000100 "
+            "TV2:+34600000101");
     ReceivePdu(kUnitSim, DataReport(3, unitTime));
     EXPECT_TRUE(WaitForSentTo(kUnitSim, "kcmd:ack 3"));
     ReceivePdu(kUnitSim, Histogram(50, unitTime, 3));
@@ -262,10 +263,12 @@ TEST_F(EndToEndTest, ReceivesEveryMessageTypeAnswersAndExitsCleanly)
     // The six kinds of repeater message.
     Receive(kRepeaterSim, "sdra:report,0030391005050D07L400AFFFFFF1005000207N0102");
     Receive(kRepeaterSim, "GNET0042,4F,D2303927400A000F070A190E1E,D2000280100101A5010D000000#5A");
-    Receive(kRepeaterSim,
+    Receive(
+        kRepeaterSim,
         "KSR004205-JAN-10 08:02<+34600111222><+34700111222>SM-W-FS09:1509:45045-M-W-F-12:30L10101010010101012060100EU05,12 "
         "0026214472");
-    Receive(kRepeaterSim,
+    Receive(
+        kRepeaterSim,
         "VBAT=3600MV RSSI=15 SMS TX:00FF EXTRA=0002 SMS FAIL=0003 RX=0010 CC1100=0004 LOGON=0005 SIM=0006 MODEM=0007 "
         "CHANGE=0008,0009 DB");
     Receive(kRepeaterSim, "SENDRA VER.2.12 B 0000429D");
@@ -309,5 +312,6 @@ TEST_F(EndToEndTest, SigtermWhileTheModemDialogIsOpenEndsTheProgramWithinSeconds
     ::kill(static_cast<pid_t>(m_Program.processId()), SIGTERM);
     ASSERT_TRUE(m_Program.waitForFinished(10000));
     EXPECT_EQ(m_Program.exitStatus(), QProcess::NormalExit);
-    EXPECT_TRUE(ReadLog(QStringLiteral("TavrinAppLog.log")).contains(QStringLiteral("|APP|Tavrin Application|Exited|")));
+    EXPECT_TRUE(
+        ReadLog(QStringLiteral("TavrinAppLog.log")).contains(QStringLiteral("|APP|Tavrin Application|Exited|")));
 }

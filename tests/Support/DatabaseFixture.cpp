@@ -23,8 +23,7 @@ DatabaseFixture::DatabaseFixture()
 CoreServices DatabaseFixture::Services()
 {
     const CoreServices program = app.Services();
-    return CoreServices{program.logs, program.userInterface, clock, program.settings, program.state,
-                        program.smsSender};
+    return CoreServices{program.logs, program.userInterface, clock, program.settings, program.state, program.smsSender};
 }
 
 QString DatabaseFixture::ReadLog(const QString& fileName) const

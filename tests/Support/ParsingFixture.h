@@ -5,8 +5,8 @@
 #include "Core/Reports/ExchangeServices.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
-#include "Support/ReceivedSmsBuilders.h"
 #include "Support/FixedClock.h"
+#include "Support/ReceivedSmsBuilders.h"
 
 #include <QFile>
 #include <QStringList>

@@ -53,9 +53,8 @@ inline QString Pdu(const QString& userDataHex, const QString& senderDigits = QSt
 {
     const int userDataLength = 8 + static_cast<int>(userDataHex.size() / 2);
     return QStringLiteral("07") + QStringLiteral("91") + SwappedDigits(QStringLiteral("34607003110"))
-        + QStringLiteral("04")
-        + QStringLiteral("%1").arg(senderDigits.size(), 2, 16, QLatin1Char('0')).toUpper() + senderTypeOfAddress
-        + SwappedDigits(senderDigits) + QStringLiteral("0004") + QStringLiteral("70015201510380")
+        + QStringLiteral("04") + QStringLiteral("%1").arg(senderDigits.size(), 2, 16, QLatin1Char('0')).toUpper()
+        + senderTypeOfAddress + SwappedDigits(senderDigits) + QStringLiteral("0004") + QStringLiteral("70015201510380")
         + QStringLiteral("%1").arg(userDataLength & 0xFF, 2, 16, QLatin1Char('0')).toUpper() + kPackedMarker
         + userDataHex;
 }

@@ -12,18 +12,42 @@ QByteArray ToSeptets(const QByteArray& text)
     QByteArray septets;
     for (char c : text) {
         switch (c) {
-        case '@': septets += char(0x00); break;
-        case '$': septets += char(0x02); break;
-        case '_': septets += char(0x11); break;
-        case '^': septets += "\x1b\x14"; break;
-        case '{': septets += "\x1b\x28"; break;
-        case '}': septets += "\x1b\x29"; break;
-        case '\\': septets += "\x1b\x2f"; break;
-        case '[': septets += "\x1b\x3c"; break;
-        case '~': septets += "\x1b\x3d"; break;
-        case ']': septets += "\x1b\x3e"; break;
-        case '|': septets += "\x1b\x40"; break;
-        case '`': septets += '?'; break;
+        case '@':
+            septets += char(0x00);
+            break;
+        case '$':
+            septets += char(0x02);
+            break;
+        case '_':
+            septets += char(0x11);
+            break;
+        case '^':
+            septets += "\x1b\x14";
+            break;
+        case '{':
+            septets += "\x1b\x28";
+            break;
+        case '}':
+            septets += "\x1b\x29";
+            break;
+        case '\\':
+            septets += "\x1b\x2f";
+            break;
+        case '[':
+            septets += "\x1b\x3c";
+            break;
+        case '~':
+            septets += "\x1b\x3d";
+            break;
+        case ']':
+            septets += "\x1b\x3e";
+            break;
+        case '|':
+            septets += "\x1b\x40";
+            break;
+        case '`':
+            septets += '?';
+            break;
         default:
             septets += (c == '\n' || c == '\r' || (c >= 0x20 && c < 0x7f)) ? c : '?';
         }

@@ -101,7 +101,8 @@ QString ModemSimulator::DevicePath() const
 bool ModemSimulator::OpenTerminal()
 {
     char name[256] = {};
-    struct termios raw{};
+    struct termios raw
+    { };
     cfmakeraw(&raw);
     cfsetispeed(&raw, B19200);
     cfsetospeed(&raw, B19200);
@@ -155,7 +156,8 @@ void ModemSimulator::Run()
         FlushDue();
         int timeout = -1;
         if (!m_Output.empty()) {
-            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(m_Output.front().due - Clock::now());
+            const auto wait =
+                std::chrono::duration_cast<std::chrono::milliseconds>(m_Output.front().due - Clock::now());
             timeout = std::max<int>(0, int(wait.count()) + 1);
         }
         pollfd fds[2] = {{m_Master, POLLIN, 0}, {m_WakeRead, POLLIN, 0}};
@@ -166,8 +168,7 @@ void ModemSimulator::Run()
             break;
         if (fds[1].revents & POLLIN) {
             char drain[64];
-            while (read(m_WakeRead, drain, sizeof drain) > 0) {
-            }
+            while (read(m_WakeRead, drain, sizeof drain) > 0) { }
         }
         if (fds[0].revents & POLLIN) {
             char buffer[4096];
@@ -196,8 +197,8 @@ void ModemSimulator::HandleBytes(const char* data, int size)
                 m_InSmsText = false;
                 m_Sent.push_back({m_SmsNumber, m_SmsText});
                 const QByteArray answer = m_SendRefusal.isEmpty()
-                                              ? Line("+CMGS: " + QByteArray::number(++m_Reference)) + Ok()
-                                              : Line(m_SendRefusal);
+                    ? Line("+CMGS: " + QByteArray::number(++m_Reference)) + Ok()
+                    : Line(m_SendRefusal);
                 Schedule({answer}, false, m_SendResultDelay);
             } else if (c == 0x1b) {
                 m_InSmsText = false;
@@ -334,7 +335,8 @@ std::vector<QByteArray> ModemSimulator::ReadSlot(int index)
     const QByteArray pdu = PduOf(message);
     const int serviceCentre = pdu.left(2).toInt(nullptr, 16) + 1;
     const int length = pdu.size() / 2 - serviceCentre;
-    const QByteArray header = "+CMGR: " + QByteArray(status == "REC UNREAD" ? "0" : "1") + ",," + QByteArray::number(length);
+    const QByteArray header =
+        "+CMGR: " + QByteArray(status == "REC UNREAD" ? "0" : "1") + ",," + QByteArray::number(length);
     return {Line(header), pdu + "\r\n", Ok()};
 }
 
@@ -347,8 +349,9 @@ std::vector<QByteArray> ModemSimulator::ListSlots(const QByteArray& argument)
     for (const auto& [index, message] : m_Slots) {
         QByteArray entry;
         if (text) {
-            entry = Line("+CMGL: " + QByteArray::number(index) + ",\"" + message.status + "\",\"" + message.sender +
-                         "\",,\"" + message.timestamp + "\"") + message.text + "\r\n";
+            entry = Line("+CMGL: " + QByteArray::number(index) + ",\"" + message.status + "\",\"" + message.sender
+                         + "\",,\"" + message.timestamp + "\"")
+                + message.text + "\r\n";
         } else {
             const QByteArray pdu = PduOf(message);
             const int length = pdu.size() / 2 - (pdu.left(2).toInt(nullptr, 16) + 1);

@@ -45,8 +45,8 @@ public:
     struct StoredMessage
     {
         QByteArray sender;
-        QByteArray text;                           // the text-mode body
-        QByteArray pdu;                            // PDU-mode body as hex; built from the text when empty
+        QByteArray text; // the text-mode body
+        QByteArray pdu;  // PDU-mode body as hex; built from the text when empty
         QByteArray timestamp = "24/05/06,07:08:09+04";
         QByteArray status = "REC UNREAD";
     };

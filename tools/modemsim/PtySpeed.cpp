@@ -10,7 +10,8 @@ extern "C" int ioctl(int fd, unsigned long request, ...);
 
 int PtyLineSpeed(int terminalFd)
 {
-    struct termios2 settings{};
+    struct termios2 settings
+    { };
     if (ioctl(terminalFd, TCGETS2, &settings) != 0)
         return -1;
     return static_cast<int>(settings.c_ospeed);

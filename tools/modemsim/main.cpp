@@ -145,10 +145,10 @@ int main(int argc, char** argv)
             modem.SetSilent(rest == "on");
         } else if (verb == "fault") {
             const QByteArray prefix = TakeWord(rest);
-            const ModemSimulator::Fault fault = rest == "error"    ? ModemSimulator::Fault::Error
-                                                : rest == "silent" ? ModemSimulator::Fault::Silent
-                                                : rest == "drop"   ? ModemSimulator::Fault::Drop
-                                                                   : ModemSimulator::Fault::None;
+            const ModemSimulator::Fault fault = rest == "error" ? ModemSimulator::Fault::Error
+                : rest == "silent"                              ? ModemSimulator::Fault::Silent
+                : rest == "drop"                                ? ModemSimulator::Fault::Drop
+                                                                : ModemSimulator::Fault::None;
             modem.SetFault(prefix, fault);
         } else if (verb == "signal") {
             const int rssi = TakeWord(rest).toInt();

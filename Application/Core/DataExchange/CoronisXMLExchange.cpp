@@ -111,6 +111,6 @@ void CCoronisXMLExchange::ArchiveFile(const QString& folder, int movedEvent, int
         m_Services.logs.WriteActivityLog(ActivityRoutine, StringTable::Text(presentEvent), m_FilePath);
         return;
     }
-    m_Services.logs.WriteErrorLog(QStringLiteral("MF"), ActivityRoutine, QStringLiteral("Cannot move Coronis XML file to ") + target,
-                           m_FilePath);
+    m_Services.logs.WriteErrorLog(QStringLiteral("MF"), ActivityRoutine,
+                                  QStringLiteral("Cannot move Coronis XML file to ") + target, m_FilePath);
 }

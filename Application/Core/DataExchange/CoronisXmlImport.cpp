@@ -55,10 +55,10 @@ QDate ReadDate(const QString& time)
 class SilentOperator : public UserInterface
 {
 public:
-    void ShowTimedNotice(const QString&, int, Icon) override {}
-    void ShowNotice(const QString&, Icon) override {}
+    void ShowTimedNotice(const QString&, int, Icon) override { }
+    void ShowNotice(const QString&, Icon) override { }
     Answer Ask(const QString&, Icon, bool okCancel) override { return okCancel ? Answer::Cancel : Answer::No; }
-    void ShowBalloon(const QString&, const QString&, int, int) override {}
+    void ShowBalloon(const QString&, const QString&, int, int) override { }
     QString ChooseFileToOpen(const QString&, const QString&, const QString&) override { return {}; }
     QString ChooseFileToSave(const QString&, const QString&, const QString&) override { return {}; }
     QString ChooseFolder(const QString&, const QString&) override { return {}; }

@@ -9,10 +9,10 @@
 // the active logger with that serial, or a new logger in the area/region
 // "Tavrin" when no active logger has that serial.
 
-#include "Core/Reports/HexConverter.h"
-#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Platform/XmlNode.h"
+#include "Core/Reports/HexConverter.h"
+#include "Core/Reports/NoctalReportEntry.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -113,10 +113,7 @@ public:
         // The file was imported: it stored readings and none was refused.
         // Entries that carry no reading, or a day already stored, do not
         // count against it.
-        bool Extracted() const
-        {
-            return storedCount > 0 && refusedCount == 0 && !databaseUnavailable && !interrupted;
-        }
+        bool Extracted() const { return storedCount > 0 && refusedCount == 0 && !databaseUnavailable && !interrupted; }
         // The file could not be imported whole for a passing reason and is
         // to be tried again.
         bool TryAgain() const { return databaseUnavailable || interrupted; }

@@ -5,10 +5,10 @@
 // exchange also carries the modem's port and type for the worker and the
 // worker's view of the initialisation for the initialisation dialog.
 
-#include "Core/Reports/ExchangeServices.h"
 #include "Core/DataExchange/ReportQueue.h"
-#include "Core/Reports/SentSmsRecord.h"
 #include "Core/DataExchange/ThreadMessage.h"
+#include "Core/Reports/ExchangeServices.h"
+#include "Core/Reports/SentSmsRecord.h"
 
 #include <QObject>
 #include <QString>

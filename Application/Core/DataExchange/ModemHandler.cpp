@@ -1,8 +1,8 @@
 #include "Core/DataExchange/ModemHandler.h"
 
-#include "Core/Reports/IncomingSms.h"
 #include "Core/Platform/HayesModem.h"
 #include "Core/Platform/Timeout.h"
+#include "Core/Reports/IncomingSms.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
@@ -13,9 +13,9 @@ namespace {
 // Rows 0 and 2 of the command table (the two Falcom families) hold the same
 // commands; the other modem types have none.
 const char* const kCommands[CModemHandler::MC_COMMAND_COUNT] = {
-    "+IPR=%1",          "+IPR?",  "+CPIN=%1", "+CPIN?", "+CMGF=0",         "+CMGF=1",
-    "+CMGF?",           "+CMGS=\"%1\"", "+CMTI", "+CMGR=%1", "+CMGR", "+CMGD=%1",
-    "+CMGD=1,4",        "+CSQ",   "+CSQ",     "+CMGL=\"ALL\"", "+CMGL", "+CSMP=17,180,0,0",
+    "+IPR=%1",   "+IPR?",        "+CPIN=%1", "+CPIN?",        "+CMGF=0", "+CMGF=1",
+    "+CMGF?",    "+CMGS=\"%1\"", "+CMTI",    "+CMGR=%1",      "+CMGR",   "+CMGD=%1",
+    "+CMGD=1,4", "+CSQ",         "+CSQ",     "+CMGL=\"ALL\"", "+CMGL",   "+CSMP=17,180,0,0",
 };
 
 // The extra set-up of the Falcom Samba, written as it stands.

@@ -6,9 +6,9 @@
 // signal quality. Made and used only by the modem worker thread. Every
 // operation returns true or false and keeps the reason as a string-table id.
 
-#include "Core/Reports/ExchangeServices.h"
 #include "Core/DataExchange/ModemTimings.h"
 #include "Core/Platform/SerialLine.h"
+#include "Core/Reports/ExchangeServices.h"
 #include "Core/Shell/StringIds.h"
 
 #include <QByteArray>
@@ -119,10 +119,10 @@ private:
     std::function<bool()> m_StopCheck;
     ExchangeServices m_Services;
 
-    std::unique_ptr<SerialLine> m_Port;   // the port object
-    bool m_PortOpenFailed = false;        // the port object could not reach the device
-    bool m_LinkMade = false;              // the serial link
-    bool m_FormatMade = false;            // the data format
+    std::unique_ptr<SerialLine> m_Port; // the port object
+    bool m_PortOpenFailed = false;      // the port object could not reach the device
+    bool m_LinkMade = false;            // the serial link
+    bool m_FormatMade = false;          // the data format
     std::unique_ptr<HayesModem> m_Modem;
 
     int m_PortIndex = 0;

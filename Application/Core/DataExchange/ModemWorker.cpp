@@ -1,11 +1,11 @@
 #include "Core/DataExchange/ModemWorker.h"
 
-#include "Core/Reports/IncomingSms.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ModemHandler.h"
 #include "Core/DataExchange/SimReading.h"
-#include "Core/Reports/SmsMessage.h"
 #include "Core/Platform/Timeout.h"
+#include "Core/Reports/IncomingSms.h"
+#include "Core/Reports/SmsMessage.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/WindowMessages.h"
@@ -21,7 +21,6 @@
 namespace {
 
 const QString kNotInitialised = QStringLiteral("Modem is not initialised");
-
 
 class Worker
 {
@@ -116,8 +115,8 @@ private:
             }
             // Tried again at the next pass; logged once per message.
             if (m_DeleteFailed.insert(*slot).second)
-                LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"), StringTable::Text(IDS_SIM_DELETE_FAILED),
-                         StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
+                LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"),
+                         StringTable::Text(IDS_SIM_DELETE_FAILED), StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
             ++slot;
         }
         if (m_ToDelete.empty())
@@ -146,8 +145,8 @@ private:
             m_Reopen.Start(m_ReopenWait);
             m_Exchange.SetModemRunning(false);
             LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"), QStringLiteral("Modem line lost"),
-                     m_Handler.GetDevicePath(m_Exchange.GetComPort()) + QStringLiteral(" - ") +
-                         m_Handler.GetLineErrorText());
+                     m_Handler.GetDevicePath(m_Exchange.GetComPort()) + QStringLiteral(" - ")
+                         + m_Handler.GetLineErrorText());
             return;
         }
         if (!m_Reopen.IsExpired())
@@ -157,8 +156,8 @@ private:
             m_Reopen.Start(m_Timings.reopenPeriod);
             return;
         }
-        const bool ready = m_Handler.OpenPort(m_Exchange.GetComPort()) && m_Handler.InitSerialLink() &&
-                           m_Handler.InitModem();
+        const bool ready =
+            m_Handler.OpenPort(m_Exchange.GetComPort()) && m_Handler.InitSerialLink() && m_Handler.InitModem();
         if (!ready) {
             // A device that is there but does not answer is tried less often.
             m_ReopenWait = qMin(m_ReopenWait * 2, m_Timings.reopenPeriodMax);
@@ -245,8 +244,7 @@ private:
     {
         const bool sent = m_Handler.SendTextMessage(number, text);
         const QDateTime now = m_Exchange.Services().NowToTheSecond();
-        const CSentSmsRecord record{QDateTime(now.date(), now.time()),
-                                    number, text};
+        const CSentSmsRecord record{QDateTime(now.date(), now.time()), number, text};
         const QString notes = QStringLiteral("SIM: %1 - Message: %2 - Date/Time: %3")
                                   .arg(number, text, record.Time.toString(QStringLiteral("MM/dd/yy - HH:mm:ss")));
         const QString module = QStringLiteral("OG");
@@ -303,7 +301,8 @@ private:
         if (DispatchMessage(std::move(report), &m_Exchange))
             m_InFlight.insert(index);
         else
-            LogError(module, routine, StringTable::Text(IDS_SMS_HAND_ON_FAILED), StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
+            LogError(module, routine, StringTable::Text(IDS_SMS_HAND_ON_FAILED),
+                     StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
         return true;
     }
 
@@ -347,7 +346,8 @@ void UpdateSignalStrength(CModemHandler* handler, int value, CModemExchange* exc
         return;
     }
     if (status != kNotInitialised) {
-        services.WriteErrorLog(QStringLiteral("TC"), QStringLiteral("UpdateSignalStrength"), kNotInitialised, QString());
+        services.WriteErrorLog(QStringLiteral("TC"), QStringLiteral("UpdateSignalStrength"), kNotInitialised,
+                               QString());
         status = kNotInitialised;
     }
     if (!closing())

@@ -1,12 +1,12 @@
 #include "Core/DataExchange/SimReading.h"
 
-#include "Core/Reports/IncomingSms.h"
-#include "Core/Reports/MessageType.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ModemHandler.h"
+#include "Core/Platform/Windows1252.h"
+#include "Core/Reports/IncomingSms.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/Reports/ReportFactory.h"
 #include "Core/Reports/SmsMessage.h"
-#include "Core/Platform/Windows1252.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/WindowMessages.h"
@@ -76,8 +76,8 @@ void WriteSmsLog(const CIncomingSms& sms)
 // keywords by chance.
 bool IsTextForm(const QString& body)
 {
-    const bool keyword = body.contains(QLatin1String("kcmd:")) || body.contains(QLatin1String("GNET")) ||
-                         body.contains(QLatin1String("tavr:")) || body.contains(QLatin1String("sdra:"));
+    const bool keyword = body.contains(QLatin1String("kcmd:")) || body.contains(QLatin1String("GNET"))
+        || body.contains(QLatin1String("tavr:")) || body.contains(QLatin1String("sdra:"));
     const bool binary = body.contains(QLatin1String("kcmd:pdu")) && body.contains(QLatin1String("sdra:report"));
     return keyword && !binary;
 }
@@ -112,8 +112,8 @@ void AppendRawMessage(const CIncomingSms& sms)
                               .arg(now.date().day(), 2)
                               .arg(now.time().toString(QStringLiteral("hh:mm:ss")))
                               .arg(now.date().year());
-    const QString text = stamp + QStringLiteral("\r\n Received message from ") + sms.GetSender() + QStringLiteral(": ") +
-                         OneLine(sms.GetText()) + QStringLiteral("\r\n");
+    const QString text = stamp + QStringLiteral("\r\n Received message from ") + sms.GetSender() + QStringLiteral(": ")
+        + OneLine(sms.GetText()) + QStringLiteral("\r\n");
     file.write(Windows1252::Encode(text));
 }
 
@@ -190,7 +190,8 @@ bool DispatchMessage(std::unique_ptr<CSmsMessage> report, CModemExchange* exchan
         return false;
     if (!exchange->PushReport(std::move(report))) {
         exchange->Services().WriteErrorLog(QStringLiteral("TC"), QStringLiteral("DispatchMessage"),
-                 QStringLiteral("Failed to add message to exchange queue"), QStringLiteral("Critical internal error"));
+                                           QStringLiteral("Failed to add message to exchange queue"),
+                                           QStringLiteral("Critical internal error"));
         return false;
     }
     exchange->PostMessage(WM_SMS_RECEIVED, 0, exchange->GetExchangeNumber());
@@ -220,7 +221,7 @@ bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QLi
             if (services.IsClosing())
                 return false;
             services.WriteErrorLog(module, routine, StringTable::Text(IDS_SIM_READ_FAILED),
-                     StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
+                                   StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
             continue;
         }
         std::unique_ptr<CSmsMessage> report;
@@ -239,7 +240,8 @@ bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QLi
         } else {
             if (services.IsClosing())
                 return false;
-            services.WriteErrorLog(module, routine, StringTable::Text(IDS_SMS_HAND_ON_FAILED), StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
+            services.WriteErrorLog(module, routine, StringTable::Text(IDS_SMS_HAND_ON_FAILED),
+                                   StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
         }
     }
     return true;

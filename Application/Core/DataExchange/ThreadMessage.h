@@ -26,7 +26,7 @@ public:
     }
 
     int m_Type = TM_QUIT;
-    QString m_Number; // destination of an SMS
-    QString m_Text;   // text of a TM_SEND_TEXT_SMS
+    QString m_Number;   // destination of an SMS
+    QString m_Text;     // text of a TM_SEND_TEXT_SMS
     quint8 m_Value = 0; // acknowledgement number of a TM_SEND_ACK
 };

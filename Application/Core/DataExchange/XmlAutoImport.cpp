@@ -3,9 +3,8 @@
 #include "Core/DataExchange/CoronisXMLExchange.h"
 #include "Core/Shell/RegistrySettings.h"
 
-std::unique_ptr<XmlAutoImportThread> MakeXmlAutoImportThread(const CoreServices& services,
-                                                             CCoronisXMLExchange& exchange,
-                                                             XmlAutoImportPeriods periods)
+std::unique_ptr<XmlAutoImportThread>
+MakeXmlAutoImportThread(const CoreServices& services, CCoronisXMLExchange& exchange, XmlAutoImportPeriods periods)
 {
     CRegistrySettings& settings = services.settings;
     CoreLogs& logs = services.logs;

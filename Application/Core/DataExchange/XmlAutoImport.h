@@ -12,6 +12,5 @@
 
 class CCoronisXMLExchange;
 
-std::unique_ptr<XmlAutoImportThread> MakeXmlAutoImportThread(const CoreServices& services,
-                                                             CCoronisXMLExchange& exchange,
-                                                             XmlAutoImportPeriods periods = {});
+std::unique_ptr<XmlAutoImportThread>
+MakeXmlAutoImportThread(const CoreServices& services, CCoronisXMLExchange& exchange, XmlAutoImportPeriods periods = {});

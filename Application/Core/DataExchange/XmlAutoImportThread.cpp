@@ -135,8 +135,8 @@ struct XmlAutoImportThread::Shared
 
         // The archive subfolders are folders, so a search for files in the
         // import folder never reaches them; a link is not followed out of it.
-        const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.xml")},
-                                                               QDir::Files | QDir::NoSymLinks, QDir::Name);
+        const QFileInfoList files =
+            QDir(folder).entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::NoSymLinks, QDir::Name);
         const QDateTime now = clock->Now();
         const QHash<QString, Sighting> previous = sightings;
         const QSet<QString> told = undecodable;

@@ -1,11 +1,11 @@
 #include "Core/DataPane/LoggerListCommands.h"
 
-#include "Core/Database/LeakStateRecount.h"
 #include "Core/DataPane/LoggerListRows.h"
+#include "Core/Database/LeakStateRecount.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
@@ -178,7 +178,7 @@ bool LoggerListCommands::OnDatapanenoctalDeleteselecteddatareport(const DataPane
         logger.SerialAlphabet = serialAlphabet;
         m_Document.GetNoctalBySerialAlphabet(logger);
         UpdateLeakStateMonitorTablePlusActivityLog(services, std::move(history), serialAlphabet,
-                                                                      logger.SensitivityFilter, 1, true, QString());
+                                                   logger.SensitivityFilter, 1, true, QString());
     }
     m_Document.UpdateNoctalListViews();
     return deleted;

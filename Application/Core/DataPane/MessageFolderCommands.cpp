@@ -1,11 +1,11 @@
 #include "Core/DataPane/MessageFolderCommands.h"
 
-#include "Core/Reports/MessageType.h"
 #include "Core/DataExchange/TextSmsSender.h"
 #include "Core/DataPane/DisplayModes.h"
 #include "Core/DataPane/MessageFolderRows.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 

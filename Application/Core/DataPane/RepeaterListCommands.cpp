@@ -2,8 +2,8 @@
 
 #include "Core/DataExchange/TextSmsSender.h"
 #include "Core/DataPane/RepeaterListRows.h"
-#include "Core/Rules/RepeaterPendingStatus.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Rules/RepeaterPendingStatus.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

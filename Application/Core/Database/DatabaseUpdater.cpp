@@ -410,7 +410,7 @@ bool CDatabaseUpdater::SelectDatabaseToUpdate(const QString& path)
     const QString copyVersion = CDatabaseUpgrade::CopyVersionOf(version);
     if (copyVersion.isEmpty()) {
         m_Services.userInterface.ShowTimedNotice(StringTable::Format(IDS_UPDATE_REFUSED, {path, version}), 5,
-                                                    UserInterface::Icon::Warning);
+                                                 UserInterface::Icon::Warning);
         return false;
     }
     m_OldVersion = copyVersion;
@@ -514,7 +514,7 @@ bool CDatabaseUpdater::CopyDatabaseContents()
     });
     if (!copied) {
         m_Services.logs.WriteErrorLog(QStringLiteral("TVDB"), QStringLiteral("CopyDatabaseContents"),
-                               StringTable::Text(IDS_DB_RECORDSET_FAILED), upgrade.GetLastError());
+                                      StringTable::Text(IDS_DB_RECORDSET_FAILED), upgrade.GetLastError());
     }
     for (const QString& note : upgrade.GetNotes())
         AddLine(QStringLiteral("\r\n") + note);

@@ -66,8 +66,8 @@ QString SelectText(const QStringList& columns, const QString& table, const QStri
 }
 
 const QStringList kRepeaterConfigHead = {
-    "SerialNumber", "KSRECUNumber", "SMSTelNumber", "HostPCModemTel_NUM1", "NUM2",
-    "PatrolDays", "PatrolStartTime", "PatrolDuration", "DataReport_DayofWeek", "DataReportTime"};
+    "SerialNumber", "KSRECUNumber",    "SMSTelNumber",   "HostPCModemTel_NUM1",  "NUM2",
+    "PatrolDays",   "PatrolStartTime", "PatrolDuration", "DataReport_DayofWeek", "DataReportTime"};
 
 } // namespace
 
@@ -319,34 +319,40 @@ bool CDatabaseUpgrade::ReadHostPCSIMNumber(QString& number, bool& found)
 
 bool CDatabaseUpgrade::ReadOldNoctals(Rows& out)
 {
-    QStringList columns = {"Serial", "Database", "LocationNumber", "Address1", "Address2", "Deployed",
-                           "AdditionalInformation", "SMSRepeaterTEL", "LoggerActivityStatus", "Serial_Alphabet"};
+    QStringList columns = {"Serial",
+                           "Database",
+                           "LocationNumber",
+                           "Address1",
+                           "Address2",
+                           "Deployed",
+                           "AdditionalInformation",
+                           "SMSRepeaterTEL",
+                           "LoggerActivityStatus",
+                           "Serial_Alphabet"};
     if (HasSensitivityFilter(m_OldVersion))
         columns << QStringLiteral("SensitivityFilter");
     // A "dummy" serial marks a placeholder row, never a logger.
-    return ReadRows(false,
-                    SelectText(columns, QStringLiteral("tNoctal"),
-                               QStringLiteral("WHERE Serial <> 'dummy' ORDER BY rowid")),
-                    out);
+    return ReadRows(
+        false, SelectText(columns, QStringLiteral("tNoctal"), QStringLiteral("WHERE Serial <> 'dummy' ORDER BY rowid")),
+        out);
 }
 
 bool CDatabaseUpgrade::ReadOldNoctalHistory(Rows& out)
 {
-    QStringList columns = {"EventID", "Serial", "Database", "Date", "Status",
-                           "Level", "Spread", "Notes", "Serial_Alphabet"};
+    QStringList columns = {"EventID", "Serial", "Database", "Date",           "Status",
+                           "Level",   "Spread", "Notes",    "Serial_Alphabet"};
     if (m_OldVersion != kLayout350)
-        columns << QStringList{"IsScheduledorUnScheduled", "NoctalBatteryStatus", "NoctalRFSignalStrength",
-                               "KSRBatteryStatus", "KSRGSMSignalStrength", "AlarmTriggered"};
+        columns << QStringList{"IsScheduledorUnScheduled", "NoctalBatteryStatus",  "NoctalRFSignalStrength",
+                               "KSRBatteryStatus",         "KSRGSMSignalStrength", "AlarmTriggered"};
     return ReadRows(false, SelectText(columns, QStringLiteral("tNoctalHistory"), QStringLiteral("ORDER BY rowid")),
                     out);
 }
 
 bool CDatabaseUpgrade::ReadAlarmHistory(Rows& out)
 {
-    const QStringList columns = {"EventID", "NoctalSerialAlphabet", "KSRECUNumber", "KSRSerial", "KSRTel",
-                                 "DateTime", "IsOrNotScheduled", "KSRAlarmType", "NoctalAlarmType"};
-    return ReadRows(false, SelectText(columns, QStringLiteral("tAlarmHistory"), QStringLiteral("ORDER BY rowid")),
-                    out);
+    const QStringList columns = {"EventID",  "NoctalSerialAlphabet", "KSRECUNumber", "KSRSerial",      "KSRTel",
+                                 "DateTime", "IsOrNotScheduled",     "KSRAlarmType", "NoctalAlarmType"};
+    return ReadRows(false, SelectText(columns, QStringLiteral("tAlarmHistory"), QStringLiteral("ORDER BY rowid")), out);
 }
 
 bool CDatabaseUpgrade::ReadMessages(const QString& table, bool sentOrFailed, Rows& out)
@@ -357,8 +363,7 @@ bool CDatabaseUpgrade::ReadMessages(const QString& table, bool sentOrFailed, Row
     return ReadRows(false, SelectText(columns, table, QStringLiteral("ORDER BY DateTime DESC, ID DESC")), out);
 }
 
-bool CDatabaseUpgrade::ReadOldRepeaterConfigurations(bool fromNew, int selector, const QString& version,
-                                                     Rows& out)
+bool CDatabaseUpgrade::ReadOldRepeaterConfigurations(bool fromNew, int selector, const QString& version, Rows& out)
 {
     QStringList columns = kRepeaterConfigHead;
     QString table;
@@ -378,21 +383,43 @@ bool CDatabaseUpgrade::ReadOldRepeaterConfigurations(bool fromNew, int selector,
 
 bool CDatabaseUpgrade::ReadOldRepeaterAlarmConfig(Rows& out)
 {
-    const QStringList columns = {"KSRSerial", "KSRTel", "AlarmConfigSMSSentDate", "AlarmConfigActiveDate",
-                                 "KSRALARMReportFlags", "N+RSSIAlarmThreshold", "N+ChangeofLeakStateAlarm",
-                                 "KSRLowGSMAlarmThreshold", "KSRLowGSMAlarmState", "ECUOptions", "GSMBandSelNum",
-                                 "N+RegionSettings", "SMSReceiveWindow"};
-    return ReadRows(false,
-                    SelectText(columns, QStringLiteral("tSMSRepeaterAlarmConfig"), QStringLiteral("ORDER BY rowid")), out);
+    const QStringList columns = {"KSRSerial",
+                                 "KSRTel",
+                                 "AlarmConfigSMSSentDate",
+                                 "AlarmConfigActiveDate",
+                                 "KSRALARMReportFlags",
+                                 "N+RSSIAlarmThreshold",
+                                 "N+ChangeofLeakStateAlarm",
+                                 "KSRLowGSMAlarmThreshold",
+                                 "KSRLowGSMAlarmState",
+                                 "ECUOptions",
+                                 "GSMBandSelNum",
+                                 "N+RegionSettings",
+                                 "SMSReceiveWindow"};
+    return ReadRows(
+        false, SelectText(columns, QStringLiteral("tSMSRepeaterAlarmConfig"), QStringLiteral("ORDER BY rowid")), out);
 }
 
 bool CDatabaseUpgrade::ReadOldRepeaterEngineeringInfo(Rows& out)
 {
-    QStringList columns = {"ID", "KSRSerial", "KSRTel", "GsmNetworkSignalStrength", "KSRBatteryStatus",
-                           "KSRStatusReadDate", "KSRBatteryVoltage", "TotalSMSSent", "TotalExtraOSMSSent",
-                           "TotalSMSSentFailure", "TotalSMSReceived", "RadioConfigErrorCounter",
-                           "NetworkLogonFailureCounter", "SIMCardFailureCounter", "GSMModemConfigFailureCounter",
-                           "KSRConfigChangeviaSMSCounter", "KSRConfigChangeviaRadioCounter", "KSRFWVersionReadDate",
+    QStringList columns = {"ID",
+                           "KSRSerial",
+                           "KSRTel",
+                           "GsmNetworkSignalStrength",
+                           "KSRBatteryStatus",
+                           "KSRStatusReadDate",
+                           "KSRBatteryVoltage",
+                           "TotalSMSSent",
+                           "TotalExtraOSMSSent",
+                           "TotalSMSSentFailure",
+                           "TotalSMSReceived",
+                           "RadioConfigErrorCounter",
+                           "NetworkLogonFailureCounter",
+                           "SIMCardFailureCounter",
+                           "GSMModemConfigFailureCounter",
+                           "KSRConfigChangeviaSMSCounter",
+                           "KSRConfigChangeviaRadioCounter",
+                           "KSRFWVersionReadDate",
                            "KSRFWVersion"};
     if (m_OldVersion != kLayout350) {
         // Whether the engineering table of 3.70 to 3.82 had the GNET columns
@@ -403,22 +430,24 @@ bool CDatabaseUpgrade::ReadOldRepeaterEngineeringInfo(Rows& out)
         for (const QString& gnet : {QStringLiteral("KSRGnetUpdateDate"), QStringLiteral("KSRGnetMsgType")}) {
             if (uncertain.contains(m_OldVersion) && !old.isEmpty() && !old.contains(gnet)) {
                 columns << QStringLiteral("NULL");
-                m_Notes << QStringLiteral("tSMSRepeaterInfoForTrainedEngineer: %1 is not in the old database; left empty.")
+                m_Notes << QStringLiteral(
+                               "tSMSRepeaterInfoForTrainedEngineer: %1 is not in the old database; left empty.")
                                .arg(gnet);
             } else {
                 columns << gnet;
             }
         }
     }
-    return ReadRows(false,
-                    SelectText(columns, QStringLiteral("tSMSRepeaterInfoForTrainedEngineer"), QStringLiteral("ORDER BY rowid")),
-                    out);
+    return ReadRows(
+        false,
+        SelectText(columns, QStringLiteral("tSMSRepeaterInfoForTrainedEngineer"), QStringLiteral("ORDER BY rowid")),
+        out);
 }
 
 bool CDatabaseUpgrade::ReadOldLinkedNoctalDetails(Rows& out)
 {
-    const QStringList columns = {"ID", "NoctalAreaRegion", "NoctalSerial", "SMSRepeaterTelNumber",
-                                 "Address1", "Address2", "Notes", "NoctalSerialAlphabet"};
+    const QStringList columns = {"ID",       "NoctalAreaRegion", "NoctalSerial", "SMSRepeaterTelNumber",
+                                 "Address1", "Address2",         "Notes",        "NoctalSerialAlphabet"};
     return ReadRows(false,
                     SelectText(columns, QStringLiteral("tSMSRepeaterLinkedNoctalLoggerUniqueDetails"),
                                QStringLiteral("ORDER BY rowid")),
@@ -641,8 +670,9 @@ bool CDatabaseUpgrade::RecountLeakStates(const QStringList& activeAlphabets)
         // The logger's own setting; 15 when it has none.
         int setting = CPipeSensitivity::kDefaultSetting;
         {
-            SqlStatement logger(m_New->Database(), QStringLiteral("SELECT SensitivityFilter FROM tNoctal "
-                                                                  "WHERE Serial_Alphabet = :pSerialAlphabet"));
+            SqlStatement logger(m_New->Database(),
+                                QStringLiteral("SELECT SensitivityFilter FROM tNoctal "
+                                               "WHERE Serial_Alphabet = :pSerialAlphabet"));
             logger.Bind(QStringLiteral("pSerialAlphabet"), alphabet);
             if (!logger.Exec())
                 return Fail(QStringLiteral("Reading failed"), logger.ErrorText());
@@ -652,7 +682,7 @@ bool CDatabaseUpgrade::RecountLeakStates(const QStringList& activeAlphabets)
         // Caller index 2, as when the operator makes the logger active; the
         // upgrade writes no activity-log line for it.
         UpdateLeakStateMonitorTablePlusActivityLog(m_Services, std::move(history), alphabet, setting, 2, false,
-                                                               m_NewPath);
+                                                   m_NewPath);
     }
     return true;
 }

@@ -43,7 +43,8 @@ public:
     // empty name where only the progress bar steps.
     using ProgressFunction = std::function<void(const QString& tableName)>;
 
-    CDatabaseUpgrade(const CoreServices& services, const QString& oldPath, const QString& newPath, const QString& oldVersion);
+    CDatabaseUpgrade(const CoreServices& services, const QString& oldPath, const QString& newPath,
+                     const QString& oldVersion);
     ~CDatabaseUpgrade();
     CDatabaseUpgrade(const CDatabaseUpgrade&) = delete;
     CDatabaseUpgrade& operator=(const CDatabaseUpgrade&) = delete;

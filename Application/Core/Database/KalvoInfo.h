@@ -19,10 +19,10 @@ public:
     QString m_DMA;
     QString m_SerialNumber;
     QString m_SIMNumber;
-    QString m_HostReportDate;   // LastReportDateTavrin, "MM/dd/yy"
-    QString m_HostReportTime;   // LastReportDateTavrin, "HH:mm:ss"
-    QString m_UnitReportDate;   // LastReportDateKalvo, "MM/dd/yy"
-    QString m_UnitReportTime;   // LastReportTimeKalvo, "HH:mm:ss"
+    QString m_HostReportDate; // LastReportDateTavrin, "MM/dd/yy"
+    QString m_HostReportTime; // LastReportDateTavrin, "HH:mm:ss"
+    QString m_UnitReportDate; // LastReportDateKalvo, "MM/dd/yy"
+    QString m_UnitReportTime; // LastReportTimeKalvo, "HH:mm:ss"
     int m_GSMSignal = 0;
     float m_KalvoBattery = 0.0f;
     bool m_Dormant = false;
@@ -31,10 +31,10 @@ public:
     float m_NoctalBattery = 0.0f;
     bool m_LoggerConnected = false;
     QString m_ReportDay;
-    QString m_ReportTime;       // "HH:mm:ss"
+    QString m_ReportTime; // "HH:mm:ss"
     int m_RetryCount = 0;
     int m_RetryHours = 0;
-    int m_AckMode = 2;          // 1 by message, 0 by delivery report, 2 not read
+    int m_AckMode = 2; // 1 by message, 0 by delivery report, 2 not read
     QString m_Tavr1;
     QString m_Tavr2;
     bool m_ReportingLocked = false;

@@ -60,8 +60,8 @@ void UpdateLeakStateMonitorTablePlusActivityLog(const CoreServices& services, st
     if (unchanged) {
         // Deleting a history row or entering one by hand that leaves the run
         // as stored ends it: the row is cleared.
-        const bool clears = (callerIndex == 1 || callerIndex == 3) && storedDays != 0 && !storedStart.isEmpty() &&
-                            !storedLast.isEmpty();
+        const bool clears = (callerIndex == 1 || callerIndex == 3) && storedDays != 0 && !storedStart.isEmpty()
+            && !storedLast.isEmpty();
         if (!clears)
             return;
         written = CPipeSensitivity::LeakRun();
@@ -71,8 +71,8 @@ void UpdateLeakStateMonitorTablePlusActivityLog(const CoreServices& services, st
                                                 QString::number(written.days), written.startDate, written.lastDate});
     if (!database.UpdateLeakState(serialAlphabet, written.days, written.startDate, written.lastDate)) {
         // The activity log tells only of rows that were written.
-        services.userInterface.ShowTimedNotice(StringTable::Format(IDS_LEAK_MONITOR_NOT_UPDATED, {serialAlphabet}),
-                                               5, UserInterface::Icon::Information);
+        services.userInterface.ShowTimedNotice(StringTable::Format(IDS_LEAK_MONITOR_NOT_UPDATED, {serialAlphabet}), 5,
+                                               UserInterface::Icon::Information);
         return;
     }
     if (writeLog)

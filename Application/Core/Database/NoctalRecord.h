@@ -12,11 +12,11 @@ public:
     QString SerialAlphabet;        // serial + " (" + letters + ")"; identifies the row
     QString LoggerActivityStatus;  // "ACTIVE" or "INACTIVE"
     QString Serial;
-    QString Database;              // area/region
+    QString Database; // area/region
     QString LocationNumber;
     QString Address1;
     QString Address2;
-    QDateTime Deployed;            // null until read
+    QDateTime Deployed; // null until read
     QString AdditionalInformation;
-    QString SMSRepeaterTEL;        // number of the repeater that relays the logger
+    QString SMSRepeaterTEL; // number of the repeater that relays the logger
 };

@@ -12,20 +12,20 @@ constexpr int TVDB_GENERAL_PENDING = 1; // tSMSRepeaterConfigurationPending
 class CSmsRepeaterConfig
 {
 public:
-    QString SerialAlphabet;        // linked logger: NoctalSerialAlphabet
-    QString AreaRegion;            // linked logger: NoctalAreaRegion
-    QString SerialNumber;          // repeater serial
-    QString SMSTelNumber;          // the key of the look-ups by number
-    QString Address1;              // linked logger
-    QString Address2;              // linked logger
+    QString SerialAlphabet; // linked logger: NoctalSerialAlphabet
+    QString AreaRegion;     // linked logger: NoctalAreaRegion
+    QString SerialNumber;   // repeater serial
+    QString SMSTelNumber;   // the key of the look-ups by number
+    QString Address1;       // linked logger
+    QString Address2;       // linked logger
     QString HostPCModemTel_NUM1;
     QString NUM2;
     QString PatrolDuration;
     QString PatrolStartTime;
     QString PatrolDays = QStringLiteral("0000000");
     QString DataReport_DayofWeek = QStringLiteral("0000000");
-    QString NoctalSerial;          // linked logger
-    QString Notes;                 // linked logger
+    QString NoctalSerial; // linked logger
+    QString Notes;        // linked logger
     QString KSRECUNumber;
     QString DataReportTime;
     QString PendingStatusOrSendAttempts; // PendingStatus (current) or SendAttemptNumber (pending)

@@ -22,7 +22,8 @@ constexpr int kSqliteLocked = 6;
 
 bool FileIdentity(const QString& path, quint64& device, quint64& inode)
 {
-    struct stat status {};
+    struct stat status
+    { };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return false;
     device = static_cast<quint64>(status.st_dev);
@@ -107,9 +108,8 @@ void SqlConnection::Close()
     QSqlDatabase::removeDatabase(m_Name);
 }
 
-std::shared_ptr<SqlConnection::PreparedStatement> SqlConnection::Prepared(const QString& sql,
-                                                                        const QString& positionalSql,
-                                                                        const QStringList& names) const
+std::shared_ptr<SqlConnection::PreparedStatement>
+SqlConnection::Prepared(const QString& sql, const QString& positionalSql, const QStringList& names) const
 {
     // The operations' texts are a fixed set; a bound keeps a mistake from
     // growing the table without end.

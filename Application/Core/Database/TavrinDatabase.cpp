@@ -225,7 +225,7 @@ bool CTavrinDatabase::SetHostPCSIMNumber(const QString& newNumber, const QString
     SqlConnection connection;
     if (connection.Open(target) != SqlConnection::OpenResult::Opened) {
         Operator().ShowTimedNotice(StringTable::Format(IDS_HOST_SIM_OPEN_FAILED, {newNumber}), 5,
-                                                        UserInterface::Icon::Warning);
+                                   UserInterface::Icon::Warning);
         return false;
     }
     int rows = 0;
@@ -239,7 +239,7 @@ bool CTavrinDatabase::SetHostPCSIMNumber(const QString& newNumber, const QString
     }
     if (rows != 1)
         Operator().ShowTimedNotice(StringTable::Format(IDS_HOST_SIM_NOT_UPDATED, {newNumber}), 5,
-                                                    UserInterface::Icon::Warning);
+                                   UserInterface::Icon::Warning);
     return true;
 }
 
@@ -334,9 +334,9 @@ bool CTavrinDatabase::InsertRow(const QString& tableName, const ColumnValues& va
         columns << QLatin1Char('[') + values.at(i).first + QLatin1Char(']');
         placeholders << QStringLiteral(":v%1").arg(i);
     }
-    SqlStatement statement = Statement(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                                           .arg(tableName, columns.join(QLatin1Char(',')),
-                                                placeholders.join(QLatin1Char(','))));
+    SqlStatement statement =
+        Statement(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                      .arg(tableName, columns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(','))));
     for (int i = 0; i < values.size(); ++i)
         statement.Bind(QStringLiteral("v%1").arg(i), values.at(i).second);
     if (!statement.Exec()) {
@@ -421,8 +421,8 @@ SqlStatement CTavrinDatabase::UpdateStatement(const QString& tableName, const Co
     QStringList assignments;
     for (int i = 0; i < values.size(); ++i)
         assignments << QStringLiteral("[%1] = :c%2").arg(values.at(i).first).arg(i);
-    SqlStatement statement = Statement(QStringLiteral("UPDATE [%1] SET %2 WHERE %3")
-                                           .arg(tableName, assignments.join(QStringLiteral(", ")), where));
+    SqlStatement statement = Statement(
+        QStringLiteral("UPDATE [%1] SET %2 WHERE %3").arg(tableName, assignments.join(QStringLiteral(", ")), where));
     for (int i = 0; i < values.size(); ++i)
         statement.Bind(QStringLiteral("c%1").arg(i), values.at(i).second);
     return statement;
@@ -430,7 +430,8 @@ SqlStatement CTavrinDatabase::UpdateStatement(const QString& tableName, const Co
 
 QString CTavrinDatabase::RepeaterKeyCondition()
 {
-    return QStringLiteral("((:pKeySerial <> '' AND KSRSerial = :pKeySerial) OR (:pKeyTel <> '' AND KSRTel = :pKeyTel))");
+    return QStringLiteral(
+        "((:pKeySerial <> '' AND KSRSerial = :pKeySerial) OR (:pKeyTel <> '' AND KSRTel = :pKeyTel))");
 }
 
 void CTavrinDatabase::BindRepeaterKey(SqlStatement& statement, const QString& serial, const QString& smsNumber)

@@ -26,12 +26,12 @@
 //   TavrinDatabaseAlarms.cpp    alarm configuration and history
 //   TavrinDatabaseLeakState.cpp logger leak-state monitor
 
-#include "Core/Shell/StringIds.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Database/SqlConnection.h"
 #include "Core/Database/SqlStatement.h"
 #include "Core/Shell/CoreServices.h"
+#include "Core/Shell/StringIds.h"
 
 #include <QDateTime>
 #include <QList>
@@ -443,8 +443,7 @@ public:
     bool GetLoggersInLeak(const QString& status, std::unique_ptr<Recordset>& recordset);
     // A missing or unreadable date reads "-1/-1/-1".
     bool GetLeakState(const QString& serialAlphabet, int& count, QString& startDate, QString& lastDate);
-    bool UpdateLeakState(const QString& serialAlphabet, int count, const QString& startDate,
-                         const QString& lastDate);
+    bool UpdateLeakState(const QString& serialAlphabet, int count, const QString& startDate, const QString& lastDate);
     bool UpdateLeakStateFromReport(const CNoctalReportEntry& entry);
 
 protected:

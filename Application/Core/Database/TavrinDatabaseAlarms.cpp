@@ -55,7 +55,8 @@ bool CTavrinDatabase::AddRepeaterAlarmConfig(const CSmsRepeaterConfigData& confi
         QDateTime active = QDateTime::fromString(configuration.ReplyDate, QStringLiteral("dd-MM-yy HH:mm"));
         if (active.isValid() && active.date().year() < 1970)
             active = active.addYears(100);
-        values.append({QStringLiteral("AlarmConfigActiveDate"), active.isValid() ? QVariant(active) : QVariant(configuration.ReplyDate)});
+        values.append({QStringLiteral("AlarmConfigActiveDate"),
+                       active.isValid() ? QVariant(active) : QVariant(configuration.ReplyDate)});
     }
     values.append(ReplyAlarmValues(configuration));
     return InsertRow(QStringLiteral("tSMSRepeaterAlarmConfig"), values);
@@ -94,12 +95,12 @@ bool CTavrinDatabase::UpdateSMSRepeaterALARMConfigurationWithReceivedSMS(CSmsRep
 
     // Logged also when no row changed, so the log shows what was attempted.
     WriteActivity(
-            QStringLiteral("UpdateSMSRepeaterALARMConfigurationWithReceivedSMS"), QString(),
-            before
-                + StringTable::Format(IDS_AUDIT_ALARM_CONFIG_AFTER,
-                                      {stored.AlarmConfigSMSSentDate, configuration.ReplyDate,
-                                       configuration.NplusChangeOfLeakStateAlarm, configuration.NplusRSSIAlarmThreshold,
-                                       configuration.AlarmReportFlags, storedState, stored.KSRLowGSMAlarmThreshold}));
+        QStringLiteral("UpdateSMSRepeaterALARMConfigurationWithReceivedSMS"), QString(),
+        before
+            + StringTable::Format(IDS_AUDIT_ALARM_CONFIG_AFTER,
+                                  {stored.AlarmConfigSMSSentDate, configuration.ReplyDate,
+                                   configuration.NplusChangeOfLeakStateAlarm, configuration.NplusRSSIAlarmThreshold,
+                                   configuration.AlarmReportFlags, storedState, stored.KSRLowGSMAlarmThreshold}));
     return changed;
 }
 
@@ -251,13 +252,13 @@ bool CTavrinDatabase::AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChang
     } else {
         QChar alarm;
         // The newest stored reading only, not the logger's whole history.
-        SqlStatement newest = Statement(QStringLiteral(
-            "SELECT Level, Spread FROM tNoctalHistory WHERE Serial_Alphabet = :pSerialAlphabet"
-            " ORDER BY Date DESC, EventID DESC LIMIT 1"));
+        SqlStatement newest =
+            Statement(QStringLiteral("SELECT Level, Spread FROM tNoctalHistory WHERE Serial_Alphabet = :pSerialAlphabet"
+                                     " ORDER BY Date DESC, EventID DESC LIMIT 1"));
         newest.Bind(QStringLiteral("pSerialAlphabet"), entry.SerialAlphabet);
-        if (GetRepeaterLeakStateAlarmFlag(QString(), entry.SMSRepeaterTEL, alarm) &&
-            (alarm == QLatin1Char('L') || alarm == QLatin1Char('N') || alarm == QLatin1Char('B')) &&
-            RunLookup(newest) && newest.Next()) {
+        if (GetRepeaterLeakStateAlarmFlag(QString(), entry.SMSRepeaterTEL, alarm)
+            && (alarm == QLatin1Char('L') || alarm == QLatin1Char('N') || alarm == QLatin1Char('B'))
+            && RunLookup(newest) && newest.Next()) {
             const bool storedLeak = newest.Int(0) - newest.Int(1) > n;
             int change = 0;
             if (readingLeak && !storedLeak && (alarm == QLatin1Char('L') || alarm == QLatin1Char('B')))
@@ -268,8 +269,9 @@ bool CTavrinDatabase::AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChang
                 found = true;
                 leakChange = true;
                 CPipeSensitivity sensitivity;
-                Append(loggerText, StringTable::Text(change) + QStringLiteral(" (") + sensitivity.GetSensitivityName(n) +
-                                       QLatin1Char(')'));
+                Append(loggerText,
+                       StringTable::Text(change) + QStringLiteral(" (") + sensitivity.GetSensitivityName(n)
+                           + QLatin1Char(')'));
             }
         }
     }
@@ -280,8 +282,8 @@ bool CTavrinDatabase::AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChang
     }
     int threshold = 0;
     bool lowGsmOn = false;
-    if (GetRepeaterLowGsmAlarm(QString(), entry.SMSRepeaterTEL, threshold, repeaterSerial, lowGsmOn) && lowGsmOn &&
-        SignalPercent(entry.RepeaterGsmSignal) < threshold) {
+    if (GetRepeaterLowGsmAlarm(QString(), entry.SMSRepeaterTEL, threshold, repeaterSerial, lowGsmOn) && lowGsmOn
+        && SignalPercent(entry.RepeaterGsmSignal) < threshold) {
         found = true;
         Append(repeaterText, StringTable::Format(IDS_ALARM_LOW_GSM, {entry.RepeaterGsmSignal}));
     }
@@ -291,16 +293,17 @@ bool CTavrinDatabase::AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChang
         return false;
     const QString schedule =
         StringTable::Text(entry.Unscheduled || entry.RepeaterUnscheduled ? IDS_UNSCHEDULED : IDS_SCHEDULED);
-    return InsertRow(QStringLiteral("tAlarmHistory"), {
-                                                          {QStringLiteral("NoctalSerialAlphabet"), entry.SerialAlphabet},
-                                                          {QStringLiteral("KSRECUNumber"), entry.RepeaterIdNumber},
-                                                          {QStringLiteral("KSRSerial"), repeaterSerial},
-                                                          {QStringLiteral("KSRTel"), entry.SMSRepeaterTEL},
-                                                          {QStringLiteral("DateTime"), SlotDate(entry, 0)},
-                                                          {QStringLiteral("IsOrNotScheduled"), schedule},
-                                                          {QStringLiteral("KSRAlarmType"), repeaterText},
-                                                          {QStringLiteral("NoctalAlarmType"), loggerText},
-                                                      });
+    return InsertRow(QStringLiteral("tAlarmHistory"),
+                     {
+                         {QStringLiteral("NoctalSerialAlphabet"), entry.SerialAlphabet},
+                         {QStringLiteral("KSRECUNumber"), entry.RepeaterIdNumber},
+                         {QStringLiteral("KSRSerial"), repeaterSerial},
+                         {QStringLiteral("KSRTel"), entry.SMSRepeaterTEL},
+                         {QStringLiteral("DateTime"), SlotDate(entry, 0)},
+                         {QStringLiteral("IsOrNotScheduled"), schedule},
+                         {QStringLiteral("KSRAlarmType"), repeaterText},
+                         {QStringLiteral("NoctalAlarmType"), loggerText},
+                     });
 }
 
 bool CTavrinDatabase::GetAlarmHistory(std::unique_ptr<Recordset>& recordset, bool allRows)
@@ -322,7 +325,8 @@ bool CTavrinDatabase::GetAlarmHistory(std::unique_ptr<Recordset>& recordset, boo
     if (filters.repeater)
         statement.Bind(QStringLiteral("pKSRTel"), filters.repeaterNumber);
     if (filters.date)
-        statement.Bind(QStringLiteral("pStartDate"), filters.dateStart).Bind(QStringLiteral("pEndDate"), filters.dateEnd);
+        statement.Bind(QStringLiteral("pStartDate"), filters.dateStart)
+            .Bind(QStringLiteral("pEndDate"), filters.dateEnd);
     return OpenList(statement, recordset);
 }
 
@@ -351,8 +355,9 @@ bool CTavrinDatabase::DeleteAllAlarmHistory()
 bool CTavrinDatabase::GetNoctalAlarmHistory(const QString& serialAlphabet, std::unique_ptr<Recordset>& recordset)
 {
     return OpenKeyedList(
-        QStringLiteral("SELECT EventID, NoctalSerialAlphabet, KSRECUNumber, KSRSerial, KSRTel, DateTime, IsOrNotScheduled, "
-                       "KSRAlarmType, NoctalAlarmType FROM tAlarmHistory WHERE NoctalSerialAlphabet = :pSerialAlphabet ORDER BY EventID"),
+        QStringLiteral(
+            "SELECT EventID, NoctalSerialAlphabet, KSRECUNumber, KSRSerial, KSRTel, DateTime, IsOrNotScheduled, "
+            "KSRAlarmType, NoctalAlarmType FROM tAlarmHistory WHERE NoctalSerialAlphabet = :pSerialAlphabet ORDER BY EventID"),
         QStringLiteral("pSerialAlphabet"), serialAlphabet, recordset);
 }
 

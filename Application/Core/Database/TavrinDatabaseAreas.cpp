@@ -4,8 +4,8 @@
 
 #include "Core/Database/TavrinDatabase.h"
 
-#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Database/NoctalRecord.h"
+#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
@@ -40,8 +40,9 @@ int SetActivityStatus(const QSqlDatabase& database, const QString& noctalColumn,
     for (const auto& [table, column, statusColumn] :
          {std::tuple{QStringLiteral("tNoctal"), noctalColumn, QStringLiteral("LoggerActivityStatus")},
           std::tuple{QStringLiteral("tNoctalLeakStateMonitor"), leakColumn, QStringLiteral("LoggerStatus")}}) {
-        SqlStatement update(database,
-                            QStringLiteral("UPDATE %1 SET %2 = :pStatus WHERE %3 = :pValue").arg(table, statusColumn, column));
+        SqlStatement update(
+            database,
+            QStringLiteral("UPDATE %1 SET %2 = :pStatus WHERE %3 = :pValue").arg(table, statusColumn, column));
         update.Bind(QStringLiteral("pStatus"), status).Bind(QStringLiteral("pValue"), value);
         if (!update.Exec())
             return -1;
@@ -107,7 +108,8 @@ bool CTavrinDatabase::SetNoctalInactiveBySerial(const QString& serial)
         return false;
     }
     return SetActivityStatus(database, QStringLiteral("Serial"), QStringLiteral("Serial"), serial,
-                             QStringLiteral("INACTIVE")) > 0;
+                             QStringLiteral("INACTIVE"))
+        > 0;
 }
 
 bool CTavrinDatabase::SetAreaRegionInactive(const QString& areaRegion)
@@ -162,9 +164,9 @@ bool CTavrinDatabase::RenameAreaRegion(const QString& oldName, const QString& ne
     SqlTransaction transaction(database);
     int changed = 0;
     auto rename = [&](const QString& table, const QString& column) -> int {
-        SqlStatement statement(database,
-                               QStringLiteral("UPDATE %1 SET %2 = :pNewAreaRegion WHERE %2 = :pSelectedAreaRegion")
-                                   .arg(table, column));
+        SqlStatement statement(
+            database,
+            QStringLiteral("UPDATE %1 SET %2 = :pNewAreaRegion WHERE %2 = :pSelectedAreaRegion").arg(table, column));
         statement.Bind(QStringLiteral("pNewAreaRegion"), newName).Bind(QStringLiteral("pSelectedAreaRegion"), oldName);
         if (!statement.Exec())
             return -1;
@@ -194,7 +196,8 @@ bool CTavrinDatabase::MoveNoctalToAreaRegion(const QString& serialAlphabet, cons
     SqlConnection separate;
     QSqlDatabase database;
     if (!OpenSideConnection(separate, database)) {
-        ShowWarning(Operator(), StringTable::Format(IDS_LOGGER_MOVE_NOT_DONE, {serialAlphabet, oldAreaRegion, newAreaRegion}));
+        ShowWarning(Operator(),
+                    StringTable::Format(IDS_LOGGER_MOVE_NOT_DONE, {serialAlphabet, oldAreaRegion, newAreaRegion}));
         return false;
     }
     SqlTransaction transaction(database);
@@ -207,9 +210,10 @@ bool CTavrinDatabase::MoveNoctalToAreaRegion(const QString& serialAlphabet, cons
         {QStringLiteral("tNoctalLeakStateMonitor"), QStringLiteral("AreaRegion"), QStringLiteral("Serial_Alphabet")},
     };
     for (const auto& [table, column, alphabetColumn] : copies) {
-        SqlStatement statement(database, QStringLiteral("UPDATE %1 SET %2 = :pNewAreaRegion WHERE %2 = :pOldAreaRegion "
-                                                        "AND %3 = :pSerialAlphabet")
-                                             .arg(table, column, alphabetColumn));
+        SqlStatement statement(database,
+                               QStringLiteral("UPDATE %1 SET %2 = :pNewAreaRegion WHERE %2 = :pOldAreaRegion "
+                                              "AND %3 = :pSerialAlphabet")
+                                   .arg(table, column, alphabetColumn));
         statement.Bind(QStringLiteral("pNewAreaRegion"), newAreaRegion)
             .Bind(QStringLiteral("pOldAreaRegion"), oldAreaRegion)
             .Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
@@ -345,8 +349,7 @@ bool CTavrinDatabase::DeleteAreaRegionWithRecords(const QString& areaRegion, QSt
           std::pair{QStringLiteral("tNoctalHistory"), QStringLiteral("Database")},
           std::pair{QStringLiteral("tSMSRepeaterLinkedNoctalLoggerUniqueDetails"), QStringLiteral("NoctalAreaRegion")},
           std::pair{QStringLiteral("tAreaRegionAvailable"), QStringLiteral("Area_Region")}}) {
-        SqlStatement statement =
-            Statement(QStringLiteral("DELETE FROM %1 WHERE %2 = :pAreaRegion").arg(table, column));
+        SqlStatement statement = Statement(QStringLiteral("DELETE FROM %1 WHERE %2 = :pAreaRegion").arg(table, column));
         statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
         if (!RunAction(statement))
             return false;
@@ -397,8 +400,8 @@ bool CTavrinDatabase::SetNoctalSMSRepeaterTel(const QString& serialAlphabet, con
         return false;
     if (serialAlphabet.isEmpty() || smsNumber.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    SqlStatement statement =
-        Statement(QStringLiteral("UPDATE tNoctal SET SMSRepeaterTEL = :pSMSTel WHERE Serial_Alphabet = :pSerialAlphabet"));
+    SqlStatement statement = Statement(
+        QStringLiteral("UPDATE tNoctal SET SMSRepeaterTEL = :pSMSTel WHERE Serial_Alphabet = :pSerialAlphabet"));
     statement.Bind(QStringLiteral("pSMSTel"), smsNumber).Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
     return RunSingleRowAction(statement, IDS_DB_CONFIGURATION_NOT_UPDATED);
 }
@@ -413,9 +416,9 @@ bool CTavrinDatabase::SetAreaRegionSensitivity(const QString& areaRegion, bool a
         status2.clear();
     else if (inactive && !active)
         std::swap(status1, status2), status2.clear();
-    SqlStatement statement = Statement(QStringLiteral(
-        "UPDATE tNoctal SET SensitivityFilter = :pNewPipeSensitivity WHERE Database = :pAreaRegion AND "
-        "(LoggerActivityStatus = :pActivity1 OR LoggerActivityStatus = :pActivity2)"));
+    SqlStatement statement = Statement(
+        QStringLiteral("UPDATE tNoctal SET SensitivityFilter = :pNewPipeSensitivity WHERE Database = :pAreaRegion AND "
+                       "(LoggerActivityStatus = :pActivity1 OR LoggerActivityStatus = :pActivity2)"));
     statement.Bind(QStringLiteral("pNewPipeSensitivity"), setting)
         .Bind(QStringLiteral("pAreaRegion"), areaRegion)
         .Bind(QStringLiteral("pActivity1"), status1)
@@ -427,10 +430,10 @@ bool CTavrinDatabase::UpdateNoctalHistoryOnDate(const CNoctalReportEntry& entry)
 {
     if (!RequireOpen())
         return false;
-    SqlStatement statement = Statement(QStringLiteral(
-        "UPDATE tNoctalHistory SET Status = :pStatus, Level = :pLevel, Spread = :pSpread, "
-        "IsScheduledorUnScheduled = :pManualEntry WHERE Serial_Alphabet = :pSerialAlphabet AND "
-        "Database = :pAreaRegion AND Date = :pHistoryDate"));
+    SqlStatement statement = Statement(
+        QStringLiteral("UPDATE tNoctalHistory SET Status = :pStatus, Level = :pLevel, Spread = :pSpread, "
+                       "IsScheduledorUnScheduled = :pManualEntry WHERE Serial_Alphabet = :pSerialAlphabet AND "
+                       "Database = :pAreaRegion AND Date = :pHistoryDate"));
     statement
         .Bind(QStringLiteral("pStatus"),
               entry.DayLeakState[0] == QLatin1String("N") ? QStringLiteral("No Leak") : QStringLiteral("Leak"))
@@ -488,8 +491,7 @@ void CTavrinDatabase::LogNoctalDeletion(const QString& serialAlphabet, QStringLi
     AppendNoctalAuditTexts(record, record.Database, texts);
 }
 
-void CTavrinDatabase::AppendNoctalAuditTexts(const CNoctalRecord& record, const QString& areaRegion,
-                                             QStringList& texts)
+void CTavrinDatabase::AppendNoctalAuditTexts(const CNoctalRecord& record, const QString& areaRegion, QStringList& texts)
 {
     CPipeSensitivity sensitivity;
     texts << StringTable::Format(IDS_AUDIT_LOGGER,
@@ -541,10 +543,10 @@ bool CTavrinDatabase::GetNoctalHistoryEvent(int eventId, std::unique_ptr<Records
 {
     if (!RequireOpen())
         return false;
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT Serial, Serial_Alphabet, Database, Date, EventID, Status, Level, Spread, Notes, "
-        "IsScheduledorUnScheduled, NoctalBatteryStatus, NoctalRFSignalStrength, KSRBatteryStatus, "
-        "KSRGSMSignalStrength, AlarmTriggered FROM tNoctalHistory WHERE EventID = :pEventID"));
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT Serial, Serial_Alphabet, Database, Date, EventID, Status, Level, Spread, Notes, "
+                       "IsScheduledorUnScheduled, NoctalBatteryStatus, NoctalRFSignalStrength, KSRBatteryStatus, "
+                       "KSRGSMSignalStrength, AlarmTriggered FROM tNoctalHistory WHERE EventID = :pEventID"));
     statement.Bind(QStringLiteral("pEventID"), eventId);
     return OpenList(statement, recordset);
 }

@@ -1,12 +1,12 @@
 // Unit leak history (tHistory: one row per leak entry of a data report) and
 // noise histograms (tHistogram), and the location pane's unit filters.
 
-#include "Core/Reports/MessageType.h"
 #include "Core/Database/TavrinDatabase.h"
+#include "Core/Reports/MessageType.h"
 
+#include "Core/Database/HistogramData.h"
 #include "Core/Reports/HistogramReport.h"
 #include "Core/Reports/KalvoReport.h"
-#include "Core/Database/HistogramData.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
@@ -45,10 +45,9 @@ QString HourDifference(const QString& from, const QString& to)
 
 bool CTavrinDatabase::GetLocationHistory(const QString& location, std::unique_ptr<Recordset>& recordset)
 {
-    return OpenKeyedList(
-        QStringLiteral("SELECT EventID, Status, DateTime, Level, Spread, Repaired, Notes FROM tHistory"
-                       " WHERE LocationRef = :pLocation ORDER BY DateTime DESC"),
-        QStringLiteral("pLocation"), location, recordset);
+    return OpenKeyedList(QStringLiteral("SELECT EventID, Status, DateTime, Level, Spread, Repaired, Notes FROM tHistory"
+                                        " WHERE LocationRef = :pLocation ORDER BY DateTime DESC"),
+                         QStringLiteral("pLocation"), location, recordset);
 }
 
 bool CTavrinDatabase::GetHistoryCountInDMA(const QString& dma, int& count)
@@ -58,7 +57,8 @@ bool CTavrinDatabase::GetHistoryCountInDMA(const QString& dma, int& count)
         return false;
     const bool noDma = dma.isEmpty();
     SqlStatement statement = Statement(
-        QStringLiteral("SELECT COUNT(*) AS [Number] FROM tHistory WHERE LocationRef IN (SELECT LocationRef FROM tKalvo WHERE %1)")
+        QStringLiteral(
+            "SELECT COUNT(*) AS [Number] FROM tHistory WHERE LocationRef IN (SELECT LocationRef FROM tKalvo WHERE %1)")
             .arg(noDma ? QStringLiteral("DMA IS NULL") : QStringLiteral("DMA = :pDMA")));
     if (!noDma)
         statement.Bind(QStringLiteral("pDMA"), dma);
@@ -150,7 +150,8 @@ bool CTavrinDatabase::GetFilteredLocations(const QString& dma, int filter, std::
     QString sql;
     switch (filter) {
     case kLowBattery:
-        sql = QStringLiteral("SELECT LocationRef, Dormant FROM tKalvo WHERE tKalvo.KalvoBattery < 4.5 AND %1").arg(dmaCondition);
+        sql = QStringLiteral("SELECT LocationRef, Dormant FROM tKalvo WHERE tKalvo.KalvoBattery < 4.5 AND %1")
+                  .arg(dmaCondition);
         break;
     case kInLeak:
         // The units whose newest entries (one or several at the same time)
@@ -168,22 +169,28 @@ bool CTavrinDatabase::GetFilteredLocations(const QString& dma, int filter, std::
     case kSilent:
         usesNow = true;
         sql = QStringLiteral("SELECT LocationRef, Dormant FROM tKalvo WHERE %1 > 10 AND %2")
-                  .arg(DayDifference(QStringLiteral("tKalvo.LastReportDateTavrin"), QStringLiteral(":pNow")), dmaCondition);
+                  .arg(DayDifference(QStringLiteral("tKalvo.LastReportDateTavrin"), QStringLiteral(":pNow")),
+                       dmaCondition);
         break;
     case kClockWrong:
         sql = QStringLiteral("SELECT LocationRef, Dormant FROM tKalvo WHERE abs(%1) > 12 AND %2")
-                  .arg(HourDifference(QStringLiteral("tKalvo.LastReportNetworkTimestamp"),
-                                      QStringLiteral("(date(tKalvo.LastReportDateKalvo) || ' ' || time(tKalvo.LastReportTimeKalvo))")),
+                  .arg(HourDifference(
+                           QStringLiteral("tKalvo.LastReportNetworkTimestamp"),
+                           QStringLiteral(
+                               "(date(tKalvo.LastReportDateKalvo) || ' ' || time(tKalvo.LastReportTimeKalvo))")),
                        dmaCondition);
         break;
     case kChangedToday:
         usesNow = true;
-        sql = QStringLiteral("SELECT LocationRef, Dormant FROM tKalvo WHERE tKalvo.ChangedState <> 0 AND abs(%1) < 1 AND %2")
-                  .arg(DayDifference(QStringLiteral(":pNow"), QStringLiteral("tKalvo.LastReportDateTavrin")), dmaCondition);
+        sql = QStringLiteral(
+                  "SELECT LocationRef, Dormant FROM tKalvo WHERE tKalvo.ChangedState <> 0 AND abs(%1) < 1 AND %2")
+                  .arg(DayDifference(QStringLiteral(":pNow"), QStringLiteral("tKalvo.LastReportDateTavrin")),
+                       dmaCondition);
         break;
     default:
-        sql = noDma ? QStringLiteral("SELECT LocationRef, Dormant FROM tKalvo WHERE tKalvo.DMA IS NULL")
-                    : QStringLiteral("SELECT LocationRef, Dormant FROM tKalvo WHERE tKalvo.DMA = :pDMA ORDER BY LocationRef");
+        sql = noDma
+            ? QStringLiteral("SELECT LocationRef, Dormant FROM tKalvo WHERE tKalvo.DMA IS NULL")
+            : QStringLiteral("SELECT LocationRef, Dormant FROM tKalvo WHERE tKalvo.DMA = :pDMA ORDER BY LocationRef");
         break;
     }
     SqlStatement statement = Statement(sql);
@@ -205,9 +212,9 @@ bool CTavrinDatabase::GetLocationHistograms(const QString& location, int& count,
         return false;
     if (location.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT ID, LocationRef, DateTime, Data, Type FROM tHistogram WHERE LocationRef = :pLocation"
-        " ORDER BY DateTime DESC"));
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT ID, LocationRef, DateTime, Data, Type FROM tHistogram WHERE LocationRef = :pLocation"
+                       " ORDER BY DateTime DESC"));
     statement.Bind(QStringLiteral("pLocation"), location);
     if (!OpenList(statement, recordset))
         return false;
@@ -249,9 +256,8 @@ void CTavrinDatabase::AddReportEntries(const CKalvoReport* report, const QString
     SqlTransaction transaction = BeginTransaction();
     SqlStatement lookUp = Statement(QStringLiteral(
         "SELECT LocationRef, DateTime FROM tHistory WHERE LocationRef = :pLocation AND DateTime = :pDateTime"));
-    SqlStatement insert = Statement(QStringLiteral(
-        "INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread)"
-        " VALUES (:pLocation, :pStatus, :pDateTime, :pLevel, :pSpread)"));
+    SqlStatement insert = Statement(QStringLiteral("INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread)"
+                                                   " VALUES (:pLocation, :pStatus, :pDateTime, :pLevel, :pSpread)"));
     for (int i = 0; i < CKalvoReport::EntryCount; ++i) {
         CKalvoReportEntry entry;
         if (!report->GetEntry(i, entry))
@@ -279,7 +285,8 @@ void CTavrinDatabase::AddReportEntries(const CKalvoReport* report, const QString
         if (lookUp.Next())
             continue;
         insert.Bind(QStringLiteral("pLocation"), location);
-        insert.Bind(QStringLiteral("pStatus"), (entry.Flags & 0x01) ? QStringLiteral("Leak") : QStringLiteral("No Leak"));
+        insert.Bind(QStringLiteral("pStatus"),
+                    (entry.Flags & 0x01) ? QStringLiteral("Leak") : QStringLiteral("No Leak"));
         insert.Bind(QStringLiteral("pDateTime"), when);
         insert.Bind(QStringLiteral("pLevel"), static_cast<qint16>(entry.Level));
         insert.Bind(QStringLiteral("pSpread"), static_cast<qint16>(entry.Spread));

@@ -5,9 +5,9 @@
 
 #include "Core/Database/TavrinDatabase.h"
 
+#include "Core/Platform/LocalTime.h"
 #include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Rules/PipeSensitivity.h"
-#include "Core/Platform/LocalTime.h"
 #include "Core/Shell/StringIds.h"
 
 namespace {
@@ -42,11 +42,12 @@ bool CTavrinDatabase::AddLeakStateMonitor(const CNoctalReportEntry& entry)
 {
     if (!RequireOpen())
         return false;
-    return InsertRow(QStringLiteral("tNoctalLeakStateMonitor"), {
-                                                                    {QStringLiteral("Serial"), entry.Serial},
-                                                                    {QStringLiteral("Serial_Alphabet"), entry.SerialAlphabet},
-                                                                    {QStringLiteral("AreaRegion"), entry.Database},
-                                                                });
+    return InsertRow(QStringLiteral("tNoctalLeakStateMonitor"),
+                     {
+                         {QStringLiteral("Serial"), entry.Serial},
+                         {QStringLiteral("Serial_Alphabet"), entry.SerialAlphabet},
+                         {QStringLiteral("AreaRegion"), entry.Database},
+                     });
 }
 
 bool CTavrinDatabase::DeleteLeakStateMonitor(const QString& serial, const QString& areaRegion,
@@ -56,9 +57,9 @@ bool CTavrinDatabase::DeleteLeakStateMonitor(const QString& serial, const QStrin
         return false;
     if (serial.isEmpty() || areaRegion.isEmpty() || serialAlphabet.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    SqlStatement statement = Statement(QStringLiteral(
-        "DELETE FROM tNoctalLeakStateMonitor WHERE Serial = :pSerial AND AreaRegion = :pAreaRegion "
-        "AND Serial_Alphabet = :pSerialAlphabet"));
+    SqlStatement statement = Statement(
+        QStringLiteral("DELETE FROM tNoctalLeakStateMonitor WHERE Serial = :pSerial AND AreaRegion = :pAreaRegion "
+                       "AND Serial_Alphabet = :pSerialAlphabet"));
     statement.Bind(QStringLiteral("pSerial"), serial)
         .Bind(QStringLiteral("pAreaRegion"), areaRegion)
         .Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
@@ -96,9 +97,9 @@ bool CTavrinDatabase::GetLeakState(const QString& serialAlphabet, int& count, QS
         return false;
     if (serialAlphabet.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT [Duration in Leak], LeakStartDate, LeakLastRecordDate FROM tNoctalLeakStateMonitor "
-        "WHERE Serial_Alphabet = :pSerialAlphabet"));
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT [Duration in Leak], LeakStartDate, LeakLastRecordDate FROM tNoctalLeakStateMonitor "
+                       "WHERE Serial_Alphabet = :pSerialAlphabet"));
     statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
     if (!FindRow(statement, IDS_NOCTAL_NOT_FOUND))
         return false;

@@ -3,8 +3,8 @@
 
 #include "Core/Database/TavrinDatabase.h"
 
-#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Database/NoctalRecord.h"
+#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Rules/NoctalLocationInfo.h"
 #include "Core/Shell/StringIds.h"
 
@@ -60,25 +60,28 @@ bool CTavrinDatabase::GetActiveNoctalBySerial(const QString& serial, std::unique
 bool CTavrinDatabase::GetActiveAreaRegionNoctals(const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
 {
     return OpenKeyedList(
-        QStringLiteral("SELECT Serial, LocationNumber, Address1, Address2, Deployed, Serial_Alphabet, AdditionalInformation, "
-                       "Database, SMSRepeaterTEL, SensitivityFilter FROM tNoctal WHERE Database = :pAreaRegion AND "
-                       "LoggerActivityStatus = 'ACTIVE' ORDER BY Serial_Alphabet"),
+        QStringLiteral(
+            "SELECT Serial, LocationNumber, Address1, Address2, Deployed, Serial_Alphabet, AdditionalInformation, "
+            "Database, SMSRepeaterTEL, SensitivityFilter FROM tNoctal WHERE Database = :pAreaRegion AND "
+            "LoggerActivityStatus = 'ACTIVE' ORDER BY Serial_Alphabet"),
         QStringLiteral("pAreaRegion"), areaRegion, recordset);
 }
 
 bool CTavrinDatabase::GetActiveAreaRegionSerials(const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
 {
     return OpenKeyedList(
-        QStringLiteral("SELECT Serial_Alphabet FROM tNoctal WHERE Database = :pAreaRegion AND LoggerActivityStatus = 'ACTIVE' "
-                       "ORDER BY rowid"),
+        QStringLiteral(
+            "SELECT Serial_Alphabet FROM tNoctal WHERE Database = :pAreaRegion AND LoggerActivityStatus = 'ACTIVE' "
+            "ORDER BY rowid"),
         QStringLiteral("pAreaRegion"), areaRegion, recordset);
 }
 
 bool CTavrinDatabase::GetInactiveAreaRegionSerials(const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
 {
     return OpenKeyedList(
-        QStringLiteral("SELECT Serial_Alphabet FROM tNoctal WHERE Database = :pAreaRegion AND LoggerActivityStatus = 'INACTIVE' "
-                       "ORDER BY rowid"),
+        QStringLiteral(
+            "SELECT Serial_Alphabet FROM tNoctal WHERE Database = :pAreaRegion AND LoggerActivityStatus = 'INACTIVE' "
+            "ORDER BY rowid"),
         QStringLiteral("pAreaRegion"), areaRegion, recordset);
 }
 
@@ -86,10 +89,10 @@ bool CTavrinDatabase::GetActiveNoctalList(std::unique_ptr<Recordset>& recordset)
 {
     if (!RequireOpen())
         return false;
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT Serial_Alphabet, LocationNumber, Address1, Address2, Deployed, AdditionalInformation, "
-        "SensitivityFilter FROM tNoctal WHERE Serial <> 'dummy' AND LoggerActivityStatus = 'ACTIVE' "
-        "ORDER BY Serial_Alphabet"));
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT Serial_Alphabet, LocationNumber, Address1, Address2, Deployed, AdditionalInformation, "
+                       "SensitivityFilter FROM tNoctal WHERE Serial <> 'dummy' AND LoggerActivityStatus = 'ACTIVE' "
+                       "ORDER BY Serial_Alphabet"));
     return OpenList(statement, recordset);
 }
 
@@ -97,19 +100,19 @@ bool CTavrinDatabase::GetLocationNumbers(std::unique_ptr<Recordset>& recordset)
 {
     if (!RequireOpen())
         return false;
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT LocationNumber FROM tNoctal WHERE LocationNumber IS NOT NULL AND LocationNumber <> '' "
-        "ORDER BY LocationNumber"));
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT LocationNumber FROM tNoctal WHERE LocationNumber IS NOT NULL AND LocationNumber <> '' "
+                       "ORDER BY LocationNumber"));
     return OpenList(statement, recordset);
 }
 
 bool CTavrinDatabase::GetNoctalHistoryBySerialAlphabet(const QString& serialAlphabet,
                                                        std::unique_ptr<Recordset>& recordset)
 {
-    return OpenKeyedList(
-        QStringLiteral("SELECT %1 FROM tNoctalHistory WHERE Serial_Alphabet = "
-                       ":pSerialAlphabet ORDER BY Date DESC, EventID DESC").arg(QString::fromLatin1(kHistoryDayColumns)),
-        QStringLiteral("pSerialAlphabet"), serialAlphabet, recordset);
+    return OpenKeyedList(QStringLiteral("SELECT %1 FROM tNoctalHistory WHERE Serial_Alphabet = "
+                                        ":pSerialAlphabet ORDER BY Date DESC, EventID DESC")
+                             .arg(QString::fromLatin1(kHistoryDayColumns)),
+                         QStringLiteral("pSerialAlphabet"), serialAlphabet, recordset);
 }
 
 bool CTavrinDatabase::GetNewestNoctalHistoryBySerialAlphabet(const QString& serialAlphabet,
@@ -130,11 +133,11 @@ bool CTavrinDatabase::GetFilteredNoctalHistory(const QString& serialAlphabet, co
         return false;
     if (recordset || serial.isEmpty() || areaRegion.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT Serial, Serial_Alphabet, Database, Date, EventID, Status, Level, Spread, Notes, "
-        "IsScheduledorUnScheduled, NoctalBatteryStatus, NoctalRFSignalStrength, KSRBatteryStatus, "
-        "KSRGSMSignalStrength, AlarmTriggered FROM tNoctalHistory WHERE Serial = :pSerial AND "
-        "Serial_Alphabet = :pSerial_Alphabet AND Database = :pDatabase ORDER BY Date, EventID"));
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT Serial, Serial_Alphabet, Database, Date, EventID, Status, Level, Spread, Notes, "
+                       "IsScheduledorUnScheduled, NoctalBatteryStatus, NoctalRFSignalStrength, KSRBatteryStatus, "
+                       "KSRGSMSignalStrength, AlarmTriggered FROM tNoctalHistory WHERE Serial = :pSerial AND "
+                       "Serial_Alphabet = :pSerial_Alphabet AND Database = :pDatabase ORDER BY Date, EventID"));
     statement.Bind(QStringLiteral("pSerial"), serial)
         .Bind(QStringLiteral("pSerial_Alphabet"), serialAlphabet)
         .Bind(QStringLiteral("pDatabase"), areaRegion);
@@ -154,9 +157,10 @@ bool CTavrinDatabase::GetNoctalHistoryAroundDate(const QString& serialAlphabet, 
         return Fail(IDS_DB_BAD_PARAMETER);
     const QDateTime when(day, QTime(0, 0));
     const char* comparison = exact ? "=" : (after ? ">=" : "<=");
-    SqlStatement statement = Statement(QStringLiteral("SELECT %1 FROM tNoctalHistory WHERE Date %2 :pDate AND "
-                                                      "Serial_Alphabet = :pSerialAlphabet ORDER BY Date DESC, EventID DESC")
-                                           .arg(QString::fromLatin1(kHistoryDayColumns), QLatin1String(comparison)));
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT %1 FROM tNoctalHistory WHERE Date %2 :pDate AND "
+                                 "Serial_Alphabet = :pSerialAlphabet ORDER BY Date DESC, EventID DESC")
+                      .arg(QString::fromLatin1(kHistoryDayColumns), QLatin1String(comparison)));
     statement.Bind(QStringLiteral("pDate"), when).Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
     return OpenList(statement, recordset);
 }
@@ -174,10 +178,10 @@ bool CTavrinDatabase::GetAreaRegionNoctalSensitivities(const QString& areaRegion
         status2 = QStringLiteral("INACTIVE");
     else if (inactive)
         status1 = QStringLiteral("INACTIVE");
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT Serial_Alphabet, SensitivityFilter, Database, LoggerActivityStatus FROM tNoctal WHERE "
-        "Database = :pAreaRegion AND (LoggerActivityStatus = :pActivityStatus1 OR "
-        "LoggerActivityStatus = :pActivityStatus2) ORDER BY rowid"));
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT Serial_Alphabet, SensitivityFilter, Database, LoggerActivityStatus FROM tNoctal WHERE "
+                       "Database = :pAreaRegion AND (LoggerActivityStatus = :pActivityStatus1 OR "
+                       "LoggerActivityStatus = :pActivityStatus2) ORDER BY rowid"));
     statement.Bind(QStringLiteral("pAreaRegion"), areaRegion)
         .Bind(QStringLiteral("pActivityStatus1"), status1)
         .Bind(QStringLiteral("pActivityStatus2"), status2);
@@ -224,10 +228,10 @@ bool CTavrinDatabase::GetNoctalBySerialAlphabet(CNoctalRecord& record)
         return false;
     if (record.SerialAlphabet.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT Serial, Database, LocationNumber, Address1, Address2, Deployed, AdditionalInformation, "
-        "SMSRepeaterTEL, LoggerActivityStatus, Serial_Alphabet, SensitivityFilter FROM tNoctal "
-        "WHERE Serial_Alphabet = :pSerialAlphabet"));
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT Serial, Database, LocationNumber, Address1, Address2, Deployed, AdditionalInformation, "
+                       "SMSRepeaterTEL, LoggerActivityStatus, Serial_Alphabet, SensitivityFilter FROM tNoctal "
+                       "WHERE Serial_Alphabet = :pSerialAlphabet"));
     statement.Bind(QStringLiteral("pSerialAlphabet"), record.SerialAlphabet);
     return ReadNoctalRecord(statement, record);
 }
@@ -238,10 +242,10 @@ bool CTavrinDatabase::GetActiveNoctalDetails(CNoctalRecord& record)
         return false;
     if (record.SerialAlphabet.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT Serial_Alphabet, LocationNumber, Address1, Address2, Deployed, AdditionalInformation, "
-        "SensitivityFilter FROM tNoctal WHERE Serial_Alphabet = :pSerial_Alphabet AND "
-        "LoggerActivityStatus = 'ACTIVE'"));
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT Serial_Alphabet, LocationNumber, Address1, Address2, Deployed, AdditionalInformation, "
+                       "SensitivityFilter FROM tNoctal WHERE Serial_Alphabet = :pSerial_Alphabet AND "
+                       "LoggerActivityStatus = 'ACTIVE'"));
     statement.Bind(QStringLiteral("pSerial_Alphabet"), record.SerialAlphabet);
     if (!FindRow(statement, IDS_NOCTAL_NOT_FOUND))
         return false;
@@ -356,10 +360,11 @@ bool CTavrinDatabase::GetNoctalHistoryOnDate(CNoctalReportEntry& entry)
 {
     if (!RequireOpen())
         return false;
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT Serial_Alphabet, Date, EventID, Status, Level, Spread FROM tNoctalHistory "
-        "WHERE Serial_Alphabet = :pSerialAlphabet AND Date = :pDate"));
-    statement.Bind(QStringLiteral("pSerialAlphabet"), entry.SerialAlphabet).Bind(QStringLiteral("pDate"), SlotDate(entry, 0));
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT Serial_Alphabet, Date, EventID, Status, Level, Spread FROM tNoctalHistory "
+                                 "WHERE Serial_Alphabet = :pSerialAlphabet AND Date = :pDate"));
+    statement.Bind(QStringLiteral("pSerialAlphabet"), entry.SerialAlphabet)
+        .Bind(QStringLiteral("pDate"), SlotDate(entry, 0));
     if (!RunLookup(statement))
         return false;
     if (!statement.Next())

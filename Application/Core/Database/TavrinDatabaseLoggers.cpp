@@ -5,10 +5,10 @@
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Shell/ListFilter.h"
 
-#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Database/NoctalRecord.h"
-#include "Core/Rules/SerialAlphabetAllocator.h"
 #include "Core/Platform/LocalTime.h"
+#include "Core/Reports/NoctalReportEntry.h"
+#include "Core/Rules/SerialAlphabetAllocator.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
@@ -84,18 +84,19 @@ bool CTavrinDatabase::AddNoctal(CNoctalReportEntry& entry, bool addHistory, bool
     AllocateSerialAlphabet(entry);
 
     const QDate deployed = LocalTime::System().ToDate(entry.Deployed);
-    if (!InsertRow(QStringLiteral("tNoctal"), {
-                                                  {QStringLiteral("Serial"), entry.Serial},
-                                                  {QStringLiteral("Database"), entry.Database},
-                                                  {QStringLiteral("LocationNumber"), entry.LocationNumber},
-                                                  {QStringLiteral("Address1"), entry.Address1},
-                                                  {QStringLiteral("Address2"), entry.Address2},
-                                                  {QStringLiteral("Deployed"), deployed},
-                                                  {QStringLiteral("AdditionalInformation"), entry.AdditionalInformation},
-                                                  {QStringLiteral("SMSRepeaterTEL"), entry.SMSRepeaterTEL},
-                                                  {QStringLiteral("Serial_Alphabet"), entry.SerialAlphabet},
-                                                  {QStringLiteral("SensitivityFilter"), entry.SensitivityFilter},
-                                              }))
+    if (!InsertRow(QStringLiteral("tNoctal"),
+                   {
+                       {QStringLiteral("Serial"), entry.Serial},
+                       {QStringLiteral("Database"), entry.Database},
+                       {QStringLiteral("LocationNumber"), entry.LocationNumber},
+                       {QStringLiteral("Address1"), entry.Address1},
+                       {QStringLiteral("Address2"), entry.Address2},
+                       {QStringLiteral("Deployed"), deployed},
+                       {QStringLiteral("AdditionalInformation"), entry.AdditionalInformation},
+                       {QStringLiteral("SMSRepeaterTEL"), entry.SMSRepeaterTEL},
+                       {QStringLiteral("Serial_Alphabet"), entry.SerialAlphabet},
+                       {QStringLiteral("SensitivityFilter"), entry.SensitivityFilter},
+                   }))
         return false;
 
     bool result = AddLeakStateMonitor(entry);
@@ -125,8 +126,8 @@ bool CTavrinDatabase::AddNoctalHistory(CNoctalReportEntry& entry, bool manualEnt
         QString repeaterSerial;
         bool state = false;
         if (GetRepeaterLowGsmAlarm(QString(), entry.SMSRepeaterTEL, threshold, repeaterSerial, state))
-            lowGsm = entry.RepeaterGsmSignal.chopped(qMin<qsizetype>(1, entry.RepeaterGsmSignal.size())).toInt() <
-                     threshold;
+            lowGsm =
+                entry.RepeaterGsmSignal.chopped(qMin<qsizetype>(1, entry.RepeaterGsmSignal.size())).toInt() < threshold;
     }
     const bool loggerAlarm = entry.Unscheduled || entry.BatteryLow || entry.LowRfSignal || entry.LeakStateChanged;
 
@@ -142,7 +143,8 @@ bool CTavrinDatabase::AddNoctalHistory(CNoctalReportEntry& entry, bool manualEnt
         ColumnValues row{
             {QStringLiteral("Serial"), entry.Serial},
             {QStringLiteral("Database"), entry.Database},
-            {QStringLiteral("Status"), state == QLatin1String("N") ? QStringLiteral("No Leak") : QStringLiteral("Leak")},
+            {QStringLiteral("Status"),
+             state == QLatin1String("N") ? QStringLiteral("No Leak") : QStringLiteral("Leak")},
             {QStringLiteral("Date"), SlotDate(entry, slot)},
             {QStringLiteral("Level"), static_cast<quint8>(entry.DayLevel[slot])},
             {QStringLiteral("Spread"), static_cast<quint8>(entry.DaySpread[slot])},
@@ -226,8 +228,8 @@ bool CTavrinDatabase::FindNoctal(CNoctalRecord& record)
     return ReadNoctalRecord(statement, record);
 }
 
-bool CTavrinDatabase::UpdateNoctalNotes(const QString& serial, const QString& areaRegion,
-                                        const QString& serialAlphabet, const QString& notes)
+bool CTavrinDatabase::UpdateNoctalNotes(const QString& serial, const QString& areaRegion, const QString& serialAlphabet,
+                                        const QString& notes)
 {
     if (!RequireOpen())
         return false;
@@ -254,9 +256,10 @@ bool CTavrinDatabase::DeleteNoctal(const QString& serial, const QString& areaReg
     SqlTransaction transaction = BeginTransaction();
     int loggerRows = 0;
     for (const char* table : {"tNoctal", "tNoctalHistory"}) {
-        SqlStatement statement = Statement(QStringLiteral("DELETE FROM %1 WHERE Serial = :pSerial AND "
-                                                          "Database = :pAreaRegion AND Serial_Alphabet = :pSerialAlphabet")
-                                               .arg(QLatin1String(table)));
+        SqlStatement statement =
+            Statement(QStringLiteral("DELETE FROM %1 WHERE Serial = :pSerial AND "
+                                     "Database = :pAreaRegion AND Serial_Alphabet = :pSerialAlphabet")
+                          .arg(QLatin1String(table)));
         statement.Bind(QStringLiteral("pSerial"), serial)
             .Bind(QStringLiteral("pAreaRegion"), areaRegion)
             .Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
@@ -341,8 +344,8 @@ bool CTavrinDatabase::GetAreaRegionNoctals(const QString& areaRegion, std::uniqu
     return OpenList(statement, recordset);
 }
 
-bool CTavrinDatabase::GetNoctalHistory(const QString& serialAlphabet, const QString& serial,
-                                       const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
+bool CTavrinDatabase::GetNoctalHistory(const QString& serialAlphabet, const QString& serial, const QString& areaRegion,
+                                       std::unique_ptr<Recordset>& recordset)
 {
     return OpenLoggerHistory(serialAlphabet, serial, areaRegion, false, recordset);
 }
@@ -353,9 +356,8 @@ bool CTavrinDatabase::GetNewestNoctalHistory(const QString& serialAlphabet, cons
     return OpenLoggerHistory(serialAlphabet, serial, areaRegion, true, recordset);
 }
 
-bool CTavrinDatabase::OpenLoggerHistory(const QString& serialAlphabet, const QString& serial,
-                                        const QString& areaRegion, bool newestOnly,
-                                        std::unique_ptr<Recordset>& recordset)
+bool CTavrinDatabase::OpenLoggerHistory(const QString& serialAlphabet, const QString& serial, const QString& areaRegion,
+                                        bool newestOnly, std::unique_ptr<Recordset>& recordset)
 {
     if (!RequireOpen())
         return false;
@@ -377,6 +379,7 @@ bool CTavrinDatabase::OpenLoggerHistory(const QString& serialAlphabet, const QSt
         .Bind(QStringLiteral("pSerial_Alphabet"), serialAlphabet)
         .Bind(QStringLiteral("pDatabase"), areaRegion);
     if (filters.date)
-        statement.Bind(QStringLiteral("pStartDate"), filters.dateStart).Bind(QStringLiteral("pEndDate"), filters.dateEnd);
+        statement.Bind(QStringLiteral("pStartDate"), filters.dateStart)
+            .Bind(QStringLiteral("pEndDate"), filters.dateEnd);
     return OpenList(statement, recordset);
 }

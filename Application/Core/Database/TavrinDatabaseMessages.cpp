@@ -4,10 +4,10 @@
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Shell/ListFilter.h"
 
-#include "Core/Reports/UnrecognisedReport.h"
 #include "Core/Database/OutgoingMessage.h"
 #include "Core/Reports/ReceivedSmsRecord.h"
 #include "Core/Reports/SentSmsRecord.h"
+#include "Core/Reports/UnrecognisedReport.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
@@ -40,8 +40,9 @@ bool CTavrinDatabase::AddOutgoingMessage(const QString& location, const QString&
         return false;
     if (location.isEmpty() || sim.isEmpty() || text.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    return InsertRow(QStringLiteral("tOutgoingMessages"),
-                     {{QStringLiteral("LocationRef"), location}, {QStringLiteral("SIM"), sim}, {QStringLiteral("Message"), text}});
+    return InsertRow(
+        QStringLiteral("tOutgoingMessages"),
+        {{QStringLiteral("LocationRef"), location}, {QStringLiteral("SIM"), sim}, {QStringLiteral("Message"), text}});
 }
 
 bool CTavrinDatabase::GetQueuedConfigMessage(bool& found, COutgoingMessage& record)
@@ -51,9 +52,9 @@ bool CTavrinDatabase::GetQueuedConfigMessage(bool& found, COutgoingMessage& reco
         return false;
     if (record.m_LocationRef.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT ID, SIM, Message FROM tOutgoingMessages WHERE LocationRef = :pLocation"
-        " AND Message LIKE :pMessage ESCAPE '\\' ORDER BY ID"));
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT ID, SIM, Message FROM tOutgoingMessages WHERE LocationRef = :pLocation"
+                                 " AND Message LIKE :pMessage ESCAPE '\\' ORDER BY ID"));
     statement.Bind(QStringLiteral("pLocation"), record.m_LocationRef);
     statement.Bind(QStringLiteral("pMessage"), SqlStatement::LikePattern(QString::fromLatin1(kConfigCommandPattern)));
     if (!RunLookup(statement))
@@ -78,9 +79,9 @@ bool CTavrinDatabase::ReplaceQueuedConfigMessage(const QString& location)
     QString sim;
     QString message;
     {
-        SqlStatement statement = Statement(QStringLiteral(
-            "SELECT SIM, Message FROM tOutgoingMessages WHERE LocationRef = :pLocation"
-            " AND Message LIKE :pMessage ESCAPE '\\' ORDER BY ID"));
+        SqlStatement statement =
+            Statement(QStringLiteral("SELECT SIM, Message FROM tOutgoingMessages WHERE LocationRef = :pLocation"
+                                     " AND Message LIKE :pMessage ESCAPE '\\' ORDER BY ID"));
         statement.Bind(QStringLiteral("pLocation"), location);
         statement.Bind(QStringLiteral("pMessage"), pattern);
         if (!RunLookup(statement))
@@ -103,7 +104,9 @@ bool CTavrinDatabase::ReplaceQueuedConfigMessage(const QString& location)
     if (!RunAction(remove))
         return false;
     if (!InsertRow(QStringLiteral("tOutgoingMessages"),
-                   {{QStringLiteral("LocationRef"), location}, {QStringLiteral("SIM"), sim}, {QStringLiteral("Message"), message}}))
+                   {{QStringLiteral("LocationRef"), location},
+                    {QStringLiteral("SIM"), sim},
+                    {QStringLiteral("Message"), message}}))
         return false;
     if (!transaction.Commit())
         return Fail(IDS_DB_QUERY_FAILED);
@@ -119,9 +122,9 @@ bool CTavrinDatabase::GetQueuedLockFreeMessage(const QString& location, bool& fo
         return false;
     if (location.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT ID, Message FROM tOutgoingMessages WHERE LocationRef = :pLocation"
-        " AND (Message = 'kcmd:lock' OR Message = 'kcmd:free') ORDER BY ID"));
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT ID, Message FROM tOutgoingMessages WHERE LocationRef = :pLocation"
+                                 " AND (Message = 'kcmd:lock' OR Message = 'kcmd:free') ORDER BY ID"));
     statement.Bind(QStringLiteral("pLocation"), location);
     if (!RunLookup(statement))
         return false;
@@ -187,7 +190,9 @@ bool CTavrinDatabase::ReplaceLocationOutgoingMessages(const QString& location, c
     if (!RunAction(remove))
         return false;
     if (!InsertRow(QStringLiteral("tOutgoingMessages"),
-                   {{QStringLiteral("LocationRef"), location}, {QStringLiteral("SIM"), sim}, {QStringLiteral("Message"), text}}))
+                   {{QStringLiteral("LocationRef"), location},
+                    {QStringLiteral("SIM"), sim},
+                    {QStringLiteral("Message"), text}}))
         return false;
     if (!transaction.Commit())
         return Fail(IDS_DB_QUERY_FAILED);
@@ -231,11 +236,12 @@ bool CTavrinDatabase::AddSentOrFailed(const QString& table, const QDateTime& tim
     if (!RequireOpen())
         return false;
     const QString type = sent ? SentMessageType(text) : FailedMessageType(text);
-    return InsertRow(table, {{QStringLiteral("DateTime"), time},
-                             {QStringLiteral("Message_Type"), type},
-                             {QStringLiteral("SIM"), number},
-                             {QStringLiteral("Message"), text},
-                             {QStringLiteral("Sent_Status"), sent ? QStringLiteral("YES") : QStringLiteral("NO")}});
+    return InsertRow(table,
+                     {{QStringLiteral("DateTime"), time},
+                      {QStringLiteral("Message_Type"), type},
+                      {QStringLiteral("SIM"), number},
+                      {QStringLiteral("Message"), text},
+                      {QStringLiteral("Sent_Status"), sent ? QStringLiteral("YES") : QStringLiteral("NO")}});
 }
 
 bool CTavrinDatabase::AddSentMessage(const CSentSmsRecord* record)
@@ -262,9 +268,10 @@ bool CTavrinDatabase::AddIncomingMessage(const CReceivedSmsRecord* record)
         return false;
     if (!RequireOpen())
         return false;
-    return InsertRow(QStringLiteral("tIncomingMessage"), {{QStringLiteral("DateTime"), record->Time},
-                                                          {QStringLiteral("SIM"), record->Number},
-                                                          {QStringLiteral("Message"), record->Text}});
+    return InsertRow(QStringLiteral("tIncomingMessage"),
+                     {{QStringLiteral("DateTime"), record->Time},
+                      {QStringLiteral("SIM"), record->Number},
+                      {QStringLiteral("Message"), record->Text}});
 }
 
 // ---------------------------------------------------------------------------

@@ -25,12 +25,12 @@ void ReadInfoDate(const SharedState& state, const QVariant& stored, QString& fie
 }
 
 // The levels values of one row or reply, each under its label.
-QString LevelsText(const QString& readDate, const QString& voltage, const QStringList& counters,
-                   const QString& signal, const QStringList& totals)
+QString LevelsText(const QString& readDate, const QString& voltage, const QStringList& counters, const QString& signal,
+                   const QStringList& totals)
 {
-    static const char* const counterLabels[] = {"Config Change via Radio", "Config Change via SMS",
+    static const char* const counterLabels[] = {"Config Change via Radio",   "Config Change via SMS",
                                                 "GSM Modem Config Failures", "SIM Card Failures",
-                                                "Network Logon Failures", "Radio Config Errors"};
+                                                "Network Logon Failures",    "Radio Config Errors"};
     static const char* const totalLabels[] = {"SMS Received", "SMS Send Failures", "Extra SMS Sent", "SMS Sent"};
     QStringList parts{QStringLiteral("Status Read Date: ") + readDate, QStringLiteral("Battery Voltage: ") + voltage};
     for (int i = 0; i < counters.size(); ++i)
@@ -49,13 +49,14 @@ bool CTavrinDatabase::GetRepeaterEngineeringInfo(CSmsRepeaterEngineeringInfo& in
         return false;
     if (info.KSRSerial.isEmpty() && info.KSRTel.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT KSRSerial, KSRTel, GsmNetworkSignalStrength, KSRBatteryStatus, KSRStatusReadDate, KSRBatteryVoltage, "
-        "TotalSMSSent, TotalExtraOSMSSent, TotalSMSSentFailure, TotalSMSReceived, RadioConfigErrorCounter, "
-        "NetworkLogonFailureCounter, SIMCardFailureCounter, GSMModemConfigFailureCounter, "
-        "KSRConfigChangeviaSMSCounter, KSRConfigChangeviaRadioCounter, KSRFWVersionReadDate, KSRFWVersion, "
-        "KSRGnetUpdateDate, KSRGnetMsgType FROM tSMSRepeaterInfoForTrainedEngineer WHERE %1 ORDER BY ID LIMIT 1")
-                                           .arg(RepeaterKeyCondition()));
+    SqlStatement statement = Statement(
+        QStringLiteral(
+            "SELECT KSRSerial, KSRTel, GsmNetworkSignalStrength, KSRBatteryStatus, KSRStatusReadDate, KSRBatteryVoltage, "
+            "TotalSMSSent, TotalExtraOSMSSent, TotalSMSSentFailure, TotalSMSReceived, RadioConfigErrorCounter, "
+            "NetworkLogonFailureCounter, SIMCardFailureCounter, GSMModemConfigFailureCounter, "
+            "KSRConfigChangeviaSMSCounter, KSRConfigChangeviaRadioCounter, KSRFWVersionReadDate, KSRFWVersion, "
+            "KSRGnetUpdateDate, KSRGnetMsgType FROM tSMSRepeaterInfoForTrainedEngineer WHERE %1 ORDER BY ID LIMIT 1")
+            .arg(RepeaterKeyCondition()));
     BindRepeaterKey(statement, info.KSRSerial, info.KSRTel);
     if (!RunLookup(statement) || !statement.Next())
         return false;
@@ -114,8 +115,8 @@ bool CTavrinDatabase::DeleteRepeaterEngineeringInfo(const QString& smsNumber, co
         return false;
     if (smsNumber.isEmpty() && serial.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    SqlStatement statement =
-        Statement(QStringLiteral("DELETE FROM tSMSRepeaterInfoForTrainedEngineer WHERE %1").arg(RepeaterKeyCondition()));
+    SqlStatement statement = Statement(
+        QStringLiteral("DELETE FROM tSMSRepeaterInfoForTrainedEngineer WHERE %1").arg(RepeaterKeyCondition()));
     BindRepeaterKey(statement, serial, smsNumber);
     return RunSingleRowAction(statement, IDS_DB_DELETE_QUERY_FAILED);
 }
@@ -138,8 +139,9 @@ bool CTavrinDatabase::AddorUpdateSmsLevelEntries(const CSmsRepeaterEngineeringEn
         return false;
     const QString before = LevelsText(
         stored.KSRStatusReadDate, stored.KSRBatteryVoltage,
-        {stored.KSRConfigChangeviaRadioCounter, stored.KSRConfigChangeviaSMSCounter, stored.GSMModemConfigFailureCounter,
-         stored.SIMCardFailureCounter, stored.NetworkLogonFailureCounter, stored.RadioConfigErrorCounter},
+        {stored.KSRConfigChangeviaRadioCounter, stored.KSRConfigChangeviaSMSCounter,
+         stored.GSMModemConfigFailureCounter, stored.SIMCardFailureCounter, stored.NetworkLogonFailureCounter,
+         stored.RadioConfigErrorCounter},
         stored.GsmNetworkSignalStrength,
         {stored.TotalSMSReceived, stored.TotalSMSSentFailure, stored.TotalExtraOSMSSent, stored.TotalSMSSent});
     const QString after = LevelsText(
@@ -173,8 +175,8 @@ bool CTavrinDatabase::UpdateSMSRepeaterLEVELStatusInfo(const CSmsRepeaterEnginee
         {QStringLiteral("TotalExtraOSMSSent"), entry.TotalExtraOSMSSent},
         {QStringLiteral("TotalSMSSent"), entry.TotalSMSSent},
     };
-    SqlStatement statement =
-        UpdateStatement(QStringLiteral("tSMSRepeaterInfoForTrainedEngineer"), values, QStringLiteral("KSRTel = :pSMSTel"));
+    SqlStatement statement = UpdateStatement(QStringLiteral("tSMSRepeaterInfoForTrainedEngineer"), values,
+                                             QStringLiteral("KSRTel = :pSMSTel"));
     statement.Bind(QStringLiteral("pSMSTel"), entry.KSRTel);
     return RunChangingAction(statement, IDS_DB_CONFIGURATION_NOT_UPDATED);
 }
@@ -203,10 +205,11 @@ bool CTavrinDatabase::UpdateRepeaterFirmwareVersion(const CSmsRepeaterFirmwareVe
 {
     if (!RequireOpen())
         return false;
-    SqlStatement statement = Statement(QStringLiteral("UPDATE tSMSRepeaterInfoForTrainedEngineer SET "
-                                                      "KSRFWVersionReadDate = :pReadDateTime, KSRFWVersion = :pFWVersion "
-                                                      "WHERE %1")
-                                           .arg(RepeaterKeyCondition()));
+    SqlStatement statement =
+        Statement(QStringLiteral("UPDATE tSMSRepeaterInfoForTrainedEngineer SET "
+                                 "KSRFWVersionReadDate = :pReadDateTime, KSRFWVersion = :pFWVersion "
+                                 "WHERE %1")
+                      .arg(RepeaterKeyCondition()));
     statement.Bind(QStringLiteral("pReadDateTime"), version.KSRFWVersionReadDate)
         .Bind(QStringLiteral("pFWVersion"), version.KSRFWVersion);
     BindRepeaterKey(statement, version.KSRSerial, version.KSRTel);
@@ -220,12 +223,13 @@ bool CTavrinDatabase::UpdateRepeaterStatusFromGnet(const CNoctalReportEntry& fir
     QString type;
     if (!GetRepeaterType(firstEntry.SMSRepeaterTEL, type) || type != QLatin1String("VELMOR"))
         return false;
-    SqlStatement statement = Statement(QStringLiteral(
-        "UPDATE tSMSRepeaterInfoForTrainedEngineer SET GsmNetworkSignalStrength = :pSignal, "
-        "KSRBatteryStatus = :pBattery, KSRGnetUpdateDate = :pUpdateDate, KSRGnetMsgType = :pMsgType "
-        "WHERE KSRTel = :pKSRTel"));
+    SqlStatement statement = Statement(
+        QStringLiteral("UPDATE tSMSRepeaterInfoForTrainedEngineer SET GsmNetworkSignalStrength = :pSignal, "
+                       "KSRBatteryStatus = :pBattery, KSRGnetUpdateDate = :pUpdateDate, KSRGnetMsgType = :pMsgType "
+                       "WHERE KSRTel = :pKSRTel"));
     statement.Bind(QStringLiteral("pSignal"), firstEntry.RepeaterGsmSignal)
-        .Bind(QStringLiteral("pBattery"), firstEntry.RepeaterBatteryLow ? QStringLiteral("Low") : QStringLiteral("Good"))
+        .Bind(QStringLiteral("pBattery"),
+              firstEntry.RepeaterBatteryLow ? QStringLiteral("Low") : QStringLiteral("Good"))
         .Bind(QStringLiteral("pUpdateDate"), firstEntry.ReceivedTime)
         .Bind(QStringLiteral("pMsgType"),
               firstEntry.RepeaterUnscheduled ? QStringLiteral("Unscheduled") : QStringLiteral("Scheduled"))

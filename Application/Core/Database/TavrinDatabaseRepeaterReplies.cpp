@@ -8,9 +8,9 @@
 #include "Core/Reports/SmsRepeaterConfigData.h"
 #include "Core/Reports/SmsRepeaterConfigPreVer212Report.h"
 #include "Core/Reports/SmsRepeaterConfigReport.h"
-#include "Core/Shell/SmsSender.h"
 #include "Core/Rules/RepeaterPendingStatus.h"
 #include "Core/Rules/RepeaterSetCommand.h"
+#include "Core/Shell/SmsSender.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
@@ -44,10 +44,12 @@ bool SameNumber(const QString& a, const QString& b)
 
 QString StoredText(int id, const CSmsRepeaterConfig& row)
 {
-    return StringTable::Format(id, {row.SerialNumber, row.KSRECUNumber, row.SMSTelNumber, row.HostPCModemTel_NUM1,
-                                     row.NUM2, row.PatrolDays, row.PatrolStartTime, row.PatrolDuration,
-                                     row.DataReport_DayofWeek, row.DataReportTime, row.PendingStatusOrSendAttempts,
-                                     row.RepeaterType, QString::number(row.StaggeringSerialDigits), QString::number(row.StaggeringTimeOffset)});
+    return StringTable::Format(id,
+                               {row.SerialNumber, row.KSRECUNumber, row.SMSTelNumber, row.HostPCModemTel_NUM1, row.NUM2,
+                                row.PatrolDays, row.PatrolStartTime, row.PatrolDuration, row.DataReport_DayofWeek,
+                                row.DataReportTime, row.PendingStatusOrSendAttempts, row.RepeaterType,
+                                QString::number(row.StaggeringSerialDigits),
+                                QString::number(row.StaggeringTimeOffset)});
 }
 
 QString PendingText(const CSmsRepeaterConfig& row)
@@ -59,7 +61,6 @@ QString PendingText(const CSmsRepeaterConfig& row)
                                 QString::number(row.StaggeringSerialDigits),
                                 QString::number(row.StaggeringTimeOffset)});
 }
-
 
 } // namespace
 
@@ -249,7 +250,8 @@ bool CTavrinDatabase::MergeConfigurationReply(const CSmsRepeaterConfigData& repl
     if (!isNumber)
         sendings = 0;
     if (sendings >= kMaximumSendings) {
-        Notice(m_Services, StringTable::Format(IDS_PENDING_SENT_THREE_TIMES, {pending.SMSTelNumber}), UserInterface::Icon::Warning);
+        Notice(m_Services, StringTable::Format(IDS_PENDING_SENT_THREE_TIMES, {pending.SMSTelNumber}),
+               UserInterface::Icon::Warning);
         return true;
     }
     // The pending table keeps no type: the repeater has just said which it is.

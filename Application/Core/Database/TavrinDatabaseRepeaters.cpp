@@ -69,10 +69,10 @@ bool CTavrinDatabase::ReadRepeaterConfiguration(CSmsRepeaterConfig& record, int 
                                      "DataReportTime, ");
     columns += pending ? QStringLiteral("SendAttemptNumber, StaggeringSerialDigits, StaggeringTimeOffset")
                        : QStringLiteral("PendingStatus, StaggeringSerialDigits, StaggeringTimeOffset, RepeaterType");
-    SqlStatement statement = Statement(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1")
-            .arg(columns, ConfigurationTable(selector),
-                 bySerial ? QStringLiteral("SerialNumber = :pRepeaterSerial") : QStringLiteral("SMSTelNumber = :pSMSTelNumber")));
+    SqlStatement statement = Statement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1")
+                                           .arg(columns, ConfigurationTable(selector),
+                                                bySerial ? QStringLiteral("SerialNumber = :pRepeaterSerial")
+                                                         : QStringLiteral("SMSTelNumber = :pSMSTelNumber")));
     if (bySerial)
         statement.Bind(QStringLiteral("pRepeaterSerial"), record.SerialNumber);
     else
@@ -253,8 +253,8 @@ bool CTavrinDatabase::IsRepeaterConfigurationPending(const QString& smsNumber)
 {
     if (!RequireOpen())
         return false;
-    SqlStatement statement = Statement(
-        QStringLiteral("SELECT SMSTelNumber FROM tSMSRepeaterConfigurationPending WHERE SMSTelNumber = :pSmsTel LIMIT 1"));
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT SMSTelNumber FROM tSMSRepeaterConfigurationPending WHERE SMSTelNumber = :pSmsTel LIMIT 1"));
     statement.Bind(QStringLiteral("pSmsTel"), smsNumber);
     if (!RunLookup(statement))
         return false;
@@ -302,9 +302,10 @@ bool CTavrinDatabase::GetRepeaterConfigurations(std::unique_ptr<Recordset>& reco
     if (!RequireOpen())
         return false;
     const ListFilters filters = CurrentListFilters();
-    QString sql = QStringLiteral("SELECT SerialNumber, KSRECUNumber, SMSTelNumber, HostPCModemTel_NUM1, NUM2, PatrolDays, "
-                                 "PatrolStartTime, PatrolDuration, DataReport_DayofWeek, DataReportTime, PendingStatus, "
-                                 "StaggeringSerialDigits, StaggeringTimeOffset FROM tSMSRepeaterConfiguration");
+    QString sql =
+        QStringLiteral("SELECT SerialNumber, KSRECUNumber, SMSTelNumber, HostPCModemTel_NUM1, NUM2, PatrolDays, "
+                       "PatrolStartTime, PatrolDuration, DataReport_DayofWeek, DataReportTime, PendingStatus, "
+                       "StaggeringSerialDigits, StaggeringTimeOffset FROM tSMSRepeaterConfiguration");
     if (filters.repeater)
         sql += QStringLiteral(" WHERE SMSTelNumber = :pKSRTel");
     sql += QStringLiteral(" ORDER BY rowid");
@@ -430,8 +431,8 @@ bool CTavrinDatabase::DeleteAreaRegionLinkedDetails(const QString& areaRegion)
         return false;
     if (areaRegion.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    SqlStatement statement = Statement(
-        QStringLiteral("DELETE FROM tSMSRepeaterLinkedNoctalLoggerUniqueDetails WHERE NoctalAreaRegion = :pAreaRegion"));
+    SqlStatement statement = Statement(QStringLiteral(
+        "DELETE FROM tSMSRepeaterLinkedNoctalLoggerUniqueDetails WHERE NoctalAreaRegion = :pAreaRegion"));
     statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
     if (!RunAction(statement))
         return false;

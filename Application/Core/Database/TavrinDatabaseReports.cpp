@@ -6,11 +6,11 @@
 
 #include "Core/Database/TavrinDatabase.h"
 
+#include "Core/Database/NoctalRecord.h"
 #include "Core/Reports/GnetReport.h"
 #include "Core/Reports/MessageType.h"
 #include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Reports/SendraReport.h"
-#include "Core/Database/NoctalRecord.h"
 #include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

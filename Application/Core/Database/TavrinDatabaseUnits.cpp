@@ -4,10 +4,10 @@
 
 #include "Core/Database/TavrinDatabase.h"
 
+#include "Core/Database/KalvoInfo.h"
 #include "Core/Reports/InstallerCommandReport.h"
 #include "Core/Reports/KalvoConfigReport.h"
 #include "Core/Reports/KalvoReport.h"
-#include "Core/Database/KalvoInfo.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
@@ -219,8 +219,8 @@ bool CTavrinDatabase::GetUnitDetails(CKalvoInfo& record)
 {
     if (!RequireOpen())
         return false;
-    SqlStatement statement =
-        Statement(QStringLiteral("SELECT %1 FROM tKalvo WHERE LocationRef = :pLocation").arg(QLatin1String(kUnitColumns)));
+    SqlStatement statement = Statement(
+        QStringLiteral("SELECT %1 FROM tKalvo WHERE LocationRef = :pLocation").arg(QLatin1String(kUnitColumns)));
     statement.Bind(QStringLiteral("pLocation"), record.m_LocationRef);
     if (!FindRow(statement, IDS_LOCATION_NOT_ACTIVE))
         return false;
@@ -260,7 +260,8 @@ bool CTavrinDatabase::GetLocationNotes(const QString& location, QString& notes)
     notes.clear();
     if (!RequireOpen())
         return false;
-    SqlStatement statement = Statement(QStringLiteral("SELECT LocationRef, Notes FROM tKalvo WHERE LocationRef = :pLocation"));
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT LocationRef, Notes FROM tKalvo WHERE LocationRef = :pLocation"));
     statement.Bind(QStringLiteral("pLocation"), location);
     if (!FindRow(statement, IDS_LOCATION_NOT_ACTIVE))
         return false;
@@ -272,7 +273,8 @@ bool CTavrinDatabase::UpdateLocationNotes(const QString& location, const QString
 {
     if (!RequireOpen())
         return false;
-    SqlStatement statement = Statement(QStringLiteral("UPDATE tKalvo SET Notes = :pNotes WHERE LocationRef = :pLocation"));
+    SqlStatement statement =
+        Statement(QStringLiteral("UPDATE tKalvo SET Notes = :pNotes WHERE LocationRef = :pLocation"));
     statement.Bind(QStringLiteral("pNotes"), notes);
     statement.Bind(QStringLiteral("pLocation"), location);
     return RunSingleRowAction(statement, IDS_NOTES_NOT_UPDATED);
@@ -367,8 +369,9 @@ bool CTavrinDatabase::GetUnitCountInDMA(const QString& dma, int& count)
     if (!RequireOpen())
         return false;
     const bool noDma = dma.isEmpty();
-    SqlStatement statement = Statement(noDma ? QStringLiteral("SELECT COUNT(*) AS [Number] FROM tKalvo WHERE DMA IS NULL")
-                                             : QStringLiteral("SELECT COUNT(*) AS [Number] FROM tKalvo WHERE DMA = :pDMA"));
+    SqlStatement statement =
+        Statement(noDma ? QStringLiteral("SELECT COUNT(*) AS [Number] FROM tKalvo WHERE DMA IS NULL")
+                        : QStringLiteral("SELECT COUNT(*) AS [Number] FROM tKalvo WHERE DMA = :pDMA"));
     if (!noDma)
         statement.Bind(QStringLiteral("pDMA"), dma);
     if (!RunLookup(statement))
@@ -480,13 +483,13 @@ bool CTavrinDatabase::ReplaceUnit(const CInstallerCommandReport* request)
     const QDateTime now = CurrentDateTime();
     const QDateTime epoch(QDate(1970, 1, 1), QTime(0, 0));
     const QString dma = request->GetSector();
-    SqlStatement statement = Statement(QStringLiteral(
-        "UPDATE tKalvo SET DMA = :pDMA, SerialNumber = :pSerial, SIMNumber = :pSIM, NoctalSerial = '',"
-        " GSMSignal = 0, KalvoBattery = 0, NoctalBattery = 0, ReportingLocked = 0, LoggerConnected = 0,"
-        " ReportDay = 'MON', ReportTime = :pReportTime, RetryCount = 0, RetryHours = 0, AckMode = '',"
-        " LastReportDateTavrin = :pNow, LastReportDateKalvo = :pEpoch, LastReportTimeKalvo = :pEpoch,"
-        " LastReportNetworkTimestamp = :pNetworkTime, Dormant = 0, ChangedState = 0, Notes = ''"
-        " WHERE LocationRef = :pLocation"));
+    SqlStatement statement = Statement(
+        QStringLiteral("UPDATE tKalvo SET DMA = :pDMA, SerialNumber = :pSerial, SIMNumber = :pSIM, NoctalSerial = '',"
+                       " GSMSignal = 0, KalvoBattery = 0, NoctalBattery = 0, ReportingLocked = 0, LoggerConnected = 0,"
+                       " ReportDay = 'MON', ReportTime = :pReportTime, RetryCount = 0, RetryHours = 0, AckMode = '',"
+                       " LastReportDateTavrin = :pNow, LastReportDateKalvo = :pEpoch, LastReportTimeKalvo = :pEpoch,"
+                       " LastReportNetworkTimestamp = :pNetworkTime, Dormant = 0, ChangedState = 0, Notes = ''"
+                       " WHERE LocationRef = :pLocation"));
     statement.Bind(QStringLiteral("pDMA"), dma.isEmpty() ? QVariant() : QVariant(dma));
     statement.Bind(QStringLiteral("pSerial"), request->GetSerial());
     statement.Bind(QStringLiteral("pSIM"), request->GetSender());

@@ -1,8 +1,8 @@
 #include "Core/Dialogs/AddLoggerCommand.h"
 
+#include "Core/Document/TavrinDoc.h"
 #include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Rules/PipeSensitivity.h"
-#include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"

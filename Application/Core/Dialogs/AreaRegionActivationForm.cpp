@@ -3,9 +3,9 @@
 #include "Core/Database/LeakStateRecount.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
+#include "Core/Document/TavrinDoc.h"
 #include "Core/Rules/NoctalLocationInfo.h"
 #include "Core/Rules/PipeSensitivity.h"
-#include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"
 
@@ -95,8 +95,8 @@ void AreaRegionActivationForm::Finalise(const QStringList& right)
         CNoctalRecord logger;
         logger.SerialAlphabet = alphabet;
         m_Document.GetNoctalBySerialAlphabet(logger);
-        UpdateLeakStateMonitorTablePlusActivityLog(services, std::move(history), alphabet,
-                                                                      logger.SensitivityFilter, 2, true, QString());
+        UpdateLeakStateMonitorTablePlusActivityLog(services, std::move(history), alphabet, logger.SensitivityFilter, 2,
+                                                   true, QString());
     }
     services.logs.WriteActivityLog(QStringLiteral("OnBtnFinalisechanges"),
                                    QStringLiteral("CAreaRegionLoggerActivationOrDeactivation: ")

@@ -1,9 +1,9 @@
 #include "Core/Dialogs/AreaRegionSensitivityForm.h"
 
 #include "Core/Database/Recordset.h"
-#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Dialogs/PipeSensitivityAuthorisation.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/AccessCodeChecker.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"

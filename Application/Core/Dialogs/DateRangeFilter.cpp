@@ -10,9 +10,12 @@ DateRangeFilter::DateRangeFilter(ListFilter& filter)
 QString DateRangeFilter::PickerFormat(int dateFormatIndex)
 {
     switch (dateFormatIndex) {
-    case 0: return QStringLiteral("dd'/'MM'/'yy");
-    case 1: return QStringLiteral("MM'/'dd'/'yy");
-    default: return QStringLiteral("yyyy'/'MM'/'dd");
+    case 0:
+        return QStringLiteral("dd'/'MM'/'yy");
+    case 1:
+        return QStringLiteral("MM'/'dd'/'yy");
+    default:
+        return QStringLiteral("yyyy'/'MM'/'dd");
     }
 }
 

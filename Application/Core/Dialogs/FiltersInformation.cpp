@@ -88,14 +88,14 @@ void FiltersInformation::Click(Box box, bool checked)
     case InactiveOnly: {
         // A box checked takes its partner's place; unchecked, it only goes off.
         using Toggle = void (ListFilter::*)(bool);
-        const Toggle toggle = box == LeakOnly       ? &ListFilter::ToggleLeakOnly
-                              : box == NoLeakOnly   ? &ListFilter::ToggleNoLeakOnly
-                              : box == ActiveOnly   ? &ListFilter::ToggleActiveOnly
-                                                    : &ListFilter::ToggleInactiveOnly;
-        const Box partner = box == LeakOnly     ? NoLeakOnly
-                            : box == NoLeakOnly ? LeakOnly
-                            : box == ActiveOnly ? InactiveOnly
-                                                : ActiveOnly;
+        const Toggle toggle = box == LeakOnly ? &ListFilter::ToggleLeakOnly
+            : box == NoLeakOnly               ? &ListFilter::ToggleNoLeakOnly
+            : box == ActiveOnly               ? &ListFilter::ToggleActiveOnly
+                                              : &ListFilter::ToggleInactiveOnly;
+        const Box partner = box == LeakOnly ? NoLeakOnly
+            : box == NoLeakOnly             ? LeakOnly
+            : box == ActiveOnly             ? InactiveOnly
+                                            : ActiveOnly;
         (filter.*toggle)(!checked);
         if (checked)
             SetChecked(partner, false);

@@ -90,8 +90,8 @@ void KalvoConfiguration::MergeConfigInformation()
         return;
     const QString location = m_ShownConfig.m_LocationRef;
     if (!m_pDoc->ReplaceQueuedConfigMessage(location)) {
-        LogError(QStringLiteral("MergeConfigInformation"), QStringLiteral("Failed to clean config messages in database"),
-                 LastError());
+        LogError(QStringLiteral("MergeConfigInformation"),
+                 QStringLiteral("Failed to clean config messages in database"), LastError());
         return;
     }
     COutgoingMessage queued(location);
@@ -156,10 +156,10 @@ KalvoConfiguration::Result KalvoConfiguration::Accept(const CKalvoInfo& controls
         recent = false;
     }
     if (recent) {
-        const bool queued = m_Services.smsSender.Send(
-            sim, m_CommandText,
-            {QLatin1String(kModule), QStringLiteral("OnOK"), QStringLiteral("TM_SEND_TEXT_SMS"),
-             QStringLiteral("Failed to add message to thread queue")});
+        const bool queued = m_Services.smsSender.Send(sim, m_CommandText,
+                                                      {QLatin1String(kModule), QStringLiteral("OnOK"),
+                                                       QStringLiteral("TM_SEND_TEXT_SMS"),
+                                                       QStringLiteral("Failed to add message to thread queue")});
         return queued ? Result::Sent : Result::Failed;
     }
     if (!m_pDoc->AddOutgoingMessage(location, sim, m_CommandText)) {

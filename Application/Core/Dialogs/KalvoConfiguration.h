@@ -38,7 +38,7 @@ public:
         Unchanged, // nothing sent or stored
         Sent,
         Stored,
-        Failed,    // logged; nothing more happens
+        Failed, // logged; nothing more happens
     };
     // OK with the controls' values: day, time "HH:MM", retries, hours,
     // acknowledge mode (the list's index) and both host numbers.

@@ -2,10 +2,10 @@
 
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Platform/CsvWriter.h"
 #include "Core/Platform/TextFileWriter.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"
 

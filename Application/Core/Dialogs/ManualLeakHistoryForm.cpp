@@ -3,9 +3,9 @@
 #include "Core/Database/LeakStateRecount.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Dialogs/PipeSensitivityAuthorisation.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/AccessCodeChecker.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"
@@ -105,7 +105,6 @@ void ManualLeakHistoryForm::Recount()
     CNoctalRecord logger;
     logger.SerialAlphabet = m_Entry.SerialAlphabet;
     m_Document.GetNoctalBySerialAlphabet(logger);
-    UpdateLeakStateMonitorTablePlusActivityLog(m_Document.GetDatabase().GetServices(),
-                                                                  std::move(history), m_Entry.SerialAlphabet,
-                                                                  logger.SensitivityFilter, 3, true, QString());
+    UpdateLeakStateMonitorTablePlusActivityLog(m_Document.GetDatabase().GetServices(), std::move(history),
+                                               m_Entry.SerialAlphabet, logger.SensitivityFilter, 3, true, QString());
 }

@@ -1,10 +1,10 @@
 #include "Core/Dialogs/ModifyLoggerForm.h"
 
 #include "Core/Database/LeakStateRecount.h"
-#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Reports/NoctalReportEntry.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
@@ -140,8 +140,8 @@ bool ModifyLoggerForm::Save(const LoggerFields& fields)
                                        m_ChangeText);
         std::unique_ptr<Recordset> history;
         if (m_Document.GetNoctalHistoryBySerialAlphabet(entry.SerialAlphabet, history))
-            UpdateLeakStateMonitorTablePlusActivityLog(
-                services, std::move(history), entry.SerialAlphabet, entry.SensitivityFilter, 0, true, QString());
+            UpdateLeakStateMonitorTablePlusActivityLog(services, std::move(history), entry.SerialAlphabet,
+                                                       entry.SensitivityFilter, 0, true, QString());
         m_Document.UpdateNoctalListViews();
     }
     if (m_LowerCode)

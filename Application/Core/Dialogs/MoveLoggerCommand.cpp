@@ -1,9 +1,9 @@
 #include "Core/Dialogs/MoveLoggerCommand.h"
 
-#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"

@@ -1,7 +1,7 @@
 #include "Core/Dialogs/NoctalStatusForm.h"
 
-#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"

@@ -1,10 +1,10 @@
 #include "Core/Dialogs/RepeaterConfigurationEditor.h"
 
-#include "Core/Reports/SmsRepeaterConfigData.h"
-#include "Core/Reports/SmsRepeaterEngineeringEntry.h"
 #include "Core/DataExchange/TextSmsSender.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Database/TavrinDatabase.h"
+#include "Core/Reports/SmsRepeaterConfigData.h"
+#include "Core/Reports/SmsRepeaterEngineeringEntry.h"
 #include "Core/Rules/RepeaterPendingStatus.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/RegistrySettings.h"
@@ -377,8 +377,7 @@ bool RepeaterConfigurationEditor::SendConfigurationSMS()
     if (number.isEmpty())
         return false;
     return m_Services.smsSender.Send(
-        number, text,
-        SmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("Send SMS Repeater configuration")));
+        number, text, SmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("Send SMS Repeater configuration")));
 }
 
 bool RepeaterConfigurationEditor::AddorUpdateCurrentOrPendingDatabase(int selector)

@@ -1,8 +1,8 @@
 #include "Core/Dialogs/RepeaterConfigurationForm.h"
 
-#include "Core/Reports/SmsRepeaterConfigData.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Platform/Windows1252.h"
+#include "Core/Reports/SmsRepeaterConfigData.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 

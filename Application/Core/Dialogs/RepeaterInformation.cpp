@@ -1,8 +1,8 @@
 #include "Core/Dialogs/RepeaterInformation.h"
 
-#include "Core/Reports/SmsRepeaterEngineeringInfo.h"
 #include "Core/DataExchange/TextSmsSender.h"
 #include "Core/Database/TavrinDatabase.h"
+#include "Core/Reports/SmsRepeaterEngineeringInfo.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
@@ -40,10 +40,10 @@ bool SendRepeaterQuery(const CoreServices& services, const QString& smsNumber, R
     const bool levels = query == RepeaterQuery::Levels;
     const QString text = levels ? QStringLiteral("GET LEVELS") : QStringLiteral("GET VER");
     const SmsSender::RefusedLine refused{QStringLiteral("CSMSRepeaterInformation DialogBox"),
-                                             levels ? QStringLiteral("OnButtonSmsrepeaterinfoGetStatus")
-                                                    : QStringLiteral("OnButtonSmsrepeaterinfoGetFirmwareversion"),
-                                             StringTable::Text(IDS_QUEUE_ADD_FAILED),
-                                             StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR)};
+                                         levels ? QStringLiteral("OnButtonSmsrepeaterinfoGetStatus")
+                                                : QStringLiteral("OnButtonSmsrepeaterinfoGetFirmwareversion"),
+                                         StringTable::Text(IDS_QUEUE_ADD_FAILED),
+                                         StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR)};
     if (!services.smsSender.Send(smsNumber, text, refused))
         return false;
     services.userInterface.ShowTimedNotice(

@@ -26,8 +26,8 @@ SentMessagesFilter::SentMessagesFilter(CTavrinDoc* doc)
 
 QStringList SentMessagesFilter::Commands()
 {
-    return {StringTable::Text(IDS_NONE), QStringLiteral("kcmd:config"),  QStringLiteral("kcmd:synctime"),
-            QStringLiteral("kcmd:lock"), QStringLiteral("kcmd:free"),    QStringLiteral("kcmd:lhisto"),
+    return {StringTable::Text(IDS_NONE),   QStringLiteral("kcmd:config"), QStringLiteral("kcmd:synctime"),
+            QStringLiteral("kcmd:lock"),   QStringLiteral("kcmd:free"),   QStringLiteral("kcmd:lhisto"),
             QStringLiteral("kcmd:rhisto"), QStringLiteral("kcmd:ack")};
 }
 
@@ -52,8 +52,8 @@ SentMessagesQuery SentMessagesFilter::BuildQuery(const QString& sim, const QStri
         conditions << QStringLiteral("tKalvo.LocationRef = :pLocation");
         query.values.insert(QStringLiteral("pLocation"), location);
     } else {
-        query.sql = QStringLiteral(
-            "SELECT ID, DateTime, SIM, Message, Message_Type, Sent_Status FROM tSentMessages WHERE ");
+        query.sql =
+            QStringLiteral("SELECT ID, DateTime, SIM, Message, Message_Type, Sent_Status FROM tSentMessages WHERE ");
         if (bySim) {
             conditions << QStringLiteral("tSentMessages.SIM = :pSIM");
             query.values.insert(QStringLiteral("pSIM"), sim);

@@ -1,30 +1,30 @@
 #include "Core/Document/MessageDispatcher.h"
 
+#include "Core/DataExchange/ModemExchange.h"
 #include "Core/Reports/HistogramReport.h"
 #include "Core/Reports/InstallerCommandReport.h"
 #include "Core/Reports/KalvoCommandReport.h"
 #include "Core/Reports/KalvoConfigReport.h"
 #include "Core/Reports/KalvoReport.h"
 #include "Core/Reports/MessageType.h"
-#include "Core/DataExchange/ModemExchange.h"
 #include "Core/Reports/ReceivedSmsRecord.h"
 #include "Core/Reports/SentSmsRecord.h"
 
-#include "Core/Reports/StatusRequestReport.h"
 #include "Core/DataExchange/TextSmsSender.h"
-#include "Core/Reports/UnrecognisedReport.h"
-#include "Core/Shell/AppVersion.h"
-#include "Core/Shell/ApplicationState.h"
-#include "Core/Document/NewSmsIndicator.h"
-#include "Core/Shell/StringIds.h"
-#include "Core/Shell/StringTable.h"
-#include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/UserInterface.h"
-#include "Core/Document/ViewHints.h"
-#include "Core/Shell/WindowMessages.h"
 #include "Core/Database/OutgoingMessage.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Database/TavrinDatabase.h"
+#include "Core/Document/NewSmsIndicator.h"
+#include "Core/Document/TavrinDoc.h"
+#include "Core/Document/ViewHints.h"
+#include "Core/Reports/StatusRequestReport.h"
+#include "Core/Reports/UnrecognisedReport.h"
+#include "Core/Shell/AppVersion.h"
+#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/StringIds.h"
+#include "Core/Shell/StringTable.h"
+#include "Core/Shell/UserInterface.h"
+#include "Core/Shell/WindowMessages.h"
 
 #include <memory>
 
@@ -42,8 +42,7 @@ QString Text(int id)
 
 } // namespace
 
-MessageDispatcher::MessageDispatcher(CModemExchange* incomingExchange, NewSmsIndicator& indicator,
-                                     const Clock& clock)
+MessageDispatcher::MessageDispatcher(CModemExchange* incomingExchange, NewSmsIndicator& indicator, const Clock& clock)
     : m_pIncomingExchange(incomingExchange)
     , m_Indicator(indicator)
     , m_Clock(clock)
@@ -68,10 +67,17 @@ void MessageDispatcher::SetBusyWait(int busyRetryMs, int busyReportMs)
 void MessageDispatcher::OnExchangeMessage(int message, qintptr, qintptr lParam)
 {
     switch (message) {
-    case WM_SMS_RECEIVED: OnMessageReceived(lParam); break;
-    case WM_SMS_SENT: OnSentMessage(lParam); break;
-    case WM_SMS_FAILED: OnFailedMessage(lParam); break;
-    default: break;
+    case WM_SMS_RECEIVED:
+        OnMessageReceived(lParam);
+        break;
+    case WM_SMS_SENT:
+        OnSentMessage(lParam);
+        break;
+    case WM_SMS_FAILED:
+        OnFailedMessage(lParam);
+        break;
+    default:
+        break;
     }
 }
 
@@ -230,7 +236,8 @@ void MessageDispatcher::ReportStoreFailure(const QString& reason)
     if (m_bStoreFailing)
         return;
     TheApp().WriteErrorLog(kModule, QStringLiteral("OnMessageReceived"), Text(IDS_SMS_STORE_FAILED), reason);
-    TheApp().GetUserInterface().ShowNotice(Text(IDS_SMS_STORE_FAILED) + QStringLiteral("\n\n") + reason, UserInterface::Icon::Error);
+    TheApp().GetUserInterface().ShowNotice(Text(IDS_SMS_STORE_FAILED) + QStringLiteral("\n\n") + reason,
+                                           UserInterface::Icon::Error);
     m_bStoreFailing = true;
 }
 
@@ -305,7 +312,8 @@ bool MessageDispatcher::SendPendingMessages(const CSmsMessage* message)
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
         const QString number = rows->Text(2);
         const QString text = rows->Text(3);
-        const SmsSender::RefusedLine refused{kModule, routine, Text(IDS_QUEUE_FAILED), Text(IDS_CRITICAL_INTERNAL_ERROR)};
+        const SmsSender::RefusedLine refused{kModule, routine, Text(IDS_QUEUE_FAILED),
+                                             Text(IDS_CRITICAL_INTERNAL_ERROR)};
         if (!m_pIncomingExchange) {
             Sender().Send(number, text, refused);
             continue;
@@ -371,8 +379,8 @@ bool MessageDispatcher::TavrinStatusHandler(const CSmsMessage* message)
     const auto two = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
     const QString text = QStringLiteral("tavr:status version:%1 time:%2:%3:%4 date:%5/%6/%7 database:%8")
                              .arg(CAppVersion().GetVersionText(), two(now.time().hour()), two(now.time().minute()),
-                                 two(now.time().second()), two(now.date().day()), two(now.date().month()),
-                                 two(now.date().year()), Database().GetVersionText());
+                                  two(now.time().second()), two(now.date().day()), two(now.date().month()),
+                                  two(now.date().year()), Database().GetVersionText());
     Reply(message->GetSender(), text);
     Balloon(Text(IDS_STATUS_REQUEST), StringTable::Format(IDS_FROM_SENDER, {message->GetSender()}),
             kBalloonInformation);
@@ -388,7 +396,7 @@ bool MessageDispatcher::UpdateConfigHandler(const CSmsMessage* message)
     if (!Database().UpdateUnitConfiguration(report)) {
         StoreAsUnrecognised(message);
         Balloon(QStringLiteral("Update Config Failed"),
-            StringTable::Format(QStringLiteral("Reason: %s"), {Database().GetLastErrorText()}), kBalloonError);
+                StringTable::Format(QStringLiteral("Reason: %s"), {Database().GetLastErrorText()}), kBalloonError);
         return false;
     }
     QString location;
@@ -576,7 +584,7 @@ bool MessageDispatcher::SyncTimeHandler(const CSmsMessage* message)
     QString dma;
     if (Database().FindActiveUnitBySIM(message->GetSender(), location, dma))
         ErrorLine(routine, QStringLiteral("kcmd:synctime"),
-            QStringLiteral("%1 - %2 - %3").arg(location, dma, message->GetSender()));
+                  QStringLiteral("%1 - %2 - %3").arg(location, dma, message->GetSender()));
     else
         ErrorLine(routine, QStringLiteral("kcmd:synctime"), message->GetSender());
     return true;
@@ -584,7 +592,8 @@ bool MessageDispatcher::SyncTimeHandler(const CSmsMessage* message)
 
 bool MessageDispatcher::LockOrFree(const CSmsMessage* message, bool lock)
 {
-    const QString routine = lock ? QStringLiteral("KalvoLockCommandHandler") : QStringLiteral("KalvoFreeCommandHandler");
+    const QString routine =
+        lock ? QStringLiteral("KalvoLockCommandHandler") : QStringLiteral("KalvoFreeCommandHandler");
     if (!message || !HasDocument(routine))
         return false;
     // A command for a unit that is not there is only logged; one that the
@@ -614,7 +623,7 @@ bool MessageDispatcher::KalvoFreeCommandHandler(const CSmsMessage* message)
 }
 
 bool MessageDispatcher::StoreRepeaterReport(const CSmsMessage* message, const QString& routine, int errorId,
-    const std::function<bool(CTavrinDatabase&)>& store)
+                                            const std::function<bool(CTavrinDatabase&)>& store)
 {
     if (!message || !HasDocument(routine))
         return false;
@@ -626,4 +635,3 @@ bool MessageDispatcher::StoreRepeaterReport(const CSmsMessage* message, const QS
     NoteNewMessage();
     return true;
 }
-

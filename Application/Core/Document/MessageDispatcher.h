@@ -124,7 +124,7 @@ private:
     // The repeater handlers share one shape: store, or log and keep the
     // message as unrecognised.
     bool StoreRepeaterReport(const CSmsMessage* message, const QString& routine, int errorId,
-        const std::function<bool(CTavrinDatabase&)>& store);
+                             const std::function<bool(CTavrinDatabase&)>& store);
 
     CModemExchange* m_pIncomingExchange;
     NewSmsIndicator& m_Indicator;

@@ -4,13 +4,13 @@
 #include "Core/Document/MessageDispatcher.h"
 
 #include "Core/Database/TavrinDatabase.h"
+#include "Core/Document/TavrinDoc.h"
 #include "Core/Reports/GnetReport.h"
 #include "Core/Reports/SendraReport.h"
 #include "Core/Reports/SmsRepeaterConfigPreVer212Report.h"
 #include "Core/Reports/SmsRepeaterConfigReport.h"
 #include "Core/Reports/SmsRepeaterENGLevelInfoReport.h"
 #include "Core/Reports/SmsRepeaterENGVersionInfoReport.h"
-#include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/StringIds.h"
 
 bool MessageDispatcher::AddNetReportHandler(const CSmsMessage* message)
@@ -24,10 +24,9 @@ bool MessageDispatcher::AddNetReportHandler(const CSmsMessage* message)
 bool MessageDispatcher::AddGnetReportHandler(const CSmsMessage* message)
 {
     // GNET reports have always been logged under the repeater report's name.
-    return StoreRepeaterReport(message, QStringLiteral("AddNetReportHandler"), IDS_GNET_STORE_FAILED,
-                               [this, message](CTavrinDatabase&) {
-                                   return m_pDoc->AddGnetReport(*static_cast<const CGnetReport*>(message));
-                               });
+    return StoreRepeaterReport(
+        message, QStringLiteral("AddNetReportHandler"), IDS_GNET_STORE_FAILED,
+        [this, message](CTavrinDatabase&) { return m_pDoc->AddGnetReport(*static_cast<const CGnetReport*>(message)); });
 }
 
 bool MessageDispatcher::AddSmsConfigReportHandler(const CSmsMessage* message)

@@ -1,5 +1,7 @@
 #include "Core/Document/TavrinDoc.h"
 
+#include "Core/Database/DatabaseFileCopy.h"
+#include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Reports/GnetReport.h"
 #include "Core/Reports/MessageType.h"
 #include "Core/Reports/SendraReport.h"
@@ -8,9 +10,7 @@
 #include "Core/Reports/SmsRepeaterEngineeringEntry.h"
 #include "Core/Reports/SmsRepeaterEngineeringInfo.h"
 #include "Core/Reports/UnrecognisedReport.h"
-#include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Shell/DatabaseCompatibility.h"
-#include "Core/Database/DatabaseFileCopy.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/SingleInstanceLock.h"
 #include "Core/Shell/StringIds.h"
@@ -26,7 +26,6 @@ CTavrinDoc* g_activeDocument = nullptr;
 constexpr int kNoticeSeconds = 5;
 
 const char* const kDatabaseFilter = "Tavrin Database Files (*.mdb)";
-
 
 } // namespace
 
@@ -151,7 +150,8 @@ bool CTavrinDoc::ReturnToDatabase(const QString& path, const QString& routine)
 
 QString CTavrinDoc::ChooseDatabaseToWrite()
 {
-    QString path = Services().userInterface.ChooseFileToSave(QString(), QString(), QString::fromLatin1(kDatabaseFilter));
+    QString path =
+        Services().userInterface.ChooseFileToSave(QString(), QString(), QString::fromLatin1(kDatabaseFilter));
     if (path.isEmpty())
         return {};
     if (QFileInfo(path).suffix().isEmpty())
@@ -177,7 +177,8 @@ bool CTavrinDoc::IsHeldByAnotherProgram(const QString& path)
 
 void CTavrinDoc::OnFileOpen()
 {
-    const QString path = Services().userInterface.ChooseFileToOpen(QString(), QString(), QString::fromLatin1(kDatabaseFilter));
+    const QString path =
+        Services().userInterface.ChooseFileToOpen(QString(), QString(), QString::fromLatin1(kDatabaseFilter));
     if (path.isEmpty())
         return;
 
@@ -191,7 +192,7 @@ void CTavrinDoc::OnFileOpen()
     CUpdateHint hint(DisplayKind::DatabaseOpened);
     UpdateAllViews(nullptr, HINT_SHOW, &hint);
     Services().logs.WriteAppLog(QStringLiteral("OnFileOpen"), QStringLiteral("OnFileOpen"), QStringLiteral("Started"),
-                         QString());
+                                QString());
 }
 
 void CTavrinDoc::OnFileNew()
@@ -223,7 +224,7 @@ void CTavrinDoc::OnFileNew()
     CUpdateHint hint(DisplayKind::DatabaseOpened);
     UpdateAllViews(nullptr, HINT_SHOW, &hint);
     Services().logs.WriteAppLog(QStringLiteral("OnFileNew"), QStringLiteral("OnFileNew"), QStringLiteral("Started"),
-                         QString());
+                                QString());
 }
 
 void CTavrinDoc::OnFileSaveAs()
@@ -360,8 +361,8 @@ bool CTavrinDoc::AddOutgoingMessage(const QString& location, const QString& sim,
     return BroadcastIf(m_Database.AddOutgoingMessage(location, sim, text), HINT_OUTGOING_ADDED);
 }
 
-bool CTavrinDoc::ReplaceLocationOutgoingMessages(const QString& location, const QString& pattern,
-                                                 const QString& sim, const QString& text)
+bool CTavrinDoc::ReplaceLocationOutgoingMessages(const QString& location, const QString& pattern, const QString& sim,
+                                                 const QString& text)
 {
     return BroadcastIf(m_Database.ReplaceLocationOutgoingMessages(location, pattern, sim, text), HINT_OUTGOING_ADDED);
 }

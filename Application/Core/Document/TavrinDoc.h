@@ -17,11 +17,11 @@
 // of the same name, in the same order, runs it on the document's database
 // and returns its result unchanged. It sends no view hint; the database's
 // last error stays readable through GetLastErrorText.
-#define TAVRIN_DOC_FORWARD(Operation)                                                                                 \
-    template <typename... Args>                                                                                       \
-    decltype(auto) Operation(Args&&... args)                                                                          \
-    {                                                                                                                 \
-        return m_Database.Operation(std::forward<Args>(args)...);                                                     \
+#define TAVRIN_DOC_FORWARD(Operation)                                                                                  \
+    template <typename... Args>                                                                                        \
+    decltype(auto) Operation(Args&&... args)                                                                           \
+    {                                                                                                                  \
+        return m_Database.Operation(std::forward<Args>(args)...);                                                      \
     }
 
 class CGnetReport;

@@ -2,7 +2,6 @@
 
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
-#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Export/AlarmHistoryCsv.h"
 #include "Core/Export/AreaRegionCsv.h"
@@ -12,6 +11,7 @@
 #include "Core/Export/RepeaterConfigurationsCsv.h"
 #include "Core/Platform/CsvWriter.h"
 #include "Core/Platform/TextFileWriter.h"
+#include "Core/Rules/PipeSensitivity.h"
 
 #include <memory>
 

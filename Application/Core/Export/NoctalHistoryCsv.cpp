@@ -1,8 +1,8 @@
 #include "Core/Export/NoctalHistoryCsv.h"
 
 #include "Core/Database/Recordset.h"
-#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Platform/CsvWriter.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/CoreServices.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

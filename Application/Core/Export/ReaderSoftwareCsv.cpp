@@ -1,9 +1,9 @@
 #include "Core/Export/ReaderSoftwareCsv.h"
 
 #include "Core/Database/Recordset.h"
-#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Platform/CsvWriter.h"
 #include "Core/Platform/TextFileWriter.h"
+#include "Core/Rules/PipeSensitivity.h"
 
 namespace ReaderSoftwareCsv {
 

@@ -155,7 +155,7 @@ bool AreaRegionCommands::ConfirmClose() const
 {
     return m_State.GetUserInterface().Ask(StringTable::Format(IDS_CONFIRM_CLOSE_DATABASE, {m_DatabasePath}),
                                           UserInterface::Icon::Question)
-           == UserInterface::Answer::Yes;
+        == UserInterface::Answer::Yes;
 }
 
 void AreaRegionCommands::ReportClosed() const

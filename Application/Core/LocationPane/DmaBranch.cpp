@@ -87,9 +87,9 @@ UnitPopupState ReadUnitPopup(CTavrinDoc& document, const QString& location, bool
 {
     UnitPopupState popup;
     if (dormant) {
-        popup.greyed = {ID_COMMANDMENU_CONFIGURE,         ID_COMMANDMENU_SYNCHRONISETIME,
-                        ID_COMMANDMENU_GETLEAKHISTOGRAM,  ID_COMMANDMENU_GETRECENTHISTOGRAM,
-                        ID_COMMANDMENU_MAKEINACTIVE,      ID_COMMAND_REQUESTCONFIGURATION,
+        popup.greyed = {ID_COMMANDMENU_CONFIGURE,        ID_COMMANDMENU_SYNCHRONISETIME,
+                        ID_COMMANDMENU_GETLEAKHISTOGRAM, ID_COMMANDMENU_GETRECENTHISTOGRAM,
+                        ID_COMMANDMENU_MAKEINACTIVE,     ID_COMMAND_REQUESTCONFIGURATION,
                         ID_COMMAND_REPORTINGLOCKED};
         popup.locked = false;
     } else {
@@ -135,8 +135,9 @@ UnitPopupState ReadUnitPopup(CTavrinDoc& document, const QString& location, bool
     for (recordset->MoveFirst(); !recordset->IsEOF() && popup.histograms.size() < kMaxHistogramEntries;
          recordset->MoveNext()) {
         const int position = int(popup.histograms.size());
-        popup.histograms.append({ID_HISTOGRAM_FIRST + position, recordset->Int(idColumn),
-                                 HistogramLabel(document, recordset->DateTime(dateColumn), recordset->Text(typeColumn))});
+        popup.histograms.append(
+            {ID_HISTOGRAM_FIRST + position, recordset->Int(idColumn),
+             HistogramLabel(document, recordset->DateTime(dateColumn), recordset->Text(typeColumn))});
     }
     return popup;
 }

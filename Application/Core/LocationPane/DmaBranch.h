@@ -32,8 +32,8 @@ struct HistogramMenuEntry
 // How the unit popup opens.
 struct UnitPopupState
 {
-    QList<int> greyed;           // command ids shown greyed
-    std::optional<bool> locked;  // the tick of Reporting Locked; none keeps the resource's
+    QList<int> greyed;                    // command ids shown greyed
+    std::optional<bool> locked;           // the tick of Reporting Locked; none keeps the resource's
     QList<HistogramMenuEntry> histograms; // the "View histogram" submenu, newest first
 };
 

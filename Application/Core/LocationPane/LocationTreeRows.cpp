@@ -8,8 +8,8 @@
 #include <memory>
 
 namespace {
-constexpr int kCountFailed = 61730;  // "Fallo al leer el contador"
-constexpr int kReadFailed = 61690;   // "Fallo al leer informacion desde Base Datos"
+constexpr int kCountFailed = 61730; // "Fallo al leer el contador"
+constexpr int kReadFailed = 61690;  // "Fallo al leer informacion desde Base Datos"
 const char* const kModule = "LP";
 // Columns of a logger recordset.
 constexpr int kSerialColumn = 0;
@@ -92,8 +92,8 @@ bool LocationTreeRows::ReadLoggers(const QString& areaRegion, QList<LoggerRow>& 
     const LoggerTreeFilters filters = LoggerTreeFilters::Current();
     std::unique_ptr<Recordset> loggers;
     const bool read = filters.locationNumber
-                          ? m_Document.GetNoctalsByLocationNumber(areaRegion, filters.locationNumberText, loggers)
-                          : m_Document.GetAreaRegionNoctals(areaRegion, loggers);
+        ? m_Document.GetNoctalsByLocationNumber(areaRegion, filters.locationNumberText, loggers)
+        : m_Document.GetAreaRegionNoctals(areaRegion, loggers);
     if (!read || !loggers) {
         LogError(QStringLiteral("FillVardelDatabase"), kReadFailed, m_Document.GetLastErrorText());
         return false;

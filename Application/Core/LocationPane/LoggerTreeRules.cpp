@@ -1,8 +1,8 @@
 #include "Core/LocationPane/LoggerTreeRules.h"
 
 #include "Core/Database/Recordset.h"
-#include "Core/Rules/PipeSensitivity.h"
 #include "Core/LocationPane/TreeImage.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/ListFilter.h"
 

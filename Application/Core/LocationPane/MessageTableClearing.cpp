@@ -99,11 +99,21 @@ bool MessageTableClearing::ReadRows(Table table, QStringList& lines)
     std::unique_ptr<Recordset> rows;
     bool read = false;
     switch (table) {
-    case Table::Sent: read = m_Document.GetSentMessages(rows, true); break;
-    case Table::Unrecognised: read = m_Document.GetUnrecognisedMessages(rows, true); break;
-    case Table::Failed: read = m_Document.GetFailedMessages(rows, true); break;
-    case Table::Incoming: read = m_Document.GetIncomingMessages(rows, true); break;
-    case Table::AlarmHistory: read = m_Document.GetAlarmHistory(rows, true); break;
+    case Table::Sent:
+        read = m_Document.GetSentMessages(rows, true);
+        break;
+    case Table::Unrecognised:
+        read = m_Document.GetUnrecognisedMessages(rows, true);
+        break;
+    case Table::Failed:
+        read = m_Document.GetFailedMessages(rows, true);
+        break;
+    case Table::Incoming:
+        read = m_Document.GetIncomingMessages(rows, true);
+        break;
+    case Table::AlarmHistory:
+        read = m_Document.GetAlarmHistory(rows, true);
+        break;
     }
     if (!read || !rows)
         return false;
@@ -115,11 +125,16 @@ bool MessageTableClearing::ReadRows(Table table, QStringList& lines)
 bool MessageTableClearing::DeleteAll(Table table)
 {
     switch (table) {
-    case Table::Sent: return m_Document.DeleteAllSentMessages();
-    case Table::Unrecognised: return m_Document.DeleteAllUnrecognisedMessages();
-    case Table::Failed: return m_Document.DeleteAllFailedMessages();
-    case Table::Incoming: return m_Document.DeleteAllIncomingMessages();
-    case Table::AlarmHistory: return m_Document.DeleteAllAlarmHistory();
+    case Table::Sent:
+        return m_Document.DeleteAllSentMessages();
+    case Table::Unrecognised:
+        return m_Document.DeleteAllUnrecognisedMessages();
+    case Table::Failed:
+        return m_Document.DeleteAllFailedMessages();
+    case Table::Incoming:
+        return m_Document.DeleteAllIncomingMessages();
+    case Table::AlarmHistory:
+        return m_Document.DeleteAllAlarmHistory();
     }
     return false;
 }

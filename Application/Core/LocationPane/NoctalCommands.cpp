@@ -2,9 +2,9 @@
 
 #include "Core/Database/LeakStateRecount.h"
 #include "Core/Database/NoctalRecord.h"
-#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/LocationPane/ItemDatabase.h"
+#include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
@@ -99,9 +99,9 @@ void NoctalCommands::MakeActive()
     CNoctalRecord record;
     record.SerialAlphabet = m_Logger.serialAlphabet;
     m_Document.GetNoctalBySerialAlphabet(record);
-    UpdateLeakStateMonitorTablePlusActivityLog(services, std::move(history),
-                                                                  m_Logger.serialAlphabet, record.SensitivityFilter,
-                                                                  kMakeActiveCaller, true, m_Logger.databasePath);
+    UpdateLeakStateMonitorTablePlusActivityLog(services, std::move(history), m_Logger.serialAlphabet,
+                                               record.SensitivityFilter, kMakeActiveCaller, true,
+                                               m_Logger.databasePath);
 }
 
 void NoctalCommands::MakeInactive()

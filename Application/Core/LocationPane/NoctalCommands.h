@@ -16,8 +16,8 @@ class CTavrinDoc;
 struct TreeNoctal
 {
     QString databasePath;
-    QString databaseLabel; // the root's label
-    QString areaRegion;    // the parent's label
+    QString databaseLabel;  // the root's label
+    QString areaRegion;     // the parent's label
     QString serialAlphabet; // the item's label: "SSSSSSSS (a)"
 
     // The first eight characters of the label.

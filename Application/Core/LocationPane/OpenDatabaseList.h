@@ -21,8 +21,8 @@ public:
     enum class AddResult {
         Added,
         AlreadyListed,
-        Full,      // a sixth database: the operator is told, nothing changes
-        NotAdded,  // the rebuild after the last database was closed
+        Full,     // a sixth database: the operator is told, nothing changes
+        NotAdded, // the rebuild after the last database was closed
     };
 
     struct Entry

@@ -1,7 +1,7 @@
 #include "Core/LocationPane/TestMessageSender.h"
 
-#include "Core/Reports/SmsRepeaterConfigReport.h"
 #include "Core/DataExchange/TextSmsSender.h"
+#include "Core/Reports/SmsRepeaterConfigReport.h"
 #include "Core/Shell/CoreServices.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
@@ -32,12 +32,12 @@ QString CheckValue(const QString& text)
 // options, region, staggering, serial and check value; 112 characters.
 QString ConfigurationReply()
 {
-    const QString text = QStringLiteral("KSR0417") + QStringLiteral("03-MAY-10 09:12") + QStringLiteral("<+34600123456><>")
-                         + QStringLiteral("-MTWTF-") + QStringLiteral("10:00") + QStringLiteral("10:30")
-                         + QStringLiteral("030") + QStringLiteral("-M-W-F-") + QStringLiteral("11:00")
-                         + QStringLiteral("B") + QStringLiteral("11000000") + QStringLiteral("00000001")
-                         + QStringLiteral("1") + QStringLiteral("030") + QStringLiteral("050") + QStringLiteral("EU")
-                         + QStringLiteral("04,10") + QStringLiteral(" ") + QStringLiteral("00304417");
+    const QString text = QStringLiteral("KSR0417") + QStringLiteral("03-MAY-10 09:12")
+        + QStringLiteral("<+34600123456><>") + QStringLiteral("-MTWTF-") + QStringLiteral("10:00")
+        + QStringLiteral("10:30") + QStringLiteral("030") + QStringLiteral("-M-W-F-") + QStringLiteral("11:00")
+        + QStringLiteral("B") + QStringLiteral("11000000") + QStringLiteral("00000001") + QStringLiteral("1")
+        + QStringLiteral("030") + QStringLiteral("050") + QStringLiteral("EU") + QStringLiteral("04,10")
+        + QStringLiteral(" ") + QStringLiteral("00304417");
     return text + CheckValue(text);
 }
 
@@ -48,8 +48,8 @@ QString LoggerRecord(int sample, int record)
     const int serial = 70000 + sample * 5 + record;
     const int flags = (sample + record) % 4 == 0 ? 0x22 : 0x00;
     return QStringLiteral("d2") + Hex(serial >> 8) + Hex(serial) + Hex(flags) + Hex(20 + (sample * 7 + record) % 60)
-           + Hex(5 + (sample + record * 3) % 40) + Hex(serial >> 16) + QStringLiteral("a7") + Hex(10) + Hex(5)
-           + Hex(1 + sample % 31) + Hex(2 + record) + Hex((sample * 13) % 60);
+        + Hex(5 + (sample + record * 3) % 40) + Hex(serial >> 16) + QStringLiteral("a7") + Hex(10) + Hex(5)
+        + Hex(1 + sample % 31) + Hex(2 + record) + Hex((sample * 13) % 60);
 }
 
 QStringList BuildSamples()
@@ -66,7 +66,8 @@ QStringList BuildSamples()
     for (int sample = 0; sample < reports; ++sample) {
         // Spread the record counts over the list rather than in runs.
         const int records = recordCounts.at((sample * 7) % reports);
-        QString text = QStringLiteral("gnet%1,%2").arg(2101 + (sample % kRepeaterCount) * 3).arg(Hex(0x40 | (sample % 32)));
+        QString text =
+            QStringLiteral("gnet%1,%2").arg(2101 + (sample % kRepeaterCount) * 3).arg(Hex(0x40 | (sample % 32)));
         for (int record = 0; record < records; ++record)
             text += QLatin1Char(',') + LoggerRecord(sample, record);
         samples.append(text);
@@ -98,8 +99,9 @@ void TestMessageSender::Send(const CoreServices& services)
     }
     if (m_Counter < kSampleCount) {
         // Queued whether or not the modem runs; the worker reports the outcome.
-        services.smsSender.Send(number, Samples().at(m_Counter),
-                                SmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("OnTestSendSampleMessages")));
+        services.smsSender.Send(
+            number, Samples().at(m_Counter),
+            SmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("OnTestSendSampleMessages")));
         ui.ShowNotice(QStringLiteral("Sent ")
                           + StringTable::Format(QStringLiteral("%d of %d"),
                                                 {QString::number(m_Counter), QString::number(kLastPosition)}),
@@ -108,6 +110,7 @@ void TestMessageSender::Send(const CoreServices& services)
         return;
     }
     ui.ShowNotice(QStringLiteral("All messages sent"), UserInterface::Icon::Information);
-    if (ui.Ask(QStringLiteral("Restart counter to resend?"), UserInterface::Icon::Question) == UserInterface::Answer::Yes)
+    if (ui.Ask(QStringLiteral("Restart counter to resend?"), UserInterface::Icon::Question)
+        == UserInterface::Answer::Yes)
         m_Counter = 0;
 }

@@ -44,8 +44,8 @@ QString UnitCommands::HistogramCommand(int kind)
     return kind == kLeakHistogram ? QStringLiteral("kcmd:lhisto") : QStringLiteral("kcmd:rhisto");
 }
 
-UnitCommands::Outcome UnitCommands::SendOrStore(const QString& location, const QString& text,
-                                                const QString& routine, bool logStoreFailure)
+UnitCommands::Outcome UnitCommands::SendOrStore(const QString& location, const QString& text, const QString& routine,
+                                                bool logStoreFailure)
 {
     CKalvoInfo unit(location);
     if (!m_Document.GetUnitDetails(unit)) {
@@ -58,8 +58,8 @@ UnitCommands::Outcome UnitCommands::SendOrStore(const QString& location, const Q
         return Outcome::Failed;
     }
     if (recent) {
-        const bool queued = Services().smsSender.Send(unit.m_SIMNumber, text,
-                                                      SmsSender::QueueRefused(kModule, routine));
+        const bool queued =
+            Services().smsSender.Send(unit.m_SIMNumber, text, SmsSender::QueueRefused(kModule, routine));
         return queued ? Outcome::Sent : Outcome::Failed;
     }
     // The text holds no wildcard: the pattern finds its waiting copies only.
@@ -83,7 +83,8 @@ UnitCommands::Outcome UnitCommands::RequestConfiguration(const QString& location
 
 UnitCommands::Outcome UnitCommands::SynchroniseTime(const QString& location)
 {
-    return SendOrStore(location, QStringLiteral("kcmd:synctime"), QStringLiteral("OnCommandmenuSynchronisetime"), false);
+    return SendOrStore(location, QStringLiteral("kcmd:synctime"), QStringLiteral("OnCommandmenuSynchronisetime"),
+                       false);
 }
 
 UnitCommands::Outcome UnitCommands::RequestHistogram(const QString& location, int kind)

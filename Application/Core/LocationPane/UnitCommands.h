@@ -47,8 +47,7 @@ public:
 
 private:
     // Sent at once or stored in place of the waiting copies of text.
-    Outcome SendOrStore(const QString& location, const QString& text, const QString& routine,
-                        bool logStoreFailure);
+    Outcome SendOrStore(const QString& location, const QString& text, const QString& routine, bool logStoreFailure);
     void LogError(const QString& routine, const QString& error, const QString& notes) const;
     void ShowError(const QString& text) const;
     QString LastError() const;

@@ -21,8 +21,8 @@ public:
     };
     struct Pauses
     {
-        int afterOk = 100;       // after every answered command
-        int afterReset = 250;    // between the reset and the initialisation string
+        int afterOk = 100;    // after every answered command
+        int afterReset = 250; // between the reset and the initialisation string
     };
 
     // Results of Write, WriteNoWait and Install.

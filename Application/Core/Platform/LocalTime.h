@@ -41,7 +41,7 @@ private:
     };
 
     QTimeZone m_Zone;
-    int m_FirstOffset = 0;        // in force before the first change
+    int m_FirstOffset = 0;         // in force before the first change
     std::vector<Change> m_Changes; // in time order
-    qint64 m_TableEnd = 0;        // later moments ask the zone itself
+    qint64 m_TableEnd = 0;         // later moments ask the zone itself
 };

@@ -69,13 +69,13 @@ bool SerialLine::SetUp(int baudRate, char parity, int dataBits, int stopBits)
 {
     if (!IsOpen())
         return false;
-    const QSerialPort::Parity parityMode = parity == 'E'   ? QSerialPort::EvenParity
-                                           : parity == 'O' ? QSerialPort::OddParity
-                                                           : QSerialPort::NoParity;
-    return m_Port->setBaudRate(baudRate) && m_Port->setParity(parityMode) &&
-           m_Port->setDataBits(static_cast<QSerialPort::DataBits>(dataBits)) &&
-           m_Port->setStopBits(stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
-           m_Port->setFlowControl(QSerialPort::NoFlowControl);
+    const QSerialPort::Parity parityMode = parity == 'E' ? QSerialPort::EvenParity
+        : parity == 'O'                                  ? QSerialPort::OddParity
+                                                         : QSerialPort::NoParity;
+    return m_Port->setBaudRate(baudRate) && m_Port->setParity(parityMode)
+        && m_Port->setDataBits(static_cast<QSerialPort::DataBits>(dataBits))
+        && m_Port->setStopBits(stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop)
+        && m_Port->setFlowControl(QSerialPort::NoFlowControl);
 }
 
 bool SerialLine::SetBaudRate(int baudRate)
@@ -94,8 +94,8 @@ bool SerialLine::Write(const QByteArray& bytes)
         if (IsStopping() || deadline.hasExpired())
             return false;
         m_Port->clearError();
-        if (!m_Port->waitForBytesWritten(kSliceMs) && m_Port->error() != QSerialPort::TimeoutError &&
-            m_Port->error() != QSerialPort::NoError) {
+        if (!m_Port->waitForBytesWritten(kSliceMs) && m_Port->error() != QSerialPort::TimeoutError
+            && m_Port->error() != QSerialPort::NoError) {
             m_Lost = true;
             return false;
         }

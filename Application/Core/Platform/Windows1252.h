@@ -11,4 +11,4 @@ namespace Windows1252 {
 // A character the code page cannot hold becomes '?'.
 QByteArray Encode(QStringView text);
 QString Decode(const QByteArray& bytes);
-}
+} // namespace Windows1252

@@ -26,10 +26,8 @@ struct ExchangeServices
     std::function<void(const QString& text, int seconds, UserInterface::Icon icon)> notify;
     std::function<bool()> closing;
 
-    void WriteErrorLog(const QString& module, const QString& routine, const QString& error,
-                       const QString& notes) const;
-    void WriteAppLog(const QString& module, const QString& routine, const QString& event,
-                     const QString& detail) const;
+    void WriteErrorLog(const QString& module, const QString& routine, const QString& error, const QString& notes) const;
+    void WriteAppLog(const QString& module, const QString& routine, const QString& event, const QString& detail) const;
     void WriteIncomingSmsLog(const QString& sender, const QString& text) const;
     void Notify(const QString& text, int seconds, UserInterface::Icon icon) const;
     bool IsClosing() const;

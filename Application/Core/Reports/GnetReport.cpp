@@ -1,9 +1,9 @@
 #include "Core/Reports/GnetReport.h"
 
+#include "Core/Platform/LocalTime.h"
 #include "Core/Reports/HexPairToByte.h"
 #include "Core/Reports/IncomingSms.h"
 #include "Core/Reports/SmsFieldReading.h"
-#include "Core/Platform/LocalTime.h"
 
 // "GNETiiii,ss,D2...,D2...#cc": identification, status byte, logger records
 // separated by ",", and a check value that makes the sum of every character

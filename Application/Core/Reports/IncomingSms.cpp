@@ -31,7 +31,10 @@ QString WithoutQuotes(QStringView text)
 class PduReader
 {
 public:
-    explicit PduReader(QStringView hex) : m_Hex(hex) {}
+    explicit PduReader(QStringView hex)
+        : m_Hex(hex)
+    {
+    }
 
     bool Octet(quint8& value)
     {
@@ -244,16 +247,41 @@ namespace {
 // The keywords the text messages are recognised by, in capitals. Entries 9 to
 // 12 are fields of messages that no rule looks for.
 constexpr QStringView kKeywords[] = {
-    u"LOGGER:", u"UNIT:", u"DAY:", u"TIME:", u"RETRY-CNT:", u"RETRY-HRS:", u"ACK-MODE:",
-    u"TV1:", u"TV2:", u"GSM-SIG:", u"UBAT:", u"LBAT:", u"L/S:", u"INS:", u"REP:", u"DEL:",
-    u"DMA:", u"LOC:", u"TAVR:STATUS", u"SYNCTIME", u"LOCK", u"FREE", u"SDRA:", u"GNET",
-    u"KSR", u"VBAT=", u"VER.", u"ECU=",
+    u"LOGGER:", u"UNIT:", u"DAY:",     u"TIME:", u"RETRY-CNT:",  u"RETRY-HRS:", u"ACK-MODE:",
+    u"TV1:",    u"TV2:",  u"GSM-SIG:", u"UBAT:", u"LBAT:",       u"L/S:",       u"INS:",
+    u"REP:",    u"DEL:",  u"DMA:",     u"LOC:",  u"TAVR:STATUS", u"SYNCTIME",   u"LOCK",
+    u"FREE",    u"SDRA:", u"GNET",     u"KSR",   u"VBAT=",       u"VER.",       u"ECU=",
 };
 
 enum Keyword {
-    K_LOGGER, K_UNIT, K_DAY, K_TIME, K_RETRY_CNT, K_RETRY_HRS, K_ACK_MODE, K_TV1, K_TV2,
-    K_GSM_SIG, K_UBAT, K_LBAT, K_LS, K_INS, K_REP, K_DEL, K_DMA, K_LOC, K_TAVR_STATUS,
-    K_SYNCTIME, K_LOCK, K_FREE, K_SDRA, K_GNET, K_KSR, K_VBAT, K_VER, K_ECU,
+    K_LOGGER,
+    K_UNIT,
+    K_DAY,
+    K_TIME,
+    K_RETRY_CNT,
+    K_RETRY_HRS,
+    K_ACK_MODE,
+    K_TV1,
+    K_TV2,
+    K_GSM_SIG,
+    K_UBAT,
+    K_LBAT,
+    K_LS,
+    K_INS,
+    K_REP,
+    K_DEL,
+    K_DMA,
+    K_LOC,
+    K_TAVR_STATUS,
+    K_SYNCTIME,
+    K_LOCK,
+    K_FREE,
+    K_SDRA,
+    K_GNET,
+    K_KSR,
+    K_VBAT,
+    K_VER,
+    K_ECU,
 };
 
 static_assert(std::size(kKeywords) <= 32, "one bit per keyword");
@@ -280,8 +308,7 @@ quint32 KeywordsIn(QStringView upper)
         for (quint32 candidates = kKeywordsByFirstCharacter[first] & ~found; candidates; candidates &= candidates - 1) {
             const int k = std::countr_zero(candidates);
             const QStringView keyword = kKeywords[k];
-            if (upper.size() - i >= keyword.size()
-                && std::equal(keyword.begin(), keyword.end(), upper.begin() + i))
+            if (upper.size() - i >= keyword.size() && std::equal(keyword.begin(), keyword.end(), upper.begin() + i))
                 found |= 1u << k;
         }
     }

@@ -1,9 +1,9 @@
 #include "Core/Reports/SendraReport.h"
 
+#include "Core/Platform/LocalTime.h"
 #include "Core/Reports/HexPairToByte.h"
 #include "Core/Reports/IncomingSms.h"
 #include "Core/Reports/SmsFieldReading.h"
-#include "Core/Platform/LocalTime.h"
 
 namespace {
 

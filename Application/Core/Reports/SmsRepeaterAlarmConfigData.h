@@ -13,11 +13,11 @@ public:
     CSmsRepeaterAlarmConfigData(const CSmsRepeaterAlarmConfigData&) = default;
     CSmsRepeaterAlarmConfigData& operator=(const CSmsRepeaterAlarmConfigData&) = default;
 
-    QString SMSReceiveWindow;            // decimal 0-255
-    QString RegionSettings;              // [N+RegionSettings]: "EU", "US" or "HK"
-    QString GSMBandSelNum;               // one digit 0-3
-    QString ECUOptions;                  // eight "0"/"1"
-    quint8 KSRLowGSMAlarmState = 0;      // 1: the low-GSM alarm is on
+    QString SMSReceiveWindow;       // decimal 0-255
+    QString RegionSettings;         // [N+RegionSettings]: "EU", "US" or "HK"
+    QString GSMBandSelNum;          // one digit 0-3
+    QString ECUOptions;             // eight "0"/"1"
+    quint8 KSRLowGSMAlarmState = 0; // 1: the low-GSM alarm is on
     QString KSRLowGSMAlarmThreshold;
     QString NplusChangeOfLeakStateAlarm; // [N+ChangeofLeakStateAlarm]: "0", "L", "N" or "B"
     QString NplusRSSIAlarmThreshold;     // [N+RSSIAlarmThreshold]

@@ -16,17 +16,17 @@ public:
     QString ECUOptions = QStringLiteral("00000000");
     QString AlarmReportFlags = QStringLiteral("00000000");
     QString NplusChangeOfLeakStateAlarm = QStringLiteral("0"); // "0", "L", "N" or "B"
-    QString SecondTime;              // "HH:MM" after the patrol start; stored nowhere
-    QString ReplyDate;               // "DD-MM-YY HH:MM"
-    QString SerialNumber;            // 8 digits
-    QString SMSTelNumber;            // the repeater's own number (the reply's sender)
+    QString SecondTime;                                        // "HH:MM" after the patrol start; stored nowhere
+    QString ReplyDate;                                         // "DD-MM-YY HH:MM"
+    QString SerialNumber;                                      // 8 digits
+    QString SMSTelNumber;                                      // the repeater's own number (the reply's sender)
     QString HostPCModemTel_NUM1;
     QString NUM2;
     QString PatrolDuration = QStringLiteral("30");
     QString PatrolStartTime = QStringLiteral("10:00");
-    QString PatrolDays = QStringLiteral("-------");           // Sunday to Saturday, "SMTWTFS" letter or "-"
+    QString PatrolDays = QStringLiteral("-------"); // Sunday to Saturday, "SMTWTFS" letter or "-"
     QString DataReport_DayofWeek = QStringLiteral("-------");
-    QString KSRECUNumber;            // four characters
+    QString KSRECUNumber; // four characters
     QString DataReportTime = QStringLiteral("11:00");
     QString SendAttemptNumber;
     QString PendingStatus;

@@ -8,7 +8,12 @@ namespace {
 QString DayMaskText(int mask)
 {
     QString days = QStringLiteral("-------");
-    static const struct { int bit; int position; char16_t letter; } steps[] = {
+    static const struct
+    {
+        int bit;
+        int position;
+        char16_t letter;
+    } steps[] = {
         {0x40, 6, u'S'}, {0x20, 5, u'F'}, {0x10, 4, u'T'}, {0x08, 3, u'W'}, {0x04, 2, u'T'}, {0x02, 1, u'M'},
     };
     for (const auto& step : steps) {

@@ -10,7 +10,10 @@ namespace {
 class ReplyFields
 {
 public:
-    explicit ReplyFields(const QString& text) : m_Text(text) {}
+    explicit ReplyFields(const QString& text)
+        : m_Text(text)
+    {
+    }
 
     bool Has(qsizetype position, qsizetype length) const
     {

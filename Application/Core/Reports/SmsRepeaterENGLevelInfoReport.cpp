@@ -10,7 +10,10 @@ namespace {
 class KeyedValues
 {
 public:
-    explicit KeyedValues(const QString& text) : m_Text(text) {}
+    explicit KeyedValues(const QString& text)
+        : m_Text(text)
+    {
+    }
 
     // The value `offset` characters after the start of the key; false, with
     // the position unchanged, when the key is missing.

@@ -15,8 +15,8 @@ public:
     CSmsRepeaterFirmwareVersionData& operator=(const CSmsRepeaterFirmwareVersionData&) = default;
 
     QDateTime KSRFWVersionReadDate = ZeroDateTime(); // host time when the reply was parsed
-    QString KSRSerial;       // left empty by the parser; the database matches by number or serial
-    QString KSRTel;          // the repeater's SMS number
+    QString KSRSerial; // left empty by the parser; the database matches by number or serial
+    QString KSRTel;    // the repeater's SMS number
     QString KSRFWVersion;
     QString NetworkTimeText; // "DD/MM/YY hh:mm:ss"
 

@@ -46,11 +46,16 @@ bool CPipeSensitivity::IsLeakDay(int n, const QString& status, int level, int sp
 QString CPipeSensitivity::GetCallerLabel(int callerIndex)
 {
     switch (callerIndex) {
-    case 0: return QStringLiteral("CModifyLogger::OnOK()");
-    case 1: return QStringLiteral("CDataPane::OnDatapanenoctalDeleteselecteddatareport()");
-    case 2: return QStringLiteral("void CLocationPane::OnNoctalsloggersMakeloggeractive()");
-    case 3: return QStringLiteral("CManualLeakHistoryEntry::UpdateLeakStateMonitorTableAfterManualEntry()");
-    default: return QString();
+    case 0:
+        return QStringLiteral("CModifyLogger::OnOK()");
+    case 1:
+        return QStringLiteral("CDataPane::OnDatapanenoctalDeleteselecteddatareport()");
+    case 2:
+        return QStringLiteral("void CLocationPane::OnNoctalsloggersMakeloggeractive()");
+    case 3:
+        return QStringLiteral("CManualLeakHistoryEntry::UpdateLeakStateMonitorTableAfterManualEntry()");
+    default:
+        return QString();
     }
 }
 

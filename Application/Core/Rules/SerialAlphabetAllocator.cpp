@@ -28,15 +28,25 @@ bool CSerialAlphabetAllocator::FindFreeAlphabet(const QStringList& alphabets, QS
         if (!alphabet.startsWith(head) || !alphabet.endsWith(QLatin1Char(')')))
             continue; // not an alphabet of this serial
         switch (alphabet.size() - head.size() - 1) {
-        case 1: m_OneLetterAlphabets.append(alphabet); break;
-        case 2: m_TwoLetterAlphabets.append(alphabet); break;
-        case 3: m_ThreeLetterAlphabets.append(alphabet); break;
-        case 4: m_FourLetterAlphabets.append(alphabet); break;
-        default: break; // not an alphabet of this program
+        case 1:
+            m_OneLetterAlphabets.append(alphabet);
+            break;
+        case 2:
+            m_TwoLetterAlphabets.append(alphabet);
+            break;
+        case 3:
+            m_ThreeLetterAlphabets.append(alphabet);
+            break;
+        case 4:
+            m_FourLetterAlphabets.append(alphabet);
+            break;
+        default:
+            break; // not an alphabet of this program
         }
     }
 
-    const struct {
+    const struct
+    {
         const QStringList* taken;
         int letters;
         qsizetype candidates;
@@ -58,7 +68,9 @@ bool CSerialAlphabetAllocator::FindFreeAlphabet(const QStringList& alphabets, QS
 QString CSerialAlphabetAllocator::SearchLength(const QStringList& taken, int letters) const
 {
     QString candidate(letters, QLatin1Char('a'));
-    auto alphabetOf = [this](const QString& letterText) { return m_Serial + QStringLiteral(" (") + letterText + QLatin1Char(')'); };
+    auto alphabetOf = [this](const QString& letterText) {
+        return m_Serial + QStringLiteral(" (") + letterText + QLatin1Char(')');
+    };
     for (const QString& entry : taken) {
         const QString text = alphabetOf(candidate);
         if (text != entry)

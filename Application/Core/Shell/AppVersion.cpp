@@ -4,7 +4,9 @@
 #include "Core/Shell/StringTable.h"
 
 CAppVersion::CAppVersion(unsigned major, unsigned minor, const QString& text)
-    : m_Major(major), m_Minor(minor), m_Text(text)
+    : m_Major(major)
+    , m_Minor(minor)
+    , m_Text(text)
 {
 }
 

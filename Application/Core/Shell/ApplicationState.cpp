@@ -1,9 +1,9 @@
 #include "Core/Shell/ApplicationState.h"
 
 #include "Core/DataExchange/CoronisXMLExchange.h"
-#include "Core/Reports/ExchangeServices.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/TextSmsSender.h"
+#include "Core/Reports/ExchangeServices.h"
 #include "Core/Shell/ActivityLog.h"
 #include "Core/Shell/AppLog.h"
 #include "Core/Shell/ErrorLog.h"
@@ -28,10 +28,10 @@ ApplicationState* g_current = nullptr;
 class SilentUserInterface : public UserInterface
 {
 public:
-    void ShowTimedNotice(const QString&, int, Icon) override {}
-    void ShowNotice(const QString&, Icon) override {}
+    void ShowTimedNotice(const QString&, int, Icon) override { }
+    void ShowNotice(const QString&, Icon) override { }
     Answer Ask(const QString&, Icon, bool okCancel) override { return okCancel ? Answer::Cancel : Answer::No; }
-    void ShowBalloon(const QString&, const QString&, int, int) override {}
+    void ShowBalloon(const QString&, const QString&, int, int) override { }
     QString ChooseFileToOpen(const QString&, const QString&, const QString&) override { return {}; }
     QString ChooseFileToSave(const QString&, const QString&, const QString&) override { return {}; }
     QString ChooseFolder(const QString&, const QString&) override { return {}; }
@@ -257,12 +257,30 @@ void ApplicationState::WriteSentSmsLog(const QString& number, const QString& tex
     d->sentSmsLog.Write(number, text);
 }
 
-CErrorLog& ApplicationState::GetErrorLog() { return d->errorLog; }
-CAppLog& ApplicationState::GetAppLog() { return d->appLog; }
-CSentSmsLog& ApplicationState::GetSentSmsLog() { return d->sentSmsLog; }
-CIncomingSmsLog& ApplicationState::GetIncomingSmsLog() { return d->incomingSmsLog; }
-CActivityLog& ApplicationState::GetActivityLog() { return d->activityLog; }
-LogFileCommands& ApplicationState::GetLogFileCommands() { return d->logFileCommands; }
+CErrorLog& ApplicationState::GetErrorLog()
+{
+    return d->errorLog;
+}
+CAppLog& ApplicationState::GetAppLog()
+{
+    return d->appLog;
+}
+CSentSmsLog& ApplicationState::GetSentSmsLog()
+{
+    return d->sentSmsLog;
+}
+CIncomingSmsLog& ApplicationState::GetIncomingSmsLog()
+{
+    return d->incomingSmsLog;
+}
+CActivityLog& ApplicationState::GetActivityLog()
+{
+    return d->activityLog;
+}
+LogFileCommands& ApplicationState::GetLogFileCommands()
+{
+    return d->logFileCommands;
+}
 
 bool ApplicationState::LogFallback()
 {
@@ -296,7 +314,6 @@ void ApplicationState::SetLoggerLists(const QStringList& registered, const QStri
     m_RegisteredSerials = registered;
     m_NewSerials = fresh;
 }
-
 
 QString ApplicationState::DateText(const QDate& date)
 {
@@ -353,7 +370,8 @@ QDateTime ApplicationState::ReadShownDateTime(const QString& shown) const
     const QString text = shown.trimmed();
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     const QString datePart = blank < 0 ? text : text.left(blank);
-    const QTime time = blank < 0 ? QTime(0, 0) : QTime::fromString(text.mid(blank + 1).trimmed(), QStringLiteral("HH:mm:ss"));
+    const QTime time =
+        blank < 0 ? QTime(0, 0) : QTime::fromString(text.mid(blank + 1).trimmed(), QStringLiteral("HH:mm:ss"));
     const QStringList parts = datePart.split(QLatin1Char('/'));
     if (parts.size() != 3 || !time.isValid())
         return {};

@@ -31,7 +31,7 @@ constexpr int ID_DATE_FORMAT_YYYYMMDD = 32957;
 // Modem: ports COM1 to COM16, then the two modem types.
 constexpr int ID_MODEM_PORT_FIRST = 32927;
 constexpr int ID_MODEM_PORT_LAST = 32942;
-constexpr int ID_MODEM_TYPE_FALCOM_A2D = 32943; // type 0
+constexpr int ID_MODEM_TYPE_FALCOM_A2D = 32943;   // type 0
 constexpr int ID_MODEM_TYPE_FALCOM_SAMBA = 32944; // type 2
 
 // Log files

@@ -25,16 +25,15 @@ float VersionAsFraction(int major, int minor)
 DatabaseCompatibility ReadCompatibility(QSqlDatabase& database)
 {
     QSqlQuery query(database);
-    if (!query.prepare(QStringLiteral(
-            "SELECT MagicNumber, VersionMajor, VersionMinor FROM tVersion WHERE MagicNumber = :magic")))
+    if (!query.prepare(
+            QStringLiteral("SELECT MagicNumber, VersionMajor, VersionMinor FROM tVersion WHERE MagicNumber = :magic")))
         return DatabaseCompatibility::NotTavrin;
     query.bindValue(QStringLiteral(":magic"), QStringLiteral("3202005694"));
     if (!query.exec() || !query.next())
         return DatabaseCompatibility::NotTavrin;
     const QVariant magicValue = query.value(0);
-    const quint32 magic = magicValue.isNull()
-        ? 0u
-        : static_cast<quint32>(magicValue.toString().trimmed().toULongLong() & 0xFFFFFFFFu);
+    const quint32 magic =
+        magicValue.isNull() ? 0u : static_cast<quint32>(magicValue.toString().trimmed().toULongLong() & 0xFFFFFFFFu);
     if (magic != kMagicNumber)
         return DatabaseCompatibility::NotTavrin;
     const auto major = static_cast<qint16>(query.value(1).toInt());

@@ -56,7 +56,7 @@ bool LogFile::Write(const QStringList& fields, const std::function<bool()>& fall
     const QDateTime now = m_state.CurrentDateTime();
     const QTime time = now.time();
     const QString line = FormatLine(m_state.FormatDate(ApplicationState::DateText(now.date())), time.hour(),
-                                       time.minute(), time.second(), fields);
+                                    time.minute(), time.second(), fields);
     if (Append(path, line))
         return true;
     if (!fallback || !fallback())

@@ -32,8 +32,7 @@ const char* const kNewFileRoutines[] = {
     "OnSettingsLogfilesNewactivitylogfile"};
 const char* const kClearRoutines[] = {
     "OnSettingsLogfilesClearlogfilesCleartavrinapplicationlogfile",
-    "OnSettingsLogfilesClearlogfilesCleartavrinerrorlogfile",
-    "OnSettingsLogfilesClearlogfilesClearoutgoingsmslogfile",
+    "OnSettingsLogfilesClearlogfilesCleartavrinerrorlogfile", "OnSettingsLogfilesClearlogfilesClearoutgoingsmslogfile",
     "OnSettingsLogfilesClearlogfilesClearincomingsmslogfile", "OnSettingsLogfilesClearactivitylogfile"};
 const char* const kClearEvents[] = {"DeleteTavrinAppLog", "DeleteTavrinErrorLog", "DeleteOutgoingMessageLog",
                                     "DeleteIncomingMessageLog", "DeleteActivityLog"};
@@ -107,7 +106,7 @@ LogFileCommands::DatabaseCheck LogFileCommands::CheckDatabase() const
         if (database.open()) {
             QSqlQuery query(database);
             result = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) ? DatabaseCheck::Usable
-                                                                                       : DatabaseCheck::NoQuery;
+                                                                                      : DatabaseCheck::NoQuery;
             query.finish();
             database.close();
         }
@@ -139,8 +138,7 @@ void LogFileCommands::NewLogFile(int logNumber)
         UpdateLogFilesName(path, logNumber);
 }
 
-void LogFileCommands::ChangeLogPath(int logNumber, const QString& newPath, const QString& routine,
-                                    const QString& event)
+void LogFileCommands::ChangeLogPath(int logNumber, const QString& newPath, const QString& routine, const QString& event)
 {
     UserInterface& ui = m_state.GetUserInterface();
     const QString oldPath = LogPath(logNumber);

@@ -18,22 +18,31 @@ const QString kDefaultLowerAccessCodeHash =
 const char* const kUnrecognisedNames[] = {"UM_ID", "UM_TIME_DATE", "UM_SIM", "UM_MESSAGE"};
 const char* const kIncomingNames[] = {"IM_ID", "IM_TIME_DATE", "IM_SIM", "IM_MESSAGE"};
 const char* const kSentNames[] = {"SM_ID", "SM_TIME_DATE", "SM_MSGTYPE", "SM_SIM", "SM_MESSAGE", "SM_SENTMGS_STATUS"};
-const char* const kFailedNames[] = {"FM_ID", "FM_TIME_DATE", "FM_MESSAGE_TYPE", "FM_SIM", "FM_MESSAGE", "FM_MSG_STATUS"};
-const char* const kAlarmHistoryNames[] = {"AH_ID", "AH_LOGGERSERIAL_ALPHA", "AH_ECU_NUMBER", "AH_KSR_SERIAL",
-                                          "AH_KSR_TEL", "AH_DATE_TIME", "AH_MSGTYPE", "AH_KSRALARMTYPE",
-                                          "AH_LOGGERALARMTYPE"};
-const char* const kRepeaterSettingsNames[] = {"SNS_SERIAL", "SNS_ECU_NUMBER", "SNS_KSR_TEL", "SNS_HOST_TEL",
-                                              "SNS_NUM2", "SNS_PATROLDAYS", "SNS_PATROLSTARTTIME",
-                                              "SNS_PATROLDURATION", "SNS_DATAREPORTDAYS", "SNS_DATAREPORTTIME",
-                                              "SNS_PENDING_STATUS"};
+const char* const kFailedNames[] = {"FM_ID",  "FM_TIME_DATE", "FM_MESSAGE_TYPE",
+                                    "FM_SIM", "FM_MESSAGE",   "FM_MSG_STATUS"};
+const char* const kAlarmHistoryNames[] = {
+    "AH_ID",      "AH_LOGGERSERIAL_ALPHA", "AH_ECU_NUMBER",     "AH_KSR_SERIAL", "AH_KSR_TEL", "AH_DATE_TIME",
+    "AH_MSGTYPE", "AH_KSRALARMTYPE",       "AH_LOGGERALARMTYPE"};
+const char* const kRepeaterSettingsNames[] = {"SNS_SERIAL",          "SNS_ECU_NUMBER",     "SNS_KSR_TEL",
+                                              "SNS_HOST_TEL",        "SNS_NUM2",           "SNS_PATROLDAYS",
+                                              "SNS_PATROLSTARTTIME", "SNS_PATROLDURATION", "SNS_DATAREPORTDAYS",
+                                              "SNS_DATAREPORTTIME",  "SNS_PENDING_STATUS"};
 const char* const kAreaSummaryNames[] = {"MS_AREA_REGION_COUNT", "MS_LOGGERS_COUNT", "MS_DATAREPORT_COUNT"};
 const char* const kReaderDbSummaryNames[] = {"VDB_NOCTAL_COUNT", "VDB_NOCTAL_DATAREPORT_COUNT"};
-const char* const kHistoryNames[] = {"TV_EVENT_ID", "TV_STATUS", "TV_DATE", "TV_LEVEL", "TV_SPREAD", "TV_MSGTYPE",
-                                     "TV_NOCTALBATTERYSTATUS", "TV_NOCTALRFSTRENGTH", "TV_KSRBATTERYSTATUS",
-                                     "TV_KSRGSMRSSI", "TV_ALARMSTATUS"};
+const char* const kHistoryNames[] = {"TV_EVENT_ID",
+                                     "TV_STATUS",
+                                     "TV_DATE",
+                                     "TV_LEVEL",
+                                     "TV_SPREAD",
+                                     "TV_MSGTYPE",
+                                     "TV_NOCTALBATTERYSTATUS",
+                                     "TV_NOCTALRFSTRENGTH",
+                                     "TV_KSRBATTERYSTATUS",
+                                     "TV_KSRGSMRSSI",
+                                     "TV_ALARMSTATUS"};
 const char* const kDMANames[] = {"DMA_KALVO_COUNT", "DMA_REPORT_COUNT"};
 const char* const kLocationHistoryNames[] = {"LOC_EVENT_ID", "LOC_STATUS", "LOC_DATE",
-                                             "LOC_LEVEL", "LOC_SPREAD", "LOC_NOTES"};
+                                             "LOC_LEVEL",    "LOC_SPREAD", "LOC_NOTES"};
 
 // The widths a first start gives each list, once its installation folder is known.
 const qint16 kResetUnrecognised[] = {54, 125, 105, 780};
@@ -58,7 +67,7 @@ struct CRegistrySettings::WidthList
     const char* const* names;
     qint16* widths;
     int count;
-    int outside; // what the getter gives for a column the list does not have
+    int outside;               // what the getter gives for a column the list does not have
     const qint16* resetWidths; // null: the list keeps its widths on a reset
 };
 
@@ -299,7 +308,10 @@ bool CRegistrySettings::SetTextAtOnce(QString& member, const char* name, const Q
     return WriteString(QLatin1String(name), text);
 }
 
-int CRegistrySettings::GetInModemPort() const { return GetInt(m_InModemPort); }
+int CRegistrySettings::GetInModemPort() const
+{
+    return GetInt(m_InModemPort);
+}
 
 bool CRegistrySettings::SetInModemPort(int port)
 {
@@ -312,7 +324,10 @@ bool CRegistrySettings::SetInModemPort(int port)
     return true;
 }
 
-int CRegistrySettings::GetInModemType() const { return GetInt(m_InModemType); }
+int CRegistrySettings::GetInModemType() const
+{
+    return GetInt(m_InModemType);
+}
 
 bool CRegistrySettings::SetInModemType(int type)
 {
@@ -333,7 +348,10 @@ bool CRegistrySettings::SetPort(int port)
     return valid;
 }
 
-int CRegistrySettings::GetModemType() const { return GetInt(m_ModemType); }
+int CRegistrySettings::GetModemType() const
+{
+    return GetInt(m_ModemType);
+}
 
 bool CRegistrySettings::SetModemType(int type)
 {
@@ -343,7 +361,10 @@ bool CRegistrySettings::SetModemType(int type)
     return valid;
 }
 
-QString CRegistrySettings::GetSerialDeviceTemplate() const { return GetText(m_SerialDeviceTemplate); }
+QString CRegistrySettings::GetSerialDeviceTemplate() const
+{
+    return GetText(m_SerialDeviceTemplate);
+}
 
 bool CRegistrySettings::SetSerialDeviceTemplate(const QString& deviceTemplate)
 {
@@ -351,7 +372,10 @@ bool CRegistrySettings::SetSerialDeviceTemplate(const QString& deviceTemplate)
     return true;
 }
 
-QString CRegistrySettings::GetTestMessageNumber() const { return GetText(m_TestMessageNumber); }
+QString CRegistrySettings::GetTestMessageNumber() const
+{
+    return GetText(m_TestMessageNumber);
+}
 
 bool CRegistrySettings::SetTestMessageNumber(const QString& number)
 {
@@ -364,7 +388,10 @@ QString CRegistrySettings::GetSerialDevicePath(int port) const
     return GetSerialDeviceTemplate().arg(port);
 }
 
-QString CRegistrySettings::GetDatabaseName() const { return GetText(m_DatabaseName); }
+QString CRegistrySettings::GetDatabaseName() const
+{
+    return GetText(m_DatabaseName);
+}
 
 bool CRegistrySettings::SetDatabaseName(const QString& path)
 {
@@ -372,7 +399,10 @@ bool CRegistrySettings::SetDatabaseName(const QString& path)
     return true;
 }
 
-int CRegistrySettings::GetDateTimeFormat() const { return GetInt(m_DateTimeFormat); }
+int CRegistrySettings::GetDateTimeFormat() const
+{
+    return GetInt(m_DateTimeFormat);
+}
 
 bool CRegistrySettings::SetDateTimeFormat(int command)
 {
@@ -380,7 +410,10 @@ bool CRegistrySettings::SetDateTimeFormat(int command)
     return true;
 }
 
-int CRegistrySettings::GetLocPaneWidth() const { return GetInt(m_LocPaneWidth); }
+int CRegistrySettings::GetLocPaneWidth() const
+{
+    return GetInt(m_LocPaneWidth);
+}
 
 bool CRegistrySettings::SetLocPaneWidth(int width)
 {
@@ -389,7 +422,10 @@ bool CRegistrySettings::SetLocPaneWidth(int width)
     return true;
 }
 
-int CRegistrySettings::GetDataPaneHeight() const { return GetInt(m_DataPaneHeight); }
+int CRegistrySettings::GetDataPaneHeight() const
+{
+    return GetInt(m_DataPaneHeight);
+}
 
 bool CRegistrySettings::SetDataPaneHeight(int height)
 {
@@ -398,10 +434,22 @@ bool CRegistrySettings::SetDataPaneHeight(int height)
     return true;
 }
 
-QString CRegistrySettings::GetFilterDateStartString() const { return GetText(m_FilterDateStartString); }
-QString CRegistrySettings::GetFilterDateEndString() const { return GetText(m_FilterDateEndString); }
-QString CRegistrySettings::GetFilterDateStartQueryString() const { return GetText(m_FilterDateStartQueryString); }
-QString CRegistrySettings::GetFilterDateEndtQueryString() const { return GetText(m_FilterDateEndtQueryString); }
+QString CRegistrySettings::GetFilterDateStartString() const
+{
+    return GetText(m_FilterDateStartString);
+}
+QString CRegistrySettings::GetFilterDateEndString() const
+{
+    return GetText(m_FilterDateEndString);
+}
+QString CRegistrySettings::GetFilterDateStartQueryString() const
+{
+    return GetText(m_FilterDateStartQueryString);
+}
+QString CRegistrySettings::GetFilterDateEndtQueryString() const
+{
+    return GetText(m_FilterDateEndtQueryString);
+}
 
 bool CRegistrySettings::SetFilterDate(const QString& start, const QString& end, const QString& startQuery,
                                       const QString& endQuery)
@@ -413,17 +461,23 @@ bool CRegistrySettings::SetFilterDate(const QString& start, const QString& end, 
     return true;
 }
 
-#define TAVRIN_INT_SETTING(Name, member, key)                                                                         \
-    int CRegistrySettings::Get##Name() const { return GetInt(member); }                                              \
-    bool CRegistrySettings::Set##Name(int value)                                                                      \
+#define TAVRIN_INT_SETTING(Name, member, key)                                                                          \
+    int CRegistrySettings::Get##Name() const                                                                           \
+    {                                                                                                                  \
+        return GetInt(member);                                                                                         \
+    }                                                                                                                  \
+    bool CRegistrySettings::Set##Name(int value)                                                                       \
     {                                                                                                                  \
         SetIntAtOnce(member, key, value);                                                                              \
         return true;                                                                                                   \
     }
 
-#define TAVRIN_TEXT_SETTING(Name, member, key)                                                                        \
-    QString CRegistrySettings::Get##Name() const { return GetText(member); }                                         \
-    bool CRegistrySettings::Set##Name(const QString& text)                                                            \
+#define TAVRIN_TEXT_SETTING(Name, member, key)                                                                         \
+    QString CRegistrySettings::Get##Name() const                                                                       \
+    {                                                                                                                  \
+        return GetText(member);                                                                                        \
+    }                                                                                                                  \
+    bool CRegistrySettings::Set##Name(const QString& text)                                                             \
     {                                                                                                                  \
         SetTextAtOnce(member, key, text);                                                                              \
         return true;                                                                                                   \
@@ -451,9 +505,15 @@ TAVRIN_TEXT_SETTING(InstallationDirectory, m_InstallationDirectory, "Installatio
 #undef TAVRIN_TEXT_SETTING
 
 // A log whose path cannot be stored must not claim to have moved.
-#define TAVRIN_LOG_PATH_SETTING(Name, member, key)                                                                    \
-    QString CRegistrySettings::Get##Name() const { return GetText(member); }                                         \
-    bool CRegistrySettings::Set##Name(const QString& path) { return SetTextAtOnce(member, key, path); }
+#define TAVRIN_LOG_PATH_SETTING(Name, member, key)                                                                     \
+    QString CRegistrySettings::Get##Name() const                                                                       \
+    {                                                                                                                  \
+        return GetText(member);                                                                                        \
+    }                                                                                                                  \
+    bool CRegistrySettings::Set##Name(const QString& path)                                                             \
+    {                                                                                                                  \
+        return SetTextAtOnce(member, key, path);                                                                       \
+    }
 
 TAVRIN_LOG_PATH_SETTING(AppLogFileLoc, m_AppLogFileLoc, "TavrinAppLogFileLoc")
 TAVRIN_LOG_PATH_SETTING(ErrLogFileLoc, m_ErrLogFileLoc, "TavrinErrLogFileLoc")
@@ -478,21 +538,30 @@ bool CRegistrySettings::SetEnablePipeSensitivityChanges(bool enable)
     return WriteInt(QStringLiteral("EnablePipeSensitivityChanges"), enable ? 1 : 0);
 }
 
-QString CRegistrySettings::GetHigherAccessCodeHash() const { return GetText(m_HigherAccessCodeHash); }
+QString CRegistrySettings::GetHigherAccessCodeHash() const
+{
+    return GetText(m_HigherAccessCodeHash);
+}
 
 bool CRegistrySettings::SetHigherAccessCodeHash(const QString& saltedHash)
 {
     return SetTextAtOnce(m_HigherAccessCodeHash, "HigherAccessCodeHash", saltedHash);
 }
 
-QString CRegistrySettings::GetLowerAccessCodeHash() const { return GetText(m_LowerAccessCodeHash); }
+QString CRegistrySettings::GetLowerAccessCodeHash() const
+{
+    return GetText(m_LowerAccessCodeHash);
+}
 
 bool CRegistrySettings::SetLowerAccessCodeHash(const QString& saltedHash)
 {
     return SetTextAtOnce(m_LowerAccessCodeHash, "LowerAccessCodeHash", saltedHash);
 }
 
-QString CRegistrySettings::GetNumberPrefix() const { return GetText(m_NumberPrefix); }
+QString CRegistrySettings::GetNumberPrefix() const
+{
+    return GetText(m_NumberPrefix);
+}
 
 QString CRegistrySettings::GetUserFieldName(int index) const
 {
@@ -520,9 +589,12 @@ void CRegistrySettings::SetWidth(const WidthList& list, int column, int width)
         list.widths[column] = static_cast<qint16>(width);
 }
 
-#define TAVRIN_WIDTH_SETTING(Name, index)                                                                             \
-    int CRegistrySettings::Get##Name##ColumnWidth(int column) const { return GetWidth(WidthLists()[index], column); } \
-    void CRegistrySettings::Set##Name##ColumnWidth(int column, int width)                                             \
+#define TAVRIN_WIDTH_SETTING(Name, index)                                                                              \
+    int CRegistrySettings::Get##Name##ColumnWidth(int column) const                                                    \
+    {                                                                                                                  \
+        return GetWidth(WidthLists()[index], column);                                                                  \
+    }                                                                                                                  \
+    void CRegistrySettings::Set##Name##ColumnWidth(int column, int width)                                              \
     {                                                                                                                  \
         SetWidth(WidthLists()[index], column, width);                                                                  \
     }

@@ -5,7 +5,7 @@
 namespace {
 const QString kModule = QStringLiteral("MODEM");
 const QString kRoutine = QStringLiteral("Modem Signal Strength");
-}
+} // namespace
 
 int SignalStrengthIndicator::LevelOfRssi(int rssi)
 {
@@ -35,6 +35,6 @@ int SignalStrengthIndicator::Update(bool modemRunning, int rssi)
     const int level = LevelOfRssi(rssi);
     m_LastLevel = level;
     ChangeStatus(QStringLiteral("Modem Signal Strength: %1").arg(level), QString::number(level),
-        QStringLiteral("    (Notes: 0=No signal -> 5= STRONG/FULL SIGNAL)"));
+                 QStringLiteral("    (Notes: 0=No signal -> 5= STRONG/FULL SIGNAL)"));
     return level;
 }

@@ -4,17 +4,17 @@
 // and never change (a database operation keeps its last error as one of them).
 
 // The program, its windows and start-up
-constexpr int IDS_SIGNAL_BAR_BLANK = 103;           // blanks that size the signal bar
-constexpr int IDS_MODEM_SIGNAL = 105;               // "Señal Modem:"
-constexpr int IDS_APP_TITLE = 57344;                // caption of message boxes
-constexpr int IDS_TRAY_TIP_NAME = 61446;            // the tray tip without new SMS, before the version
+constexpr int IDS_SIGNAL_BAR_BLANK = 103; // blanks that size the signal bar
+constexpr int IDS_MODEM_SIGNAL = 105;     // "Señal Modem:"
+constexpr int IDS_APP_TITLE = 57344;      // caption of message boxes
+constexpr int IDS_TRAY_TIP_NAME = 61446;  // the tray tip without new SMS, before the version
 constexpr int IDS_CONFIRM_EXIT = 61517;
-constexpr int IDS_NEW_SMS_COUNT = 61568;            // "%u nuevo SMS recibido"
+constexpr int IDS_NEW_SMS_COUNT = 61568; // "%u nuevo SMS recibido"
 constexpr int IDS_NO_DATABASE_CHOSEN = 61595;
 constexpr int IDS_INCOMING_MODEM_LINK_FAILED = 61597;
 constexpr int IDS_ABOUT_DATABASE_VERSION = 61598;
 constexpr int IDS_DATABASE_INCOMPATIBLE = 61599;
-constexpr int IDS_UPTIME = 61608;                   // "Uptime: %D:%H:%M:%S"
+constexpr int IDS_UPTIME = 61608; // "Uptime: %D:%H:%M:%S"
 constexpr int IDS_ABOUT_VERSION = 61609;
 constexpr int IDS_WINDOW_TITLE = 61620;
 constexpr int IDS_ALREADY_RUNNING = 61753;
@@ -39,7 +39,7 @@ constexpr int IDS_MODEM_SEND_FAILED = 61488;
 constexpr int IDS_SMS_EXPIRY_NOT_SET = 61912;
 
 // Modem initialisation dialog
-constexpr int IDS_INIT_INCOMING_MODEM = 61575;      // "Modem Entrante:\r\n%s"
+constexpr int IDS_INIT_INCOMING_MODEM = 61575; // "Modem Entrante:\r\n%s"
 constexpr int IDS_INIT_PORT_CHOSEN = 61884;
 constexpr int IDS_INIT_LINK_OK = 61885;
 constexpr int IDS_INIT_RETRYING = 61886;
@@ -49,11 +49,11 @@ constexpr int IDS_INIT_MODEM_FAILED = 61889;
 
 // Internal failures written to the error log
 constexpr int IDS_MEMORY_ADDRESS_ERROR = 61537;
-constexpr int IDS_QUEUE_FAILED = 61621;             // "Fallo al añadir mensaje a la cola."
+constexpr int IDS_QUEUE_FAILED = 61621; // "Fallo al añadir mensaje a la cola."
 constexpr int IDS_CRITICAL_INTERNAL_ERROR = 61677;
 constexpr int IDS_DOCUMENT_MISSING = 61678;
 constexpr int IDS_PENDING_SMS_READ_FAILED = 61684;
-constexpr int IDS_PARAMETER_ERROR = 61685;          // "Error Parametro"
+constexpr int IDS_PARAMETER_ERROR = 61685; // "Error Parametro"
 constexpr int IDS_OUTGOING_SMS_STORE_FAILED = 61737;
 constexpr int IDS_INTERNAL_APPLICATION_ERROR = 61741;
 constexpr int IDS_SMS_STORE_FAILED = 61742;
@@ -76,11 +76,11 @@ constexpr int IDS_INSTALLED_DETAIL = 61550;
 constexpr int IDS_UNRECOGNISED_STORE_FAILED = 61551;
 constexpr int IDS_UNRECOGNISED_STORE_FAILED_DETAIL = 61552;
 constexpr int IDS_UNRECOGNISED_RECEIVED = 61553;
-constexpr int IDS_FROM_SENDER = 61554;              // "Desde: %s"
+constexpr int IDS_FROM_SENDER = 61554; // "Desde: %s"
 constexpr int IDS_REPORT_STORE_FAILED = 61555;
-constexpr int IDS_REPORT_FAILED_DETAIL = 61556;     // "SIM: %s\n\nMotivo: %s"
+constexpr int IDS_REPORT_FAILED_DETAIL = 61556; // "SIM: %s\n\nMotivo: %s"
 constexpr int IDS_REPORT_RECEIVED = 61557;
-constexpr int IDS_REPORT_LOCATION_DETAIL = 61558;   // "Referencia Localizacion: %s"
+constexpr int IDS_REPORT_LOCATION_DETAIL = 61558; // "Referencia Localizacion: %s"
 constexpr int IDS_REPLACE_FAILED = 61559;
 constexpr int IDS_REPLACE_FAILED_DETAIL = 61560;
 constexpr int IDS_REPLACED_REPLY = 61561;
@@ -165,18 +165,18 @@ constexpr int IDS_LOG_NOW_ACTIVITY = 61762;
 constexpr int IDS_LOG_NOT_VALID = 61764;
 
 // Last errors of database operations
-constexpr int IDS_DB_NO_ERROR = 61622;              // "Error no encontrado"
+constexpr int IDS_DB_NO_ERROR = 61622; // "Error no encontrado"
 constexpr int IDS_DB_NOT_OPEN = 61629;
-constexpr int IDS_DB_BAD_PARAMETER = 109;           // a required argument is empty
-constexpr int IDS_DB_QUERY_FAILED = 61625;          // a query could not be prepared or run
-constexpr int IDS_DB_RECORDSET_FAILED = 61626;      // a SELECT or a row write failed
-constexpr int IDS_DB_TABLE_FAILED = 61644;          // a table name outside the schema
+constexpr int IDS_DB_BAD_PARAMETER = 109;      // a required argument is empty
+constexpr int IDS_DB_QUERY_FAILED = 61625;     // a query could not be prepared or run
+constexpr int IDS_DB_RECORDSET_FAILED = 61626; // a SELECT or a row write failed
+constexpr int IDS_DB_TABLE_FAILED = 61644;     // a table name outside the schema
 constexpr int IDS_DB_NO_MEMORY = 61637;
 constexpr int IDS_DB_DELETE_QUERY_FAILED = 61636;
 constexpr int IDS_DB_FILE_MISSING = 61623;
 constexpr int IDS_DB_OPEN_FAILED = 61624;
 constexpr int IDS_DB_NOT_RECOGNISED = 61627;
-constexpr int IDS_DB_WRONG_MAGIC_NUMBER = 107;      // the table holds no text for it
+constexpr int IDS_DB_WRONG_MAGIC_NUMBER = 107; // the table holds no text for it
 constexpr int IDS_DB_CONFIGURATION_NOT_UPDATED = 61630;
 constexpr int IDS_DB_REPLACE_FAILED = 61635;
 // Operations that change one row leave this one ("Failed to set unit as
@@ -231,12 +231,12 @@ constexpr int IDS_LOGGER_MOVE_NOT_DONE = 61822;
 constexpr int IDS_SERIAL_NOT_INACTIVATED = 61823;
 constexpr int IDS_ON = 61844;
 constexpr int IDS_OFF = 61845;
-constexpr int IDS_SCHEDULED = 61850;                // "Programado"
-constexpr int IDS_UNSCHEDULED = 61851;              // "No Programado"
-constexpr int IDS_BATTERY_LOW = 61852;              // "Bajo"
+constexpr int IDS_SCHEDULED = 61850;   // "Programado"
+constexpr int IDS_UNSCHEDULED = 61851; // "No Programado"
+constexpr int IDS_BATTERY_LOW = 61852; // "Bajo"
 constexpr int IDS_BATTERY_OK = 61853;
 constexpr int IDS_ALARM_BATTERY_LOW = 61859;
-constexpr int IDS_ALARM_LOW_RF = 61860;             // "Baja Señal RF %d", then "%"
+constexpr int IDS_ALARM_LOW_RF = 61860; // "Baja Señal RF %d", then "%"
 constexpr int IDS_ALARM_TO_NO_LEAK = 61861;
 constexpr int IDS_ALARM_TO_LEAK = 61862;
 constexpr int IDS_ALARM_LOW_GSM = 61863;
@@ -276,37 +276,37 @@ constexpr int IDS_AUDIT_ALARM = 61921;
 constexpr int IDS_AUDIT_LEAK_STATE = 61935;
 
 // Pipe sensitivity
-constexpr int IDS_SENSITIVITY_SENSITIVE = 61913;    // "Sensitivo 125%"
-constexpr int IDS_SENSITIVITY_PLASTIC = 61914;      // "Plastico 115%"
-constexpr int IDS_SENSITIVITY_NORMAL = 61915;       // "Normal 100%"
-constexpr int IDS_SENSITIVITY_CUSTOM = 61918;       // "A medida"
+constexpr int IDS_SENSITIVITY_SENSITIVE = 61913; // "Sensitivo 125%"
+constexpr int IDS_SENSITIVITY_PLASTIC = 61914;   // "Plastico 115%"
+constexpr int IDS_SENSITIVITY_NORMAL = 61915;    // "Normal 100%"
+constexpr int IDS_SENSITIVITY_CUSTOM = 61918;    // "A medida"
 constexpr int IDS_LEAK_MONITOR_NOT_UPDATED = 61920;
 
 // Graph pane: bar graphs, the histogram and the information pages
-constexpr int IDS_GRAPH_RECORD_COUNT = 61520;       // "Numero de registros devueltos por la consulta: %ld"
-constexpr int IDS_GRAPH_INFORMATION = 61521;        // "Informacion"
-constexpr int IDS_GRAPH_HISTOGRAM_FAILED = 61523;   // "Failed to get histogram from database.\n\nReason: %s"
-constexpr int IDS_GRAPH_DB = 61525;                 // "dB"
-constexpr int IDS_GRAPH_COUNTER = 61614;            // "Contador"
-constexpr int IDS_GRAPH_FILTERED = 61667;           // " (Filtrado)"
-constexpr int IDS_GRAPH_NOT_FILTERED = 61668;       // " (No Filtrado)"
+constexpr int IDS_GRAPH_RECORD_COUNT = 61520;     // "Numero de registros devueltos por la consulta: %ld"
+constexpr int IDS_GRAPH_INFORMATION = 61521;      // "Informacion"
+constexpr int IDS_GRAPH_HISTOGRAM_FAILED = 61523; // "Failed to get histogram from database.\n\nReason: %s"
+constexpr int IDS_GRAPH_DB = 61525;               // "dB"
+constexpr int IDS_GRAPH_COUNTER = 61614;          // "Contador"
+constexpr int IDS_GRAPH_FILTERED = 61667;         // " (Filtrado)"
+constexpr int IDS_GRAPH_NOT_FILTERED = 61668;     // " (No Filtrado)"
 constexpr int IDS_GRAPH_FILTER_ON = 61669;
 constexpr int IDS_GRAPH_FILTER_OFF = 61670;
-constexpr int IDS_GRAPH_AREA_COUNTS = 61671;        // loggers and histories shown, then the filter state
-constexpr int IDS_GRAPH_READ_FAILED = 61690;        // "Fallo al leer informacion desde Base Datos"
-constexpr int IDS_PRINT_AREA_REGION = 61691;        // "Area/Region: "
-constexpr int IDS_PRINT_NOCTAL_SERIAL = 61692;      // "Numero Serie Noctal: %s"
-constexpr int IDS_PRINT_PAGE = 61693;               // "Pagina: %d"
+constexpr int IDS_GRAPH_AREA_COUNTS = 61671;   // loggers and histories shown, then the filter state
+constexpr int IDS_GRAPH_READ_FAILED = 61690;   // "Fallo al leer informacion desde Base Datos"
+constexpr int IDS_PRINT_AREA_REGION = 61691;   // "Area/Region: "
+constexpr int IDS_PRINT_NOCTAL_SERIAL = 61692; // "Numero Serie Noctal: %s"
+constexpr int IDS_PRINT_PAGE = 61693;          // "Pagina: %d"
 // Printed reports of the list pane
-constexpr int IDS_PRINT_ALARM_HISTORY = 61879;      // "Historicos Alarmas"
-constexpr int IDS_PRINT_LOGGERS_IN_LEAK = 61877;    // "INFO REGISTRADORES ACTIVOS EN FUGA"
-constexpr int IDS_PRINT_NOT_VALID = 61880;          // "Previsualizacion o Impresion No Valida Se Cancela!"
-constexpr int IDS_PRINT_DAYS_IN_LEAK = 61881;       // "Dias en Fuga"
-constexpr int IDS_PRINT_LEAK_START = 61875;         // "Inicio Fuga"
-constexpr int IDS_PRINT_LAST_LEAK_REPORT = 61876;   // "Ultimo Informe Fuga"
+constexpr int IDS_PRINT_ALARM_HISTORY = 61879;    // "Historicos Alarmas"
+constexpr int IDS_PRINT_LOGGERS_IN_LEAK = 61877;  // "INFO REGISTRADORES ACTIVOS EN FUGA"
+constexpr int IDS_PRINT_NOT_VALID = 61880;        // "Previsualizacion o Impresion No Valida Se Cancela!"
+constexpr int IDS_PRINT_DAYS_IN_LEAK = 61881;     // "Dias en Fuga"
+constexpr int IDS_PRINT_LEAK_START = 61875;       // "Inicio Fuga"
+constexpr int IDS_PRINT_LAST_LEAK_REPORT = 61876; // "Ultimo Informe Fuga"
 constexpr int IDS_GRAPH_SENSITIVITY_ADDRESSES = 61871;
-constexpr int IDS_GRAPH_REPEATER = 61872;           // "Repetidores SMS: %s/%s/%s"
-constexpr int IDS_GRAPH_ADDITIONAL_INFO = 61873;    // "Informacion Adicional: %s"
+constexpr int IDS_GRAPH_REPEATER = 61872;        // "Repetidores SMS: %s/%s/%s"
+constexpr int IDS_GRAPH_ADDITIONAL_INFO = 61873; // "Informacion Adicional: %s"
 
 // Database update: dialog, progress lines and notices
 constexpr int IDS_UPDATE_VALID_VERSIONS = 61949;
@@ -369,7 +369,7 @@ constexpr int IDS_XML_IMPORT_FAILED = 62016;
 // Repeater configuration dialog: notices, questions, audit texts, file lines
 constexpr int IDS_REPEATER_FILE_PATH = 61789; // "[RUTA ARCHIVO]"
 constexpr int IDS_AUDIT_LINKED_LOGGER = 61778;
-constexpr int IDS_AUDIT_NO_CHANGES = 61780;             // "Sin cambios"
+constexpr int IDS_AUDIT_NO_CHANGES = 61780; // "Sin cambios"
 constexpr int IDS_AUDIT_LINKED_LOGGER_AFTER = 61781;
 constexpr int IDS_AUDIT_PENDING_CONFIG_AFTER = 61783;
 constexpr int IDS_REPEATER_CONFIG_SENT = 61784;
@@ -400,7 +400,7 @@ constexpr int IDS_STAGGER_OFFSET_INVALID = 62009;
 
 // Repeater alarm configuration and information dialogs
 constexpr int IDS_ALARM_CONFIG_NOT_READ = 61839;
-constexpr int IDS_ALARM_CONFIG_PENDING = 61840;         // "CONFIGURACION PENDIENTE"
+constexpr int IDS_ALARM_CONFIG_PENDING = 61840; // "CONFIGURACION PENDIENTE"
 constexpr int IDS_ALARM_CODE_WRONG = 61966;
 constexpr int IDS_ALARM_CONFIG_SENT = 61967;
 constexpr int IDS_RF_THRESHOLD_INVALID = 62000;
@@ -409,24 +409,24 @@ constexpr int IDS_QUEUE_ADD_FAILED = 61676; // "Fallo al añadir SMS a la cola d
 constexpr int IDS_GET_LEVELS_SENT = 61833;
 constexpr int IDS_GET_VER_SENT = 61834;
 // Data pane: column titles
-constexpr int IDS_COLUMN_EVENT_ID = 61498;        // "IDevento"
-constexpr int IDS_COLUMN_UNITS_IN_DMA = 61532;    // "Kalvos in DMA"
-constexpr int IDS_COLUMN_REPORT_COUNT = 61533;    // "Numero de Informes"
-constexpr int IDS_COLUMN_ID = 61530;              // "ID"
-constexpr int IDS_COLUMN_DATE_TIME = 1015;        // "Fecha/Hora"
-constexpr int IDS_SIM = 61531;                    // "SIM"
-constexpr int IDS_COLUMN_MESSAGE_TYPE = 1011;     // "Tipo Mensaje"
-constexpr int IDS_COLUMN_DESTINATION_SIM = 1014;  // "SIM Destino"
-constexpr int IDS_COLUMN_SENT_STATUS = 1012;      // "Estado Mensaje Enviado"
-constexpr int IDS_COLUMN_AREA_COUNT = 61660;      // "Numero de Areas/Regiones"
-constexpr int IDS_COLUMN_LOGGER_COUNT = 61661;    // "Numero Noctals"
-constexpr int IDS_COLUMN_DATA_REPORT_COUNT = 61662; // "Numero Informes Datos"
+constexpr int IDS_COLUMN_EVENT_ID = 61498;            // "IDevento"
+constexpr int IDS_COLUMN_UNITS_IN_DMA = 61532;        // "Kalvos in DMA"
+constexpr int IDS_COLUMN_REPORT_COUNT = 61533;        // "Numero de Informes"
+constexpr int IDS_COLUMN_ID = 61530;                  // "ID"
+constexpr int IDS_COLUMN_DATE_TIME = 1015;            // "Fecha/Hora"
+constexpr int IDS_SIM = 61531;                        // "SIM"
+constexpr int IDS_COLUMN_MESSAGE_TYPE = 1011;         // "Tipo Mensaje"
+constexpr int IDS_COLUMN_DESTINATION_SIM = 1014;      // "SIM Destino"
+constexpr int IDS_COLUMN_SENT_STATUS = 1012;          // "Estado Mensaje Enviado"
+constexpr int IDS_COLUMN_AREA_COUNT = 61660;          // "Numero de Areas/Regiones"
+constexpr int IDS_COLUMN_LOGGER_COUNT = 61661;        // "Numero Noctals"
+constexpr int IDS_COLUMN_DATA_REPORT_COUNT = 61662;   // "Numero Informes Datos"
 constexpr int IDS_COLUMN_READER_LOGGER_COUNT = 61526; // "Numero de Noctals"
 constexpr int IDS_COLUMN_READER_REPORT_COUNT = 1008;  // "Numero Informes Datos"
 constexpr int IDS_LOGGER_SERIAL = 61586;              // "Numero Serie Noctal"
-constexpr int IDS_COLUMN_SCHEDULED = 61847;       // "Programado/No Programado"
-constexpr int IDS_COLUMN_REPEATER_ALARM = 61848;  // "Tipo Alarma Sendra SMS"
-constexpr int IDS_COLUMN_LOGGER_ALARM = 61849;    // "Tipo Alarma Noctal+"
+constexpr int IDS_COLUMN_SCHEDULED = 61847;           // "Programado/No Programado"
+constexpr int IDS_COLUMN_REPEATER_ALARM = 61848;      // "Tipo Alarma Sendra SMS"
+constexpr int IDS_COLUMN_LOGGER_ALARM = 61849;        // "Tipo Alarma Noctal+"
 
 // Data pane: the location, area and logger lists
 constexpr int IDS_UPDATE_EVENT_NOTES_QUESTION = 61494; // "¿Desea actualizar las notas para este evento?"
@@ -435,16 +435,16 @@ constexpr int IDS_DELETED_SEE_RIGHT = 61689;           // "Borrado (Ver Derecha)
 constexpr int IDS_COUNT_READ_FAILED = 61730;           // "Fallo al leer el contador"
 
 // Data pane: the message folders' commands
-constexpr int IDS_ARE_YOU_SURE = 61481;               // "¿Esta seguro?"
+constexpr int IDS_ARE_YOU_SURE = 61481;                // "¿Esta seguro?"
 constexpr int IDS_FAILED_DELETE_FAILED_NOTICE = 61493; // "...Motivo: %s"
-constexpr int IDS_FAILED_REQUEUED = 61672;            // "SMS no enviado puesto en colo para enviar de nuevo"
-constexpr int IDS_SENT_DELETED_DETAIL = 61674;        // "ID: %s, Fecha Registrada: %s, Tipo Mensaje: %s, ..."
-constexpr int IDS_MESSAGE_NOT_DELETED = 61675;        // "Fallo al borrar SMS de la Base Datos."
+constexpr int IDS_FAILED_REQUEUED = 61672;             // "SMS no enviado puesto en colo para enviar de nuevo"
+constexpr int IDS_SENT_DELETED_DETAIL = 61674;         // "ID: %s, Fecha Registrada: %s, Tipo Mensaje: %s, ..."
+constexpr int IDS_MESSAGE_NOT_DELETED = 61675;         // "Fallo al borrar SMS de la Base Datos."
 constexpr int IDS_UNRECOGNISED_DELETED_DETAIL = 61679; // "ID:  %s, Fecha Registrada: %s, SIM: %s, Datos: %s"
-constexpr int IDS_UNRECOGNISED_REMOVE_FAILED = 61680; // "Fallo al borrar SMSs no reconocidos"
-constexpr int IDS_INCOMING_DELETED_DETAIL = 61681;    // "ID: %s, Fecha Registro: %s, SIM: %s, Datos: %s"
-constexpr int IDS_NOTHING_COPIED = 61663;             // "No se copiaron los SMS. ..."
-constexpr int IDS_COPY_NOT_ALLOWED = 61664;           // "No esta permitida la copia ... Solo se pueden copiar SMS. "
+constexpr int IDS_UNRECOGNISED_REMOVE_FAILED = 61680;  // "Fallo al borrar SMSs no reconocidos"
+constexpr int IDS_INCOMING_DELETED_DETAIL = 61681;     // "ID: %s, Fecha Registro: %s, SIM: %s, Datos: %s"
+constexpr int IDS_NOTHING_COPIED = 61663;              // "No se copiaron los SMS. ..."
+constexpr int IDS_COPY_NOT_ALLOWED = 61664;            // "No esta permitida la copia ... Solo se pueden copiar SMS. "
 // Data pane: the repeater list and the alarm history
 constexpr int IDS_GET_CONFIG_SENT = 61673;                     // "%s SMS GET CONFIG enviado con exito. ..."
 constexpr int IDS_REPEATER_DELETED_CURRENT = 61682;            // "Config Actual SMS Repeater (Borrado)->..."
@@ -478,7 +478,7 @@ constexpr int IDS_STATUS_SECONDARY_HOST = 61593;
 constexpr int IDS_STATUS_REPORTING_LOCKED = 61594;
 constexpr int IDS_FILTER_SERIAL_STOPPED = 61883;
 // The unit and DMA commands of the location tree
-constexpr int IDS_UNIT_SET_DORMANT_FAILED = 61471;    // "Failed to set the selected unit as dormant."
+constexpr int IDS_UNIT_SET_DORMANT_FAILED = 61471; // "Failed to set the selected unit as dormant."
 constexpr int IDS_APPLICATION_MISSING_WARNING = 61472;
 constexpr int IDS_DOCUMENT_MISSING_WARNING = 61473;
 constexpr int IDS_UNIT_READ_FAILED = 61474;           // "Fallo al leer el estado del Kalvo ... Motivo: %s."
@@ -499,22 +499,22 @@ constexpr int IDS_HISTOGRAM_COUNT_FAILED = 61730;     // "Fallo al leer el conta
 constexpr int IDS_COMMAND_CHECK_FAILED = 61735;       // "Fallo al comprobar comando en Base Datos"
 constexpr int IDS_REPORTING_LOCK_FAILED = 61736;      // "Fallo al Bloquear el Envio de Datos"
 // Location tree: logger, area/region and database commands, clearing tables
-constexpr int IDS_CONFIRM_DELETE_NAMED = 61712;       // "¿Esta seguro de que quiere borrar %s?"
-constexpr int IDS_LOGGER_DELETE_START = 61713;        // "INICIO->Borrar Noctal por Numero Serie: "
-constexpr int IDS_LOGGER_DELETE_END = 61714;          // "FIN->Borrar Noctal por Numero Serie: "
-constexpr int IDS_LOGGER_NOT_DELETED = 61715;         // "Incapaz de borrar el Noctal"
-constexpr int IDS_LOGGER_DEACTIVATED = 61733;         // "%s ha sido desactivado, ..."
-constexpr int IDS_AREA_RENAME_EVENT = 61731;          // "Renombrar Area/Region"
-constexpr int IDS_AREA_DELETE_START = 61738;          // "INICIO->Borrar Area/Region: "
-constexpr int IDS_AREA_DELETE_END = 61739;            // "FIN->Borrar Area/Region: "
-constexpr int IDS_AREA_ALL_INACTIVATED = 61922;       // "Todos los N+ Inactivados en el Area/Region %s. ..."
-constexpr int IDS_AREA_NO_ACTIVE_LOGGERS = 61923;     // "No hay Noctals Activos Area/Region seleccionada: %s. ..."
-constexpr int IDS_AREA_NOT_INACTIVATED = 61924;       // "Fallo al DESACTIVAR todos los Noctals+ ..."
-constexpr int IDS_CONFIRM_CLOSE_DATABASE = 61717;     // "Por favor confirme para cerrar: \n %s?"
-constexpr int IDS_DATABASE_CLOSED = 61718;            // "¡%s ha cerrado exitosamente! ..."
-constexpr int IDS_DATABASE_CLOSED_EVENT = 61719;      // "Base Datos Cerrada"
-constexpr int IDS_COLUMN_LOGGED_DATE = 61725;         // "Fecha Registro"
-constexpr int IDS_COLUMN_DATA = 61726;                // "Datos"
+constexpr int IDS_CONFIRM_DELETE_NAMED = 61712;   // "¿Esta seguro de que quiere borrar %s?"
+constexpr int IDS_LOGGER_DELETE_START = 61713;    // "INICIO->Borrar Noctal por Numero Serie: "
+constexpr int IDS_LOGGER_DELETE_END = 61714;      // "FIN->Borrar Noctal por Numero Serie: "
+constexpr int IDS_LOGGER_NOT_DELETED = 61715;     // "Incapaz de borrar el Noctal"
+constexpr int IDS_LOGGER_DEACTIVATED = 61733;     // "%s ha sido desactivado, ..."
+constexpr int IDS_AREA_RENAME_EVENT = 61731;      // "Renombrar Area/Region"
+constexpr int IDS_AREA_DELETE_START = 61738;      // "INICIO->Borrar Area/Region: "
+constexpr int IDS_AREA_DELETE_END = 61739;        // "FIN->Borrar Area/Region: "
+constexpr int IDS_AREA_ALL_INACTIVATED = 61922;   // "Todos los N+ Inactivados en el Area/Region %s. ..."
+constexpr int IDS_AREA_NO_ACTIVE_LOGGERS = 61923; // "No hay Noctals Activos Area/Region seleccionada: %s. ..."
+constexpr int IDS_AREA_NOT_INACTIVATED = 61924;   // "Fallo al DESACTIVAR todos los Noctals+ ..."
+constexpr int IDS_CONFIRM_CLOSE_DATABASE = 61717; // "Por favor confirme para cerrar: \n %s?"
+constexpr int IDS_DATABASE_CLOSED = 61718;        // "¡%s ha cerrado exitosamente! ..."
+constexpr int IDS_DATABASE_CLOSED_EVENT = 61719;  // "Base Datos Cerrada"
+constexpr int IDS_COLUMN_LOGGED_DATE = 61725;     // "Fecha Registro"
+constexpr int IDS_COLUMN_DATA = 61726;            // "Datos"
 
 // The logger and area/region dialogs
 constexpr int IDS_AUDIT_LOGGER_UPDATED = 1;

@@ -16,4 +16,4 @@ bool Contains(int id);
 QString Format(const QString& format, const QStringList& args);
 // Text(id) filled so.
 QString Format(int id, const QStringList& args);
-}
+} // namespace StringTable

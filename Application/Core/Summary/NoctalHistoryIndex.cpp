@@ -57,8 +57,12 @@ bool CNoctalHistoryIndex::ShowLoggerDetails()
     m_Database.CloseDatabase();
     CPipeSensitivity sensitivity;
     m_Setting = logger.SensitivityFilter;
-    m_Details = Details{serialAlphabet,          DateText(logger.Deployed), logger.LocationNumber,
-                        logger.Address1,         logger.Address2,           logger.AdditionalInformation,
+    m_Details = Details{serialAlphabet,
+                        DateText(logger.Deployed),
+                        logger.LocationNumber,
+                        logger.Address1,
+                        logger.Address2,
+                        logger.AdditionalInformation,
                         sensitivity.GetSensitivityName(m_Setting)};
     return true;
 }
@@ -102,12 +106,18 @@ QString CNoctalHistoryIndex::CellText(int row, int column) const
 {
     const CNoctalHistoryInfo& info = m_Rows.at(row);
     switch (column) {
-    case DateColumn: return DateText(info.Date);
-    case LevelColumn: return info.Level;
-    case SpreadColumn: return info.Spread;
-    case RadioColumn: return info.RadioSignal;
-    case BatteryColumn: return info.Battery;
-    default: return {};
+    case DateColumn:
+        return DateText(info.Date);
+    case LevelColumn:
+        return info.Level;
+    case SpreadColumn:
+        return info.Spread;
+    case RadioColumn:
+        return info.RadioSignal;
+    case BatteryColumn:
+        return info.Battery;
+    default:
+        return {};
     }
 }
 
@@ -130,7 +140,8 @@ QStringList CNoctalHistoryIndex::SearchValues(int field) const
     case ByBattery:
         values << StringTable::Text(IDS_BATTERY_OK) << StringTable::Text(IDS_BATTERY_LOW);
         break;
-    default: break;
+    default:
+        break;
     }
     return values;
 }
@@ -142,11 +153,21 @@ void CNoctalHistoryIndex::Search(int field, const QString& valueText, int valueI
     };
     const int value = LeadingNumber(valueText);
     switch (field) {
-    case ByLeak: removeRows([](const CNoctalHistoryInfo& row) { return !row.InLeak; }); break;
-    case LevelAtMost: removeRows([&](const CNoctalHistoryInfo& row) { return LeadingNumber(row.Level) > value; }); break;
-    case LevelAtLeast: removeRows([&](const CNoctalHistoryInfo& row) { return LeadingNumber(row.Level) < value; }); break;
-    case SpreadAtMost: removeRows([&](const CNoctalHistoryInfo& row) { return LeadingNumber(row.Spread) > value; }); break;
-    case SpreadAtLeast: removeRows([&](const CNoctalHistoryInfo& row) { return LeadingNumber(row.Spread) < value; }); break;
+    case ByLeak:
+        removeRows([](const CNoctalHistoryInfo& row) { return !row.InLeak; });
+        break;
+    case LevelAtMost:
+        removeRows([&](const CNoctalHistoryInfo& row) { return LeadingNumber(row.Level) > value; });
+        break;
+    case LevelAtLeast:
+        removeRows([&](const CNoctalHistoryInfo& row) { return LeadingNumber(row.Level) < value; });
+        break;
+    case SpreadAtMost:
+        removeRows([&](const CNoctalHistoryInfo& row) { return LeadingNumber(row.Spread) > value; });
+        break;
+    case SpreadAtLeast:
+        removeRows([&](const CNoctalHistoryInfo& row) { return LeadingNumber(row.Spread) < value; });
+        break;
     case RadioAtMost:
     case RadioAtLeast:
         removeRows([&](const CNoctalHistoryInfo& row) {
@@ -156,7 +177,9 @@ void CNoctalHistoryIndex::Search(int field, const QString& valueText, int valueI
             return field == RadioAtMost ? percent > valueIndex : percent < valueIndex;
         });
         break;
-    case ByBattery: removeRows([&](const CNoctalHistoryInfo& row) { return row.Battery != valueText; }); break;
+    case ByBattery:
+        removeRows([&](const CNoctalHistoryInfo& row) { return row.Battery != valueText; });
+        break;
     case AfterDate:
     case BeforeDate: {
         const QString day = QStringLiteral("%1/%2/%3")
@@ -173,19 +196,26 @@ void CNoctalHistoryIndex::Search(int field, const QString& valueText, int valueI
         m_Database.CloseDatabase();
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
 QString CNoctalHistoryIndex::SortKey(const CNoctalHistoryInfo& row, int column) const
 {
     switch (column) {
-    case StatusColumn: return row.InLeak ? QStringLiteral("1") : QStringLiteral("0");
-    case LevelColumn: return SummaryRowRules::ZeroPadded(row.Level, 2);
-    case SpreadColumn: return SummaryRowRules::ZeroPadded(row.Spread, 2);
-    case RadioColumn: return SummaryRowRules::ZeroPadded(row.RadioSignal, 4);
-    case BatteryColumn: return row.Battery;
-    default: return {};
+    case StatusColumn:
+        return row.InLeak ? QStringLiteral("1") : QStringLiteral("0");
+    case LevelColumn:
+        return SummaryRowRules::ZeroPadded(row.Level, 2);
+    case SpreadColumn:
+        return SummaryRowRules::ZeroPadded(row.Spread, 2);
+    case RadioColumn:
+        return SummaryRowRules::ZeroPadded(row.RadioSignal, 4);
+    case BatteryColumn:
+        return row.Battery;
+    default:
+        return {};
     }
 }
 

@@ -33,8 +33,17 @@ public:
     enum Column { DateColumn, StatusColumn, LevelColumn, SpreadColumn, RadioColumn, BatteryColumn, ColumnCount };
     // The entries of "Buscar por:".
     enum SearchField {
-        ByLeak, LevelAtMost, LevelAtLeast, SpreadAtMost, SpreadAtLeast, RadioAtMost, RadioAtLeast, ByBattery,
-        AfterDate, BeforeDate, SearchFieldCount
+        ByLeak,
+        LevelAtMost,
+        LevelAtLeast,
+        SpreadAtMost,
+        SpreadAtLeast,
+        RadioAtMost,
+        RadioAtLeast,
+        ByBattery,
+        AfterDate,
+        BeforeDate,
+        SearchFieldCount
     };
     // The texts of the details edits.
     struct Details

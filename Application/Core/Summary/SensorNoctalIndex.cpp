@@ -121,19 +121,32 @@ QString CSensorNoctalIndex::CellText(int row, int column) const
 {
     const CNoctalStatusAndHistoryInfo& info = m_Rows.at(row);
     switch (column) {
-    case SerialColumn: return info.SerialAlphabet;
-    case DateColumn: return DateText(info.NewestTime);
-    case LeakColumn: return {};
-    case DaysColumn: return info.DaysInLeak == 0 ? QString() : QString::number(info.DaysInLeak);
-    case LevelColumn: return info.Level;
-    case SpreadColumn: return info.Spread;
-    case RadioColumn: return info.RadioSignal;
-    case BatteryColumn: return info.Battery;
-    case SensitivityColumn: return info.SensitivityName;
-    case LocationColumn: return info.LocationNumber;
-    case Address1Column: return info.Address1;
-    case Address2Column: return info.Address2;
-    default: return {};
+    case SerialColumn:
+        return info.SerialAlphabet;
+    case DateColumn:
+        return DateText(info.NewestTime);
+    case LeakColumn:
+        return {};
+    case DaysColumn:
+        return info.DaysInLeak == 0 ? QString() : QString::number(info.DaysInLeak);
+    case LevelColumn:
+        return info.Level;
+    case SpreadColumn:
+        return info.Spread;
+    case RadioColumn:
+        return info.RadioSignal;
+    case BatteryColumn:
+        return info.Battery;
+    case SensitivityColumn:
+        return info.SensitivityName;
+    case LocationColumn:
+        return info.LocationNumber;
+    case Address1Column:
+        return info.Address1;
+    case Address2Column:
+        return info.Address2;
+    default:
+        return {};
     }
 }
 
@@ -168,7 +181,9 @@ QStringList CSensorNoctalIndex::SearchValues(int field) const
         for (int row = 0; row < RowCount(); ++row)
             values << m_Rows.at(row).SerialAlphabet;
         break;
-    case ByDaysInLeak: distinct(DaysColumn); break;
+    case ByDaysInLeak:
+        distinct(DaysColumn);
+        break;
     case LevelAtLeast:
     case LevelAtMost:
     case SpreadAtLeast:
@@ -181,26 +196,41 @@ QStringList CSensorNoctalIndex::SearchValues(int field) const
         for (int value = 0; value <= 100; ++value)
             values << QString::number(value) + QLatin1Char('%');
         break;
-    case ByBattery: distinct(BatteryColumn); break;
-    case ByLocationNumber: distinct(LocationColumn); break;
-    case ByAddress1: distinct(Address1Column); break;
-    case ByAddress2: distinct(Address2Column); break;
-    case BySensitivity: distinct(SensitivityColumn); break;
-    default: break;
+    case ByBattery:
+        distinct(BatteryColumn);
+        break;
+    case ByLocationNumber:
+        distinct(LocationColumn);
+        break;
+    case ByAddress1:
+        distinct(Address1Column);
+        break;
+    case ByAddress2:
+        distinct(Address2Column);
+        break;
+    case BySensitivity:
+        distinct(SensitivityColumn);
+        break;
+    default:
+        break;
     }
     return values;
 }
 
 void CSensorNoctalIndex::Search(int field, const QString& valueText, int valueIndex, const QDate& date)
 {
-    auto cellDiffers = [&](int column) {
-        RemoveRows([&](int row) { return CellText(row, column) != valueText; });
-    };
+    auto cellDiffers = [&](int column) { RemoveRows([&](int row) { return CellText(row, column) != valueText; }); };
     const int value = LeadingNumber(valueText);
     switch (field) {
-    case BySerial: cellDiffers(SerialColumn); break;
-    case ByLeak: ShowOnlyNoctalsInLeak(); break;
-    case ByDaysInLeak: cellDiffers(DaysColumn); break;
+    case BySerial:
+        cellDiffers(SerialColumn);
+        break;
+    case ByLeak:
+        ShowOnlyNoctalsInLeak();
+        break;
+    case ByDaysInLeak:
+        cellDiffers(DaysColumn);
+        break;
     case FromDate: {
         const QString from = QStringLiteral("%1/%2/%3")
                                  .arg(date.year())
@@ -217,10 +247,18 @@ void CSensorNoctalIndex::Search(int field, const QString& valueText, int valueIn
         m_Database.CloseDatabase();
         break;
     }
-    case LevelAtLeast: RemoveRows([&](int row) { return LeadingNumber(m_Rows.at(row).Level) < value; }); break;
-    case LevelAtMost: RemoveRows([&](int row) { return LeadingNumber(m_Rows.at(row).Level) > value; }); break;
-    case SpreadAtLeast: RemoveRows([&](int row) { return LeadingNumber(m_Rows.at(row).Spread) < value; }); break;
-    case SpreadAtMost: RemoveRows([&](int row) { return LeadingNumber(m_Rows.at(row).Spread) > value; }); break;
+    case LevelAtLeast:
+        RemoveRows([&](int row) { return LeadingNumber(m_Rows.at(row).Level) < value; });
+        break;
+    case LevelAtMost:
+        RemoveRows([&](int row) { return LeadingNumber(m_Rows.at(row).Level) > value; });
+        break;
+    case SpreadAtLeast:
+        RemoveRows([&](int row) { return LeadingNumber(m_Rows.at(row).Spread) < value; });
+        break;
+    case SpreadAtMost:
+        RemoveRows([&](int row) { return LeadingNumber(m_Rows.at(row).Spread) > value; });
+        break;
     case RadioAtMost:
     case RadioAtLeast:
         RemoveRows([&](int row) {
@@ -230,29 +268,51 @@ void CSensorNoctalIndex::Search(int field, const QString& valueText, int valueIn
             return field == RadioAtMost ? percent > valueIndex : percent < valueIndex;
         });
         break;
-    case ByBattery: cellDiffers(BatteryColumn); break;
-    case ByLocationNumber: cellDiffers(LocationColumn); break;
-    case ByAddress1: cellDiffers(Address1Column); break;
-    case ByAddress2: cellDiffers(Address2Column); break;
-    case BySensitivity: cellDiffers(SensitivityColumn); break;
-    default: break;
+    case ByBattery:
+        cellDiffers(BatteryColumn);
+        break;
+    case ByLocationNumber:
+        cellDiffers(LocationColumn);
+        break;
+    case ByAddress1:
+        cellDiffers(Address1Column);
+        break;
+    case ByAddress2:
+        cellDiffers(Address2Column);
+        break;
+    case BySensitivity:
+        cellDiffers(SensitivityColumn);
+        break;
+    default:
+        break;
     }
 }
 
 QString CSensorNoctalIndex::SortKey(const CNoctalStatusAndHistoryInfo& row, int column) const
 {
     switch (column) {
-    case SerialColumn: return row.SerialAlphabet;
-    case LeakColumn: return row.InLeak ? QStringLiteral("1") : QStringLiteral("0");
-    case LevelColumn: return ZeroPadded(row.Level, 2);
-    case SpreadColumn: return ZeroPadded(row.Spread, 2);
-    case RadioColumn: return ZeroPadded(row.RadioSignal, 4);
-    case BatteryColumn: return row.Battery;
-    case SensitivityColumn: return SummaryRowRules::SensitivitySortKey(row.SensitivityName);
-    case LocationColumn: return row.LocationNumber;
-    case Address1Column: return row.Address1;
-    case Address2Column: return row.Address2;
-    default: return {};
+    case SerialColumn:
+        return row.SerialAlphabet;
+    case LeakColumn:
+        return row.InLeak ? QStringLiteral("1") : QStringLiteral("0");
+    case LevelColumn:
+        return ZeroPadded(row.Level, 2);
+    case SpreadColumn:
+        return ZeroPadded(row.Spread, 2);
+    case RadioColumn:
+        return ZeroPadded(row.RadioSignal, 4);
+    case BatteryColumn:
+        return row.Battery;
+    case SensitivityColumn:
+        return SummaryRowRules::SensitivitySortKey(row.SensitivityName);
+    case LocationColumn:
+        return row.LocationNumber;
+    case Address1Column:
+        return row.Address1;
+    case Address2Column:
+        return row.Address2;
+    default:
+        return {};
     }
 }
 
@@ -266,7 +326,8 @@ void CSensorNoctalIndex::SortByColumn(int column)
             // No history sorts as the earliest time.
             return a.NewestTime.isValid() != b.NewestTime.isValid() ? !a.NewestTime.isValid()
                                                                     : a.NewestTime < b.NewestTime;
-        case DaysColumn: return a.DaysInLeak < b.DaysInLeak;
+        case DaysColumn:
+            return a.DaysInLeak < b.DaysInLeak;
         default:
             return QString::compare(SortKey(a, m_SortColumn), SortKey(b, m_SortColumn), Qt::CaseInsensitive) < 0;
         }

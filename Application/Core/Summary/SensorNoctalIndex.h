@@ -39,13 +39,37 @@ class CSensorNoctalIndex
 {
 public:
     enum Column {
-        SerialColumn, DateColumn, LeakColumn, DaysColumn, LevelColumn, SpreadColumn, RadioColumn,
-        BatteryColumn, SensitivityColumn, LocationColumn, Address1Column, Address2Column, ColumnCount
+        SerialColumn,
+        DateColumn,
+        LeakColumn,
+        DaysColumn,
+        LevelColumn,
+        SpreadColumn,
+        RadioColumn,
+        BatteryColumn,
+        SensitivityColumn,
+        LocationColumn,
+        Address1Column,
+        Address2Column,
+        ColumnCount
     };
     // The entries of "Buscar por:".
     enum SearchField {
-        BySerial, ByLeak, ByDaysInLeak, FromDate, LevelAtLeast, LevelAtMost, SpreadAtLeast, SpreadAtMost,
-        RadioAtMost, RadioAtLeast, ByBattery, ByLocationNumber, ByAddress1, ByAddress2, BySensitivity,
+        BySerial,
+        ByLeak,
+        ByDaysInLeak,
+        FromDate,
+        LevelAtLeast,
+        LevelAtMost,
+        SpreadAtLeast,
+        SpreadAtMost,
+        RadioAtMost,
+        RadioAtLeast,
+        ByBattery,
+        ByLocationNumber,
+        ByAddress1,
+        ByAddress2,
+        BySensitivity,
         SearchFieldCount
     };
     // The pictures of the leak column: by the stored status (setting 15) in

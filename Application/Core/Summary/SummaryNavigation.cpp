@@ -7,10 +7,18 @@ namespace SummaryNavigation {
 int OpenList(ApplicationState& app, List list)
 {
     switch (list) {
-    case List::Registered: app.m_SummaryOpenRegisteredList = true; return kAdministrationPage;
-    case List::New: app.m_SummaryOpenNewList = true; return kAdministrationPage;
-    case List::All: app.m_SummaryOpenAllList = true; return kAdministrationPage;
-    case List::InLeak: app.m_SummaryOpenLeakList = true; return kSensorsPage;
+    case List::Registered:
+        app.m_SummaryOpenRegisteredList = true;
+        return kAdministrationPage;
+    case List::New:
+        app.m_SummaryOpenNewList = true;
+        return kAdministrationPage;
+    case List::All:
+        app.m_SummaryOpenAllList = true;
+        return kAdministrationPage;
+    case List::InLeak:
+        app.m_SummaryOpenLeakList = true;
+        return kSensorsPage;
     }
     return kStatusPage;
 }

@@ -93,8 +93,8 @@ void CImportCoronisXMLFile::OnInitDialog()
 void CImportCoronisXMLFile::OnBtnSelectcoronisxml()
 {
     const QString folder = m_ChosenPath.isEmpty() ? QString() : QFileInfo(m_ChosenPath).absolutePath();
-    const QString path = TheApp().GetUserInterface().ChooseFileToOpen(QString(), folder,
-                                                                      QStringLiteral("Coronis XML Files (*.xml)"));
+    const QString path =
+        TheApp().GetUserInterface().ChooseFileToOpen(QString(), folder, QStringLiteral("Coronis XML Files (*.xml)"));
     if (path.isEmpty()) {
         m_PathEdit->clear();
         m_ImportButton->setEnabled(false);

@@ -218,8 +218,8 @@ void CModemInitDlg::OnTimer()
             m_bRunning = false;
             m_Timer->stop();
             accept();
-        } else if (m_Progress->value() == kLastStep && m_bPortReported && m_bLinkReported &&
-                   m_Restarts < kMaxRestarts) {
+        } else if (m_Progress->value() == kLastStep && m_bPortReported && m_bLinkReported
+                   && m_Restarts < kMaxRestarts) {
             m_Progress->setValue(0);
             ++m_Restarts;
             m_Information += StringTable::Format(IDS_INIT_RETRYING, {QString::number(m_Restarts)});

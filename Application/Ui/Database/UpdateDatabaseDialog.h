@@ -46,9 +46,9 @@ public:
     // The start-up's step when this version's settings name no database:
     // the dialog upgrades an earlier installation by itself; when it did not,
     // DatabaseName is emptied (written at once). True when it upgraded.
-    static bool RunAtFirstStart(const CoreServices& services,
-                                const CDatabaseUpdater::InstallationFolders& folders =
-                                    CDatabaseUpdater::InstallationFolders::Default());
+    static bool RunAtFirstStart(
+        const CoreServices& services,
+        const CDatabaseUpdater::InstallationFolders& folders = CDatabaseUpdater::InstallationFolders::Default());
 
     // True: the upgrade starts by itself once the dialog shows; false: the
     // operator chooses the databases.

@@ -75,7 +75,9 @@ void CSentMessagesFilterDlg::OnDateCheck()
 
 void CSentMessagesFilterDlg::OnOK()
 {
-    const auto chosen = [](const QComboBox* combo) { return combo->currentIndex() > 0 ? combo->currentText() : QString(); };
+    const auto chosen = [](const QComboBox* combo) {
+        return combo->currentIndex() > 0 ? combo->currentText() : QString();
+    };
     m_Query = SentMessagesFilter::BuildQuery(chosen(m_Sims), chosen(m_Locations), m_DateCheck->isChecked(),
                                              m_From->date(), m_To->date(), chosen(m_Commands));
     accept();

@@ -1,12 +1,12 @@
 #include "Ui/LocationPane/LocationPane.h"
 
-#include "Core/Reports/MessageType.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
 #include "Core/LocationPane/LocationTreeRows.h"
 #include "Core/LocationPane/LoggerTreeRules.h"
 #include "Core/LocationPane/MessageFolders.h"
 #include "Core/LocationPane/TreeImage.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
@@ -48,7 +48,8 @@ CLocationPane::CLocationPane(ApplicationState& state, CTavrinDoc& document, QWid
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnSelchanged(current); });
     connect(&m_Document, &CTavrinDoc::ViewsUpdated, this, &CLocationPane::OnUpdate);
     // The tree still expands or collapses the item as well.
-    connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) { OnItemActivated(currentItem()); });
+    connect(this, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem*, int) { OnItemActivated(currentItem()); });
 }
 
 CLocationPane::~CLocationPane()
@@ -120,8 +121,8 @@ void CLocationPane::AddPlaceholder(QTreeWidgetItem* item)
 void CLocationPane::DeleteAllChildItems(QTreeWidgetItem* item)
 {
     if (!item) {
-        m_State.WriteErrorLog(QStringLiteral("LP"), QStringLiteral("DeleteAllChildItems"),
-                              StringTable::Text(61685), QStringLiteral("hParent == NULL"));
+        m_State.WriteErrorLog(QStringLiteral("LP"), QStringLiteral("DeleteAllChildItems"), StringTable::Text(61685),
+                              QStringLiteral("hParent == NULL"));
         return;
     }
     qDeleteAll(item->takeChildren());
@@ -219,7 +220,7 @@ bool CLocationPane::FillVardelAreaRegion(QTreeWidgetItem* root)
 {
     // A database that did not open lists only the default area/region.
     const bool current = m_OpenDatabases.PathOfLabel(root->text(0)) == m_Document.GetDatabase().GetPath()
-                         && m_Document.GetDatabase().IsOpen();
+        && m_Document.GetDatabase().IsOpen();
     LocationTreeRows rows(m_Document);
     const QStringList areas = current ? rows.ReadAreaRegions() : QStringList{LocationTreeRows::DefaultAreaRegion()};
     for (const QString& name : areas) {
@@ -247,7 +248,8 @@ bool CLocationPane::FillVardelDatabase(QTreeWidgetItem* area)
         QTreeWidgetItem* item = NewItem(logger.label, logger.image, CTreeInfo(TreeItemKind::Logger, 6, name));
         // In label order, as the tree sorts its loggers.
         int position = area->childCount();
-        while (position > 0 && QString::compare(area->child(position - 1)->text(0), logger.label, Qt::CaseInsensitive) > 0)
+        while (position > 0
+               && QString::compare(area->child(position - 1)->text(0), logger.label, Qt::CaseInsensitive) > 0)
             --position;
         area->insertChild(position, item);
         if (!m_ReselectLabel.isEmpty() && logger.label == m_ReselectLabel)
@@ -286,15 +288,25 @@ void CLocationPane::OnSelchanged(QTreeWidgetItem* current)
         hint.SetFirstText(current->text(0));
         switchDatabase = false;
         break;
-    case TreeItemKind::UnrecognisedFolder: hint.SetKind(DisplayKind::UnrecognisedFolder); break;
-    case TreeItemKind::ReceivedFolder: hint.SetKind(DisplayKind::ReceivedFolder); break;
+    case TreeItemKind::UnrecognisedFolder:
+        hint.SetKind(DisplayKind::UnrecognisedFolder);
+        break;
+    case TreeItemKind::ReceivedFolder:
+        hint.SetKind(DisplayKind::ReceivedFolder);
+        break;
     case TreeItemKind::SentFolder:
         hint.SetKind(DisplayKind::SentFolder);
         hint.SetThirdText(SentMessagesQuery());
         break;
-    case TreeItemKind::FailedFolder: hint.SetKind(DisplayKind::FailedFolder); break;
-    case TreeItemKind::RepeatersFolder: hint.SetKind(DisplayKind::RepeatersFolder); break;
-    case TreeItemKind::AlarmsFolder: hint.SetKind(DisplayKind::AlarmsFolder); break;
+    case TreeItemKind::FailedFolder:
+        hint.SetKind(DisplayKind::FailedFolder);
+        break;
+    case TreeItemKind::RepeatersFolder:
+        hint.SetKind(DisplayKind::RepeatersFolder);
+        break;
+    case TreeItemKind::AlarmsFolder:
+        hint.SetKind(DisplayKind::AlarmsFolder);
+        break;
     case TreeItemKind::DatabaseRoot:
         hint.SetKind(DisplayKind::DatabaseRoot);
         hint.SetSecondText(current->text(0));
@@ -398,7 +410,9 @@ void CLocationPane::OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject)
                 Reselect(selected);
             return;
         }
-        case MT_UNRECOGNISED: UpdateUnrecognisedMessages(); return;
+        case MT_UNRECOGNISED:
+            UpdateUnrecognisedMessages();
+            return;
         case MT_SENDRA_REPORT:
             Rebuild();
             BroadcastShow(DisplayKind::UnrecognisedFolder);
@@ -408,24 +422,46 @@ void CLocationPane::OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject)
             UpdateAlarmHistory();
             return;
         case MT_REPEATER_CONFIG:
-        case MT_REPEATER_CONFIG_OLD: UpdateSMSRepeaterConfigDisplay(); return;
-        default: return;
+        case MT_REPEATER_CONFIG_OLD:
+            UpdateSMSRepeaterConfigDisplay();
+            return;
+        default:
+            return;
         }
     }
-    case HINT_SENT_CHANGED: UpdateSentMessages(); return;
-    case HINT_OUTGOING_ADDED: UpdateSelectedOutgoingCount(); return;
-    case HINT_OUTGOING_CHANGED: UpdateOutgoingMessagesCount(); return;
-    case HINT_FAILED_CHANGED: UpdateFailedMessage(); return;
-    case HINT_DATABASE_CHANGED: Rebuild(); return;
+    case HINT_SENT_CHANGED:
+        UpdateSentMessages();
+        return;
+    case HINT_OUTGOING_ADDED:
+        UpdateSelectedOutgoingCount();
+        return;
+    case HINT_OUTGOING_CHANGED:
+        UpdateOutgoingMessagesCount();
+        return;
+    case HINT_FAILED_CHANGED:
+        UpdateFailedMessage();
+        return;
+    case HINT_DATABASE_CHANGED:
+        Rebuild();
+        return;
     case HINT_INCOMING_CHANGED:
         UpdateIncomingMessages();
         UpdateUnrecognisedMessages();
         return;
-    case HINT_REPEATERS_CHANGED: UpdateSMSRepeaterConfigDisplay(); return;
-    case HINT_AREAS_CHANGED: RefillExpandedAreas(); return;
-    case HINT_LOGGERS_CHANGED: ReselectAfterChange(); return;
-    case HINT_ALARMS_CHANGED: UpdateAlarmHistory(); return;
-    default: return;
+    case HINT_REPEATERS_CHANGED:
+        UpdateSMSRepeaterConfigDisplay();
+        return;
+    case HINT_AREAS_CHANGED:
+        RefillExpandedAreas();
+        return;
+    case HINT_LOGGERS_CHANGED:
+        ReselectAfterChange();
+        return;
+    case HINT_ALARMS_CHANGED:
+        UpdateAlarmHistory();
+        return;
+    default:
+        return;
     }
 }
 
@@ -462,12 +498,30 @@ void CLocationPane::UpdateFolder(int kind)
     }
 }
 
-void CLocationPane::UpdateSentMessages() { UpdateFolder(TreeItemKind::SentFolder); }
-void CLocationPane::UpdateUnrecognisedMessages() { UpdateFolder(TreeItemKind::UnrecognisedFolder); }
-void CLocationPane::UpdateFailedMessage() { UpdateFolder(TreeItemKind::FailedFolder); }
-void CLocationPane::UpdateIncomingMessages() { UpdateFolder(TreeItemKind::ReceivedFolder); }
-void CLocationPane::UpdateSMSRepeaterConfigDisplay() { UpdateFolder(TreeItemKind::RepeatersFolder); }
-void CLocationPane::UpdateAlarmHistory() { UpdateFolder(TreeItemKind::AlarmsFolder); }
+void CLocationPane::UpdateSentMessages()
+{
+    UpdateFolder(TreeItemKind::SentFolder);
+}
+void CLocationPane::UpdateUnrecognisedMessages()
+{
+    UpdateFolder(TreeItemKind::UnrecognisedFolder);
+}
+void CLocationPane::UpdateFailedMessage()
+{
+    UpdateFolder(TreeItemKind::FailedFolder);
+}
+void CLocationPane::UpdateIncomingMessages()
+{
+    UpdateFolder(TreeItemKind::ReceivedFolder);
+}
+void CLocationPane::UpdateSMSRepeaterConfigDisplay()
+{
+    UpdateFolder(TreeItemKind::RepeatersFolder);
+}
+void CLocationPane::UpdateAlarmHistory()
+{
+    UpdateFolder(TreeItemKind::AlarmsFolder);
+}
 
 void CLocationPane::UpdateOutgoingMessagesCount()
 {

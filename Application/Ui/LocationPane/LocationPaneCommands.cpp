@@ -10,8 +10,8 @@
 #include "Core/LocationPane/ItemDatabase.h"
 #include "Core/LocationPane/MessageTableClearing.h"
 #include "Core/LocationPane/NoctalCommands.h"
-#include "Core/LocationPane/TreeItemKind.h"
 #include "Core/LocationPane/TreeImage.h"
+#include "Core/LocationPane/TreeItemKind.h"
 #include "Core/Shell/CommandIds.h"
 
 #include <QKeyEvent>

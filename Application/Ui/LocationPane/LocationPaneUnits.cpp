@@ -47,7 +47,7 @@ bool CLocationPane::IsUnitBranchCommand(int commandId)
         return true;
     default:
         return DmaBranch::FilterOfShowCommand(commandId) >= 0
-               || (commandId >= ID_DMA_SHOW_FILTER_FIRST && commandId <= ID_DMA_SHOW_FILTER_LAST);
+            || (commandId >= ID_DMA_SHOW_FILTER_FIRST && commandId <= ID_DMA_SHOW_FILTER_LAST);
     }
 }
 
@@ -62,20 +62,47 @@ bool CLocationPane::OnUnitBranchCommand(int commandId)
         return true;
     }
     switch (commandId) {
-    case ID_COMMANDMENU_CONFIGURE: OnCommandmenuConfigure(); return true;
-    case ID_COMMAND_REQUESTCONFIGURATION: OnCommandRequestconfiguration(); return true;
-    case ID_COMMANDMENU_SYNCHRONISETIME: OnCommandmenuSynchronisetime(); return true;
-    case ID_COMMANDMENU_GETRECENTHISTOGRAM: RequestHistogram(kRecentHistogram); return true;
-    case ID_COMMANDMENU_GETLEAKHISTOGRAM: RequestHistogram(kLeakHistogram); return true;
-    case ID_VIEW_HISTORY_GRAPH: OnViewHistoryGraph(); return true;
-    case ID_COMMANDMENU_MAKEINACTIVE: OnCommandmenuMakeinactive(); return true;
-    case ID_COMMANDMENU_MAKEACTIVE: OnCommandmenuMakeactive(); return true;
-    case ID_COMMAND_REPORTINGLOCKED: OnCommandReportinglocked(); return true;
-    case ID_COMMAND_PURGE: OnCommandPurge(); return true;
-    case ID_DMA_BATCHREPORTTIME: OnDmaBatchreporttime(); return true;
-    case ID_DMA_SYNCHRONISETIME: OnDmaSynchronisetime(); return true;
-    case ID_TEST_SEND_SAMPLE_MESSAGES: OnTestSendSampleMessages(); return true;
-    default: return false;
+    case ID_COMMANDMENU_CONFIGURE:
+        OnCommandmenuConfigure();
+        return true;
+    case ID_COMMAND_REQUESTCONFIGURATION:
+        OnCommandRequestconfiguration();
+        return true;
+    case ID_COMMANDMENU_SYNCHRONISETIME:
+        OnCommandmenuSynchronisetime();
+        return true;
+    case ID_COMMANDMENU_GETRECENTHISTOGRAM:
+        RequestHistogram(kRecentHistogram);
+        return true;
+    case ID_COMMANDMENU_GETLEAKHISTOGRAM:
+        RequestHistogram(kLeakHistogram);
+        return true;
+    case ID_VIEW_HISTORY_GRAPH:
+        OnViewHistoryGraph();
+        return true;
+    case ID_COMMANDMENU_MAKEINACTIVE:
+        OnCommandmenuMakeinactive();
+        return true;
+    case ID_COMMANDMENU_MAKEACTIVE:
+        OnCommandmenuMakeactive();
+        return true;
+    case ID_COMMAND_REPORTINGLOCKED:
+        OnCommandReportinglocked();
+        return true;
+    case ID_COMMAND_PURGE:
+        OnCommandPurge();
+        return true;
+    case ID_DMA_BATCHREPORTTIME:
+        OnDmaBatchreporttime();
+        return true;
+    case ID_DMA_SYNCHRONISETIME:
+        OnDmaSynchronisetime();
+        return true;
+    case ID_TEST_SEND_SAMPLE_MESSAGES:
+        OnTestSendSampleMessages();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -110,7 +137,8 @@ bool CLocationPane::FillDMA(QTreeWidgetItem* dma)
                                         CTreeInfo(TreeItemKind::UnitLocation));
         // Alphabetical among the siblings, as the tree sorts them.
         int position = dma->childCount();
-        while (position > 0 && QString::compare(dma->child(position - 1)->text(0), row.location, Qt::CaseInsensitive) > 0)
+        while (position > 0
+               && QString::compare(dma->child(position - 1)->text(0), row.location, Qt::CaseInsensitive) > 0)
             --position;
         dma->insertChild(position, item);
     }
@@ -173,8 +201,8 @@ bool CLocationPane::OnUpdateDmaShowFilter(int commandId) const
 void CLocationPane::PrepareDmaPopup(CContextMenu& menu, QTreeWidgetItem* dma)
 {
     const int ticked = DmaBranch::ShowCommandOfFilter(GetTreeInfo(dma).value);
-    for (const int command : {ID_DMA_SHOW_ALL, ID_DMA_SHOW_LOWBATTERYONLY, ID_DMA_SHOW_LEAKONLY,
-                              ID_DMA_SHOW_LATEREPORT, ID_DMA_SHOW_INCORRECTTIME, ID_DMA_SHOW_CHANGEDSTATE})
+    for (const int command : {ID_DMA_SHOW_ALL, ID_DMA_SHOW_LOWBATTERYONLY, ID_DMA_SHOW_LEAKONLY, ID_DMA_SHOW_LATEREPORT,
+                              ID_DMA_SHOW_INCORRECTTIME, ID_DMA_SHOW_CHANGEDSTATE})
         menu.SetChecked(command, command == ticked);
     // A collapsed DMA item keeps its placeholder, so both stay enabled until
     // it is expanded and found empty.

@@ -13,8 +13,8 @@ namespace PrintDriver {
 QPageLayout& ApplicationPageLayout()
 {
     // A quarter inch all round: what most printers can reach.
-    static QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                              QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
+    static QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(6.35, 6.35, 6.35, 6.35),
+                              QPageLayout::Millimeter);
     return layout;
 }
 

@@ -34,9 +34,9 @@ public:
     // Once the printer is known, before anything is drawn on it: the page
     // count may be set here (texts measure on the printer). A job of no
     // pages draws nothing, not even a blank sheet.
-    virtual void OnBeginPrinting(QPaintDevice&, CPrintInfo&) {}
+    virtual void OnBeginPrinting(QPaintDevice&, CPrintInfo&) { }
     virtual void OnPrint(QPainter& painter, CPrintInfo& info) = 0;
-    virtual void OnEndPrinting(CPrintInfo&) {}
+    virtual void OnEndPrinting(CPrintInfo&) { }
 };
 
 namespace PrintDriver {

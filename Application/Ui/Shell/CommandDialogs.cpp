@@ -8,10 +8,18 @@
 #include "Ui/Dialogs/ActiveLoggersInLeakDialog.h"
 #include "Ui/Dialogs/AddLogger.h"
 #include "Ui/Dialogs/AreaRegionLoggerActivationOrDeactivation.h"
+#include "Ui/Dialogs/BatchReportTime.h"
 #include "Ui/Dialogs/ChangeAreaRegionLoggersPipeSensitivity.h"
+#include "Ui/Dialogs/FilterDateRange.h"
+#include "Ui/Dialogs/FilterLocationNumber.h"
+#include "Ui/Dialogs/FilterSendraSmsNumber.h"
+#include "Ui/Dialogs/FiltersInformation.h"
 #include "Ui/Dialogs/HostPCSIMNumber.h"
+#include "Ui/Dialogs/KalvoConfigDlg.h"
+#include "Ui/Dialogs/KalvoStatusDlg.h"
 #include "Ui/Dialogs/ManualLeakHistoryEntry.h"
 #include "Ui/Dialogs/ModifyLogger.h"
+#include "Ui/Dialogs/ModifyUserFieldData.h"
 #include "Ui/Dialogs/MoveLogger.h"
 #include "Ui/Dialogs/NewAreas.h"
 #include "Ui/Dialogs/NoctalStatusDialog.h"
@@ -21,14 +29,6 @@
 #include "Ui/Dialogs/SMSRepeaterAlarmConfiguration.h"
 #include "Ui/Dialogs/SMSRepeaterConfiguration.h"
 #include "Ui/Dialogs/SMSRepeaterInformation.h"
-#include "Ui/Dialogs/FilterDateRange.h"
-#include "Ui/Dialogs/FilterLocationNumber.h"
-#include "Ui/Dialogs/FilterSendraSmsNumber.h"
-#include "Ui/Dialogs/FiltersInformation.h"
-#include "Ui/Dialogs/BatchReportTime.h"
-#include "Ui/Dialogs/KalvoConfigDlg.h"
-#include "Ui/Dialogs/KalvoStatusDlg.h"
-#include "Ui/Dialogs/ModifyUserFieldData.h"
 #include "Ui/Dialogs/TextEntryDialog.h"
 #include "Ui/Shell/AboutDlg.h"
 #include "Ui/Shell/LogFilesPath.h"
@@ -211,25 +211,25 @@ void RegisterCommandDialogs(QtUserInterface& userInterface, ApplicationState& st
         CImportCoronisXMLFile dialog(owner);
         return RunModal(dialog);
     });
-    userInterface.RegisterDialog(DialogName::SMSRepeaterConfiguration, [&state](const DialogRequest& request,
-                                                                                 QWidget* owner) {
-        CSMSRepeaterConfiguration dialog(state.Services(), Input(request, DialogInput::RepeaterAreaRegion),
-                                         Input(request, DialogInput::RepeaterLoggerSerialAlphabet),
-                                         Input(request, DialogInput::RepeaterTel), owner);
-        return RunModal(dialog);
-    });
-    userInterface.RegisterDialog(DialogName::SMSRepeaterAlarmConfiguration, [&state](const DialogRequest& request,
-                                                                                      QWidget* owner) {
-        CSMSRepeaterAlarmConfiguration dialog(state.Services(), Input(request, DialogInput::RepeaterSerial),
-                                              Input(request, DialogInput::RepeaterTel), owner);
-        return RunModal(dialog);
-    });
-    userInterface.RegisterDialog(DialogName::SMSRepeaterInformation, [&state](const DialogRequest& request,
-                                                                               QWidget* owner) {
-        CSMSRepeaterInformation dialog(state.Services(), Input(request, DialogInput::RepeaterSerial),
-                                       Input(request, DialogInput::RepeaterTel), owner);
-        return RunModal(dialog);
-    });
+    userInterface.RegisterDialog(
+        DialogName::SMSRepeaterConfiguration, [&state](const DialogRequest& request, QWidget* owner) {
+            CSMSRepeaterConfiguration dialog(state.Services(), Input(request, DialogInput::RepeaterAreaRegion),
+                                             Input(request, DialogInput::RepeaterLoggerSerialAlphabet),
+                                             Input(request, DialogInput::RepeaterTel), owner);
+            return RunModal(dialog);
+        });
+    userInterface.RegisterDialog(
+        DialogName::SMSRepeaterAlarmConfiguration, [&state](const DialogRequest& request, QWidget* owner) {
+            CSMSRepeaterAlarmConfiguration dialog(state.Services(), Input(request, DialogInput::RepeaterSerial),
+                                                  Input(request, DialogInput::RepeaterTel), owner);
+            return RunModal(dialog);
+        });
+    userInterface.RegisterDialog(
+        DialogName::SMSRepeaterInformation, [&state](const DialogRequest& request, QWidget* owner) {
+            CSMSRepeaterInformation dialog(state.Services(), Input(request, DialogInput::RepeaterSerial),
+                                           Input(request, DialogInput::RepeaterTel), owner);
+            return RunModal(dialog);
+        });
     // The list filter dialogs are windows of their own, not over the main
     // window; each sets the list filter itself.
     userInterface.RegisterDialog(DialogName::FilterDateRange, [&state](const DialogRequest& request, QWidget*) {

@@ -376,10 +376,14 @@ void CTavrinApp::UpdateFilterPairMenu(int commandId, int otherCommandId)
     const ListFilter& filter = m_State.GetListFilter();
     const auto flagOf = [&filter](int id) {
         switch (id) {
-        case ID_FILTER_LEAK_ONLY: return filter.m_bFilterLeakOnly;
-        case ID_FILTER_NO_LEAK_ONLY: return filter.m_bFilterNoLeakOnly;
-        case ID_FILTER_ACTIVE_ONLY: return filter.m_bFilterActiveOnly;
-        default: return filter.m_bFilterInactiveOnly;
+        case ID_FILTER_LEAK_ONLY:
+            return filter.m_bFilterLeakOnly;
+        case ID_FILTER_NO_LEAK_ONLY:
+            return filter.m_bFilterNoLeakOnly;
+        case ID_FILTER_ACTIVE_ONLY:
+            return filter.m_bFilterActiveOnly;
+        default:
+            return filter.m_bFilterInactiveOnly;
         }
     };
     SetChecked(commandId, flagOf(commandId) != 0);
@@ -563,45 +567,116 @@ void CTavrinApp::OnCommand(int commandId)
         return;
     }
     switch (commandId) {
-    case ID_APP_EXIT: OnAppExit(); break;
-    case ID_APP_ABOUT: OnAppAbout(); break;
-    case ID_FILE_NEW: m_Document->OnFileNew(); break;
-    case ID_FILE_OPEN: m_Document->OnFileOpen(); break;
-    case ID_FILE_SAVE_AS: m_Document->OnFileSaveAs(); break;
-    case ID_FILE_PRINT: OnFilePrint(); break;
-    case ID_FILE_PRINT_SETUP: PrintDriver::OnFilePrintSetup(m_MainFrame.get()); break;
+    case ID_APP_EXIT:
+        OnAppExit();
+        break;
+    case ID_APP_ABOUT:
+        OnAppAbout();
+        break;
+    case ID_FILE_NEW:
+        m_Document->OnFileNew();
+        break;
+    case ID_FILE_OPEN:
+        m_Document->OnFileOpen();
+        break;
+    case ID_FILE_SAVE_AS:
+        m_Document->OnFileSaveAs();
+        break;
+    case ID_FILE_PRINT:
+        OnFilePrint();
+        break;
+    case ID_FILE_PRINT_SETUP:
+        PrintDriver::OnFilePrintSetup(m_MainFrame.get());
+        break;
     case ID_MODEM_TYPE_FALCOM_A2D:
-    case ID_MODEM_TYPE_FALCOM_SAMBA: OnIncomingModemType(commandId); break;
+    case ID_MODEM_TYPE_FALCOM_SAMBA:
+        OnIncomingModemType(commandId);
+        break;
     case ID_DATE_FORMAT_DDMMYY:
     case ID_DATE_FORMAT_MMDDYY:
-    case ID_DATE_FORMAT_YYYYMMDD: OnDateFormat(commandId); break;
-    case ID_FILTER_DATE_RANGE: OnFilterDateRange(); break;
-    case ID_FILTER_REPEATER_NUMBER: OnFilterRepeaterNumber(); break;
-    case ID_FILTER_LEAK_ONLY: OnFilterLeakOnly(); break;
-    case ID_FILTER_NO_LEAK_ONLY: OnFilterNoLeakOnly(); break;
-    case ID_FILTER_ACTIVE_ONLY: OnFilterActiveOnly(); break;
-    case ID_FILTER_INACTIVE_ONLY: OnFilterInactiveOnly(); break;
-    case ID_FILTER_LOCATION_NUMBER: OnFilterLocationNumber(); break;
-    case ID_FILTERS: OnFilters(); break;
-    case ID_AUTO_SEND_GET_CONFIG: OnAutoSendGetConfig(); break;
-    case ID_AUTO_IMPORT_CORONIS_XML: OnAutoImportCoronisXml(); break;
-    case ID_SUMMARY_SCREENS: OnSummaryScreens(); break;
-    case ID_UPDATE_DATABASE: OnUpdateDatabase(); break;
-    case ID_IMPORT_CORONIS_XML_FILE: OnImportCoronisXmlFile(); break;
-    case ID_NEW_AREAS: OnNewAreas(); break;
-    case ID_SET_CORONIS_XML_AUTO_IMPORT_FOLDER: OnSetCoronisXmlAutoImportFolder(); break;
-    case ID_LOG_NEW_APPLICATION: OnSettingsLogfilesNewtavrinapplicationlogfile(); break;
-    case ID_LOG_NEW_ERROR: OnSettingsLogfilesNewtavrinerrorlogfile(); break;
-    case ID_LOG_NEW_SENT_SMS: OnSettingsLogfilesNewoutgoingsmslogfile(); break;
-    case ID_LOG_NEW_INCOMING_SMS: OnSettingsLogfilesNewincomingsmslogfile(); break;
-    case ID_LOG_NEW_ACTIVITY: OnSettingsLogfilesNewactivitylogfile(); break;
-    case ID_LOG_CLEAR_APPLICATION: OnSettingsLogfilesClearlogfilesCleartavrinapplicationlogfile(); break;
-    case ID_LOG_CLEAR_ERROR: OnSettingsLogfilesClearlogfilesCleartavrinerrorlogfile(); break;
-    case ID_LOG_CLEAR_SENT_SMS: OnSettingsLogfilesClearlogfilesClearoutgoingsmslogfile(); break;
-    case ID_LOG_CLEAR_INCOMING_SMS: OnSettingsLogfilesClearlogfilesClearincomingsmslogfile(); break;
-    case ID_LOG_CLEAR_ACTIVITY: OnSettingsLogfilesClearactivitylogfile(); break;
-    case ID_VIEW_LOG_FILE_PATHS: OnViewLogFilePaths(); break;
-    default: break;
+    case ID_DATE_FORMAT_YYYYMMDD:
+        OnDateFormat(commandId);
+        break;
+    case ID_FILTER_DATE_RANGE:
+        OnFilterDateRange();
+        break;
+    case ID_FILTER_REPEATER_NUMBER:
+        OnFilterRepeaterNumber();
+        break;
+    case ID_FILTER_LEAK_ONLY:
+        OnFilterLeakOnly();
+        break;
+    case ID_FILTER_NO_LEAK_ONLY:
+        OnFilterNoLeakOnly();
+        break;
+    case ID_FILTER_ACTIVE_ONLY:
+        OnFilterActiveOnly();
+        break;
+    case ID_FILTER_INACTIVE_ONLY:
+        OnFilterInactiveOnly();
+        break;
+    case ID_FILTER_LOCATION_NUMBER:
+        OnFilterLocationNumber();
+        break;
+    case ID_FILTERS:
+        OnFilters();
+        break;
+    case ID_AUTO_SEND_GET_CONFIG:
+        OnAutoSendGetConfig();
+        break;
+    case ID_AUTO_IMPORT_CORONIS_XML:
+        OnAutoImportCoronisXml();
+        break;
+    case ID_SUMMARY_SCREENS:
+        OnSummaryScreens();
+        break;
+    case ID_UPDATE_DATABASE:
+        OnUpdateDatabase();
+        break;
+    case ID_IMPORT_CORONIS_XML_FILE:
+        OnImportCoronisXmlFile();
+        break;
+    case ID_NEW_AREAS:
+        OnNewAreas();
+        break;
+    case ID_SET_CORONIS_XML_AUTO_IMPORT_FOLDER:
+        OnSetCoronisXmlAutoImportFolder();
+        break;
+    case ID_LOG_NEW_APPLICATION:
+        OnSettingsLogfilesNewtavrinapplicationlogfile();
+        break;
+    case ID_LOG_NEW_ERROR:
+        OnSettingsLogfilesNewtavrinerrorlogfile();
+        break;
+    case ID_LOG_NEW_SENT_SMS:
+        OnSettingsLogfilesNewoutgoingsmslogfile();
+        break;
+    case ID_LOG_NEW_INCOMING_SMS:
+        OnSettingsLogfilesNewincomingsmslogfile();
+        break;
+    case ID_LOG_NEW_ACTIVITY:
+        OnSettingsLogfilesNewactivitylogfile();
+        break;
+    case ID_LOG_CLEAR_APPLICATION:
+        OnSettingsLogfilesClearlogfilesCleartavrinapplicationlogfile();
+        break;
+    case ID_LOG_CLEAR_ERROR:
+        OnSettingsLogfilesClearlogfilesCleartavrinerrorlogfile();
+        break;
+    case ID_LOG_CLEAR_SENT_SMS:
+        OnSettingsLogfilesClearlogfilesClearoutgoingsmslogfile();
+        break;
+    case ID_LOG_CLEAR_INCOMING_SMS:
+        OnSettingsLogfilesClearlogfilesClearincomingsmslogfile();
+        break;
+    case ID_LOG_CLEAR_ACTIVITY:
+        OnSettingsLogfilesClearactivitylogfile();
+        break;
+    case ID_VIEW_LOG_FILE_PATHS:
+        OnViewLogFilePaths();
+        break;
+    default:
+        break;
     }
 }
 

@@ -15,9 +15,13 @@ QIcon SummaryLeakIcon(SummaryRowRules::LeakImage image)
 QString SummaryDatePickerFormat(int dateFormatIndex)
 {
     switch (dateFormatIndex) {
-    case 0: return QStringLiteral("dd/MM/yy");
-    case 1: return QStringLiteral("MM/dd/yy");
-    case 2: return QStringLiteral("yyyy/MM/dd");
-    default: return {};
+    case 0:
+        return QStringLiteral("dd/MM/yy");
+    case 1:
+        return QStringLiteral("MM/dd/yy");
+    case 2:
+        return QStringLiteral("yyyy/MM/dd");
+    default:
+        return {};
     }
 }

@@ -21,8 +21,8 @@ public:
     void KillActive();
 
 protected:
-    virtual void OnSetActive() {}
-    virtual void OnKillActive() {}
+    virtual void OnSetActive() { }
+    virtual void OnKillActive() { }
 
 private:
     void HighlightTab(bool on);

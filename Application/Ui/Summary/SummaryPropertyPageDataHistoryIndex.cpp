@@ -184,8 +184,7 @@ void CSummaryPropertyPageDataHistoryIndex::OnSelchangeSearchBy()
 void CSummaryPropertyPageDataHistoryIndex::OnSearch()
 {
     m_pBack->setEnabled(true);
-    m_History.Search(m_pSearchBy->currentIndex(), m_pValues->currentText(), m_pValues->currentIndex(),
-                     m_pDate->date());
+    m_History.Search(m_pSearchBy->currentIndex(), m_pValues->currentText(), m_pValues->currentIndex(), m_pDate->date());
     ShowRows();
     m_pCount->setText(QString::number(m_History.RowCount()));
     m_pValues->setEnabled(false);

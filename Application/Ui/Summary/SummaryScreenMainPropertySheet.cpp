@@ -48,9 +48,8 @@ CSummaryScreenMainPropertySheet::CSummaryScreenMainPropertySheet(const QString& 
     m_pAdministrationPage->AddPage(m_pSearchResultsPage, QStringLiteral("Buscar Resultados"));
     m_pAdministrationPage->AddPage(m_pAdministrationHistoryPage, QStringLiteral("Historico Noctal Registrado"));
     QTabWidget* administration = m_pAdministrationPage->GetSheet();
-    for (CSummaryDeviceAdminNoctalIndexPage* page :
-         std::initializer_list<CSummaryDeviceAdminNoctalIndexPage*>{m_pAllNoctalsPage, m_pRegisteredNoctalsPage,
-                                                                    m_pNewNoctalsPage})
+    for (CSummaryDeviceAdminNoctalIndexPage* page : std::initializer_list<CSummaryDeviceAdminNoctalIndexPage*>{
+             m_pAllNoctalsPage, m_pRegisteredNoctalsPage, m_pNewNoctalsPage})
         connect(page, &CSummaryDeviceAdminNoctalIndexPage::SelectPage, administration, &QTabWidget::setCurrentIndex);
     connect(m_pSearchResultsPage, &CSummaryPropertyPage4DeviceAdminSearchResultIndex::SelectPage, administration,
             &QTabWidget::setCurrentIndex);

@@ -33,10 +33,7 @@ public:
     CSummaryScreenPropertyPage1SensorNoctalIndex* GetSensorIndexPage() const { return m_pSensorIndexPage; }
     CSummaryPropertyPageDataHistoryIndex* GetSensorsHistoryPage() const { return m_pSensorsHistoryPage; }
     CPropertyPageWithPropertySheetSensorsSummary* GetSensorsPage() const { return m_pSensorsPage; }
-    CPropertyPageWithPropertySheetAdministrationSummary* GetAdministrationPage() const
-    {
-        return m_pAdministrationPage;
-    }
+    CPropertyPageWithPropertySheetAdministrationSummary* GetAdministrationPage() const { return m_pAdministrationPage; }
     CSummaryPropertyPage1DeviceAdminAllNoctalIndex* GetAllNoctalsPage() const { return m_pAllNoctalsPage; }
     CSummaryPropertyPage2DeviceAdminRegisteredNoctalIndex* GetRegisteredNoctalsPage() const
     {

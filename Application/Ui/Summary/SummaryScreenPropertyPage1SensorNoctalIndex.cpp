@@ -129,7 +129,8 @@ void CSummaryScreenPropertyPage1SensorNoctalIndex::ShowRows()
         auto* item = new QTreeWidgetItem;
         for (int column = 0; column < Index::ColumnCount; ++column)
             item->setText(column, m_Index.CellText(row, column));
-        item->setIcon(Index::LeakColumn, SummaryLeakIcon(static_cast<SummaryRowRules::LeakImage>(m_Index.GetImage(row))));
+        item->setIcon(Index::LeakColumn,
+                      SummaryLeakIcon(static_cast<SummaryRowRules::LeakImage>(m_Index.GetImage(row))));
         items << item;
     }
     m_pList->addTopLevelItems(items);
@@ -182,8 +183,7 @@ void CSummaryScreenPropertyPage1SensorNoctalIndex::ShowOnlyNoctalsInLeak()
 void CSummaryScreenPropertyPage1SensorNoctalIndex::OnSearch()
 {
     m_pBack->setEnabled(true);
-    m_Index.Search(m_pSearchBy->currentIndex(), m_pValues->currentText(), m_pValues->currentIndex(),
-                   m_pDate->date());
+    m_Index.Search(m_pSearchBy->currentIndex(), m_pValues->currentText(), m_pValues->currentIndex(), m_pDate->date());
     ShowRows();
     m_pValues->setEnabled(false);
     m_pSearchBy->setEnabled(false);
@@ -226,10 +226,17 @@ std::unique_ptr<CContextMenu> CSummaryScreenPropertyPage1SensorNoctalIndex::Make
 void CSummaryScreenPropertyPage1SensorNoctalIndex::OnCommand(int commandId)
 {
     switch (commandId) {
-    case ID_SUMMARY_MODIFY_LOGGER_STATUS: OnModifyLoggerStatus(); break;
-    case ID_SUMMARY_VIEW_LOGGER_STATUS: OnViewLoggerStatus(); break;
-    case ID_SUMMARY_SHOW_HISTORY: OnShowHistory(); break;
-    default: break;
+    case ID_SUMMARY_MODIFY_LOGGER_STATUS:
+        OnModifyLoggerStatus();
+        break;
+    case ID_SUMMARY_VIEW_LOGGER_STATUS:
+        OnViewLoggerStatus();
+        break;
+    case ID_SUMMARY_SHOW_HISTORY:
+        OnShowHistory();
+        break;
+    default:
+        break;
     }
 }
 

@@ -16,9 +16,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <chrono>
 #include <condition_variable>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
 
@@ -43,8 +43,14 @@ struct HistoryRow
 
 std::ostream& operator<<(std::ostream& out, const HistoryRow& row)
 {
-    const QStringList fields{row.serial, row.serialAlphabet, row.area, row.date, row.status,
-                             QString::number(row.level), QString::number(row.spread), row.kind};
+    const QStringList fields{row.serial,
+                             row.serialAlphabet,
+                             row.area,
+                             row.date,
+                             row.status,
+                             QString::number(row.level),
+                             QString::number(row.spread),
+                             row.kind};
     return out << fields.join('|').toStdString();
 }
 
@@ -121,8 +127,9 @@ protected:
     {
         QList<HistoryRow> rows;
         QSqlQuery query(check);
-        EXPECT_TRUE(query.exec("SELECT Serial, Serial_Alphabet, Database, Date, Status, Level, Spread, IsScheduledorUnScheduled "
-                               "FROM tNoctalHistory ORDER BY EventID"));
+        EXPECT_TRUE(query.exec(
+            "SELECT Serial, Serial_Alphabet, Database, Date, Status, Level, Spread, IsScheduledorUnScheduled "
+            "FROM tNoctalHistory ORDER BY EventID"));
         while (query.next())
             rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                          query.value(3).toString(), query.value(4).toString(), query.value(5).toInt(),
@@ -147,10 +154,7 @@ protected:
     }
     QList<LogLine> ActivityLines() { return LogLines("ActivityLog.log"); }
 
-    static QStringList Files(const QString& path)
-    {
-        return QDir(path).entryList(QDir::Files, QDir::Name);
-    }
+    static QStringList Files(const QString& path) { return QDir(path).entryList(QDir::Files, QDir::Name); }
 
     TemplateDatabase database;
     QTemporaryDir work;
@@ -166,9 +170,10 @@ const QString Xml = QStringLiteral("Entrada XML Coronis");
 
 TEST_F(CoronisXMLExchangeTest, StoresNewDaysOfAKnownLoggerAndArchivesTheFile)
 {
-    Import("readings.xml", Document({{"2009-03-17T10:15:00", Record(KnownSerial, 40, 24)},
-                                     {"2009-03-18T10:15:00", Record(KnownSerial, 40, 25)},
-                                     {"2009-03-19T10:15:00", Record(KnownSerial, 31, 15)}}));
+    Import("readings.xml",
+           Document({{"2009-03-17T10:15:00", Record(KnownSerial, 40, 24)},
+                     {"2009-03-18T10:15:00", Record(KnownSerial, 40, 25)},
+                     {"2009-03-19T10:15:00", Record(KnownSerial, 31, 15)}}));
 
     const QList<HistoryRow> expected{
         {"00300000", "00300000 (a)", "Norte", "2009-03-17 00:00:00", "Leak", 40, 24, Xml},
@@ -198,8 +203,9 @@ TEST_F(CoronisXMLExchangeTest, AddsALoggerOfAnUnknownSerialToAreaTavrin)
     EXPECT_TRUE(query.value(4).toString().startsWith("2024-05-14")) << query.value(4).toString().toStdString();
     EXPECT_FALSE(query.next());
 
-    EXPECT_EQ(History(), QList<HistoryRow>({{"00500000", serialAlphabet, "Tavrin", "2009-03-17 00:00:00", "No Leak", 20, 5,
-                                             Xml}}));
+    EXPECT_EQ(
+        History(),
+        QList<HistoryRow>({{"00500000", serialAlphabet, "Tavrin", "2009-03-17 00:00:00", "No Leak", 20, 5, Xml}}));
     EXPECT_EQ(Files(archive()), QStringList{"new.xml"});
 }
 
@@ -213,13 +219,13 @@ TEST_F(CoronisXMLExchangeTest, AFileImportedAgainAddsNothingAndGoesToTheUnextrac
     EXPECT_EQ(History().size(), 1);
     EXPECT_EQ(Files(unextracted()), QStringList{"again.xml"});
     EXPECT_EQ(ActivityLines().value(1),
-              (LogLine {Routine, StringTable::Text(IDS_XML_UNEXTRACTED_ARCHIVED), unextracted() + "/again.xml"}));
+              (LogLine{Routine, StringTable::Text(IDS_XML_UNEXTRACTED_ARCHIVED), unextracted() + "/again.xml"}));
 
     // The same bytes are archived already: this copy may go.
     const QString path = Import("again.xml", content);
     EXPECT_TRUE(Files(folder()).isEmpty());
     EXPECT_EQ(ActivityLines().value(2),
-              (LogLine {Routine, StringTable::Text(IDS_XML_UNEXTRACTED_DUPLICATE_DELETED), path}));
+              (LogLine{Routine, StringTable::Text(IDS_XML_UNEXTRACTED_DUPLICATE_DELETED), path}));
     EXPECT_EQ(listRefreshes, 1);
 }
 
@@ -299,10 +305,10 @@ TEST_F(CoronisXMLExchangeTest, AFileThatIsNotWholeStoresNothingAndGoesToTheUnext
                                        {"2011-01-02", Record(KnownSerial, 40, 24)},
                                        {"2011-01-03", Record(KnownSerial, 40, 24)}});
     const QByteArray cases[] = {
-        whole.left(whole.indexOf("2011-01-03")),   // cut while it was written
-        whole.left(whole.size() - 4),              // cut in the closing tag
+        whole.left(whole.indexOf("2011-01-03")), // cut while it was written
+        whole.left(whole.size() - 4),            // cut in the closing tag
         "this is not XML",
-        "<Readings><Log/></Readings>",             // another root
+        "<Readings><Log/></Readings>",              // another root
         "<Logs><Log><Time>2011-01-01</Log></Logs>", // crossed tags
         QByteArray(),
     };
@@ -313,7 +319,7 @@ TEST_F(CoronisXMLExchangeTest, AFileThatIsNotWholeStoresNothingAndGoesToTheUnext
         EXPECT_TRUE(History().isEmpty()) << content.constData();
         EXPECT_TRUE(Files(unextracted()).contains(name)) << content.constData();
         EXPECT_EQ(ActivityLines().value(file - 1),
-                  (LogLine {Routine, StringTable::Text(IDS_XML_UNEXTRACTED_ARCHIVED), unextracted() + "/" + name}));
+                  (LogLine{Routine, StringTable::Text(IDS_XML_UNEXTRACTED_ARCHIVED), unextracted() + "/" + name}));
     }
     EXPECT_TRUE(Files(folder()).isEmpty());
     EXPECT_EQ(listRefreshes, 0);
@@ -389,8 +395,8 @@ TEST_F(CoronisXMLExchangeTest, AFileStaysInTheFolderWhileTheDatabaseIsUnavailabl
     int day = 0;
     for (const Fault& fault : faults) {
         const QString name = QStringLiteral("waiting%1.xml").arg(++day);
-        const QByteArray content = Document({{QStringLiteral("2013-01-%1").arg(day, 2, 10, QLatin1Char('0')),
-                                              Record(KnownSerial, 40, 24)}});
+        const QByteArray content =
+            Document({{QStringLiteral("2013-01-%1").arg(day, 2, 10, QLatin1Char('0')), Record(KnownSerial, 40, 24)}});
         fault.begin();
         Import(name, content);
         fault.end();
@@ -436,11 +442,10 @@ TEST_F(CoronisXMLExchangeTest, AnImportStoppedMidwayKeepsWhatItCommittedAndLeave
     pacing.pause = std::chrono::milliseconds(0);
     exchange->SetPacing(pacing);
     QList<int> progress;
-    QObject::connect(exchange, &CCoronisXMLExchange::ImportProgress, exchange,
-                     [&](const QString&, int done, int) {
-                         progress << done;
-                         exchange->RequestStop();
-                     });
+    QObject::connect(exchange, &CCoronisXMLExchange::ImportProgress, exchange, [&](const QString&, int done, int) {
+        progress << done;
+        exchange->RequestStop();
+    });
     const QByteArray content = Document({{"2014-01-01", Record(KnownSerial, 40, 24)},
                                          {"2014-01-02", Record(KnownSerial, 40, 24)},
                                          {"2014-01-03", Record(KnownSerial, 40, 24)}});
@@ -469,14 +474,15 @@ TEST_F(CoronisXMLExchangeTest, TheFolderThreadImportsOffTheMainThread)
     std::condition_variable finished;
     std::thread::id importThread;
     bool done = false;
-    QObject::connect(exchange, &CCoronisXMLExchange::ImportProgress, exchange,
-                     [&](const QString& name, int walked, int total) {
-                         std::lock_guard lock(mutex);
-                         importThread = std::this_thread::get_id();
-                         done = name == "dropped.xml" && walked == total;
-                         finished.notify_all();
-                     },
-                     Qt::DirectConnection);
+    QObject::connect(
+        exchange, &CCoronisXMLExchange::ImportProgress, exchange,
+        [&](const QString& name, int walked, int total) {
+            std::lock_guard lock(mutex);
+            importThread = std::this_thread::get_id();
+            done = name == "dropped.xml" && walked == total;
+            finished.notify_all();
+        },
+        Qt::DirectConnection);
     XmlAutoImportPeriods periods;
     periods.betweenFiles = std::chrono::milliseconds(0);
     periods.settle = std::chrono::milliseconds(0);

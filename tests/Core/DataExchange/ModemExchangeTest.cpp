@@ -144,11 +144,13 @@ TEST(ModemExchangeTest, MessagesPostedFromTheWorkerArriveOnTheMainThread)
         bool onMainThread;
     };
     std::vector<Arrival> arrivals;
-    QObject::connect(&exchange, &CModemExchange::MessagePosted, &receiver,
-                     [&](int message, qintptr wParam, qintptr lParam) {
-                         arrivals.push_back({message, wParam, lParam,
-                                             QThread::currentThread() == QCoreApplication::instance()->thread()});
-                     }, Qt::QueuedConnection);
+    QObject::connect(
+        &exchange, &CModemExchange::MessagePosted, &receiver,
+        [&](int message, qintptr wParam, qintptr lParam) {
+            arrivals.push_back(
+                {message, wParam, lParam, QThread::currentThread() == QCoreApplication::instance()->thread()});
+        },
+        Qt::QueuedConnection);
 
     std::thread worker([&] {
         exchange.PostMessage(WM_SMS_SENT, 0, exchange.GetExchangeNumber());

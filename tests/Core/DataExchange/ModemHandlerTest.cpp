@@ -15,8 +15,8 @@
 namespace {
 
 const QList<QByteArray> kFalcomInit = {"ATZ", "ATX0 E0 S0=0 V1", "AT+IPR=19200", "AT+CMGF=1", "AT+CSMP=17,180,0,0"};
-const QList<QByteArray> kSambaInit = {"ATZ",         "ATX0 E0 S0=0 V1", "AT+IPR=19200", "AT+CPMS=\"SM\"",
-                                      "AT^SSMSS=1",  "AT+CNMI=2,1,0,0,1", "AT+CMGF=1",  "AT+CSMP=17,180,0,0"};
+const QList<QByteArray> kSambaInit = {"ATZ",        "ATX0 E0 S0=0 V1",   "AT+IPR=19200", "AT+CPMS=\"SM\"",
+                                      "AT^SSMSS=1", "AT+CNMI=2,1,0,0,1", "AT+CMGF=1",    "AT+CSMP=17,180,0,0"};
 
 class ModemHandlerTest : public ::testing::Test
 {
@@ -126,7 +126,10 @@ TEST_F(ModemHandlerTest, CharactersThatEndOrAbortTheTextAreLeftOut)
 {
     ASSERT_TRUE(Initialise());
     sim.modem->ClearRecords();
-    ASSERT_TRUE(handler.SendTextMessage(QStringLiteral("+34600111222"), QStringLiteral("a\x1a" "b\x1b" "c")));
+    ASSERT_TRUE(handler.SendTextMessage(QStringLiteral("+34600111222"),
+                                        QStringLiteral("a\x1a"
+                                                       "b\x1b"
+                                                       "c")));
     ASSERT_EQ(sim.modem->Sent().size(), 1);
     EXPECT_EQ(sim.modem->Sent()[0].text, QByteArray("abc"));
 }

@@ -1,10 +1,10 @@
-#include "Core/Reports/InstallerCommandReport.h"
-#include "Core/Reports/MessageType.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ModemWorker.h"
+#include "Core/Platform/Windows1252.h"
+#include "Core/Reports/InstallerCommandReport.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/Reports/ReportFactory.h"
 #include "Core/Reports/UnrecognisedReport.h"
-#include "Core/Platform/Windows1252.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
@@ -169,8 +169,9 @@ TEST_F(ModemWorkerTest, InitialisesEitherModemTypeAndReportsTheSignal)
     };
     const Case cases[] = {
         {0, kFalcomInit + QList<QByteArray>{"AT+CSQ"}},
-        {2, {"ATZ", "ATX0 E0 S0=0 V1", "AT+IPR=19200", "AT+CPMS=\"SM\"", "AT^SSMSS=1", "AT+CNMI=2,1,0,0,1", "AT+CMGF=1",
-             "AT+CSMP=17,180,0,0", "AT+CSQ"}},
+        {2,
+         {"ATZ", "ATX0 E0 S0=0 V1", "AT+IPR=19200", "AT+CPMS=\"SM\"", "AT^SSMSS=1", "AT+CNMI=2,1,0,0,1", "AT+CMGF=1",
+          "AT+CSMP=17,180,0,0", "AT+CSQ"}},
     };
     StartWorker();
     int inits = 0;
@@ -239,8 +240,9 @@ TEST_F(ModemWorkerTest, SendsQueuedSmsWithTheExactBytesAndRecordsThem)
     Queue(CThreadMessage(TM_SEND_TEXT_SMS, QStringLiteral("+34600111222"), QStringLiteral("kcmd:config")));
     Queue(CThreadMessage(TM_SEND_ACK, QStringLiteral("+34600111333"), QString(), 7));
     ASSERT_TRUE(posted.WaitFor(WM_SMS_SENT, 2));
-    EXPECT_EQ(sim.modem->Received(), QByteArray("AT+CMGS=\"+34600111222\"\rkcmd:config\x1a\r"
-                                                "AT+CMGS=\"+34600111333\"\rkcmd:ack 7\x1a\r"));
+    EXPECT_EQ(sim.modem->Received(),
+              QByteArray("AT+CMGS=\"+34600111222\"\rkcmd:config\x1a\r"
+                         "AT+CMGS=\"+34600111333\"\rkcmd:ack 7\x1a\r"));
     for (const PostedMessages::Post& post : posted.Of(WM_SMS_SENT)) {
         EXPECT_EQ(post.wParam, 0);
         EXPECT_EQ(post.lParam, 0);
@@ -328,9 +330,10 @@ TEST_F(ModemWorkerTest, ANotifiedMessageIsReadHandedOverAndDeletedOnlyOnceStored
 
     const QStringList raw = FileLines(QStringLiteral("RawMessages.txt"));
     ASSERT_EQ(raw.size(), 2);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z][a-z]{2} [A-Z][a-z]{2} [ 1-3][0-9] \\d\\d:\\d\\d:\\d\\d \\d{4}$"))
-                    .match(raw[0])
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^[A-Z][a-z]{2} [A-Z][a-z]{2} [ 1-3][0-9] \\d\\d:\\d\\d:\\d\\d \\d{4}$"))
+            .match(raw[0])
+            .hasMatch())
         << raw[0].toStdString();
     EXPECT_EQ(raw[1], QStringLiteral(" Received message from +34600111222: ") + QString::fromLatin1(text));
     // The first read in text mode creates the diagnostic file with its body only.

@@ -1,10 +1,10 @@
+#include "Core/DataExchange/ModemExchange.h"
+#include "Core/DataExchange/ReportQueue.h"
 #include "Core/Reports/GnetReport.h"
 #include "Core/Reports/HistogramReport.h"
 #include "Core/Reports/InstallerCommandReport.h"
 #include "Core/Reports/KalvoReport.h"
-#include "Core/DataExchange/ModemExchange.h"
 #include "Core/Reports/ReportFactory.h"
-#include "Core/DataExchange/ReportQueue.h"
 #include "Core/Reports/UnrecognisedReport.h"
 
 #include "Support/ParsingFixture.h"
@@ -37,9 +37,9 @@ protected:
 // A unit data report: serial "12345678", ack 5, then entry 0 set and 13 empty.
 QString UnitReportHex()
 {
-    QString hex = QStringLiteral("01") + QStringLiteral("3132333435363738") + QStringLiteral("05") +
-                  QStringLiteral("11") + QStringLiteral("2C0E") + QStringLiteral("AC0D") + QStringLiteral("00000001") +
-                  QStringLiteral("91C80AC0B11147");
+    QString hex = QStringLiteral("01") + QStringLiteral("3132333435363738") + QStringLiteral("05")
+        + QStringLiteral("11") + QStringLiteral("2C0E") + QStringLiteral("AC0D") + QStringLiteral("00000001")
+        + QStringLiteral("91C80AC0B11147");
     for (int i = 1; i < 14; ++i)
         hex += QStringLiteral("00000000000000");
     return hex;

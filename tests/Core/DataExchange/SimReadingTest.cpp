@@ -1,8 +1,8 @@
-#include "Core/Reports/IncomingSms.h"
-#include "Core/Reports/MessageType.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ModemHandler.h"
 #include "Core/DataExchange/SimReading.h"
+#include "Core/Reports/IncomingSms.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/Reports/SmsMessage.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
@@ -48,8 +48,8 @@ protected:
 // A unit data report: the binary form carries the packed "kcmd:pdu" marker.
 QString UnitReportHex()
 {
-    QString hex = QStringLiteral("01") + QStringLiteral("3132333435363738") + QStringLiteral("05") +
-                  QStringLiteral("11") + QStringLiteral("2C0E") + QStringLiteral("AC0D") + QStringLiteral("00000001");
+    QString hex = QStringLiteral("01") + QStringLiteral("3132333435363738") + QStringLiteral("05")
+        + QStringLiteral("11") + QStringLiteral("2C0E") + QStringLiteral("AC0D") + QStringLiteral("00000001");
     for (int i = 0; i < 14; ++i)
         hex += QStringLiteral("00000000000000");
     return hex;
@@ -192,8 +192,8 @@ TEST_F(SimReadingTest, TheSweepHandsOverEveryListedMessageAndLeavesItOnTheSim)
     EXPECT_EQ(exchange.PeekReportType(), 8);
     EXPECT_EQ(exchange.TakeReport()->GetSIMIndex(), 2);
     EXPECT_EQ(exchange.TakeReport()->GetSIMIndex(), 5);
-    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("TC|ProcessMissedMessages|") + StringTable::Text(IDS_SIM_READ_FAILED) + u'|' +
-                                    StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR)));
+    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("TC|ProcessMissedMessages|") + StringTable::Text(IDS_SIM_READ_FAILED)
+                                    + u'|' + StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR)));
 }
 
 TEST_F(SimReadingTest, TheSweepStopsWhenTheProgramCloses)

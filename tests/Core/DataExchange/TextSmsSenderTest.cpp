@@ -69,8 +69,10 @@ TEST_F(TextSmsSenderTest, ARefusedSmsIsAnErrorLineAndNoSentLine)
                              SmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("AutoSendGETCONFIG_SMS"))));
     EXPECT_FALSE(sender.IsModemRunning());
 
-    EXPECT_EQ(Log("error.log"), QByteArray("03/05/24|08:07:09|LP|AutoSendGETCONFIG_SMS|TM_SEND_TEXT_SMS|"
-                                           "Fallo al a\xf1" "adir mensaje a la cola.\r\n"));
+    EXPECT_EQ(Log("error.log"),
+              QByteArray("03/05/24|08:07:09|LP|AutoSendGETCONFIG_SMS|TM_SEND_TEXT_SMS|"
+                         "Fallo al a\xf1"
+                         "adir mensaje a la cola.\r\n"));
     EXPECT_TRUE(Log("sent.log").isEmpty());
 }
 
@@ -87,8 +89,9 @@ TEST_F(TextSmsSenderTest, RepliesAndAcknowledgementsAreLoggedAsTheyGoOut)
     EXPECT_EQ(requests[1].m_Type, TM_SEND_ACK);
     EXPECT_EQ(requests[1].m_Number, QStringLiteral("+34600333444"));
     EXPECT_EQ(requests[1].m_Value, 200);
-    EXPECT_EQ(Log("sent.log"), QByteArray("03/05/24|08:07:09|+34600333444|kcmd:config\r\n"
-                                          "03/05/24|08:07:09|+34600333444|kcmd:ack 200\r\n"));
+    EXPECT_EQ(Log("sent.log"),
+              QByteArray("03/05/24|08:07:09|+34600333444|kcmd:config\r\n"
+                         "03/05/24|08:07:09|+34600333444|kcmd:ack 200\r\n"));
 }
 
 TEST_F(TextSmsSenderTest, TheModemRunningCheckReadsTheExchange)

@@ -1,5 +1,5 @@
-#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Database/LeakStateRecount.h"
+#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Support/DatabaseFixture.h"
@@ -35,7 +35,7 @@ protected:
         std::unique_ptr<Recordset> history;
         ASSERT_TRUE(db.GetNoctalHistoryBySerialAlphabet(kAlphabet, history));
         UpdateLeakStateMonitorTablePlusActivityLog(Services(), std::move(history), kAlphabet, n, callerIndex, true,
-                                                               QString());
+                                                   QString());
     }
 
     QStringList ActivityLines() const
@@ -107,8 +107,9 @@ TEST_F(PipeSensitivityRecountTest, AFailedWriteIsShownAndNotLogged)
     AddDay(QDate(2009, 5, 12), 40, 10);
     Recount(0);
     ASSERT_EQ(ui.notices.size(), 1);
-    EXPECT_EQ(ui.notices[0].text,
-              "Incapaz actualizar Tabla Monitor Estado Fuga para reflejar el estado Fuga de 00123456 (a) con precision.");
+    EXPECT_EQ(
+        ui.notices[0].text,
+        "Incapaz actualizar Tabla Monitor Estado Fuga para reflejar el estado Fuga de 00123456 (a) con precision.");
     EXPECT_EQ(ui.notices[0].seconds, 5);
     EXPECT_TRUE(ActivityLines().isEmpty());
 }

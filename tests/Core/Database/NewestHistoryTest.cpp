@@ -37,13 +37,15 @@ class NewestHistoryTest : public DatabaseFixture
 protected:
     void AddUnit(const QString& location, const QVariant& dma, bool dormant = false)
     {
-        Sql(QStringLiteral("INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber, Dormant) VALUES (?, ?, ?, ?, ?)"),
+        Sql(QStringLiteral(
+                "INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber, Dormant) VALUES (?, ?, ?, ?, ?)"),
             {location, dma, location + QStringLiteral("-S"), location + QStringLiteral("-SIM"), dormant});
     }
 
     void AddEntry(const QVariant& location, const QString& status, const QVariant& when)
     {
-        Sql(QStringLiteral("INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread) VALUES (?, ?, ?, 30, 5)"),
+        Sql(QStringLiteral(
+                "INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread) VALUES (?, ?, ?, 30, 5)"),
             {location, status, when});
     }
 

@@ -22,8 +22,9 @@ protected:
 
 TEST_F(SqlStatementTest, RefusesToRunWithAPlaceholderLeftUnbound)
 {
-    SqlStatement statement(connection.Database(),
-                           QStringLiteral("INSERT INTO tOutgoingMessages (LocationRef, SIM) VALUES (:pLocation, :pSIM)"));
+    SqlStatement statement(
+        connection.Database(),
+        QStringLiteral("INSERT INTO tOutgoingMessages (LocationRef, SIM) VALUES (:pLocation, :pSIM)"));
     statement.Bind(QStringLiteral("pLocation"), QStringLiteral("LOC1"));
     EXPECT_FALSE(statement.Exec());
     EXPECT_TRUE(statement.ErrorText().contains(QStringLiteral("pSIM")));
@@ -45,8 +46,9 @@ TEST_F(SqlStatementTest, RefusesANameTheStatementDoesNotHave)
 
 TEST_F(SqlStatementTest, BindsARepeatedNameEverywhereAndIgnoresColonsInQuotes)
 {
-    SqlStatement statement(connection.Database(),
-                           QStringLiteral("SELECT :pValue || ':x' || [Host PC SIM Number] || :pValue FROM tHostPCSIMNumber"));
+    SqlStatement statement(
+        connection.Database(),
+        QStringLiteral("SELECT :pValue || ':x' || [Host PC SIM Number] || :pValue FROM tHostPCSIMNumber"));
     statement.Bind(QStringLiteral("pValue"), QStringLiteral("ab"));
     ASSERT_TRUE(statement.Exec()) << qPrintable(statement.ErrorText());
     ASSERT_TRUE(statement.Next());
@@ -82,11 +84,8 @@ TEST(SqlStatementLikePattern, TurnsAccessWildcardsIntoEscapedSqlitePatterns)
         const char* access;
         const char* sqlite;
     } cases[] = {
-        {"*lock*", "%lock%"},
-        {"kcmd:config*", "kcmd:config%"},
-        {"50%_off", "50\\%\\_off"},
-        {"a?c", "a_c"},
-        {"back\\slash", "back\\\\slash"},
+        {"*lock*", "%lock%"}, {"kcmd:config*", "kcmd:config%"}, {"50%_off", "50\\%\\_off"},
+        {"a?c", "a_c"},       {"back\\slash", "back\\\\slash"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SqlStatement::LikePattern(QString::fromLatin1(c.access)), QString::fromLatin1(c.sqlite)) << c.access;
@@ -106,7 +105,8 @@ TEST(SqlConnectionTest, NeverCreatesAMissingFile)
 // still in use is not handed out twice, so the same text can run nested.
 TEST_F(SqlStatementTest, KeptStatementsArePreparedOnceAndNeverShared)
 {
-    const QString insert = QStringLiteral("INSERT INTO tOutgoingMessages (LocationRef, SIM) VALUES (:pLocation, :pSIM)");
+    const QString insert =
+        QStringLiteral("INSERT INTO tOutgoingMessages (LocationRef, SIM) VALUES (:pLocation, :pSIM)");
     const QString select = QStringLiteral("SELECT LocationRef FROM tOutgoingMessages WHERE SIM = :pSIM ORDER BY ID");
     const QSqlQuery* first = nullptr;
     for (const char* location : {"A", "B", "C"}) {

@@ -43,7 +43,7 @@ struct AlarmCase
     const char* name;
     quint8 batteryLow, lowRf, leakChanged, repeaterBatteryLow, loggerUnscheduled;
     const char* signal;
-    const char* loggerText;   // nullptr: no row
+    const char* loggerText; // nullptr: no row
     const char* repeaterText;
     const char* schedule;
 };
@@ -55,8 +55,7 @@ std::ostream& operator<<(std::ostream& out, const AlarmCase& c)
 }
 
 class AlarmTexts : public AlarmsTest, public ::testing::WithParamInterface<AlarmCase>
-{
-};
+{ };
 
 TEST_P(AlarmTexts, RowForEachCombinationOfFlags)
 {

@@ -23,10 +23,10 @@ protected:
 
     int CopiesOf(const QString& name)
     {
-        return Count("tNoctal", "Database = ?", {name}) + Count("tNoctalHistory", "Database = ?", {name}) +
-               Count("tSMSRepeaterLinkedNoctalLoggerUniqueDetails", "NoctalAreaRegion = ?", {name}) +
-               Count("tNoctalLeakStateMonitor", "AreaRegion = ?", {name}) +
-               Count("tAreaRegionAvailable", "Area_Region = ?", {name});
+        return Count("tNoctal", "Database = ?", {name}) + Count("tNoctalHistory", "Database = ?", {name})
+            + Count("tSMSRepeaterLinkedNoctalLoggerUniqueDetails", "NoctalAreaRegion = ?", {name})
+            + Count("tNoctalLeakStateMonitor", "AreaRegion = ?", {name})
+            + Count("tAreaRegionAvailable", "Area_Region = ?", {name});
     }
 };
 
@@ -143,8 +143,9 @@ TEST_F(AreasTest, AuditTextsDescribeTheRowsAboutToBeDeleted)
     db.LogAreaRegionDeletion(*loggers, "Norte", texts, alphabets);
     EXPECT_EQ(alphabets, QStringList({"00000001 (a)"}));
     ASSERT_EQ(texts.size(), 4);
-    EXPECT_TRUE(texts[0].startsWith("Estado Noctal (Borrado) | Serie Noctal 00000001, Numero Serie Noctal: 00000001 (a), "
-                                    "Estado Actividad: ACTIVE, Numero Localizacion: L1,"));
+    EXPECT_TRUE(
+        texts[0].startsWith("Estado Noctal (Borrado) | Serie Noctal 00000001, Numero Serie Noctal: 00000001 (a), "
+                            "Estado Actividad: ACTIVE, Numero Localizacion: L1,"));
     EXPECT_TRUE(texts[0].endsWith("Sensibilidad Tub: 100%."));
     EXPECT_TRUE(texts[1].contains("Estado Fuga: Fuga, Nivel: 40, Dispersion: 10"));
     // The recorded dates are printed as dates alone, in the operator's form.

@@ -14,7 +14,8 @@ class HistoryTest : public DatabaseFixture
 protected:
     int AddEntry(const QString& location, const QString& status, const QDateTime& when)
     {
-        Sql(QStringLiteral("INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread) VALUES (?, ?, ?, 30, 5)"),
+        Sql(QStringLiteral(
+                "INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread) VALUES (?, ?, ?, 30, 5)"),
             {location, status, when});
         return Sql(QStringLiteral("SELECT MAX(EventID) FROM tHistory")).toInt();
     }
@@ -132,15 +133,19 @@ TEST_F(HistoryTest, FiltersLocationsOfADma)
     AddUnit(QStringLiteral("CHANGED-OLD"), QStringLiteral("North"));
     AddUnit(QStringLiteral("LEAK"), QStringLiteral("North"));
     AddUnit(QStringLiteral("WASLEAK"), QStringLiteral("North"));
-    Sql(QStringLiteral("UPDATE tKalvo SET KalvoBattery = 3.65, ChangedState = 0, "
-                       "LastReportDateTavrin = '2024-05-14 08:00:00', LastReportNetworkTimestamp = '2024-05-14 08:00:00', "
-                       "LastReportDateKalvo = '2024-05-14 00:00:00', LastReportTimeKalvo = '1899-12-30 07:59:00'"));
+    Sql(QStringLiteral(
+        "UPDATE tKalvo SET KalvoBattery = 3.65, ChangedState = 0, "
+        "LastReportDateTavrin = '2024-05-14 08:00:00', LastReportNetworkTimestamp = '2024-05-14 08:00:00', "
+        "LastReportDateKalvo = '2024-05-14 00:00:00', LastReportTimeKalvo = '1899-12-30 07:59:00'"));
     Sql(QStringLiteral("UPDATE tKalvo SET KalvoBattery = 4.7 WHERE LocationRef NOT IN ('LOW', 'LOW-NODMA')"));
-    Sql(QStringLiteral("UPDATE tKalvo SET LastReportDateTavrin = '2024-05-03 23:59:00' WHERE LocationRef = 'SILENT11'"));
-    Sql(QStringLiteral("UPDATE tKalvo SET LastReportDateTavrin = '2024-05-04 00:00:01' WHERE LocationRef = 'SILENT10'"));
+    Sql(QStringLiteral(
+        "UPDATE tKalvo SET LastReportDateTavrin = '2024-05-03 23:59:00' WHERE LocationRef = 'SILENT11'"));
+    Sql(QStringLiteral(
+        "UPDATE tKalvo SET LastReportDateTavrin = '2024-05-04 00:00:01' WHERE LocationRef = 'SILENT10'"));
     Sql(QStringLiteral("UPDATE tKalvo SET LastReportTimeKalvo = '1899-12-30 21:00:00' WHERE LocationRef = 'CLOCK'"));
     Sql(QStringLiteral("UPDATE tKalvo SET ChangedState = 1 WHERE LocationRef IN ('CHANGED', 'CHANGED-OLD')"));
-    Sql(QStringLiteral("UPDATE tKalvo SET LastReportDateTavrin = '2024-05-13 23:59:00' WHERE LocationRef = 'CHANGED-OLD'"));
+    Sql(QStringLiteral(
+        "UPDATE tKalvo SET LastReportDateTavrin = '2024-05-13 23:59:00' WHERE LocationRef = 'CHANGED-OLD'"));
     AddEntry(QStringLiteral("LEAK"), QStringLiteral("No Leak"), QDateTime(QDate(2024, 5, 1), QTime(3, 0)));
     AddEntry(QStringLiteral("LEAK"), QStringLiteral("Leak"), QDateTime(QDate(2024, 5, 2), QTime(3, 0)));
     AddEntry(QStringLiteral("WASLEAK"), QStringLiteral("Leak"), QDateTime(QDate(2024, 5, 1), QTime(3, 0)));

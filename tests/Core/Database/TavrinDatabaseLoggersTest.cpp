@@ -32,7 +32,8 @@ TEST_F(LoggersTest, AddingASerialTwiceMakesTheOlderInstallationInactiveInBothTab
     EXPECT_EQ(Text("SELECT LoggerStatus FROM tNoctalLeakStateMonitor WHERE Serial_Alphabet = '00123456 (a)'"),
               "INACTIVE");
     EXPECT_EQ(Text("SELECT LoggerActivityStatus FROM tNoctal WHERE Serial_Alphabet = '00123456 (b)'"), "ACTIVE");
-    EXPECT_EQ(Text("SELECT LoggerStatus FROM tNoctalLeakStateMonitor WHERE Serial_Alphabet = '00123456 (b)'"), "ACTIVE");
+    EXPECT_EQ(Text("SELECT LoggerStatus FROM tNoctalLeakStateMonitor WHERE Serial_Alphabet = '00123456 (b)'"),
+              "ACTIVE");
     EXPECT_EQ(Text("SELECT Deployed FROM tNoctal WHERE Serial_Alphabet = '00123456 (b)'"), "2024-03-01 00:00:00");
     EXPECT_EQ(Text("SELECT AreaRegion FROM tNoctalLeakStateMonitor WHERE Serial_Alphabet = '00123456 (b)'"), "Sur");
 }
@@ -97,8 +98,7 @@ std::ostream& operator<<(std::ostream& out, const VelmorCase& c)
 }
 
 class VelmorHistory : public LoggerDatabaseFixture, public ::testing::WithParamInterface<VelmorCase>
-{
-};
+{ };
 
 TEST_P(VelmorHistory, TextsOfTheReading)
 {
@@ -130,17 +130,16 @@ TEST_P(VelmorHistory, TextsOfTheReading)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VelmorHistory,
-    ::testing::Values(VelmorCase{"Quiet", 0, 0, 0, 0, "71%", "Programado", "OK", "OK", nullptr},
-                      VelmorCase{"RepeaterBattery", 0, 0, 0, 1, "71%", "Programado", "OK", "Bajo", "Alarma Sendra"},
-                      VelmorCase{"LowGsm", 0, 0, 0, 0, "30%", "Programado", "OK", "OK", "Alarma Sendra"},
-                      VelmorCase{"LoggerBattery", 0, 1, 0, 0, "71%", "Programado", "Bajo", "OK", "Alarma Noctal"},
-                      VelmorCase{"LoggerUnscheduled", 1, 0, 0, 0, "71%", "No Programado", "OK", "OK", "Alarma Noctal"},
-                      VelmorCase{"BothWithRepeaterBattery", 0, 1, 1, 1, "71%", "No Programado", "Bajo", "Bajo",
-                                 "Alarma Sendra & Noctal"},
-                      VelmorCase{"BothWithLowGsm", 0, 1, 1, 0, "30%", "No Programado", "Bajo", "OK",
-                                 "Alarma Sendra & Noctal"},
-                      VelmorCase{"LoggerAndRepeaterUnscheduled", 0, 1, 1, 0, "71%", "No Programado", "Bajo", "OK",
-                                 "Alarma Noctal"}),
+    ::testing::Values(
+        VelmorCase{"Quiet", 0, 0, 0, 0, "71%", "Programado", "OK", "OK", nullptr},
+        VelmorCase{"RepeaterBattery", 0, 0, 0, 1, "71%", "Programado", "OK", "Bajo", "Alarma Sendra"},
+        VelmorCase{"LowGsm", 0, 0, 0, 0, "30%", "Programado", "OK", "OK", "Alarma Sendra"},
+        VelmorCase{"LoggerBattery", 0, 1, 0, 0, "71%", "Programado", "Bajo", "OK", "Alarma Noctal"},
+        VelmorCase{"LoggerUnscheduled", 1, 0, 0, 0, "71%", "No Programado", "OK", "OK", "Alarma Noctal"},
+        VelmorCase{"BothWithRepeaterBattery", 0, 1, 1, 1, "71%", "No Programado", "Bajo", "Bajo",
+                   "Alarma Sendra & Noctal"},
+        VelmorCase{"BothWithLowGsm", 0, 1, 1, 0, "30%", "No Programado", "Bajo", "OK", "Alarma Sendra & Noctal"},
+        VelmorCase{"LoggerAndRepeaterUnscheduled", 0, 1, 1, 0, "71%", "No Programado", "Bajo", "OK", "Alarma Noctal"}),
     [](const ::testing::TestParamInfo<VelmorCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LoggersTest, RadioTechReadingKeepsOnlyTheRadioStep)
@@ -267,9 +266,10 @@ TEST_F(LoggersTest, DetailsChangeOnlyTheInstallationNamedInFull)
     current.SMSRepeaterTEL = "+34600000001";
     current.SensitivityFilter = 12;
     ASSERT_TRUE(db.UpdateNoctalDetails(current));
-    EXPECT_EQ(Text("SELECT LocationNumber || '|' || Address1 || '|' || Address2 || '|' || AdditionalInformation || '|' || "
-                   "SMSRepeaterTEL || '|' || SensitivityFilter FROM tNoctal WHERE Serial_Alphabet = '00123456 (b)'"),
-              "L7|Calle Mayor, 5|Portal B|Junto al pozo|+34600000001|12");
+    EXPECT_EQ(
+        Text("SELECT LocationNumber || '|' || Address1 || '|' || Address2 || '|' || AdditionalInformation || '|' || "
+             "SMSRepeaterTEL || '|' || SensitivityFilter FROM tNoctal WHERE Serial_Alphabet = '00123456 (b)'"),
+        "L7|Calle Mayor, 5|Portal B|Junto al pozo|+34600000001|12");
     EXPECT_EQ(Text("SELECT LocationNumber FROM tNoctal WHERE Serial_Alphabet = '00123456 (a)'"), "L1");
 
     // The older installation is no longer active: nothing matches.
@@ -293,10 +293,10 @@ TEST_F(LoggersTest, HistoryAroundADateTakesEveryDateFormTheProgramWrites)
         bool exact;
         int rows; // -1: refused
     } cases[] = {
-        {"2024/03/05", true, true, 1},  {"2024/3/5", true, true, 1},     {"03/05/2024", true, true, 1},
-        {"03/05/24", true, true, 1},    {"2024-03-05", true, true, 1},   {"03/05/2024", true, false, 2},
+        {"2024/03/05", true, true, 1},   {"2024/3/5", true, true, 1},    {"03/05/2024", true, true, 1},
+        {"03/05/24", true, true, 1},     {"2024-03-05", true, true, 1},  {"03/05/2024", true, false, 2},
         {"03/05/2024", false, false, 2}, {"03/07/2024", false, true, 0}, {"13/05/2024", true, true, -1},
-        {"yesterday", true, true, -1},  {"2024/02/30", true, true, -1},
+        {"yesterday", true, true, -1},   {"2024/02/30", true, true, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date);
@@ -317,7 +317,8 @@ namespace {
 
 TEST_F(LoggersTest, NewestHistoryRowIsTheLastDateThenTheLastStored)
 {
-    const QString sql = QStringLiteral("INSERT INTO tNoctalHistory (Serial_Alphabet, Date, Status, Level) VALUES (?, ?, 'No Leak', ?)");
+    const QString sql =
+        QStringLiteral("INSERT INTO tNoctalHistory (Serial_Alphabet, Date, Status, Level) VALUES (?, ?, 'No Leak', ?)");
     Sql(sql, {"00123456 (a)", "2024-03-05 03:00:00", 1});
     Sql(sql, {"00123456 (a)", "2024-03-06 03:00:00", 2});
     Sql(sql, {"00123456 (a)", "2024-03-06 03:00:00", 3});

@@ -1,8 +1,8 @@
 #include "Core/Database/TavrinDatabase.h"
 
+#include "Core/Database/OutgoingMessage.h"
 #include "Core/Reports/ReceivedSmsRecord.h"
 #include "Core/Reports/SentSmsRecord.h"
-#include "Core/Database/OutgoingMessage.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/DatabaseFixture.h"
@@ -53,7 +53,8 @@ TEST(MessageTypeTest, KeysOfSentAndFailedMessages)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CTavrinDatabase::SentMessageType(QString::fromLatin1(c.text)), QString::fromLatin1(c.sent)) << c.text;
-        EXPECT_EQ(CTavrinDatabase::FailedMessageType(QString::fromLatin1(c.text)), QString::fromLatin1(c.failed)) << c.text;
+        EXPECT_EQ(CTavrinDatabase::FailedMessageType(QString::fromLatin1(c.text)), QString::fromLatin1(c.failed))
+            << c.text;
     }
 }
 
@@ -147,8 +148,7 @@ TEST_F(MessageFilterTest, TheAllRowsFlagIgnoresEveryFilter)
     filter.m_bFilterSendraSim = 1;
     std::unique_ptr<Recordset> sent;
     ASSERT_TRUE(db.GetSentMessages(sent, true));
-    EXPECT_EQ(Column(*sent, QStringLiteral("Message")),
-              (QStringList{"after", "last day evening", "middle", "first"}));
+    EXPECT_EQ(Column(*sent, QStringLiteral("Message")), (QStringList{"after", "last day evening", "middle", "first"}));
 
     // A list is only handed into an empty pointer.
     EXPECT_FALSE(db.GetSentMessages(sent, true));

@@ -1,7 +1,7 @@
+#include "Core/Database/NoctalRecord.h"
 #include "Core/Reports/SmsRepeaterENGLevelInfoReport.h"
 #include "Core/Reports/SmsRepeaterENGVersionInfoReport.h"
 #include "Core/Reports/SmsRepeaterEngineeringInfo.h"
-#include "Core/Database/NoctalRecord.h"
 #include "Core/Shell/StringIds.h"
 #include "LoggerDatabaseFixture.h"
 
@@ -60,8 +60,9 @@ TEST_F(RepeaterInfoTest, AVersionIsStoredOnlyOnceTheRowExists)
     ASSERT_TRUE(db.AddSmsLevelReport(Levels("10", QDateTime(QDate(2024, 5, 1), QTime(9, 0)))));
     ASSERT_TRUE(db.UpdateSMSRepeaterFWVersionStatusInfo(version));
     EXPECT_EQ(Text("SELECT KSRFWVersion FROM tSMSRepeaterInfoForTrainedEngineer"), "2.13");
-    EXPECT_EQ(LogLines("activity").filter("|AddorUpdateRepeaterFirmwareVersion|UpdateSMSRepeaterFWVersionStatusInfo|").size(),
-              1);
+    EXPECT_EQ(
+        LogLines("activity").filter("|AddorUpdateRepeaterFirmwareVersion|UpdateSMSRepeaterFWVersionStatusInfo|").size(),
+        1);
 }
 
 TEST_F(RepeaterInfoTest, DeletingByNumberLeavesRepeatersWithoutSerialAlone)

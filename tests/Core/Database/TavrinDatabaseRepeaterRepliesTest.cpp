@@ -1,8 +1,8 @@
 #include "Core/DataExchange/ModemExchange.h"
-#include "Core/Reports/SmsRepeaterConfigPreVer212Report.h"
-#include "Core/Reports/SmsRepeaterConfigReport.h"
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/Database/SmsRepeaterConfig.h"
+#include "Core/Reports/SmsRepeaterConfigPreVer212Report.h"
+#include "Core/Reports/SmsRepeaterConfigReport.h"
 #include "Core/Shell/StringIds.h"
 #include "LoggerDatabaseFixture.h"
 

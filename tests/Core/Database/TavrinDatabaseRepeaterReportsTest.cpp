@@ -1,7 +1,7 @@
-#include "Core/Reports/GnetReport.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Reports/GnetReport.h"
 #include "LoggerDatabaseFixture.h"
 
 namespace {

@@ -2,21 +2,21 @@
 // requests, configuration and data reports, histograms, unrecognised SMS.
 // The message objects are parsed from SMS as the modem delivers them.
 
-#include "Core/Reports/MessageType.h"
 #include "Core/Database/TavrinDatabase.h"
+#include "Core/Reports/MessageType.h"
 
+#include "Core/Database/HistogramData.h"
+#include "Core/Database/KalvoInfo.h"
+#include "Core/Document/TavrinDoc.h"
 #include "Core/Reports/HistogramReport.h"
 #include "Core/Reports/InstallerCommandReport.h"
 #include "Core/Reports/KalvoConfigReport.h"
 #include "Core/Reports/KalvoReport.h"
-#include "Support/ReceivedSmsBuilders.h"
 #include "Core/Reports/UnrecognisedReport.h"
-#include "Core/Database/HistogramData.h"
-#include "Core/Database/KalvoInfo.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
-#include "Core/Document/TavrinDoc.h"
 #include "Support/DatabaseFixture.h"
+#include "Support/ReceivedSmsBuilders.h"
 
 #include <array>
 
@@ -56,7 +56,8 @@ CKalvoReport DataReport(const QString& sim, const std::vector<Entry>& entries, q
         + QStringLiteral("15") + Hex(3650, 2) + Hex(3500, 2) + Hex(static_cast<quint32>(unitTime), 4);
     for (int i = 0; i < CKalvoReport::EntryCount; ++i) {
         const Entry entry = i < static_cast<int>(entries.size()) ? entries[i] : Entry();
-        data += Hex(entry.flags, 1) + Hex(entry.level, 1) + Hex(entry.spread, 1) + Hex(static_cast<quint32>(entry.time), 4);
+        data +=
+            Hex(entry.flags, 1) + Hex(entry.level, 1) + Hex(entry.spread, 1) + Hex(static_cast<quint32>(entry.time), 4);
     }
     const CIncomingSms sms = ReceivedSms::FromPdu(ReceivedSms::Pdu(data, Digits(sim)));
     CKalvoReport report;
@@ -68,8 +69,8 @@ CKalvoReport DataReport(const QString& sim, const std::vector<Entry>& entries, q
 CHistogramReport Histogram(const QString& sim, int type, qint32 time, const QString& bins)
 {
     const QString kind = type == MT_HISTOGRAM_LH ? QStringLiteral("33") : QStringLiteral("32");
-    const QString data = kind + QStringLiteral("3837363534333231") + Hex(static_cast<quint32>(time), 4)
-        + QStringLiteral("0300") + bins;
+    const QString data =
+        kind + QStringLiteral("3837363534333231") + Hex(static_cast<quint32>(time), 4) + QStringLiteral("0300") + bins;
     const CIncomingSms sms = ReceivedSms::FromPdu(ReceivedSms::Pdu(data, Digits(sim)));
     CHistogramReport report;
     EXPECT_TRUE(report.ExtractData(&sms));
@@ -192,7 +193,8 @@ TEST_F(ReportsTest, AnInstallWithoutDmaStoresNoneAndCountsAmongTheUnitsWithoutDm
 TEST_F(ReportsTest, ReplacingGivesTheLocationANewUnitAndKeepsItsOwnFields)
 {
     InstallUnit(QStringLiteral("A"), QStringLiteral("111"), kUnitSim);
-    Sql(QStringLiteral("UPDATE tKalvo SET Tavr1 = '+1', Tavr2 = '+2', UserField2 = 'kept', Notes = 'old', Dormant = 1"));
+    Sql(QStringLiteral(
+        "UPDATE tKalvo SET Tavr1 = '+1', Tavr2 = '+2', UserField2 = 'kept', Notes = 'old', Dormant = 1"));
 
     const CInstallerCommandReport request = Replace(QStringLiteral("A"), QStringLiteral("222"), kOtherSim);
     ASSERT_TRUE(db.ReplaceUnit(&request));
@@ -249,7 +251,8 @@ TEST_F(ReportsTest, StoresAUnitsConfigurationReport)
     EXPECT_EQ(unit.m_Tavr2, QStringLiteral("+34600222000"));
 
     const CKalvoConfigReport stranger = TextReport<CKalvoConfigReport>(
-        QStringLiteral("LOGGER:1 UNIT:999 DAY:WED TIME:06:30 RETRY-CNT:3 RETRY-HRS:12 ACK-MODE:HOST TV1:1 TV2:2"), kUnitSim);
+        QStringLiteral("LOGGER:1 UNIT:999 DAY:WED TIME:06:30 RETRY-CNT:3 RETRY-HRS:12 ACK-MODE:HOST TV1:1 TV2:2"),
+        kUnitSim);
     EXPECT_FALSE(db.UpdateUnitConfiguration(&stranger));
     EXPECT_EQ(db.GetLastErrorId(), IDS_SERIAL_NOT_FOUND);
 }
@@ -329,7 +332,8 @@ TEST_F(ReportsTest, EmptyAndNegativeEntriesAreSkippedAndNegativeOnesLogged)
     ASSERT_TRUE(db.AddReport(&report));
     EXPECT_EQ(Count(QStringLiteral("tHistory")), 2);
     EXPECT_TRUE(ReadLog(QStringLiteral("ErrorLog.log"))
-                    .contains(QStringLiteral("|TVDB|AddReportEntries|Report timestamp < 0|A - Timestamp: 0xFFFFFFFE, Index: 1\r\n")));
+                    .contains(QStringLiteral(
+                        "|TVDB|AddReportEntries|Report timestamp < 0|A - Timestamp: 0xFFFFFFFE, Index: 1\r\n")));
 }
 
 TEST_F(ReportsTest, ReportsOfUnknownOrSharedSimsStoreNothing)
@@ -382,7 +386,8 @@ TEST_F(ReportsTest, StoresHistogramsByTypeAndReadsThemBack)
     ASSERT_TRUE(db.GetHistogram(rightId, &data));
     EXPECT_EQ(data.GetType(), 1);
     EXPECT_EQ(data.GetBin(99), 198);
-    EXPECT_EQ(Sql(QStringLiteral("SELECT Type FROM tHistogram WHERE ID = ?"), {rightId}).toString(), QStringLiteral("RH"));
+    EXPECT_EQ(Sql(QStringLiteral("SELECT Type FROM tHistogram WHERE ID = ?"), {rightId}).toString(),
+              QStringLiteral("RH"));
 
     const CHistogramReport stranger = Histogram(kOtherSim, MT_HISTOGRAM_RH, when, bins);
     EXPECT_FALSE(db.AddHistogram(&stranger));
@@ -412,18 +417,23 @@ TEST_F(ReportsTest, AnUnrecognisedMessageIsStoredTwiceAndTheViewsAreTold)
 {
     CTavrinDoc document(Services());
     QList<int> hints;
-    QObject::connect(&document, &CTavrinDoc::ViewsUpdated,
-                     [&](QObject*, int hint, CUpdateHint* object) { hints << hint << (object ? object->GetKind() : -1); });
+    QObject::connect(&document, &CTavrinDoc::ViewsUpdated, [&](QObject*, int hint, CUpdateHint* object) {
+        hints << hint << (object ? object->GetKind() : -1);
+    });
     const CIncomingSms sms = ReceivedSms::Text(QStringLiteral("hola que tal"), kOtherSim);
     CUnrecognisedReport message;
     ASSERT_TRUE(message.ExtractData(&sms));
 
     ASSERT_TRUE(document.AddUnrecognisedMessage(&message));
-    EXPECT_EQ(Count(QStringLiteral("tUnrecognisedMessages"), QStringLiteral("SIM = ? AND Message = 'hola que tal'"), {kOtherSim}), 1);
-    EXPECT_EQ(Count(QStringLiteral("tIncomingMessage"), QStringLiteral("SIM = ? AND Message = 'hola que tal'"), {kOtherSim}), 1);
+    EXPECT_EQ(Count(QStringLiteral("tUnrecognisedMessages"), QStringLiteral("SIM = ? AND Message = 'hola que tal'"),
+                    {kOtherSim}),
+              1);
+    EXPECT_EQ(
+        Count(QStringLiteral("tIncomingMessage"), QStringLiteral("SIM = ? AND Message = 'hola que tal'"), {kOtherSim}),
+        1);
     EXPECT_EQ(Sql(QStringLiteral("SELECT DateTime FROM tUnrecognisedMessages")).toString(),
               QStringLiteral("2024-05-14 12:00:00"));
-    EXPECT_EQ(hints, (QList<int> {HINT_INCOMING_CHANGED, DisplayKind::ReceivedFolder}));
+    EXPECT_EQ(hints, (QList<int>{HINT_INCOMING_CHANGED, DisplayKind::ReceivedFolder}));
 }
 
 } // namespace

@@ -78,8 +78,10 @@ TEST_F(TavrinDatabaseOpenTest, ForeignDatabasesAndWrongMagicNumbersAreNotRecogni
     EXPECT_FALSE(db.IsOpen());
 
     const QString wrongMagic = copy.PathOf(QStringLiteral("WrongMagic.mdb"));
-    MakeSqliteFile(wrongMagic, {QStringLiteral("CREATE TABLE tVersion (MagicNumber TEXT, VersionMajor INTEGER, VersionMinor INTEGER)"),
-                                QStringLiteral("INSERT INTO tVersion VALUES ('3202005695', 4, 20)")});
+    MakeSqliteFile(
+        wrongMagic,
+        {QStringLiteral("CREATE TABLE tVersion (MagicNumber TEXT, VersionMajor INTEGER, VersionMinor INTEGER)"),
+         QStringLiteral("INSERT INTO tVersion VALUES ('3202005695', 4, 20)")});
     EXPECT_FALSE(db.OpenDatabase(wrongMagic));
     EXPECT_EQ(db.GetLastErrorId(), IDS_DB_NOT_RECOGNISED);
     EXPECT_FALSE(db.IsOpen());
@@ -100,14 +102,16 @@ TEST_F(TavrinDatabaseOpenTest, AReadOnlyFileOpensAndIsLeftWritable)
     QFile::setPermissions(copy.Path(), QFile::ReadOwner | QFile::ReadUser);
     ASSERT_TRUE(db.OpenDatabase(copy.Path()));
     EXPECT_TRUE(QFile::permissions(copy.Path()) & QFile::WriteOwner);
-    EXPECT_TRUE(db.AddOutgoingMessage(QStringLiteral("LOC"), QStringLiteral("+34600111222"), QStringLiteral("kcmd:lock")));
+    EXPECT_TRUE(
+        db.AddOutgoingMessage(QStringLiteral("LOC"), QStringLiteral("+34600111222"), QStringLiteral("kcmd:lock")));
 }
 
 TEST_F(TavrinDatabaseOpenTest, SeveralObjectsWorkOnOneFileAtOnce)
 {
     CTavrinDatabase second(Services());
     ASSERT_TRUE(second.OpenDatabase(copy.Path()));
-    ASSERT_TRUE(db.AddOutgoingMessage(QStringLiteral("LOC"), QStringLiteral("+34600111222"), QStringLiteral("kcmd:lock")));
+    ASSERT_TRUE(
+        db.AddOutgoingMessage(QStringLiteral("LOC"), QStringLiteral("+34600111222"), QStringLiteral("kcmd:lock")));
     int count = 0;
     ASSERT_TRUE(second.GetTableRecordCount(QStringLiteral("tOutgoingMessages"), count));
     EXPECT_EQ(count, 1);
@@ -175,7 +179,8 @@ TEST_F(TavrinDatabaseOpenTest, CountingARecordsetLeavesItOnItsFirstRow)
     ASSERT_FALSE(db.DeleteSentMessage(999));
     EXPECT_EQ(db.GetRecordCount(nullptr), 0);
     EXPECT_EQ(db.GetLastErrorId(), IDS_SENT_NOT_DELETED);
-    EXPECT_TRUE(ReadLog(QStringLiteral("ErrorLog.log")).contains(QStringLiteral("|TVDB|GetRecordCount|Error Parametro|pRecordset == NULL\r\n")));
+    EXPECT_TRUE(ReadLog(QStringLiteral("ErrorLog.log"))
+                    .contains(QStringLiteral("|TVDB|GetRecordCount|Error Parametro|pRecordset == NULL\r\n")));
 }
 
 TEST_F(TavrinDatabaseOpenTest, ReadsTheVersionOfAnotherFileWithoutTouchingItsOwn)

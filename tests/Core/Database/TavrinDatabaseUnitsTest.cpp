@@ -16,7 +16,8 @@ protected:
     void InsertUnit(const QString& location, const QString& dma, const QString& serial, const QString& sim,
                     bool dormant = false)
     {
-        Sql(QStringLiteral("INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber, Dormant) VALUES (?, ?, ?, ?, ?)"),
+        Sql(QStringLiteral(
+                "INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber, Dormant) VALUES (?, ?, ?, ?, ?)"),
             {location, dma.isEmpty() ? QVariant() : QVariant(dma), serial, sim, dormant ? 1 : 0});
     }
 };

@@ -54,8 +54,8 @@ TEST(KalvoConfigCommandTest, GetConfigValueReadsToTheNextBlank)
         const char* keyword;
         const char* value;
     } cases[] = {
-        {"DAY:", "mon"},         {"TIME:", "05:30"}, {"RETRY-CNT:", "1"},           {"RETRY-HRS:", "12"},
-        {"ACK-MODE:", "sms"},    {"TV1:", "34600111222"}, {"TV2:", "off"}, {"LOGGER:", ""},
+        {"DAY:", "mon"},      {"TIME:", "05:30"},      {"RETRY-CNT:", "1"}, {"RETRY-HRS:", "12"},
+        {"ACK-MODE:", "sms"}, {"TV1:", "34600111222"}, {"TV2:", "off"},     {"LOGGER:", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(KalvoConfigCommand::GetConfigValue(command, QLatin1String(c.keyword)), QLatin1String(c.value))
@@ -165,8 +165,8 @@ TEST_F(KalvoConfigurationTest, AUnitThatReportedFourMinutesAgoGetsTheCommandAtOn
     controls.m_RetryCount = 0;
     EXPECT_EQ(dialog->Accept(controls), KalvoConfiguration::Result::Sent);
 
-    const QString command = QStringLiteral(
-        "kcmd:config day:wed time:05:30 retry-cnt:0 retry-hrs:12 ack-mode:sms tv1:34600111222 tv2:off");
+    const QString command =
+        QStringLiteral("kcmd:config day:wed time:05:30 retry-cnt:0 retry-hrs:12 ack-mode:sms tv1:34600111222 tv2:off");
     const QList<CThreadMessage> requests = TakeRequests();
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].m_Type, TM_SEND_TEXT_SMS);
@@ -179,9 +179,10 @@ TEST_F(KalvoConfigurationTest, AUnitThatReportedFourMinutesAgoGetsTheCommandAtOn
 TEST_F(KalvoConfigurationTest, AUnitThatReportedSixMinutesAgoGetsItStoredInPlaceOfTheWaitingOne)
 {
     AddUnit(6);
-    ASSERT_TRUE(db.AddOutgoingMessage(kLocation, kSim, QStringLiteral("kcmd:config day:tue time:05:30 retry-cnt:1 "
-                                                                      "retry-hrs:12 ack-mode:kalv tv1:34600111222 "
-                                                                      "tv2:off")));
+    ASSERT_TRUE(db.AddOutgoingMessage(kLocation, kSim,
+                                      QStringLiteral("kcmd:config day:tue time:05:30 retry-cnt:1 "
+                                                     "retry-hrs:12 ack-mode:kalv tv1:34600111222 "
+                                                     "tv2:off")));
     ASSERT_TRUE(db.AddOutgoingMessage(kLocation, kSim, QStringLiteral("kcmd:lock")));
     auto dialog = Open();
     // The waiting command shows, not the stored unit.
@@ -200,8 +201,10 @@ TEST_F(KalvoConfigurationTest, AUnitThatReportedSixMinutesAgoGetsItStoredInPlace
     controls.m_Tavr2 = QStringLiteral("34600333444");
     EXPECT_EQ(dialog->Accept(controls), KalvoConfiguration::Result::Stored);
     EXPECT_TRUE(TakeRequests().isEmpty());
-    EXPECT_EQ(Queued(), (QStringList{"kcmd:lock", "kcmd:config day:tue time:05:30 retry-cnt:1 retry-hrs:12 "
-                                                  "ack-mode:kalv tv1:34600111222 tv2:34600333444"}));
+    EXPECT_EQ(Queued(),
+              (QStringList{"kcmd:lock",
+                           "kcmd:config day:tue time:05:30 retry-cnt:1 retry-hrs:12 "
+                           "ack-mode:kalv tv1:34600111222 tv2:34600333444"}));
 }
 
 TEST_F(KalvoConfigurationTest, RequestsForTheConfigurationAreNotTakenForAConfiguration)

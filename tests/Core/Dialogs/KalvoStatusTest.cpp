@@ -79,9 +79,33 @@ TEST_F(KalvoStatusTest, AConnectedUnitShowsEveryRowInOrder)
     EXPECT_EQ(rows[6].label, QString::fromUtf8("Calidad Señal"));
     EXPECT_EQ(rows[26].label, QStringLiteral("Campo 5"));
     EXPECT_EQ(Values(status),
-              (QStringList{"LOC-001", "Norte", "K0001", "+34600000002", "07/03/26 08:09:10", " ", "93%", "99%", "NO",
-                           "", "SI", "12345678", "99%", "", "05:30 MON", "1", "12", "Kalvo", "34600111222", "",
-                           "NO", "", "", "dos", "", "", ""}));
+              (QStringList{"LOC-001",
+                           "Norte",
+                           "K0001",
+                           "+34600000002",
+                           "07/03/26 08:09:10",
+                           " ",
+                           "93%",
+                           "99%",
+                           "NO",
+                           "",
+                           "SI",
+                           "12345678",
+                           "99%",
+                           "",
+                           "05:30 MON",
+                           "1",
+                           "12",
+                           "Kalvo",
+                           "34600111222",
+                           "",
+                           "NO",
+                           "",
+                           "",
+                           "dos",
+                           "",
+                           "",
+                           ""}));
     EXPECT_EQ(status.GetNotes(), QStringLiteral("nota"));
     EXPECT_EQ(status.GetUserFieldIndex(22), 0);
     EXPECT_EQ(status.GetUserFieldIndex(26), 4);

@@ -4,13 +4,13 @@
 // would. Dates sit on days 12 or lower, so a day and month swapped would
 // still be a valid, different date and show.
 
-#include "Core/Reports/SentSmsRecord.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Dialogs/DateRangeFilter.h"
 #include "Core/Dialogs/FiltersInformation.h"
 #include "Core/Dialogs/LocationNumberFilter.h"
 #include "Core/Dialogs/RepeaterNumberFilter.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Reports/SentSmsRecord.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"

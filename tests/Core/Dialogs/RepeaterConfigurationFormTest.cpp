@@ -1,7 +1,7 @@
-#include "Core/Reports/SmsRepeaterConfigData.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Dialogs/RepeaterConfigurationEditor.h"
 #include "Core/Dialogs/RepeaterConfigurationForm.h"
+#include "Core/Reports/SmsRepeaterConfigData.h"
 #include "Core/Shell/StringIds.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 // The sent-messages filter: what it offers and which sent messages its
 // queries find when run on a fresh database.
 
-#include "Core/Reports/SentSmsRecord.h"
 #include "Core/Database/SqlConnection.h"
 #include "Core/Dialogs/SentMessagesFilter.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Reports/SentSmsRecord.h"
 #include "Support/DatabaseFixture.h"
 
 #include <QSqlQuery>

@@ -84,9 +84,11 @@ void DispatcherTest::ReceivePdu(const QString& sender, const QByteArray& userDat
 {
     const QByteArray digits = sender.mid(1).toLatin1();
     const QByteArray marker = "EB719BAC8393EB"; // "kcmd:pdu", packed
-    QByteArray pdu = "07914306000000F0" "04";
+    QByteArray pdu = "07914306000000F0"
+                     "04";
     pdu += QByteArray::number(digits.size(), 16).rightJustified(2, '0').toUpper() + "91" + SwappedDigits(digits);
-    pdu += "0004" "62203041500040";
+    pdu += "0004"
+           "62203041500040";
     pdu += QByteArray::number(7 + userData.size(), 16).rightJustified(2, '0').toUpper() + marker;
     pdu += userData.toHex().toUpper();
     CIncomingSms sms;

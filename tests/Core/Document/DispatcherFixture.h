@@ -4,12 +4,12 @@
 // then taken by OnMessageReceived. The document works on a fresh database;
 // what the dispatcher queued, logged, stored and hinted is read back.
 
-#include "Core/Reports/IncomingSms.h"
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/Document/MessageDispatcher.h"
 #include "Core/Document/NewSmsIndicator.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
+#include "Core/Reports/IncomingSms.h"
 #include "Support/DatabaseFixture.h"
 
 #include <QList>

@@ -71,8 +71,9 @@ TEST_F(ReceivedSmsPathTest, MessagesWaitOnTheSimWhileTheDatabaseCannotBeWritten)
     EXPECT_EQ(sim.modem->CountCommands("AT+CMGD"), 0);
     EXPECT_EQ(sim.modem->StoredIndexes(), (QList<int>{1, 2}));
     EXPECT_EQ(ui.notices.size(), 1);
-    EXPECT_TRUE(ReadLog(QStringLiteral("ErrorLog.log")).contains(QStringLiteral("|MF|OnMessageReceived|") +
-                                                               StringTable::Text(IDS_SMS_STORE_FAILED) + u'|'));
+    EXPECT_TRUE(
+        ReadLog(QStringLiteral("ErrorLog.log"))
+            .contains(QStringLiteral("|MF|OnMessageReceived|") + StringTable::Text(IDS_SMS_STORE_FAILED) + u'|'));
 
     // The sweep reads them again once the file can be written.
     QFile::setPermissions(copy.Path(), QFile::ReadOwner | QFile::WriteOwner);
@@ -81,7 +82,8 @@ TEST_F(ReceivedSmsPathTest, MessagesWaitOnTheSimWhileTheDatabaseCannotBeWritten)
     EXPECT_EQ(Rows(QStringLiteral("+34600111333")), 1);
     // A later message goes the short way.
     sim.modem->StoreMessage(Sms("+34600111444", "tres"), true);
-    ASSERT_TRUE(RunUntil([this] { return Rows(QStringLiteral("+34600111444")) == 1 && sim.modem->StoredIndexes().isEmpty(); }));
+    ASSERT_TRUE(
+        RunUntil([this] { return Rows(QStringLiteral("+34600111444")) == 1 && sim.modem->StoredIndexes().isEmpty(); }));
     EXPECT_EQ(ui.notices.size(), 1);
 }
 

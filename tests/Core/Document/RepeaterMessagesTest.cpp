@@ -52,7 +52,9 @@ TEST_F(DispatcherTest, EveryRepeaterMessageIsStoredRecordedOnceAsIncomingAndShow
         EXPECT_TRUE(shown);
         // A configuration reply from a repeater seen for the first time gives it its engineering row.
         if (c.type == MT_REPEATER_CONFIG)
-            EXPECT_EQ(Count(QStringLiteral("tSMSRepeaterInfoForTrainedEngineer"), QStringLiteral("KSRTel = ?"), {kRepeater}), 1);
+            EXPECT_EQ(
+                Count(QStringLiteral("tSMSRepeaterInfoForTrainedEngineer"), QStringLiteral("KSRTel = ?"), {kRepeater}),
+                1);
     }
     EXPECT_GE(Count(QStringLiteral("tNoctalHistory")), 2);
     EXPECT_EQ(Count(QStringLiteral("tSMSRepeaterConfiguration")), 1);

@@ -83,8 +83,8 @@ TEST_F(ReportsDuringCoronisImportTest, AnSmsReceivedDuringALongImportIsStoredBef
 {
     QList<CoronisXmlFiles::Log> logs;
     for (int day = 1; day <= 6; ++day)
-        logs.append({QStringLiteral("2025-01-%1").arg(day, 2, 10, QLatin1Char('0')),
-                     CoronisXmlFiles::Record(300000, 40, 24)});
+        logs.append(
+            {QStringLiteral("2025-01-%1").arg(day, 2, 10, QLatin1Char('0')), CoronisXmlFiles::Record(300000, 40, 24)});
     const QString path = copy.PathOf(QStringLiteral("long.xml"));
     ASSERT_TRUE(CoronisXmlFiles::Write(path, CoronisXmlFiles::Document(logs)));
 

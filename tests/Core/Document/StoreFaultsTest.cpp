@@ -57,13 +57,17 @@ protected:
 
     int StoreFailureLines() const
     {
-        return int(ReadLog(QStringLiteral("ErrorLog.log"))
-                       .split(QStringLiteral("\r\n"))
-                       .filter(QStringLiteral("|MF|OnMessageReceived|") + StringTable::Text(IDS_SMS_STORE_FAILED) + u'|')
-                       .size());
+        return int(
+            ReadLog(QStringLiteral("ErrorLog.log"))
+                .split(QStringLiteral("\r\n"))
+                .filter(QStringLiteral("|MF|OnMessageReceived|") + StringTable::Text(IDS_SMS_STORE_FAILED) + u'|')
+                .size());
     }
 
-    int Unrecognised(const QString& sender) { return Count(QStringLiteral("tUnrecognisedMessages"), "SIM = ?", {sender}); }
+    int Unrecognised(const QString& sender)
+    {
+        return Count(QStringLiteral("tUnrecognisedMessages"), "SIM = ?", {sender});
+    }
 
     static QSqlDatabase DocumentConnection(const QString& path)
     {
@@ -88,8 +92,7 @@ public:
         ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 2)));
         for (int size = 4096; size >= 1; size /= 2) {
             while (query.exec(QStringLiteral("INSERT INTO tUnrecognisedMessages (SIM, Message) VALUES ('filler', '%1')")
-                                  .arg(QString(size, QLatin1Char('x'))))) {
-            }
+                                  .arg(QString(size, QLatin1Char('x'))))) { }
         }
     }
 
@@ -112,8 +115,7 @@ TEST_F(StoreFaultsTest, AReportIsReleasedForDeletionOnlyOnceCommittedAndStoredOn
     const QString path = copy.Path();
     const QString moved = path + QStringLiteral(".away");
     const Fault fault[] = {
-        {"read-only file",
-         [](StoreFaultsTest&, const QString& file) { QFile::setPermissions(file, QFile::ReadOwner); },
+        {"read-only file", [](StoreFaultsTest&, const QString& file) { QFile::setPermissions(file, QFile::ReadOwner); },
          [](StoreFaultsTest&, const QString& file) {
              QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
          }},

@@ -60,8 +60,9 @@ protected:
         const QString path = folder.filePath(name);
         EXPECT_TRUE(QFile::copy(TemplateDatabase::TemplatePath(), path));
         QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
-        Exec(path, {QStringLiteral("INSERT INTO tOutgoingMessages (LocationRef, SIM, Message) "
-                                   "VALUES ('OTHER', '+34600000001', 'kcmd:lock')")});
+        Exec(path,
+             {QStringLiteral("INSERT INTO tOutgoingMessages (LocationRef, SIM, Message) "
+                             "VALUES ('OTHER', '+34600000001', 'kcmd:lock')")});
         return path;
     }
 
@@ -205,7 +206,7 @@ TEST_F(TavrinDocFileCommandsTest, NewOverAnExistingFileAsksFirst)
     ui.answers.enqueue(Answer::No);
     document->OnFileNew();
 
-    EXPECT_EQ(ui.questions, QStringList {StringTable::Text(IDS_CONFIRM_OVERWRITE)});
+    EXPECT_EQ(ui.questions, QStringList{StringTable::Text(IDS_CONFIRM_OVERWRITE)});
     ExpectNothingChanged();
     EXPECT_EQ(OutgoingRows(other, QStringLiteral("OTHER")), 1);
 
@@ -272,8 +273,8 @@ TEST_F(TavrinDocFileCommandsTest, SaveAsGivesACopyWithTheSameRowsAndOpensIt)
     // row is still in the write-ahead log when the copy is made.
     CTavrinDatabase other(app.Services());
     ASSERT_TRUE(other.OpenDatabase(current.Path()));
-    ASSERT_TRUE(other.AddOutgoingMessage(QStringLiteral("THERE"), QStringLiteral("+34600000003"),
-                                         QStringLiteral("kcmd:lock")));
+    ASSERT_TRUE(
+        other.AddOutgoingMessage(QStringLiteral("THERE"), QStringLiteral("+34600000003"), QStringLiteral("kcmd:lock")));
     const QString copy = folder.filePath(QStringLiteral("Copy.mdb"));
     ui.chosenPaths.enqueue(copy);
     view.hints.clear();
@@ -299,7 +300,7 @@ TEST_F(TavrinDocFileCommandsTest, SaveAsOverAnExistingFileAnsweredNoChangesNothi
 
     document->OnFileSaveAs();
 
-    EXPECT_EQ(ui.questions, QStringList {StringTable::Text(IDS_CONFIRM_OVERWRITE)});
+    EXPECT_EQ(ui.questions, QStringList{StringTable::Text(IDS_CONFIRM_OVERWRITE)});
     ExpectNothingChanged();
     EXPECT_TRUE(view.hints.isEmpty());
     EXPECT_EQ(OutgoingRows(other, QStringLiteral("OTHER")), 1);
@@ -409,7 +410,8 @@ TEST_F(TavrinDocFileCommandsTest, TheSingleInstanceLockFollowsTheCurrentDatabase
     EXPECT_EQ(document->GetDatabase().GetPath(), saved);
     EXPECT_EQ(DatabaseName(), saved);
     ASSERT_FALSE(ui.notices.isEmpty());
-    EXPECT_EQ(ui.notices[0].text, StringTable::Format(IDS_DATABASE_OPEN_FAILED_REASON, {StringTable::Text(IDS_ALREADY_RUNNING)}));
+    EXPECT_EQ(ui.notices[0].text,
+              StringTable::Format(IDS_DATABASE_OPEN_FAILED_REASON, {StringTable::Text(IDS_ALREADY_RUNNING)}));
     SingleInstanceLock third(locks.path());
     EXPECT_FALSE(third.Acquire(saved));
     document->SetInstanceLock(nullptr);

@@ -2,19 +2,19 @@
 // broadcasts only after a successful change, and that the others reach the
 // document's own database.
 
-#include "Core/Shell/StringIds.h"
 #include "Core/Database/HistogramData.h"
 #include "Core/Database/KalvoInfo.h"
 #include "Core/Database/NoctalRecord.h"
-#include "Core/Database/SmsRepeaterConfig.h"
-#include "Core/Reports/SendraReport.h"
-#include "Core/Reports/SmsRepeaterENGLevelInfoReport.h"
-#include "Core/Reports/SmsRepeaterENGVersionInfoReport.h"
 #include "Core/Database/OutgoingMessage.h"
+#include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Database/SqlConnection.h"
 #include "Core/Reports/GnetReport.h"
 #include "Core/Reports/ReceivedSmsRecord.h"
+#include "Core/Reports/SendraReport.h"
 #include "Core/Reports/SentSmsRecord.h"
+#include "Core/Reports/SmsRepeaterENGLevelInfoReport.h"
+#include "Core/Reports/SmsRepeaterENGVersionInfoReport.h"
+#include "Core/Shell/StringIds.h"
 #include "DocumentFixture.h"
 
 #include <QSqlQuery>
@@ -71,36 +71,48 @@ TEST_F(TavrinDocOperationsTest, ChangingOperationsBroadcastOnlyOnSuccess)
         std::function<bool()> operation;
         QList<RecordedHint> hints;
     } cases[] = {
-        {"AddOutgoingMessage", [] {},
+        {"AddOutgoingMessage",
+         [] {},
          [&] {
              return document->AddOutgoingMessage(QStringLiteral("LOC-1"), QStringLiteral("+34644444444"),
                                                  QStringLiteral("kcmd:lock"));
          },
          {BareHint(HINT_OUTGOING_ADDED)}},
-        {"DeleteLocationOutgoingMessages", [] {},
+        {"DeleteLocationOutgoingMessages",
+         [] {},
          [&] { return document->DeleteLocationOutgoingMessages(QStringLiteral("LOC-1")); },
          {BareHint(HINT_OUTGOING_CHANGED)}},
-        {"DeleteAllSentMessages", [&] { ASSERT_TRUE(document->AddSentMessage(&sent)); },
-         [&] { return document->DeleteAllSentMessages(); }, {BareHint(HINT_SENT_CHANGED)}},
-        {"DeleteAllFailedMessages", [&] { ASSERT_TRUE(document->AddFailedMessage(&sent)); },
-         [&] { return document->DeleteAllFailedMessages(); }, {BareHint(HINT_FAILED_CHANGED)}},
+        {"DeleteAllSentMessages",
+         [&] { ASSERT_TRUE(document->AddSentMessage(&sent)); },
+         [&] { return document->DeleteAllSentMessages(); },
+         {BareHint(HINT_SENT_CHANGED)}},
+        {"DeleteAllFailedMessages",
+         [&] { ASSERT_TRUE(document->AddFailedMessage(&sent)); },
+         [&] { return document->DeleteAllFailedMessages(); },
+         {BareHint(HINT_FAILED_CHANGED)}},
         {"DeleteAllUnrecognisedMessages",
          [&] {
              Exec(QStringLiteral("INSERT INTO tUnrecognisedMessages (DateTime, SIM, Message) "
                                  "VALUES ('2024-05-14 09:00:00', '+34655555555', 'hola')"));
          },
-         [&] { return document->DeleteAllUnrecognisedMessages(); }, {BareHint(HINT_INCOMING_CHANGED)}},
-        {"AddIncomingMessage", [] {}, [&] { return document->AddIncomingMessage(&incoming); },
+         [&] { return document->DeleteAllUnrecognisedMessages(); },
+         {BareHint(HINT_INCOMING_CHANGED)}},
+        {"AddIncomingMessage",
+         [] {},
+         [&] { return document->AddIncomingMessage(&incoming); },
          {Hint(HINT_INCOMING_CHANGED, 14)}},
         {"DeleteAllAlarmHistory",
          [&] {
              Exec(QStringLiteral("INSERT INTO tAlarmHistory (NoctalSerialAlphabet, KSRTel, DateTime) "
                                  "VALUES ('1234 (a)', '+34666666666', '2024-05-14 08:00:00')"));
          },
-         [&] { return document->DeleteAllAlarmHistory(); }, {BareHint(HINT_ALARMS_CHANGED)}},
+         [&] { return document->DeleteAllAlarmHistory(); },
+         {BareHint(HINT_ALARMS_CHANGED)}},
         // The storing itself tells the location pane about the report; the
         // document then has the logger lists refilled.
-        {"AddGnetReport", [] {}, [&] { return document->AddGnetReport(gnet); },
+        {"AddGnetReport",
+         [] {},
+         [&] { return document->AddGnetReport(gnet); },
          {RecordedHint{nullptr, HINT_SHOW, true, 4, 13, {}, {}}, Hint(HINT_LOGGERS_CHANGED, 4)}},
     };
     for (const auto& c : cases) {
@@ -166,7 +178,8 @@ TEST_F(TavrinDocOperationsTest, PlainOperationsReachTheDatabaseAndTellNoView)
 
 TEST_F(TavrinDocOperationsTest, DeletionAuditTextsComeFromTheDatabase)
 {
-    Exec(QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet) VALUES ('1234', 'Norte', '1234 (a)')"));
+    Exec(
+        QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet) VALUES ('1234', 'Norte', '1234 (a)')"));
     Exec(QStringLiteral("INSERT INTO tNoctalHistory (Serial, Database, Date, Status, Level, Spread, Serial_Alphabet) "
                         "VALUES ('1234', 'Norte', '2024-05-10 00:00:00', 'L', 40, 10, '1234 (a)')"));
     QString text;
@@ -285,7 +298,8 @@ TEST_F(TavrinDocOperationsTest, EveryPlainOperationIsPassedOn)
         {"GetRepeaterConfigurations", [&] { return doc.GetRepeaterConfigurations(rows); }},
         {"DeleteAreaRegionLinkedDetails", [&] { return doc.DeleteAreaRegionLinkedDetails(text); }},
         {"GetRepeaterSerialByTel", [&] { return doc.GetRepeaterSerialByTel(text, out); }},
-        {"AddorUpdateSendraSMSConfigTableforGNETMsg", [&] { return doc.AddorUpdateSendraSMSConfigTableforGNETMsg(text); }},
+        {"AddorUpdateSendraSMSConfigTableforGNETMsg",
+         [&] { return doc.AddorUpdateSendraSMSConfigTableforGNETMsg(text); }},
         {"AddSmsLevelReport", [&] { return doc.AddSmsLevelReport(levels); }},
         {"UpdateSMSRepeaterFWVersionStatusInfo", [&] { return doc.UpdateSMSRepeaterFWVersionStatusInfo(version); }},
         {"GetAlarmHistory", [&] { return doc.GetAlarmHistory(rows, true); }},

@@ -1,12 +1,12 @@
 // The document's repeater operations that combine several database
 // operations: storing a configuration reply, deleting a repeater's settings.
 
+#include "Core/Database/SmsRepeaterConfig.h"
+#include "Core/Database/SqlConnection.h"
 #include "Core/Reports/SmsRepeaterConfigData.h"
 #include "Core/Reports/SmsRepeaterConfigPreVer212Report.h"
 #include "Core/Reports/SmsRepeaterConfigReport.h"
 #include "Core/Reports/SmsRepeaterEngineeringEntry.h"
-#include "Core/Database/SmsRepeaterConfig.h"
-#include "Core/Database/SqlConnection.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "DocumentFixture.h"
@@ -173,8 +173,8 @@ TEST_F(TavrinDocRepeatersTest, DeletingTheCurrentSettingsTakesTheRepeatersOwnRow
     EXPECT_TRUE(log.contains(QStringLiteral(
         "|DeleteRepeaterSettingsUsingSMSTel|DeleteRepeaterEngineerStatusInfoTable (DELETED)|+34677000001\r\n")))
         << qPrintable(log);
-    EXPECT_TRUE(log.contains(
-        QStringLiteral("|DeleteRepeaterSettingsUsingSMSTel|DeleteRepeaterEngineerALARMTable (DELETED)|+34677000001\r\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral(
+        "|DeleteRepeaterSettingsUsingSMSTel|DeleteRepeaterEngineerALARMTable (DELETED)|+34677000001\r\n")));
 }
 
 TEST_F(TavrinDocRepeatersTest, DeletingThePendingSettingsLeavesEngineeringAndAlarmRows)

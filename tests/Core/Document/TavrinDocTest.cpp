@@ -1,5 +1,5 @@
-#include "Core/Reports/MessageType.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Reports/MessageType.h"
 
 #include "Core/Shell/ApplicationState.h"
 #include "Support/TemplateDatabase.h"

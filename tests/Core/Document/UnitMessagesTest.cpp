@@ -127,8 +127,9 @@ TEST_F(DispatcherTest, StatusRequestIsAnsweredWithVersionsAndTimeAndAlwaysLogged
     const QList<CThreadMessage> requests = TakeRequests();
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].m_Number, kOther);
-    EXPECT_EQ(requests[0].m_Text, QStringLiteral("tavr:status version:v4.3  time:14:05:09 date:03/02/2026 database:")
-                                      + doc.GetDatabase().GetVersionText());
+    EXPECT_EQ(requests[0].m_Text,
+              QStringLiteral("tavr:status version:v4.3  time:14:05:09 date:03/02/2026 database:")
+                  + doc.GetDatabase().GetVersionText());
     EXPECT_TRUE(EndsWith(LogLines(QStringLiteral("ErrorLog.log")),
                          QStringLiteral("|MF|TavrinStatusHandler|Peticion Estado Tavrin|") + kOther));
     EXPECT_TRUE(ui.balloons.isEmpty());
@@ -155,8 +156,9 @@ TEST_F(DispatcherTest, WhileMinimisedHandledMessagesCountAndShowBalloons)
 TEST_F(DispatcherTest, ConfigurationLockFreeAndSyncOfAUnit)
 {
     InstallUnit();
-    ReceiveText(kUnit, QStringLiteral("LOGGER:12345678 UNIT:K0001 DAY:MON TIME:06:30 RETRY-CNT:3 RETRY-HRS:2 "
-                                      "ACK-MODE:SMS TV1:+34600000100 TV2:+34600000101"));
+    ReceiveText(kUnit,
+                QStringLiteral("LOGGER:12345678 UNIT:K0001 DAY:MON TIME:06:30 RETRY-CNT:3 RETRY-HRS:2 "
+                               "ACK-MODE:SMS TV1:+34600000100 TV2:+34600000101"));
     EXPECT_EQ(Count(QStringLiteral("tUnrecognisedMessages")), 0);
 
     ReceiveText(kUnit, QStringLiteral("LOGGER:12345678 UNIT:K0001 LOCK"));

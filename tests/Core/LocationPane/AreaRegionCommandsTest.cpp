@@ -12,8 +12,7 @@ protected:
     AreaRegionCommands Area(const QString& name) { return AreaRegionCommands(app, *document, current.Path(), name); }
     void AddArea(const QString& name)
     {
-        Exec(current.Path(),
-             QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('%1')").arg(name));
+        Exec(current.Path(), QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('%1')").arg(name));
     }
     QStringList Areas()
     {
@@ -128,8 +127,9 @@ TEST_F(AreaRegionCommandsTest, AFailedAreaDeletionRemovesNothingAndIsTold)
     AddArea(QStringLiteral("Norte"));
     AddLogger(current.Path(), QStringLiteral("11111111"), QStringLiteral("a"), QStringLiteral("Norte"));
     AddRecords(current.Path(), QStringLiteral("11111111"), QStringLiteral("a"), QStringLiteral("Norte"));
-    Exec(current.Path(), QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON tAlarmHistory "
-                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    Exec(current.Path(),
+         QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON tAlarmHistory "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     ui.answers.enqueue(UserInterface::Answer::Yes);
 
     EXPECT_FALSE(Area(QStringLiteral("Norte")).Delete());
@@ -151,9 +151,10 @@ TEST_F(AreaRegionCommandsTest, InactivatingAllListsTheLoggersWithTheTrailingBlan
 
     const QString message = QStringLiteral(
         "Todos los N+ Inactivados en el Area/Region Norte. Noctals inactivados: 11111111 (a) ,22222222 (a). ");
-    EXPECT_EQ(ActivityLines(), QStringList{QStringLiteral("OnArearegionInactivateallloggers|"
-                                                          "UpdateLoggerstoINACTIVEStateUsingAreaRegionName: %1|")
-                                               .arg(message)});
+    EXPECT_EQ(ActivityLines(),
+              QStringList{QStringLiteral("OnArearegionInactivateallloggers|"
+                                         "UpdateLoggerstoINACTIVEStateUsingAreaRegionName: %1|")
+                              .arg(message)});
     ASSERT_EQ(ui.notices.size(), 1);
     EXPECT_EQ(ui.notices[0].text, message);
     EXPECT_EQ(ui.notices[0].icon, UserInterface::Icon::Information);
@@ -168,16 +169,18 @@ TEST_F(AreaRegionCommandsTest, InactivatingAllWithoutActiveLoggersOnlyTells)
     EXPECT_FALSE(Area(QStringLiteral("Norte")).InactivateAllLoggers());
 
     ASSERT_EQ(ui.notices.size(), 1);
-    EXPECT_EQ(ui.notices[0].text, QStringLiteral("No hay Noctals Activos Area/Region seleccionada: Norte.\n\n\n"
-                                                 "Si no es correcto, por informe a Brontal Ltd."));
+    EXPECT_EQ(ui.notices[0].text,
+              QStringLiteral("No hay Noctals Activos Area/Region seleccionada: Norte.\n\n\n"
+                             "Si no es correcto, por informe a Brontal Ltd."));
     EXPECT_TRUE(ActivityLog().isEmpty());
 }
 
 TEST_F(AreaRegionCommandsTest, AFailedInactivationIsLoggedAsAnErrorAndWarned)
 {
     // A logger without its leak-state row cannot change status.
-    Exec(current.Path(), QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, "
-                                        "LoggerActivityStatus) VALUES ('11111111', 'Norte', '11111111 (a)', 'ACTIVE')"));
+    Exec(current.Path(),
+         QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, "
+                        "LoggerActivityStatus) VALUES ('11111111', 'Norte', '11111111 (a)', 'ACTIVE')"));
 
     EXPECT_TRUE(Area(QStringLiteral("Norte")).InactivateAllLoggers());
 
@@ -230,9 +233,11 @@ TEST_F(AreaRegionCommandsTest, DialogsAreOpenedWithTheirInputs)
         {[](AreaRegionCommands& c) { c.ChangePipeSensitivity(); }, DialogName::ChangeAreaRegionLoggersPipeSensitivity,
          area},
         {[](AreaRegionCommands& c) { c.PcPhoneNumber(); }, DialogName::HostPCSIMNumber, {}},
-        {[](AreaRegionCommands& c) { c.ViewNoctalsInLeak(); }, DialogName::ActiveLoggersInLeak,
+        {[](AreaRegionCommands& c) { c.ViewNoctalsInLeak(); },
+         DialogName::ActiveLoggersInLeak,
          {{DialogInput::FilterText, QString()}}},
-        {[](AreaRegionCommands& c) { c.AddSmsRepeaterConfiguration(); }, DialogName::SMSRepeaterConfiguration,
+        {[](AreaRegionCommands& c) { c.AddSmsRepeaterConfiguration(); },
+         DialogName::SMSRepeaterConfiguration,
          {{DialogInput::RepeaterAreaRegion, QString()},
           {DialogInput::RepeaterLoggerSerialAlphabet, QString()},
           {DialogInput::RepeaterTel, QString()}}},
@@ -261,8 +266,9 @@ TEST_F(AreaRegionCommandsTest, ClosingAsksWithThePathThenTellsAndLogs)
               QString::fromUtf8("¡%1 ha cerrado exitosamente! Para volver a abrir por favor use la opcion de la "
                                 "barra de menus.")
                   .arg(current.Path()));
-    EXPECT_EQ(ActivityLines(), QStringList{QStringLiteral("OnMsaccessdatabaseRemoveAccessDatabase|Base Datos Cerrada|")
-                                               + current.Path()});
+    EXPECT_EQ(
+        ActivityLines(),
+        QStringList{QStringLiteral("OnMsaccessdatabaseRemoveAccessDatabase|Base Datos Cerrada|") + current.Path()});
 }
 
 } // namespace

@@ -14,8 +14,12 @@ class DmaBatchCommandsTest : public UnitFixture
 protected:
     void AddNorte(const char* location, const char* sim, bool dormant = false, int secondsAgo = 3600)
     {
-        Unit unit{QString::fromLatin1(location), QStringLiteral("Norte"), QStringLiteral("S-") + QLatin1String(location),
-                  QString::fromLatin1(sim), secondsAgo, dormant};
+        Unit unit{QString::fromLatin1(location),
+                  QStringLiteral("Norte"),
+                  QStringLiteral("S-") + QLatin1String(location),
+                  QString::fromLatin1(sim),
+                  secondsAgo,
+                  dormant};
         AddUnit(unit);
     }
 
@@ -130,7 +134,8 @@ TEST_F(DmaBatchCommandsTest, SynchroniseTimeStoresOneCommandPerActiveUnitInPlace
 
     EXPECT_EQ(Waiting(QStringLiteral("A")), QStringList{QStringLiteral("kcmd:synctime")});
     EXPECT_TRUE(Waiting(QStringLiteral("B")).isEmpty());
-    EXPECT_EQ(Waiting(QStringLiteral("C")), (QStringList{QStringLiteral("kcmd:lhisto"), QStringLiteral("kcmd:synctime")}));
+    EXPECT_EQ(Waiting(QStringLiteral("C")),
+              (QStringList{QStringLiteral("kcmd:lhisto"), QStringLiteral("kcmd:synctime")}));
     EXPECT_TRUE(TakeRequests().isEmpty());
     EXPECT_TRUE(ui.notices.isEmpty());
 }

@@ -91,9 +91,9 @@ TEST_F(DmaBranchTest, ADormantUnitGetsOnlyActivationHistoryAndPurgeButKeepsItsHi
 
     QList<int> greyed = popup.greyed;
     std::sort(greyed.begin(), greyed.end());
-    QList<int> expected{ID_COMMANDMENU_CONFIGURE,         ID_COMMAND_REQUESTCONFIGURATION,
-                        ID_COMMANDMENU_SYNCHRONISETIME,   ID_COMMANDMENU_GETRECENTHISTOGRAM,
-                        ID_COMMANDMENU_GETLEAKHISTOGRAM,  ID_COMMANDMENU_MAKEINACTIVE,
+    QList<int> expected{ID_COMMANDMENU_CONFIGURE,        ID_COMMAND_REQUESTCONFIGURATION,
+                        ID_COMMANDMENU_SYNCHRONISETIME,  ID_COMMANDMENU_GETRECENTHISTOGRAM,
+                        ID_COMMANDMENU_GETLEAKHISTOGRAM, ID_COMMANDMENU_MAKEINACTIVE,
                         ID_COMMAND_REPORTINGLOCKED};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(greyed, expected);
@@ -140,7 +140,8 @@ TEST_F(DmaBranchTest, AnUnreadableLockFlagLeavesTheTickAsTheMenuHasIt)
     const UnitPopupState popup = DmaBranch::ReadUnitPopup(doc, kLocation, false, lockState);
     EXPECT_FALSE(popup.locked.has_value());
     EXPECT_FALSE(lockState);
-    EXPECT_TRUE(ReadLog(QStringLiteral("ErrorLog.log")).contains(QStringLiteral("Fallo al Bloquear el Envio de Datos")));
+    EXPECT_TRUE(
+        ReadLog(QStringLiteral("ErrorLog.log")).contains(QStringLiteral("Fallo al Bloquear el Envio de Datos")));
 }
 
 TEST_F(DmaBranchTest, TheHistogramSubmenuListsTheNewestThousandWithTheirIds)

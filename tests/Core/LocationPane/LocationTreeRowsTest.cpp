@@ -1,9 +1,9 @@
 #include "Core/LocationPane/LocationTreeRows.h"
 
 #include "Core/Database/Recordset.h"
+#include "Core/Document/DocumentFixture.h"
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/LocationPane/TreeItemKind.h"
-#include "Core/Document/DocumentFixture.h"
 #include "Core/Shell/ListFilter.h"
 
 #include <QSqlDatabase>
@@ -63,7 +63,8 @@ TEST_F(LocationTreeRowsTest, AnEmptyDatabaseHasSixFoldersAtZeroAndTheAreaTavrin)
     LocationTreeRows rows(*document);
     const QList<FolderRow> folders = rows.ReadFolders();
     ASSERT_EQ(folders.size(), 6);
-    const struct {
+    const struct
+    {
         int kind;
         int image;
         const char* label;
@@ -93,7 +94,8 @@ TEST_F(LocationTreeRowsTest, FoldersCountTheirWholeTableWhateverTheFilters)
     app.GetListFilter().m_FilterDateEndQuery = QStringLiteral("2024/05/02");
     LocationTreeRows rows(*document);
     EXPECT_EQ(rows.ReadFolders().at(4).label, QStringLiteral("SMS Enviados (2)"));
-    EXPECT_EQ(rows.RecountFolder(*MessageFolders::OfKind(TreeItemKind::SentFolder)), QStringLiteral("SMS Enviados (2)"));
+    EXPECT_EQ(rows.RecountFolder(*MessageFolders::OfKind(TreeItemKind::SentFolder)),
+              QStringLiteral("SMS Enviados (2)"));
 }
 
 TEST_F(LocationTreeRowsTest, ACountThatFailsIsLoggedAndShowsZero)
@@ -104,7 +106,8 @@ TEST_F(LocationTreeRowsTest, ACountThatFailsIsLoggedAndShowsZero)
     EXPECT_EQ(folders.at(4).label, QStringLiteral("SMS Enviados (0)"));
     const QString fillLog = ErrorLog();
     EXPECT_EQ(fillLog.count(QStringLiteral("|LP|FilllVardel_mdb_AdditionalTreesItems|Fallo al leer el contador|")), 6);
-    EXPECT_TRUE(fillLog.contains(QStringLiteral("pDoc->GetTableRecordCount ( TVDB_SENT_MESSAGES_TABLE_NAME, &Count )")));
+    EXPECT_TRUE(
+        fillLog.contains(QStringLiteral("pDoc->GetTableRecordCount ( TVDB_SENT_MESSAGES_TABLE_NAME, &Count )")));
 
     EXPECT_EQ(rows.RecountFolder(*MessageFolders::OfKind(TreeItemKind::AlarmsFolder)), QStringLiteral("ALARMAS (0)"));
     EXPECT_TRUE(ErrorLog().contains(QStringLiteral("|LP|UpdateAlarmHistory|Fallo al leer el contador|")));
@@ -130,12 +133,16 @@ TEST_F(LocationTreeRowsTest, OnlyDummyAreasShowNoArea)
 TEST_F(LocationTreeRowsTest, TheNewestReadingOfEachLoggerChoosesItsPicture)
 {
     AddLogger(QStringLiteral("10000001"), QStringLiteral("Centro"), QStringLiteral("ACTIVE"), 15);
-    AddHistory(QStringLiteral("10000001"), QStringLiteral("Centro"), QStringLiteral("2024-05-12"), QStringLiteral("No Leak"), 5, 1);
-    AddHistory(QStringLiteral("10000001"), QStringLiteral("Centro"), QStringLiteral("2024-05-13"), QStringLiteral("Leak"), 40, 1);
+    AddHistory(QStringLiteral("10000001"), QStringLiteral("Centro"), QStringLiteral("2024-05-12"),
+               QStringLiteral("No Leak"), 5, 1);
+    AddHistory(QStringLiteral("10000001"), QStringLiteral("Centro"), QStringLiteral("2024-05-13"),
+               QStringLiteral("Leak"), 40, 1);
     // The newer row is added first: the date decides, not the order of the rows.
     AddLogger(QStringLiteral("10000002"), QStringLiteral("Centro"), QStringLiteral("INACTIVE"), 8);
-    AddHistory(QStringLiteral("10000002"), QStringLiteral("Centro"), QStringLiteral("2024-05-13"), QStringLiteral("Leak"), 28, 20, QStringLiteral("Alarma"));
-    AddHistory(QStringLiteral("10000002"), QStringLiteral("Centro"), QStringLiteral("2024-05-01"), QStringLiteral("Leak"), 90, 20);
+    AddHistory(QStringLiteral("10000002"), QStringLiteral("Centro"), QStringLiteral("2024-05-13"),
+               QStringLiteral("Leak"), 28, 20, QStringLiteral("Alarma"));
+    AddHistory(QStringLiteral("10000002"), QStringLiteral("Centro"), QStringLiteral("2024-05-01"),
+               QStringLiteral("Leak"), 90, 20);
     AddLogger(QStringLiteral("10000003"), QStringLiteral("Centro"), QStringLiteral("ACTIVE"), 8);
     AddLogger(QStringLiteral("dummy"), QStringLiteral("Centro"), QStringLiteral("ACTIVE"), 15);
     AddLogger(QStringLiteral("20000001"), QStringLiteral("Norte"), QStringLiteral("ACTIVE"), 15);
@@ -152,10 +159,13 @@ TEST_F(LocationTreeRowsTest, TheNewestReadingOfEachLoggerChoosesItsPicture)
 TEST_F(LocationTreeRowsTest, TheListFiltersDecideWhichLoggersAreListed)
 {
     AddLogger(QStringLiteral("10000001"), QStringLiteral("Centro"), QStringLiteral("ACTIVE"), 15, QStringLiteral("7"));
-    AddHistory(QStringLiteral("10000001"), QStringLiteral("Centro"), QStringLiteral("2024-05-13"), QStringLiteral("Leak"), 40, 1);
+    AddHistory(QStringLiteral("10000001"), QStringLiteral("Centro"), QStringLiteral("2024-05-13"),
+               QStringLiteral("Leak"), 40, 1);
     AddLogger(QStringLiteral("10000002"), QStringLiteral("Centro"), QStringLiteral("ACTIVE"), 15, QStringLiteral("8"));
-    AddHistory(QStringLiteral("10000002"), QStringLiteral("Centro"), QStringLiteral("2024-04-01"), QStringLiteral("No Leak"), 4, 1);
-    AddLogger(QStringLiteral("10000003"), QStringLiteral("Centro"), QStringLiteral("INACTIVE"), 15, QStringLiteral("7"));
+    AddHistory(QStringLiteral("10000002"), QStringLiteral("Centro"), QStringLiteral("2024-04-01"),
+               QStringLiteral("No Leak"), 4, 1);
+    AddLogger(QStringLiteral("10000003"), QStringLiteral("Centro"), QStringLiteral("INACTIVE"), 15,
+              QStringLiteral("7"));
 
     auto listed = [this] {
         QList<LoggerRow> rows;

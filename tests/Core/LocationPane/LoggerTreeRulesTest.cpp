@@ -19,18 +19,16 @@ NewestReading Reading(const char* status, int level, int spread, const char* ala
 
 TEST(LoggerTreeRulesTest, TheStandardSettingTakesTheStoredStatusAnyOtherLevelMinusSpread)
 {
-    const struct {
+    const struct
+    {
         int n;
         NewestReading newest;
         bool leak;
     } cases[] = {
-        {15, Reading("Leak", 0, 0), true},
-        {15, Reading("No Leak", 90, 0), false},
-        {15, Reading("leak", 40, 0), false}, // the status must be exactly "Leak"
-        {8, Reading("No Leak", 30, 20), true},
-        {8, Reading("Leak", 28, 20), false}, // 8 is not greater than 8
-        {8, Reading("Leak", 29, 20), true},
-        {15, NewestReading(), false},
+        {15, Reading("Leak", 0, 0), true},     {15, Reading("No Leak", 90, 0), false},
+        {15, Reading("leak", 40, 0), false},                                        // the status must be exactly "Leak"
+        {8, Reading("No Leak", 30, 20), true}, {8, Reading("Leak", 28, 20), false}, // 8 is not greater than 8
+        {8, Reading("Leak", 29, 20), true},    {15, NewestReading(), false},
         {8, NewestReading(), false},
     };
     for (const auto& c : cases)
@@ -45,20 +43,36 @@ TEST(LoggerTreeRulesTest, ThePictureTellsSettingAlarmActivityAndLeak)
     const NewestReading leakAlarm = Reading("Leak", 40, 10, "Alarma");
     const NewestReading dryAlarm = Reading("No Leak", 10, 8, "Alarma");
     const NewestReading none;
-    const struct {
+    const struct
+    {
         int n;
         const NewestReading& newest;
         const char* activity;
         int image;
     } cases[] = {
-        {15, leak, "ACTIVE", 12},       {15, dry, "ACTIVE", 11},       {15, leak, "INACTIVE", 14},
-        {15, dry, "INACTIVE", 13},      {15, leakAlarm, "ACTIVE", 17}, {15, dryAlarm, "ACTIVE", 16},
-        {15, leakAlarm, "INACTIVE", 19}, {15, dryAlarm, "INACTIVE", 18}, {8, leak, "ACTIVE", 20},
-        {8, dry, "ACTIVE", 22},         {8, leak, "INACTIVE", 24},     {8, dry, "INACTIVE", 26},
-        {8, leakAlarm, "ACTIVE", 21},   {8, dryAlarm, "ACTIVE", 23},   {8, leakAlarm, "INACTIVE", 25},
-        {8, dryAlarm, "INACTIVE", 27},  {15, none, "ACTIVE", 11},      {15, none, "INACTIVE", 13},
-        {15, none, "", 13},             {8, none, "ACTIVE", 22},       {8, none, "INACTIVE", 26},
-        {8, none, "RETIRED", 26},       {15, dry, "RETIRED", 13},
+        {15, leak, "ACTIVE", 12},
+        {15, dry, "ACTIVE", 11},
+        {15, leak, "INACTIVE", 14},
+        {15, dry, "INACTIVE", 13},
+        {15, leakAlarm, "ACTIVE", 17},
+        {15, dryAlarm, "ACTIVE", 16},
+        {15, leakAlarm, "INACTIVE", 19},
+        {15, dryAlarm, "INACTIVE", 18},
+        {8, leak, "ACTIVE", 20},
+        {8, dry, "ACTIVE", 22},
+        {8, leak, "INACTIVE", 24},
+        {8, dry, "INACTIVE", 26},
+        {8, leakAlarm, "ACTIVE", 21},
+        {8, dryAlarm, "ACTIVE", 23},
+        {8, leakAlarm, "INACTIVE", 25},
+        {8, dryAlarm, "INACTIVE", 27},
+        {15, none, "ACTIVE", 11},
+        {15, none, "INACTIVE", 13},
+        {15, none, "", 13},
+        {8, none, "ACTIVE", 22},
+        {8, none, "INACTIVE", 26},
+        {8, none, "RETIRED", 26},
+        {15, dry, "RETIRED", 13},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LoggerTreeRules::ChooseImage(c.n, QString::fromLatin1(c.activity), c.newest), c.image)
@@ -81,7 +95,8 @@ TEST(LoggerTreeRulesTest, TheLeakFiltersAndTheDateFilterHideLoggers)
     location.locationNumber = true;
     const NewestReading reading = Reading("Leak", 40, 10);
     const NewestReading missing;
-    const struct {
+    const struct
+    {
         const char* name;
         const LoggerTreeFilters& filters;
         const NewestReading& newest;
@@ -109,7 +124,8 @@ TEST(LoggerTreeRulesTest, TheLeakFiltersAndTheDateFilterHideLoggers)
 
 TEST(LoggerTreeRulesTest, OnlyASerialAlphabetIsSelectedAgain)
 {
-    const struct {
+    const struct
+    {
         const char* selected;
         const char* reselect;
     } cases[] = {

@@ -41,9 +41,10 @@ TEST_F(MessageTableClearingTest, ClearingSentMessagesWritesEachRowNewestFirstAnd
     EXPECT_EQ(Count(QStringLiteral("tSentMessages")), 0);
     const QStringList lines = ActivityLines();
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], QStringLiteral("OnSentmessagesClearallsentmessages|DeleteSentMessagesTable (Deleted)|ID: 3, "
-                                       "Fecha Registro: 05/12/24, SIM: +34600000003, Datos: GET VER, Tipo Mensaje: "
-                                       "Query, Estado Mensaje Enviado: YES"));
+    EXPECT_EQ(lines[0],
+              QStringLiteral("OnSentmessagesClearallsentmessages|DeleteSentMessagesTable (Deleted)|ID: 3, "
+                             "Fecha Registro: 05/12/24, SIM: +34600000003, Datos: GET VER, Tipo Mensaje: "
+                             "Query, Estado Mensaje Enviado: YES"));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("|ID: 2, ")));
     EXPECT_TRUE(lines[2].contains(QStringLiteral("|ID: 1, ")));
     EXPECT_EQ(HintCount(HINT_SENT_CHANGED), 2);

@@ -67,8 +67,9 @@ TEST_F(NoctalCommandsTest, FailedDeleteRemovesNothingAndWritesNoDeletedLine)
     AddLogger(current.Path(), QStringLiteral("12345678"), QStringLiteral("a"), QStringLiteral("Norte"));
     AddRecords(current.Path(), QStringLiteral("12345678"), QStringLiteral("a"), QStringLiteral("Norte"));
     // The last table refuses, after the others were already emptied.
-    Exec(current.Path(), QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON tAlarmHistory "
-                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    Exec(current.Path(),
+         QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON tAlarmHistory "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     ui.answers.enqueue(UserInterface::Answer::Yes);
 
     EXPECT_FALSE(NoctalCommands(*document, Logger(QStringLiteral("12345678 (a)"))).Delete());
@@ -132,8 +133,9 @@ TEST_F(NoctalCommandsTest, MakeActiveLeavesTheSerialsOtherInstallationsInactive)
     EXPECT_EQ(Status(current.Path(), QStringLiteral("12345678 (b)")), QStringLiteral("INACTIVE/INACTIVE"));
     const QStringList lines = ActivityLines();
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines[0], QStringLiteral("OnNoctalsloggersMakeloggeractive|UpdateNoctalLoggertoACTIVEStateUsingSerial"
-                                       "Alphabet: (ACTIVADO)|12345678 (a)"));
+    EXPECT_EQ(lines[0],
+              QStringLiteral("OnNoctalsloggersMakeloggeractive|UpdateNoctalLoggertoACTIVEStateUsingSerial"
+                             "Alphabet: (ACTIVADO)|12345678 (a)"));
     EXPECT_TRUE(ui.notices.isEmpty());
 }
 
@@ -149,8 +151,8 @@ TEST_F(NoctalCommandsTest, FailedStatusChangeLogsAndShowsNothing)
 TEST_F(NoctalCommandsTest, MoveOffersEveryOtherAreaRegionAndGivesTheDestination)
 {
     for (const char* area : {"Norte", "Sur", "Este"})
-        Exec(current.Path(), QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('%1')")
-                                 .arg(QLatin1String(area)));
+        Exec(current.Path(),
+             QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('%1')").arg(QLatin1String(area)));
     ui.dialogAnswers[DialogName::MoveLogger] = [](const DialogRequest&) {
         return DialogResult{true, {{DialogInput::DestinationAreaRegion, QStringLiteral("Sur")}}};
     };
@@ -178,19 +180,23 @@ TEST_F(NoctalCommandsTest, DialogsAreOpenedOnTheLogger)
     const QString alphabet = QStringLiteral("12345678 (c)");
     const QString area = QStringLiteral("Norte");
     const Case cases[] = {
-        {&NoctalCommands::ShowNoctalStatus, DialogName::NoctalStatus,
+        {&NoctalCommands::ShowNoctalStatus,
+         DialogName::NoctalStatus,
          {{DialogInput::Serial, QStringLiteral("12345678")},
           {DialogInput::SerialAlphabet, alphabet},
           {DialogInput::AreaRegion, area}}},
-        {&NoctalCommands::ModifyNoctal, DialogName::ModifyLogger,
+        {&NoctalCommands::ModifyNoctal,
+         DialogName::ModifyLogger,
          {{DialogInput::Serial, QStringLiteral("12345678")},
           {DialogInput::SerialAlphabet, alphabet},
           {DialogInput::AreaRegion, area}}},
-        {&NoctalCommands::ConfigureSmsRepeater, DialogName::SMSRepeaterConfiguration,
+        {&NoctalCommands::ConfigureSmsRepeater,
+         DialogName::SMSRepeaterConfiguration,
          {{DialogInput::RepeaterAreaRegion, area},
           {DialogInput::RepeaterLoggerSerialAlphabet, alphabet},
           {DialogInput::RepeaterTel, QString()}}},
-        {&NoctalCommands::ManualLevelSpread, DialogName::ManualLeakHistoryEntry,
+        {&NoctalCommands::ManualLevelSpread,
+         DialogName::ManualLeakHistoryEntry,
          {{DialogInput::SerialAlphabet, alphabet}, {DialogInput::AreaRegion, area}}},
     };
     for (const Case& c : cases) {

@@ -14,7 +14,8 @@ QStringList Labels(const OpenDatabaseList& list)
 
 TEST(OpenDatabaseListTest, LabelIsTheFileNameWithItsExtension)
 {
-    const struct {
+    const struct
+    {
         const char* path;
         const char* label;
     } cases[] = {
@@ -75,12 +76,13 @@ TEST(OpenDatabaseListTest, ThePathsStandAtTheOddPositions)
     OpenDatabaseList list;
     list.AddFromSettings(QStringLiteral("/a/One.mdb"));
     list.AddFromSettings(QStringLiteral("/a/Two.mdb"));
-    const struct {
+    const struct
+    {
         int position;
         bool found;
         const char* path;
     } cases[] = {
-        {1, true, "/a/One.mdb"}, {3, true, "/a/Two.mdb"}, {0, false, "unchanged"}, {2, false, "unchanged"},
+        {1, true, "/a/One.mdb"}, {3, true, "/a/Two.mdb"}, {0, false, "unchanged"},  {2, false, "unchanged"},
         {4, false, "unchanged"}, {5, false, "unchanged"}, {-1, false, "unchanged"}, {9, false, "unchanged"},
     };
     for (const auto& c : cases) {

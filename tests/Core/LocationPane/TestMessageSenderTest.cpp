@@ -101,8 +101,9 @@ TEST_F(TestMessageSenderTest, EachUseSendsTheNextSampleAndAfterTheLastOneOffersT
         EXPECT_EQ(NoticeTexts(), QStringList{QStringLiteral("All messages sent")});
         EXPECT_EQ(sender.GetCounter(), 166);
     }
-    EXPECT_EQ(ui.questions, (QStringList{QStringLiteral("Restart counter to resend?"),
-                                         QStringLiteral("Restart counter to resend?")}));
+    EXPECT_EQ(
+        ui.questions,
+        (QStringList{QStringLiteral("Restart counter to resend?"), QStringLiteral("Restart counter to resend?")}));
     EXPECT_TRUE(TakeRequests().isEmpty());
 
     ui.answers.enqueue(UserInterface::Answer::Yes);

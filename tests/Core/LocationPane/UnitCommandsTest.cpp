@@ -32,9 +32,7 @@ TEST_F(UnitCommandsTest, AUnitHeardWithinFiveMinutesGetsTheCommandAtOnceAndOther
         int secondsAgo;
         bool sent;
     } cases[] = {
-        {4 * 60 + 59, true},
-        {5 * 60, false},
-        {-60, false}, // a reception time in the future (the clock was set back)
+        {4 * 60 + 59, true}, {5 * 60, false}, {-60, false}, // a reception time in the future (the clock was set back)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.secondsAgo);
@@ -74,8 +72,9 @@ TEST_F(UnitCommandsTest, EachCommandWaitsWithItsOwnTextAndReplacesOnlyItsOwnCopi
     EXPECT_EQ(commands.RequestHistogram(kLocation, 5), UnitCommands::Outcome::Stored);
     EXPECT_EQ(commands.RequestConfiguration(kLocation), UnitCommands::Outcome::Stored);
 
-    EXPECT_EQ(Waiting(kLocation), (QStringList{configuration, QStringLiteral("kcmd:lhisto"),
-                                               QStringLiteral("kcmd:rhisto"), QStringLiteral("kcmd:config")}));
+    EXPECT_EQ(Waiting(kLocation),
+              (QStringList{configuration, QStringLiteral("kcmd:lhisto"), QStringLiteral("kcmd:rhisto"),
+                           QStringLiteral("kcmd:config")}));
     EXPECT_EQ(Count(QStringLiteral("tOutgoingMessages"), QStringLiteral("SIM = ?"), {kSim}), 4);
 }
 
@@ -89,7 +88,8 @@ TEST_F(UnitCommandsTest, AFailedStoreLeavesTheWaitingCommandAndTellsTheOperator)
 
     EXPECT_EQ(Waiting(kLocation), QStringList{QStringLiteral("kcmd:lhisto")});
     ASSERT_EQ(ui.notices.size(), 1);
-    EXPECT_TRUE(ui.notices.at(0).text.startsWith(QStringLiteral("Fallo al añadir mensaje saliente a la Base de Datos.")));
+    EXPECT_TRUE(
+        ui.notices.at(0).text.startsWith(QStringLiteral("Fallo al añadir mensaje saliente a la Base de Datos.")));
     EXPECT_EQ(ui.notices.at(0).icon, UserInterface::Icon::Error);
     EXPECT_TRUE(ReadLog(QStringLiteral("ErrorLog.log")).contains(QStringLiteral("RequestHistogram")));
 }

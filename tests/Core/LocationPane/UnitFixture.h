@@ -21,7 +21,7 @@ protected:
     struct Unit
     {
         QString location;
-        QString dma;          // empty: no DMA
+        QString dma; // empty: no DMA
         QString serial;
         QString sim;
         int secondsAgo = 3600; // the host's last reception before the test's clock

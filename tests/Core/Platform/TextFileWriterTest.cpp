@@ -40,7 +40,9 @@ TEST_F(TextFileWriterTest, WritesWindows1252WithCrLfLineEnds)
     file.Write(u"\u4e2d");
     EXPECT_TRUE(file.Close());
 
-    EXPECT_EQ(Bytes(), QByteArray("Sensibilidad Tub.,Se\xf1" "al \x80\r\n\r\n\"Serial\",?"));
+    EXPECT_EQ(Bytes(),
+              QByteArray("Sensibilidad Tub.,Se\xf1"
+                         "al \x80\r\n\r\n\"Serial\",?"));
 }
 
 TEST_F(TextFileWriterTest, AppendKeepsWhatTheFileHeld)
@@ -80,7 +82,9 @@ TEST_F(TextFileWriterTest, ReplaceWhenCompleteKeepsThePreviousFileUntilClosed)
     ASSERT_TRUE(file.Open(Path(), TextFileWriter::Mode::ReplaceWhenComplete));
     file.WriteLine(u"Se\u00f1al");
     EXPECT_TRUE(file.Close());
-    EXPECT_EQ(Bytes(), QByteArray("Se\xf1" "al\r\n"));
+    EXPECT_EQ(Bytes(),
+              QByteArray("Se\xf1"
+                         "al\r\n"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("export.csv")});
 }
 

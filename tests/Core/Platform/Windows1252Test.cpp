@@ -4,7 +4,10 @@
 
 TEST(Windows1252Test, EncodesLatinTextAndTheCodePagesOwnSigns)
 {
-    EXPECT_EQ(Windows1252::Encode(u"añadir ¡¿ Señal"), QByteArray("a\xf1" "adir \xa1\xbf Se\xf1" "al"));
+    EXPECT_EQ(Windows1252::Encode(u"añadir ¡¿ Señal"),
+              QByteArray("a\xf1"
+                         "adir \xa1\xbf Se\xf1"
+                         "al"));
     EXPECT_EQ(Windows1252::Encode(u"€ – “x” …"), QByteArray("\x80 \x96 \x93x\x94 \x85"));
 }
 
@@ -21,5 +24,7 @@ TEST(Windows1252Test, DecodeIsTheInverseForEveryDefinedByte)
             all.append(static_cast<char>(b));
     }
     EXPECT_EQ(Windows1252::Encode(Windows1252::Decode(all)), all);
-    EXPECT_EQ(Windows1252::Decode("Se\xf1" "al \x80"), QString::fromUtf8("Señal €"));
+    EXPECT_EQ(Windows1252::Decode("Se\xf1"
+                                  "al \x80"),
+              QString::fromUtf8("Señal €"));
 }

@@ -8,14 +8,13 @@ namespace {
 
 TEST(XmlNodeTest, WalksChildrenByNameAndIndex)
 {
-    const XmlNode root = XmlNode::parseString(
-        "<?xml version=\"1.0\"?>\n"
-        "<Logs>\n"
-        "  <Log><Time>2009-03-17T10:15:00</Time><Text>A7</Text></Log>\n"
-        "  <Other/>\n"
-        "  <Log><Time>2009-03-18</Time><Text>B8</Text><Text>second</Text></Log>\n"
-        "</Logs>\n",
-        "Logs");
+    const XmlNode root = XmlNode::parseString("<?xml version=\"1.0\"?>\n"
+                                              "<Logs>\n"
+                                              "  <Log><Time>2009-03-17T10:15:00</Time><Text>A7</Text></Log>\n"
+                                              "  <Other/>\n"
+                                              "  <Log><Time>2009-03-18</Time><Text>B8</Text><Text>second</Text></Log>\n"
+                                              "</Logs>\n",
+                                              "Logs");
     ASSERT_FALSE(root.isEmpty());
     EXPECT_EQ(root.getName(), "Logs");
     EXPECT_EQ(root.nChildNode(), 3);
@@ -76,10 +75,10 @@ TEST(XmlNodeTest, RefusesWhatIsNotAWholeFileOfTheRootAsked)
     const char* refused[] = {
         "",
         "not xml at all",
-        "<Logs><Log><Time>2009-03-17</Time>",    // truncated
-        "<Logs><Log><Time>2009</Log></Logs>",    // crossed tags
-        "<Other><Log/></Other>",                 // another root
-        "<Logs></Logs><Logs></Logs>",            // two roots
+        "<Logs><Log><Time>2009-03-17</Time>", // truncated
+        "<Logs><Log><Time>2009</Log></Logs>", // crossed tags
+        "<Other><Log/></Other>",              // another root
+        "<Logs></Logs><Logs></Logs>",         // two roots
         "<Logs>&undefined;</Logs>",
     };
     for (const char* xml : refused) {

@@ -177,7 +177,8 @@ TEST_F(GnetReportTest, HourAndMinuteOutOfRangeFailTheReport)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hourMinute);
         const QString second = kRecord2.left(22) + QString::fromLatin1(c.hourMinute);
-        const CIncomingSms sms = ReceivedSms::Text(Signed(QStringLiteral("GNET0042,4F,") + kRecord + QLatin1Char(',') + second));
+        const CIncomingSms sms =
+            ReceivedSms::Text(Signed(QStringLiteral("GNET0042,4F,") + kRecord + QLatin1Char(',') + second));
         CGnetReport report;
         EXPECT_EQ(report.ExtractData(&sms), c.parsed);
         // The first record stays decoded, as after a missing marker.

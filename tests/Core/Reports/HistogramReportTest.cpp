@@ -7,8 +7,7 @@
 namespace {
 
 class HistogramReportTest : public ParsingTest
-{
-};
+{ };
 
 QString Bins()
 {
@@ -56,8 +55,8 @@ TEST_F(HistogramReportTest, ReadsSerialTimeScaleAndBins)
 
 TEST_F(HistogramReportTest, KeepsOnlyTheFirstHundredBinsAndRejectsFewer)
 {
-    const CIncomingSms longer =
-        ReceivedSms::FromPdu(ReceivedSms::Pdu(HistogramHex(QStringLiteral("32"), QStringLiteral("0100"), Bins() + "ABCD")));
+    const CIncomingSms longer = ReceivedSms::FromPdu(
+        ReceivedSms::Pdu(HistogramHex(QStringLiteral("32"), QStringLiteral("0100"), Bins() + "ABCD")));
     CHistogramReport report;
     ASSERT_TRUE(report.ExtractData(&longer));
     EXPECT_EQ(report.GetData(), Bins());

@@ -7,8 +7,7 @@
 namespace {
 
 class IncomingSmsTest : public ParsingTest
-{
-};
+{ };
 
 SmsTimeStamp Stamp(int year, int month, int day, int hour, int minute, int second, int zone)
 {
@@ -116,8 +115,8 @@ TEST_F(IncomingSmsTest, TypeOfNumberDecidesTheSenderPrefix)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typeOfAddress);
-        const CIncomingSms sms = ReceivedSms::FromPdu(
-            ReceivedSms::Pdu(QStringLiteral("01"), QString::fromLatin1(c.digits), QString::fromLatin1(c.typeOfAddress)));
+        const CIncomingSms sms = ReceivedSms::FromPdu(ReceivedSms::Pdu(
+            QStringLiteral("01"), QString::fromLatin1(c.digits), QString::fromLatin1(c.typeOfAddress)));
         EXPECT_EQ(sms.GetSender(), QString::fromLatin1(c.sender));
         EXPECT_EQ(sms.GetUserDataHex(), QStringLiteral("01"));
     }
@@ -143,8 +142,7 @@ TEST_F(IncomingSmsTest, TimeZoneSignBitMakesTheZoneNegative)
         const char* octet;
         int quarters;
     } cases[] = {
-        {"80", 8},    {"00", 0},    {"23", 32},   {"48", -4},
-        {"4A", -24},  {"69", -16},  {"2b", -32},  {"2B", -32},
+        {"80", 8}, {"00", 0}, {"23", 32}, {"48", -4}, {"4A", -24}, {"69", -16}, {"2b", -32}, {"2B", -32},
     };
     const QString pdu = ReceivedSms::Pdu(QStringLiteral("01"));
     const qsizetype zone = pdu.indexOf(QStringLiteral("70015201510380")) + 12;
@@ -212,10 +210,17 @@ TEST(HexPairToByteTest, ConvertsEitherCaseAndKeepsTheFormulaForOtherCharacters)
         const char* pair;
         int value;
     } cases[] = {
-        {"3F", 63}, {"3f", 63}, {"00", 0}, {"FF", 255}, {"ff", 255}, {"aB", 171}, {"7", 112},
+        {"3F", 63},
+        {"3f", 63},
+        {"00", 0},
+        {"FF", 255},
+        {"ff", 255},
+        {"aB", 171},
+        {"7", 112},
         {"", 0},
         // Not hexadecimal: "G" counts 71 - 48 = 23, so "1G" is 16 + 23.
-        {"1G", 39}, {"G0", (16 * 23) % 256},
+        {"1G", 39},
+        {"G0", (16 * 23) % 256},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pair);

@@ -7,8 +7,7 @@
 namespace {
 
 class KalvoReportTest : public ParsingTest
-{
-};
+{ };
 
 // Kind 01, serial "12345678", ack 05, signal 17, unit battery 0x0E2C (3628 mV),
 // logger battery 0x0DAC, unit time 0x01000000, then 14 entries.

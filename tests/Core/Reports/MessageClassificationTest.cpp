@@ -7,8 +7,7 @@
 namespace {
 
 class MessageClassificationTest : public ParsingTest
-{
-};
+{ };
 
 struct TextCase
 {

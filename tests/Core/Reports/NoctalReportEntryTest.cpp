@@ -18,11 +18,21 @@ TEST(HexConverterTest, ReadsHexUntilTheFirstOtherCharacter)
         const char* text;
         qint32 value;
     } cases[] = {
-        {"1f", 31}, {"0x1F", 31}, {"0X1f", 31}, {"FF#", 255}, {"G1", 0}, {"", 0}, {"0X", 0}, {"0x", 0},
-        {"7FFFFFFF", 0x7FFFFFFF}, {"FFFFFFFF", -1},
+        {"1f", 31},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"FF#", 255},
+        {"G1", 0},
+        {"", 0},
+        {"0X", 0},
+        {"0x", 0},
+        {"7FFFFFFF", 0x7FFFFFFF},
+        {"FFFFFFFF", -1},
         // Nine digits: the first is shifted out.
         {"123456789", 0x23456789},
-        {" 1", 0}, {"00FF", 255}, {"x1", 0},
+        {" 1", 0},
+        {"00FF", 255},
+        {"x1", 0},
     };
     const CHexConverter converter;
     for (const auto& c : cases) {

@@ -23,16 +23,15 @@
 namespace {
 
 class ParserLogLinesTest : public ParsingTest
-{
-};
+{ };
 
 const QString kSender = QStringLiteral("+34611222333");
 
 struct Case
 {
     const char* name;
-    int type;      // the report class to parse with
-    QString body;  // a text-mode body, or a PDU when pdu is set
+    int type;     // the report class to parse with
+    QString body; // a text-mode body, or a PDU when pdu is set
     bool pdu;
     bool parsed;
     bool incomingLine;
@@ -104,8 +103,9 @@ TEST_F(ParserLogLinesTest, EachParserLogsAsItsFormatSays)
         const QString sender = sms.GetSender();
         EXPECT_EQ(IncomingLog(), c.incomingLine ? QStringList{sender + QLatin1Char('|') + c.body} : QStringList());
         if (c.checksumParser) {
-            EXPECT_EQ(ErrorLog(), QStringList{QString::fromLatin1(c.checksumParser) + QStringLiteral("|Checksum Error|")
-                                              + sender + QLatin1Char('|') + c.body});
+            EXPECT_EQ(ErrorLog(),
+                      QStringList{QString::fromLatin1(c.checksumParser) + QStringLiteral("|Checksum Error|") + sender
+                                  + QLatin1Char('|') + c.body});
         } else {
             EXPECT_EQ(ErrorLog(), QStringList());
         }

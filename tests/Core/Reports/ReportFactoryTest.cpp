@@ -23,8 +23,7 @@
 namespace {
 
 class ReportFactoryTest : public ParsingTest
-{
-};
+{ };
 
 template <class Report>
 bool Is(const CSmsMessage* report)
@@ -35,11 +34,23 @@ bool Is(const CSmsMessage* report)
 TEST_F(ReportFactoryTest, MakesTheClassOfEachTypeCode)
 {
     const std::function<bool(const CSmsMessage*)> classes[] = {
-        Is<CKalvoConfigReport>, Is<CInstallerCommandReport>, Is<CInstallerCommandReport>,
-        Is<CInstallerCommandReport>, Is<CKalvoReport>, Is<CHistogramReport>, Is<CHistogramReport>,
-        Is<CUnrecognisedReport>, Is<CStatusRequestReport>, Is<CKalvoCommandReport>, Is<CKalvoCommandReport>,
-        Is<CKalvoCommandReport>, Is<CSendraReport>, Is<CGnetReport>, Is<CSmsRepeaterConfigReport>,
-        Is<CSmsRepeaterENGLevelInfoReport>, Is<CSmsRepeaterENGVersionInfoReport>,
+        Is<CKalvoConfigReport>,
+        Is<CInstallerCommandReport>,
+        Is<CInstallerCommandReport>,
+        Is<CInstallerCommandReport>,
+        Is<CKalvoReport>,
+        Is<CHistogramReport>,
+        Is<CHistogramReport>,
+        Is<CUnrecognisedReport>,
+        Is<CStatusRequestReport>,
+        Is<CKalvoCommandReport>,
+        Is<CKalvoCommandReport>,
+        Is<CKalvoCommandReport>,
+        Is<CSendraReport>,
+        Is<CGnetReport>,
+        Is<CSmsRepeaterConfigReport>,
+        Is<CSmsRepeaterENGLevelInfoReport>,
+        Is<CSmsRepeaterENGVersionInfoReport>,
         Is<CSmsRepeaterConfigPreVer212Report>,
     };
     std::unique_ptr<CSmsMessage> report;
@@ -61,7 +72,8 @@ TEST_F(ReportFactoryTest, NewReportsAreEmptyOfTypeSeven)
 {
     const CGnetReport gnet;
     const CKalvoReport kalvo;
-    for (const CSmsMessage* report : {static_cast<const CSmsMessage*>(&gnet), static_cast<const CSmsMessage*>(&kalvo)}) {
+    for (const CSmsMessage* report :
+         {static_cast<const CSmsMessage*>(&gnet), static_cast<const CSmsMessage*>(&kalvo)}) {
         EXPECT_EQ(report->GetType(), 7);
         EXPECT_TRUE(report->GetLoggerSerial().isEmpty());
         EXPECT_TRUE(report->GetSerial().isEmpty());

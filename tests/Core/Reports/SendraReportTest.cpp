@@ -6,8 +6,7 @@
 namespace {
 
 class SendraReportTest : public ParsingTest
-{
-};
+{ };
 
 qint64 LocalTime(int year, int month, int day, int hour, int minute)
 {

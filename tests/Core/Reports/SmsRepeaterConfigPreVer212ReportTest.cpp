@@ -6,13 +6,12 @@
 namespace {
 
 class SmsRepeaterConfigPreVer212ReportTest : public ParsingTest
-{
-};
+{ };
 
 TEST_F(SmsRepeaterConfigPreVer212ReportTest, ReadsTheKeyValueItems)
 {
-    const QString text = QStringLiteral(
-        "ECU=0042 S/N=00FFFF NUM1=+34600111222NUM2=<None>PST=0730 PDur=1E PDay=3E RT=1100 RD=41");
+    const QString text =
+        QStringLiteral("ECU=0042 S/N=00FFFF NUM1=+34600111222NUM2=<None>PST=0730 PDur=1E PDay=3E RT=1100 RD=41");
     const CIncomingSms sms = ReceivedSms::Text(text, QStringLiteral("+34611222333"));
     ASSERT_EQ(sms.GetType(), 17);
     CSmsRepeaterConfigPreVer212Report report;
@@ -43,8 +42,8 @@ TEST_F(SmsRepeaterConfigPreVer212ReportTest, DayMasks)
         const char* mask;
         const char* days;
     } cases[] = {
-        {"7F", "SMTWTFS"}, {"41", "S-----S"}, {"3E", "-MTWTF-"}, {"00", "-------"}, {"01", "S------"},
-        {"40", "------S"}, {"0x", "-------"},
+        {"7F", "SMTWTFS"}, {"41", "S-----S"}, {"3E", "-MTWTF-"}, {"00", "-------"},
+        {"01", "S------"}, {"40", "------S"}, {"0x", "-------"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mask);

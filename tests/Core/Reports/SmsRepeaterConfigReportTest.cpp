@@ -9,8 +9,7 @@
 namespace {
 
 class SmsRepeaterConfigReportTest : public ParsingTest
-{
-};
+{ };
 
 // The fields of a configuration reply, changed one at a time by the cases.
 struct Reply
@@ -39,8 +38,7 @@ struct Reply
     {
         return QStringLiteral("KSR") + ecu + date + QStringLiteral("<") + num1 + QStringLiteral("><") + num2
             + QStringLiteral(">") + patrolDays + patrolStart + secondTime + duration + reportDays + reportTime
-            + leakAlarm + flags + options + band + window + rssi + region + staggering + QStringLiteral(" ")
-            + serial;
+            + leakAlarm + flags + options + band + window + rssi + region + staggering + QStringLiteral(" ") + serial;
     }
     QString Signed() const { return Text() + CheckValue(Text(), CSmsRepeaterConfigReport::CheckValueAddend); }
 };

@@ -14,9 +14,9 @@ protected:
     void SetUp() override { m_Clock.now = kHostTime; }
 };
 
-const QString kLayoutA = QStringLiteral(
-    "VBAT=3600MV RSSI=15 SMS TX:00FF EXTRA=0002 SMS FAIL=0003 RX=0010 CC1100=0004 LOGON=0005 SIM=0006 "
-    "MODEM=0007 CHANGE=0008,0009 ");
+const QString kLayoutA =
+    QStringLiteral("VBAT=3600MV RSSI=15 SMS TX:00FF EXTRA=0002 SMS FAIL=0003 RX=0010 CC1100=0004 LOGON=0005 SIM=0006 "
+                   "MODEM=0007 CHANGE=0008,0009 ");
 
 TEST_F(SmsRepeaterENGLevelInfoReportTest, LayoutWithoutEcuReadsEveryCounter)
 {
@@ -51,9 +51,9 @@ TEST_F(SmsRepeaterENGLevelInfoReportTest, LayoutWithoutEcuReadsEveryCounter)
 
 TEST_F(SmsRepeaterENGLevelInfoReportTest, LayoutWithEcuHasItsOwnKeysAndNoCheckValue)
 {
-    const QString body = QStringLiteral(
-        "ecu=0042 vbat=0400 rssi=001F sms sent=0010 sms fail=0001 sms rx=0020 cc1100 fail=0002 "
-        "log-on fail=0003 sim fail=0004 modem fail=00FF EXTRA=0009 CHANGE=0009,0009 #1");
+    const QString body =
+        QStringLiteral("ecu=0042 vbat=0400 rssi=001F sms sent=0010 sms fail=0001 sms rx=0020 cc1100 fail=0002 "
+                       "log-on fail=0003 sim fail=0004 modem fail=00FF EXTRA=0009 CHANGE=0009,0009 #1");
     const CIncomingSms sms = ReceivedSms::Text(body);
     CSmsRepeaterENGLevelInfoReport report;
     ASSERT_TRUE(report.ExtractData(&sms));

@@ -24,8 +24,7 @@ TEST_F(SmsRepeaterENGVersionInfoReportTest, VersionByLayout)
         bool parsed;
         const char* version;
     } cases[] = {
-        {reply24 + CheckValue(reply24, CSmsRepeaterENGVersionInfoReport::CheckValueAddend), true,
-         "SENDRA VER.2.12 "},
+        {reply24 + CheckValue(reply24, CSmsRepeaterENGVersionInfoReport::CheckValueAddend), true, "SENDRA VER.2.12 "},
         {reply24 + QStringLiteral("00"), true, "SENDRA VER.2.12 "},
         {reply24 + CheckValue(reply24, 1), false, ""},
         // 25 characters without "ECU=": accepted, no version.

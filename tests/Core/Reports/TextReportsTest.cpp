@@ -11,8 +11,7 @@
 namespace {
 
 class TextReportsTest : public ParsingTest
-{
-};
+{ };
 
 const char* const kConfig =
     "LOGGER:12345678 UNIT:87654321 DAY:MON TIME:06:30 RETRY-CNT:3 RETRY-HRS:12 ACK-MODE:SMS TV1:+34600111222 "

@@ -19,10 +19,8 @@ std::ostream& operator<<(std::ostream& out, const NameCase& c)
     return out << c.n;
 }
 
-
 class PipeSensitivityNames : public ::testing::TestWithParam<NameCase>
-{
-};
+{ };
 
 TEST_P(PipeSensitivityNames, PercentAndName)
 {

@@ -45,10 +45,8 @@ std::ostream& operator<<(std::ostream& out, const AllocationCase& c)
     return out << c.name;
 }
 
-
 class SerialAlphabetAllocation : public ::testing::TestWithParam<AllocationCase>
-{
-};
+{ };
 
 TEST_P(SerialAlphabetAllocation, FindsFirstFreeAlphabet)
 {
@@ -60,8 +58,7 @@ TEST_P(SerialAlphabetAllocation, FindsFirstFreeAlphabet)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SerialAlphabetAllocation,
     ::testing::Values(
-        AllocationCase{"Empty", {}, Alphabet("a")},
-        AllocationCase{"AfterA", {Alphabet("a")}, Alphabet("b")},
+        AllocationCase{"Empty", {}, Alphabet("a")}, AllocationCase{"AfterA", {Alphabet("a")}, Alphabet("b")},
         AllocationCase{"GapAfterB", {Alphabet("a"), Alphabet("b"), Alphabet("e")}, Alphabet("c")},
         AllocationCase{"GapBetweenAAndE", {Alphabet("a"), Alphabet("e")}, Alphabet("b")},
         AllocationCase{"FreeA", {Alphabet("b")}, Alphabet("a")},
@@ -70,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         AllocationCase{"OtherLengthsIgnored", {kSerial + " ()", Alphabet("a"), Alphabet("aaaaa")}, Alphabet("b")},
         AllocationCase{"TwoLettersFull", AlphabetsUpTo(1, "z") + AlphabetsUpTo(2, "zz"), Alphabet("aaa")},
         AllocationCase{"ThreeLettersFull",
-                       AlphabetsUpTo(1, "z") + AlphabetsUpTo(2, "zz") + AlphabetsUpTo(3, "zzz") + AlphabetsUpTo(4, "aaab"),
+                       AlphabetsUpTo(1, "z") + AlphabetsUpTo(2, "zz") + AlphabetsUpTo(3, "zzz")
+                           + AlphabetsUpTo(4, "aaab"),
                        Alphabet("aaac")}),
     [](const ::testing::TestParamInfo<AllocationCase>& info) { return std::string(info.param.name); });
 

@@ -2,10 +2,10 @@
 
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/DatabaseCompatibility.h"
 #include "Core/Shell/ListFilter.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/ShippedTemplate.h"
-#include "Core/Shell/DatabaseCompatibility.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/RecordingUserInterface.h"

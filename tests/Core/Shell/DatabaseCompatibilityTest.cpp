@@ -18,8 +18,8 @@ QString MakeDatabase(const QTemporaryDir& folder, const QString& name, const QVa
         database.setDatabaseName(path);
         EXPECT_TRUE(database.open());
         QSqlQuery query(database);
-        EXPECT_TRUE(query.exec(QStringLiteral(
-            "CREATE TABLE tVersion (MagicNumber TEXT, VersionMajor INTEGER, VersionMinor INTEGER)")));
+        EXPECT_TRUE(query.exec(
+            QStringLiteral("CREATE TABLE tVersion (MagicNumber TEXT, VersionMajor INTEGER, VersionMinor INTEGER)")));
         EXPECT_TRUE(query.prepare(QStringLiteral("INSERT INTO tVersion VALUES (?, ?, ?)")));
         query.addBindValue(magic);
         query.addBindValue(major);
@@ -41,7 +41,7 @@ TEST(DatabaseCompatibilityTest, MinorNumberCountsAsDigitsAfterThePoint)
         int minor;
         bool compatible;
     } cases[] = {
-        {4, 3, true}, {4, 5, true}, {4, 20, true}, {4, 2, true}, {5, 0, true},
+        {4, 3, true},   {4, 5, true},    {4, 20, true}, {4, 2, true},   {5, 0, true},
         {4, 19, false}, {4, 100, false}, {4, 1, false}, {3, 90, false},
     };
     for (const auto& c : cases)

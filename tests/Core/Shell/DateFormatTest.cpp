@@ -10,7 +10,7 @@ struct DateCase
 {
     int index;
     const char* source;
-    const char* date; // FormatDate
+    const char* date;     // FormatDate
     const char* dateTime; // FormatDateTime
 };
 

@@ -95,7 +95,8 @@ TEST_F(LogFileTest, EachLogWritesItsOwnFieldsToItsOwnPath)
     state.WriteActivityLog(QStringLiteral("R"), QStringLiteral("E"), QStringLiteral("D"));
     EXPECT_EQ(ReadAll(Path(QStringLiteral("app.log"))),
               QByteArray("2024/03/05|08:07:09|APP|Tavrin Application|Started|\r\n"));
-    EXPECT_EQ(ReadAll(Path(QStringLiteral("sent.log"))), QByteArray("2024/03/05|08:07:09|+34600111222|kcmd:config\r\n"));
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("sent.log"))),
+              QByteArray("2024/03/05|08:07:09|+34600111222|kcmd:config\r\n"));
     EXPECT_EQ(ReadAll(Path(QStringLiteral("in.log"))), QByteArray("2024/03/05|08:07:09|+34600333444|GNET 1\r\n"));
     EXPECT_EQ(ReadAll(Path(QStringLiteral("act.log"))), QByteArray("2024/03/05|08:07:09|R|E|D\r\n"));
 }
@@ -106,7 +107,9 @@ TEST_F(LogFileTest, TextIsWrittenInWindows1252AndLineBreaksBecomeBlanks)
     state.m_DateFormatIndex = 0;
     state.WriteIncomingSmsLog(QStringLiteral("+34600"), QStringLiteral("Fallo al añadir\r\nlínea 2\n3 €"));
     EXPECT_EQ(ReadAll(Path(QStringLiteral("in.log"))),
-              QByteArray("05/03/24|08:07:09|+34600|Fallo al a\xf1" "adir l\xed" "nea 2 3 \x80\r\n"));
+              QByteArray("05/03/24|08:07:09|+34600|Fallo al a\xf1"
+                         "adir l\xed"
+                         "nea 2 3 \x80\r\n"));
 }
 
 TEST_F(LogFileTest, AnEmptyPathWritesNothing)
@@ -197,9 +200,9 @@ TEST_F(LogFileTest, AppLogThatCannotOpenItsFileMovesAllLogsToTheDatabaseFolder)
     }
     const QList<QByteArray> activity = Lines(net + QStringLiteral("ActivityLog.log"));
     ASSERT_EQ(activity.size(), 5);
-    EXPECT_EQ(activity[0], "03/05/24|08:07:09|OverwriteDefaultLogFilePathtoDatabaseLoc|UpdateAllLogFilesName|"
-                               + Path(QStringLiteral("act.log")).toUtf8() + " cambiado a " + net.toUtf8()
-                               + "ActivityLog.log.\r");
+    EXPECT_EQ(activity[0],
+              "03/05/24|08:07:09|OverwriteDefaultLogFilePathtoDatabaseLoc|UpdateAllLogFilesName|"
+                  + Path(QStringLiteral("act.log")).toUtf8() + " cambiado a " + net.toUtf8() + "ActivityLog.log.\r");
     EXPECT_TRUE(activity[4].contains("gone/TavrinAppLog.log cambiado a "));
 }
 
@@ -213,7 +216,8 @@ TEST_F(LogFileTest, FallbackWithoutAnOpenableDatabaseKeepsThePathsAndDropsTheLin
     EXPECT_FALSE(state.GetAppLog().Write(QStringLiteral("APP"), QStringLiteral("R"), QStringLiteral("E"), QString()));
     EXPECT_EQ(settings.GetAppLogFileLoc(), appLog);
     ASSERT_EQ(ui.notices.size(), 1);
-    EXPECT_EQ(ui.notices[0].text, QStringLiteral("¡Aplicacion incapaz de crear %1!").arg(Path(QStringLiteral("nothere.mdb"))));
+    EXPECT_EQ(ui.notices[0].text,
+              QStringLiteral("¡Aplicacion incapaz de crear %1!").arg(Path(QStringLiteral("nothere.mdb"))));
     EXPECT_EQ(ui.notices[0].icon, UserInterface::Icon::Warning);
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("nothere.mdb"))));
 }
@@ -325,8 +329,9 @@ TEST_F(LogCommandTest, ClearingALogThatDoesNotExistSaysSo)
     ui.answers.enqueue(UserInterface::Answer::Yes);
     commands.ClearLogFile(2);
     ASSERT_EQ(ui.notices.size(), 1);
-    EXPECT_EQ(ui.notices[0].text,
-              QStringLiteral("Incapaz de borrar el contenido de %1. O el fichero esta vacio.").arg(commands.LogPath(2)));
+    EXPECT_EQ(
+        ui.notices[0].text,
+        QStringLiteral("Incapaz de borrar el contenido de %1. O el fichero esta vacio.").arg(commands.LogPath(2)));
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("ActivityLog.log"))));
     // The next line makes the file again.
     state.WriteSentSmsLog(QStringLiteral("+34"), QStringLiteral("t"));

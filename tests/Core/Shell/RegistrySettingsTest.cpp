@@ -162,7 +162,8 @@ TEST_F(RegistrySettingsTest, LoadStoresTheDefaultImportFolderOfTheInstallation)
     CRegistrySettings settings(File());
     settings.Load();
     EXPECT_EQ(settings.GetCoronisXmlAutoImportFolder(), QStringLiteral("/opt/tavrin/Coronis XML"));
-    EXPECT_EQ(Stored(QStringLiteral("CoronisXmlAutoImportFolder")).toString(), QStringLiteral("/opt/tavrin/Coronis XML"));
+    EXPECT_EQ(Stored(QStringLiteral("CoronisXmlAutoImportFolder")).toString(),
+              QStringLiteral("/opt/tavrin/Coronis XML"));
 }
 
 TEST_F(RegistrySettingsTest, LoadKeepsAnImportFolderOfTheOperatorsChoice)
@@ -259,8 +260,7 @@ TEST_F(RegistrySettingsTest, SettersThatWriteAtOnce)
         {"TavrinErrLogFileLoc", &CRegistrySettings::SetErrLogFileLoc, &CRegistrySettings::GetErrLogFileLoc},
         {"TavrinIncomingSMSLogFileLoc", &CRegistrySettings::SetIncomingSMSLogFileLoc,
          &CRegistrySettings::GetIncomingSMSLogFileLoc},
-        {"TavrinSentSMSLogFileLoc", &CRegistrySettings::SetSentSMSLogFileLoc,
-         &CRegistrySettings::GetSentSMSLogFileLoc},
+        {"TavrinSentSMSLogFileLoc", &CRegistrySettings::SetSentSMSLogFileLoc, &CRegistrySettings::GetSentSMSLogFileLoc},
         {"TavrinActivityLogFileLoc", &CRegistrySettings::SetActivityLogFileLoc,
          &CRegistrySettings::GetActivityLogFileLoc},
         {"SerialDeviceTemplate", &CRegistrySettings::SetSerialDeviceTemplate,
@@ -346,7 +346,8 @@ TEST_F(RegistrySettingsTest, ModemSettersRefuseValuesOutOfRange)
     EXPECT_TRUE(settings.SetPort(33));
     EXPECT_FALSE(settings.SetPort(34));
     // The second exchange is never stored.
-    EXPECT_FALSE(QFileInfo::exists(File()) && QSettings(File(), QSettings::NativeFormat).contains(QStringLiteral("v4.3/Port")));
+    EXPECT_FALSE(QFileInfo::exists(File())
+                 && QSettings(File(), QSettings::NativeFormat).contains(QStringLiteral("v4.3/Port")));
 }
 
 TEST_F(RegistrySettingsTest, PipeSensitivityUnlockIsStoredAndCanBeSwitchedOffForGood)
@@ -388,15 +389,15 @@ TEST_F(RegistrySettingsTest, WidthGettersOutsideTheirListAndSettersIgnoringThem)
     };
     const Case cases[] = {
         {"incoming", &CRegistrySettings::GetIncomingColumnWidth, &CRegistrySettings::SetIncomingColumnWidth, 4, 125},
-        {"unrecognised", &CRegistrySettings::GetUnrecognisedColumnWidth,
-         &CRegistrySettings::SetUnrecognisedColumnWidth, 4, 125},
+        {"unrecognised", &CRegistrySettings::GetUnrecognisedColumnWidth, &CRegistrySettings::SetUnrecognisedColumnWidth,
+         4, 125},
         {"sent", &CRegistrySettings::GetSentColumnWidth, &CRegistrySettings::SetSentColumnWidth, 6, 125},
         {"failed", &CRegistrySettings::GetFailedColumnWidth, &CRegistrySettings::SetFailedColumnWidth, 6, 125},
         {"dma", &CRegistrySettings::GetDMAColumnWidth, &CRegistrySettings::SetDMAColumnWidth, 2, 125},
         {"location history", &CRegistrySettings::GetLocationHistoryColumnWidth,
          &CRegistrySettings::SetLocationHistoryColumnWidth, 6, 125},
-        {"area summary", &CRegistrySettings::GetAreaSummaryColumnWidth,
-         &CRegistrySettings::SetAreaSummaryColumnWidth, 3, 200},
+        {"area summary", &CRegistrySettings::GetAreaSummaryColumnWidth, &CRegistrySettings::SetAreaSummaryColumnWidth,
+         3, 200},
         {"reader summary", &CRegistrySettings::GetReaderDbSummaryColumnWidth,
          &CRegistrySettings::SetReaderDbSummaryColumnWidth, 2, 200},
         {"history", &CRegistrySettings::GetHistoryColumnWidth, &CRegistrySettings::SetHistoryColumnWidth, 11, 11},

@@ -49,6 +49,7 @@ TEST(SignalStrengthIndicatorTest, WritesOneApplicationLogLinePerChangeOfWhatIsSh
     ASSERT_EQ(lines.size(), 4); // three lines and the empty rest
     EXPECT_TRUE(lines[0].endsWith("|MODEM|Modem Signal Strength|5|    (Notes: 0=No signal -> 5= STRONG/FULL SIGNAL)\r"))
         << lines[0].constData();
-    EXPECT_TRUE(lines[1].endsWith("|MODEM|Modem Signal Strength|Signal Strength Not Available|\r")) << lines[1].constData();
+    EXPECT_TRUE(lines[1].endsWith("|MODEM|Modem Signal Strength|Signal Strength Not Available|\r"))
+        << lines[1].constData();
     EXPECT_TRUE(lines[2].endsWith("|MODEM|Modem Signal Strength|Modem Not Running|\r")) << lines[2].constData();
 }

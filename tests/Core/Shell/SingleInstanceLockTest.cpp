@@ -30,7 +30,7 @@ TEST(SingleInstanceLockTest, AnotherDatabaseTakesItsOwnLock)
     ASSERT_TRUE(first.Acquire(locks.filePath(QStringLiteral("a.mdb"))));
     EXPECT_TRUE(second.Acquire(locks.filePath(QStringLiteral("b.mdb"))));
     EXPECT_NE(first.LockFilePath(locks.filePath(QStringLiteral("a.mdb"))),
-        first.LockFilePath(locks.filePath(QStringLiteral("b.mdb"))));
+              first.LockFilePath(locks.filePath(QStringLiteral("b.mdb"))));
 }
 
 TEST(SingleInstanceLockTest, SwitchingDatabaseGivesUpTheFormerLock)

@@ -35,10 +35,11 @@ TEST(StringTableTest, KeepsTextsByteForByte)
         {61597, u"Fallo al crear enlace modem entrante,"},
         {61495, u"Failed to get the sim number associated with the location \\\"%s\\\".\n\nReason: %s"},
         {61891, u"Fallo al borrar Tel SNet del registro de SMS \"GET CONFIG\" enviados auto "},
-        {61972, u"¡Fallo actualizacion automatica Base de Datos!\n¡El directorio de instalacion no se pudo "
-                u"encontrar!\nPor favor, realice la actualizacion usando la opcion manual de Tavrin una vez que la "
-                u"aplicacion haya arrancado.\n\nEl directorio de instalacion por defecto deberia ser:\n\nC:\\Archivos "
-                u"de programa\\Velmor Vuzavuvizav\\Tavrin\\"},
+        {61972,
+         u"¡Fallo actualizacion automatica Base de Datos!\n¡El directorio de instalacion no se pudo "
+         u"encontrar!\nPor favor, realice la actualizacion usando la opcion manual de Tavrin una vez que la "
+         u"aplicacion haya arrancado.\n\nEl directorio de instalacion por defecto deberia ser:\n\nC:\\Archivos "
+         u"de programa\\Velmor Vuzavuvizav\\Tavrin\\"},
         {103, u"                "},
         {109, u"Error parametro interno Base Datos"},
         {61622, u"Error no encontrado"},
@@ -53,7 +54,7 @@ TEST(StringTableTest, KeepsTextsByteForByte)
 // The report-day list reads seven consecutive ids, Monday first.
 TEST(StringTableTest, HoldsEveryDayName)
 {
-    const QStringList days = {QStringLiteral("Lunes"), QStringLiteral("Martes"), QStringLiteral("Miercoles"),
+    const QStringList days = {QStringLiteral("Lunes"),  QStringLiteral("Martes"),  QStringLiteral("Miercoles"),
                               QStringLiteral("Jueves"), QStringLiteral("Viernes"), QStringLiteral("Sabado"),
                               QStringLiteral("Domingo")};
     for (int i = 0; i < days.size(); ++i)

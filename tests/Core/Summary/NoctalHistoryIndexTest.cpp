@@ -153,7 +153,8 @@ TEST_F(NoctalHistoryIndexTest, ExportsTheDetailsAndRowsByteForByte)
                                 "Notas,\"junto a, la valvula\"\r\n"
                                 "\r\n"
                                 "\r\n"
-                                "Fecha,Estado,Nivel,Dispersion,Se\xf1" "al RF N+,Nivel Bateria Noctal\r\n"
+                                "Fecha,Estado,Nivel,Dispersion,Se\xf1"
+                                "al RF N+,Nivel Bateria Noctal\r\n"
                                 "02/05/24,Fuga,40,27,,Bajo\r\n"
                                 "01/05/24,No Fuga,40,28,70%,OK\r\n";
     EXPECT_EQ(file.readAll(), expected);

@@ -55,8 +55,8 @@ TEST_F(SensorNoctalIndexTest, ShowsEachActiveLoggerWithItsNewestDay)
     Index index(app);
     index.FillList();
     ASSERT_EQ(index.RowCount(), 2);
-    const QStringList first = {"00000001 (a)", "10/05/24", "", "4", "33", "7", "71%", "OK", "Normal 100%", "L1",
-                               "Calle Mayor", ""};
+    const QStringList first = {"00000001 (a)", "10/05/24",    "",   "4",           "33", "7", "71%",
+                               "OK",           "Normal 100%", "L1", "Calle Mayor", ""};
     const QStringList withoutHistory = {"00000002 (a)", "", "", "", "", "", "", "", "130% A medida", "", "", ""};
     for (int column = 0; column < Index::ColumnCount; ++column) {
         EXPECT_EQ(index.CellText(0, column), first.at(column)) << column;
@@ -178,8 +178,7 @@ TEST_F(SensorNoctalIndexTest, TheFirstClickSortsAscendingAndTheNextTurnsIt)
     // One direction for the page, whichever column: this third click is ascending.
     index.SortByColumn(Index::SensitivityColumn);
     // Sorted by "090%", "0Normal 100%", "150%".
-    EXPECT_EQ(Column(index, Index::SensitivityColumn),
-              QStringList({"90% A medida", "Normal 100%", "150% A medida"}));
+    EXPECT_EQ(Column(index, Index::SensitivityColumn), QStringList({"90% A medida", "Normal 100%", "150% A medida"}));
     index.SortByColumn(Index::LeakColumn);
     EXPECT_EQ(index.Row(0).SerialAlphabet, QStringLiteral("00000001 (a)"));
 }
@@ -202,7 +201,8 @@ TEST_F(SensorNoctalIndexTest, ExportsTheRowsShownByteForByte)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray expected =
-        "Numero Serie,Fecha,Fuga,Dias en Fuga,Nivel,Dispersion,Se\xf1" "al RF N+,Nivel Bateria Noctal,"
+        "Numero Serie,Fecha,Fuga,Dias en Fuga,Nivel,Dispersion,Se\xf1"
+        "al RF N+,Nivel Bateria Noctal,"
         "Sensibilidad Tub.,Numero Localizacion,Direccion 1,Direccion 2\r\n"
         "00000001 (a),10/05/24,No Fuga,4,33,7,71%,OK,Normal 100%,\"L,1\",\"Calle Mayor, 3\",\"Piso 1\r\nPuerta B\"\r\n"
         "00000002 (a),11/05/24,Fuga,,40,20,,,Plastico 115%,,,\r\n";

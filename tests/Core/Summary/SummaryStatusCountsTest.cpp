@@ -70,9 +70,9 @@ TEST_F(SummaryStatusCountsTest, JudgesEachLoggerByItsNewestDayAndItsSetting)
         bool inLeak;
     };
     const Case cases[] = {
-        {"00000001 (a)", 15, "Leak", 0, 0, true},     // the stored state decides
-        {"00000002 (a)", 15, "leak", 90, 0, false},   // and its case counts
-        {"00000003 (a)", 12, "Leak", 40, 28, false},  // 12 is not above 12
+        {"00000001 (a)", 15, "Leak", 0, 0, true},      // the stored state decides
+        {"00000002 (a)", 15, "leak", 90, 0, false},    // and its case counts
+        {"00000003 (a)", 12, "Leak", 40, 28, false},   // 12 is not above 12
         {"00000004 (a)", 12, "No Leak", 40, 27, true}, // 13 is
     };
     int expected = 0;

@@ -93,7 +93,8 @@ TEST(NewDatabaseNameTest, PutsTheNewVersionIntoTheNameAndNeverReusesTheOldOne)
         bool intoNewFolder;
         const char* expected;
     } cases[] = {
-        {"/share/Velmor Vudozuradozid/Tavrin/TVDB v3.90.mdb", "v3.90", true, "/share/Brontal Ltd/Tavrin/TVDB v4.20.mdb"},
+        {"/share/Velmor Vudozuradozid/Tavrin/TVDB v3.90.mdb", "v3.90", true,
+         "/share/Brontal Ltd/Tavrin/TVDB v4.20.mdb"},
         {"/share/Velmor Vudozuradozid/Tavrin/TVDB v3.90.mdb", "v3.90", false,
          "/share/Velmor Vudozuradozid/Tavrin/TVDB v4.20.mdb"},
         {"/share/Velmor Vudozuradozid/Tavrin/Red.mdb", "v4.1", true, "/share/Brontal Ltd/Tavrin/Red(v4.20).mdb"},
@@ -106,7 +107,8 @@ TEST(NewDatabaseNameTest, PutsTheNewVersionIntoTheNameAndNeverReusesTheOldOne)
         {"/d/Data.mdb/Net", "v4.1", false, "/d/Data(v4.20).mdb/Net"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CDatabaseUpdater::NewDatabaseName(c.oldPath, c.version, c.intoNewFolder, folders), QString(c.expected))
+        EXPECT_EQ(CDatabaseUpdater::NewDatabaseName(c.oldPath, c.version, c.intoNewFolder, folders),
+                  QString(c.expected))
             << c.oldPath;
     }
 }
@@ -119,7 +121,8 @@ TEST_F(UpdaterTest, TheNewNameNeverLeadsBackToTheOldFile)
     PlaceOldDatabase("3.70", oldPath);
     ASSERT_TRUE(QFile::link(m_Dir.filePath("v3.70"), m_Dir.filePath("v4.20")));
 
-    EXPECT_EQ(CDatabaseUpdater::NewDatabaseName(oldPath, "v3.70", false, m_Folders), m_Dir.filePath("v4.20/Net(v4.20).mdb"));
+    EXPECT_EQ(CDatabaseUpdater::NewDatabaseName(oldPath, "v3.70", false, m_Folders),
+              m_Dir.filePath("v4.20/Net(v4.20).mdb"));
 }
 
 TEST_F(UpdaterTest, UpgradesTheNewestEarlierInstallationAtTheFirstStart)
@@ -166,7 +169,7 @@ TEST_F(UpdaterTest, UpgradesTheNewestEarlierInstallationAtTheFirstStart)
     EXPECT_TRUE(QFile::exists(archive + "/TVDB.dat"));
     EXPECT_FALSE(QFile::exists(m_Folders.oldFolder));
 
-    EXPECT_EQ(NoticeTexts(), QStringList {StringTable::Text(IDS_UPDATE_AUTO_DONE_NOTICE)});
+    EXPECT_EQ(NoticeTexts(), QStringList{StringTable::Text(IDS_UPDATE_AUTO_DONE_NOTICE)});
     ASSERT_EQ(m_Ui.notices.size(), 1);
     EXPECT_EQ(m_Ui.notices[0].seconds, 5);
 
@@ -241,7 +244,7 @@ TEST_F(UpdaterTest, AFailedCopyLeavesTheOldDatabaseAndEverySettingAsTheyWere)
     EXPECT_EQ(ReadSetting("v4.3", "InModemPort").toInt(), 7);
     EXPECT_EQ(Settings().GetInModemPort(), 7);
     EXPECT_TRUE(Settings().GetDatabaseName().isEmpty());
-    EXPECT_EQ(NoticeTexts(), QStringList {StringTable::Text(IDS_UPDATE_AUTO_NOT_DONE_NOTICE)});
+    EXPECT_EQ(NoticeTexts(), QStringList{StringTable::Text(IDS_UPDATE_AUTO_NOT_DONE_NOTICE)});
 }
 
 TEST_F(UpdaterTest, EndsWithoutUpgradeWhenNothingCanBeUpgraded)
@@ -362,8 +365,8 @@ TEST_F(ManualUpdaterTest, AcceptsOnlyDatabasesOfVersionsThatCanBeUpgraded)
         EXPECT_EQ(updater.GetOldVersion(), QString(c.shownVersion)) << c.path.toStdString();
         EXPECT_EQ(updater.GetOldDatabasePath(), c.accepted ? c.path : QString());
         const QStringList expected = c.refusedVersion
-            ? QStringList {StringTable::Format(IDS_UPDATE_REFUSED, {c.path, c.refusedVersion})}
-            : QStringList {};
+            ? QStringList{StringTable::Format(IDS_UPDATE_REFUSED, {c.path, c.refusedVersion})}
+            : QStringList{};
         EXPECT_EQ(NoticeTexts(), expected) << c.path.toStdString();
     }
 }
@@ -387,7 +390,7 @@ TEST_F(ManualUpdaterTest, CopiesTheChosenDatabaseIntoTheChosenNewFile)
     EXPECT_TRUE(text.startsWith(StringTable::Format(IDS_UPDATE_MANUAL_START, {"1"})));
     EXPECT_TRUE(text.endsWith(StringTable::Format(IDS_UPDATE_MANUAL_DONE, {QString::number(text.count("\r\n") + 1)})));
     EXPECT_EQ(NoticeTexts(),
-              QStringList {StringTable::Format(IDS_UPDATE_MANUAL_DONE_NOTICE, {"v4.20", oldPath, newPath})});
+              QStringList{StringTable::Format(IDS_UPDATE_MANUAL_DONE_NOTICE, {"v4.20", oldPath, newPath})});
     EXPECT_EQ(updater.GetProgressPosition(), 100);
     // Nothing else changes in a manual upgrade.
     EXPECT_TRUE(Settings().GetDatabaseName().isEmpty());
@@ -424,7 +427,7 @@ TEST_F(ManualUpdaterTest, AFailedCopyRemovesTheNewFileAndSaysSo)
 
     EXPECT_NE(updater.GetResultState(), CDatabaseUpdater::kManualDone);
     EXPECT_FALSE(QFile::exists(newPath));
-    EXPECT_EQ(NoticeTexts(), QStringList {StringTable::Format(IDS_UPDATE_REFUSED, {oldPath, "v4.20"})});
+    EXPECT_EQ(NoticeTexts(), QStringList{StringTable::Format(IDS_UPDATE_REFUSED, {oldPath, "v4.20"})});
     EXPECT_FALSE(
         updater.GetProgressText().contains(StringTable::Format(IDS_UPDATE_MANUAL_DONE, {"@"}).section('@', 1)));
 }
@@ -499,13 +502,13 @@ TEST_F(ManualUpdaterTest, ChoosingTheNewFile)
     EXPECT_EQ(updater.SelectNewDatabaseName(existing), CDatabaseUpdater::NewNameResult::Made);
     EXPECT_EQ(OldDatabases::Checksum(existing), OldDatabases::Checksum(OldDatabases::TemplatePath()));
     EXPECT_EQ(m_Ui.questions,
-              (QStringList {StringTable::Text(IDS_CONFIRM_OVERWRITE), StringTable::Text(IDS_CONFIRM_OVERWRITE)}));
+              (QStringList{StringTable::Text(IDS_CONFIRM_OVERWRITE), StringTable::Text(IDS_CONFIRM_OVERWRITE)}));
 
     // Without a template in the installation folder the operator is told to
     // choose that folder; choosing it stores it.
     Settings().SetInstallationDirectory(m_Dir.filePath("nowhere") + "/");
     EXPECT_EQ(updater.SelectNewDatabaseName(m_Dir.filePath("other.mdb")), CDatabaseUpdater::NewNameResult::Failed);
-    EXPECT_EQ(NoticeTexts(), QStringList {StringTable::Text(IDS_UPDATE_USE_INSTALLATION_FOLDER)});
+    EXPECT_EQ(NoticeTexts(), QStringList{StringTable::Text(IDS_UPDATE_USE_INSTALLATION_FOLDER)});
     EXPECT_TRUE(updater.SelectInstallationFolder(m_Folders.newFolder));
     EXPECT_EQ(ReadSetting("v4.3", "InstallationDirectory").toString(), m_Folders.newFolder + "/");
     EXPECT_EQ(NoticeTexts().last(),

@@ -29,12 +29,18 @@ std::ostream& operator<<(std::ostream& out, const UpgradeCase& c)
 }
 
 // The layout gates, written out from the version text.
-bool Is350(const QString& v) { return v == "v3.50"; }
+bool Is350(const QString& v)
+{
+    return v == "v3.50";
+}
 bool LacksSensitivityFilter(const QString& v)
 {
     return QStringList{"v3.50", "v3.70", "v3.80", "v3.81", "v3.82"}.contains(v);
 }
-bool LacksStaggering(const QString& v) { return v == "v3.50" || v == "v3.70"; }
+bool LacksStaggering(const QString& v)
+{
+    return v == "v3.50" || v == "v3.70";
+}
 
 // A stored leak date, whichever text form the monitor keeps.
 QDate StoredDate(const QString& text)
@@ -70,8 +76,7 @@ protected:
 };
 
 class EveryLayoutTest : public UpgradeTest, public ::testing::WithParamInterface<UpgradeCase>
-{
-};
+{ };
 
 TEST_P(EveryLayoutTest, CopiesEveryRowAndColumnThatTheLayoutHas)
 {
@@ -93,24 +98,26 @@ TEST_P(EveryLayoutTest, CopiesEveryRowAndColumnThatTheLayoutHas)
 
     // Loggers: every column, the placeholder left out; SensitivityFilter keeps
     // the template's 15 where the old layout had none.
-    expectCopied("tNoctal",
-                 "SELECT Serial, Database, LocationNumber, Address1, Address2, Deployed, AdditionalInformation, "
-                 "SMSRepeaterTEL, LoggerActivityStatus, Serial_Alphabet, SensitivityFilter FROM tNoctal ORDER BY rowid",
-                 QString("SELECT Serial, Database, LocationNumber, Address1, Address2, Deployed, AdditionalInformation, "
-                         "SMSRepeaterTEL, LoggerActivityStatus, Serial_Alphabet, %1 FROM tNoctal "
-                         "WHERE Serial <> 'dummy' ORDER BY rowid")
-                     .arg(LacksSensitivityFilter(v) ? "15" : "SensitivityFilter"));
+    expectCopied(
+        "tNoctal",
+        "SELECT Serial, Database, LocationNumber, Address1, Address2, Deployed, AdditionalInformation, "
+        "SMSRepeaterTEL, LoggerActivityStatus, Serial_Alphabet, SensitivityFilter FROM tNoctal ORDER BY rowid",
+        QString("SELECT Serial, Database, LocationNumber, Address1, Address2, Deployed, AdditionalInformation, "
+                "SMSRepeaterTEL, LoggerActivityStatus, Serial_Alphabet, %1 FROM tNoctal "
+                "WHERE Serial <> 'dummy' ORDER BY rowid")
+            .arg(LacksSensitivityFilter(v) ? "15" : "SensitivityFilter"));
     EXPECT_EQ(New("SELECT COUNT(*) FROM tNoctal WHERE Serial = 'dummy'"), (QList<QStringList>{{"0"}}));
 
-    expectCopied("tNoctalHistory",
-                 "SELECT Serial, Database, Date, Status, Level, Spread, Notes, Serial_Alphabet, IsScheduledorUnScheduled, "
-                 "NoctalBatteryStatus, NoctalRFSignalStrength, KSRBatteryStatus, KSRGSMSignalStrength, AlarmTriggered "
-                 "FROM tNoctalHistory ORDER BY EventID",
-                 QString("SELECT Serial, Database, Date, Status, Level, Spread, Notes, Serial_Alphabet, %1 "
-                         "FROM tNoctalHistory ORDER BY rowid")
-                     .arg(Is350(v) ? "NULL, NULL, NULL, NULL, NULL, NULL"
-                                   : "IsScheduledorUnScheduled, NoctalBatteryStatus, NoctalRFSignalStrength, "
-                                     "KSRBatteryStatus, KSRGSMSignalStrength, AlarmTriggered"));
+    expectCopied(
+        "tNoctalHistory",
+        "SELECT Serial, Database, Date, Status, Level, Spread, Notes, Serial_Alphabet, IsScheduledorUnScheduled, "
+        "NoctalBatteryStatus, NoctalRFSignalStrength, KSRBatteryStatus, KSRGSMSignalStrength, AlarmTriggered "
+        "FROM tNoctalHistory ORDER BY EventID",
+        QString("SELECT Serial, Database, Date, Status, Level, Spread, Notes, Serial_Alphabet, %1 "
+                "FROM tNoctalHistory ORDER BY rowid")
+            .arg(Is350(v) ? "NULL, NULL, NULL, NULL, NULL, NULL"
+                          : "IsScheduledorUnScheduled, NoctalBatteryStatus, NoctalRFSignalStrength, "
+                            "KSRBatteryStatus, KSRGSMSignalStrength, AlarmTriggered"));
 
     expectCopied("tAlarmHistory",
                  "SELECT NoctalSerialAlphabet, KSRECUNumber, KSRSerial, KSRTel, DateTime, IsOrNotScheduled, "
@@ -121,9 +128,11 @@ TEST_P(EveryLayoutTest, CopiesEveryRowAndColumnThatTheLayoutHas)
 
     // The logs arrive newest first, so their new IDs run from the newest.
     for (const QString table : {"tSentMessages", "tFailedMessages"}) {
-        expectCopied(table, "SELECT ID, DateTime, Message_Type, SIM, Message, Sent_Status FROM " + table + " ORDER BY ID",
+        expectCopied(table,
+                     "SELECT ID, DateTime, Message_Type, SIM, Message, Sent_Status FROM " + table + " ORDER BY ID",
                      "SELECT ROW_NUMBER() OVER (ORDER BY DateTime DESC), DateTime, Message_Type, SIM, Message, "
-                     "Sent_Status FROM " + table + " ORDER BY DateTime DESC");
+                     "Sent_Status FROM "
+                         + table + " ORDER BY DateTime DESC");
     }
     for (const QString table : {"tIncomingMessage", "tUnrecognisedMessages"}) {
         expectCopied(table, "SELECT ID, DateTime, SIM, Message FROM " + table + " ORDER BY ID",
@@ -134,16 +143,17 @@ TEST_P(EveryLayoutTest, CopiesEveryRowAndColumnThatTheLayoutHas)
 
     const QString head = "SerialNumber, KSRECUNumber, SMSTelNumber, HostPCModemTel_NUM1, NUM2, PatrolDays, "
                          "PatrolStartTime, PatrolDuration, DataReport_DayofWeek, DataReportTime, ";
-    const QString staggering =
-        LacksStaggering(v) ? "0, 0" : "StaggeringSerialDigits, StaggeringTimeOffset";
+    const QString staggering = LacksStaggering(v) ? "0, 0" : "StaggeringSerialDigits, StaggeringTimeOffset";
     expectCopied("tSMSRepeaterConfiguration",
-                 "SELECT " + head + "PendingStatus, RepeaterType, StaggeringSerialDigits, StaggeringTimeOffset "
-                                    "FROM tSMSRepeaterConfiguration ORDER BY rowid",
+                 "SELECT " + head
+                     + "PendingStatus, RepeaterType, StaggeringSerialDigits, StaggeringTimeOffset "
+                       "FROM tSMSRepeaterConfiguration ORDER BY rowid",
                  "SELECT " + head + "PendingStatus, " + (Is350(v) ? "'VELMOR_OLD'" : "RepeaterType") + ", " + staggering
                      + " FROM tSMSRepeaterConfiguration ORDER BY rowid");
     expectCopied("tSMSRepeaterConfigurationPending",
-                 "SELECT " + head + "SendAttemptNumber, StaggeringSerialDigits, StaggeringTimeOffset "
-                                    "FROM tSMSRepeaterConfigurationPending ORDER BY rowid",
+                 "SELECT " + head
+                     + "SendAttemptNumber, StaggeringSerialDigits, StaggeringTimeOffset "
+                       "FROM tSMSRepeaterConfigurationPending ORDER BY rowid",
                  "SELECT " + head + "SendAttemptNumber, " + staggering
                      + " FROM tSMSRepeaterConfigurationPending ORDER BY rowid");
 
@@ -154,12 +164,13 @@ TEST_P(EveryLayoutTest, CopiesEveryRowAndColumnThatTheLayoutHas)
                  "[N+RSSIAlarmThreshold], [N+ChangeofLeakStateAlarm], KSRLowGSMAlarmThreshold, KSRLowGSMAlarmState, "
                  "ECUOptions, GSMBandSelNum, [N+RegionSettings], SMSReceiveWindow FROM tSMSRepeaterAlarmConfig "
                  "ORDER BY rowid",
-                 Is350(v) ? "SELECT SerialNumber, SMSTelNumber, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, "
-                            "NULL FROM tSMSRepeaterConfiguration ORDER BY rowid"
-                          : "SELECT KSRSerial, KSRTel, AlarmConfigSMSSentDate, AlarmConfigActiveDate, "
-                            "KSRALARMReportFlags, [N+RSSIAlarmThreshold], [N+ChangeofLeakStateAlarm], "
-                            "KSRLowGSMAlarmThreshold, COALESCE(KSRLowGSMAlarmState, 0), ECUOptions, GSMBandSelNum, "
-                            "[N+RegionSettings], SMSReceiveWindow FROM tSMSRepeaterAlarmConfig ORDER BY rowid");
+                 Is350(v)
+                     ? "SELECT SerialNumber, SMSTelNumber, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, "
+                       "NULL FROM tSMSRepeaterConfiguration ORDER BY rowid"
+                     : "SELECT KSRSerial, KSRTel, AlarmConfigSMSSentDate, AlarmConfigActiveDate, "
+                       "KSRALARMReportFlags, [N+RSSIAlarmThreshold], [N+ChangeofLeakStateAlarm], "
+                       "KSRLowGSMAlarmThreshold, COALESCE(KSRLowGSMAlarmState, 0), ECUOptions, GSMBandSelNum, "
+                       "[N+RegionSettings], SMSReceiveWindow FROM tSMSRepeaterAlarmConfig ORDER BY rowid");
     const QString engineering =
         "KSRSerial, KSRTel, GsmNetworkSignalStrength, KSRBatteryStatus, KSRStatusReadDate, KSRBatteryVoltage, "
         "TotalSMSSent, TotalExtraOSMSSent, TotalSMSSentFailure, TotalSMSReceived, RadioConfigErrorCounter, "
@@ -169,7 +180,7 @@ TEST_P(EveryLayoutTest, CopiesEveryRowAndColumnThatTheLayoutHas)
     expectCopied("tSMSRepeaterInfoForTrainedEngineer",
                  "SELECT " + engineering + " FROM tSMSRepeaterInfoForTrainedEngineer ORDER BY ID",
                  Is350(v) ? "SELECT SerialNumber, SMSTelNumber" + QString(", NULL").repeated(18)
-                                + " FROM tSMSRepeaterConfiguration ORDER BY rowid"
+                         + " FROM tSMSRepeaterConfiguration ORDER BY rowid"
                           : "SELECT " + engineering + " FROM tSMSRepeaterInfoForTrainedEngineer ORDER BY rowid");
 
     const QString linked = "NoctalAreaRegion, NoctalSerial, SMSRepeaterTelNumber, Address1, Address2, Notes, "
@@ -214,7 +225,8 @@ TEST_P(EveryLayoutTest, RecountsTheLeakStateOfActiveLoggersFromTheirHistory)
     const bool ownSetting = !LacksSensitivityFilter(v);
     const QList<Expected> expected = {
         {"00000002 (a)", 3, QDate(2024, 3, 3), QDate(2024, 3, 5)},
-        {"00000001 (a)", ownSetting ? 1 : 0, ownSetting ? QDate(2024, 3, 5) : QDate(), ownSetting ? QDate(2024, 3, 5) : QDate()},
+        {"00000001 (a)", ownSetting ? 1 : 0, ownSetting ? QDate(2024, 3, 5) : QDate(),
+         ownSetting ? QDate(2024, 3, 5) : QDate()},
         {"00000003 (a)", 0, {}, {}},
         {"00000005 (b)", 0, {}, {}},
         {"00000006 (a)", 0, {}, {}},
@@ -239,14 +251,26 @@ INSTANTIATE_TEST_SUITE_P(EarlierVersions, EveryLayoutTest,
 
 TEST_F(UpgradeTest, ShowsOneLinePerTableGroupInTheOrderOfTheCopy)
 {
-    const QStringList common = {"tHostPCSIMNumber", "tNoctalHistory", "tNoctal", "", "tAreaRegionAvailable",
-                                "tNoctalLeakStateMonitor", "", "tAlarmHistory", "tFailedMessages", "tSentMessages",
-                                "tIncomingMessage", "tUnrecognisedMessages", "tSMSRepeaterConfiguration",
+    const QStringList common = {"tHostPCSIMNumber",
+                                "tNoctalHistory",
+                                "tNoctal",
+                                "",
+                                "tAreaRegionAvailable",
+                                "tNoctalLeakStateMonitor",
+                                "",
+                                "tAlarmHistory",
+                                "tFailedMessages",
+                                "tSentMessages",
+                                "tIncomingMessage",
+                                "tUnrecognisedMessages",
+                                "tSMSRepeaterConfiguration",
                                 "tSMSRepeaterConfigurationPending"};
-    const QStringList newest = common + QStringList{"tSMSRepeaterAlarmConfig", "tSMSRepeaterInfoForTrainedEngineer",
-                                                    "tSMSRepeaterLinkedNoctalLoggerUniqueDetails"};
-    const QStringList v350 = common + QStringList{"tSMSRepeaterInfoForTrainedEngineer", "tSMSRepeaterAlarmConfig",
-                                                  "tSMSRepeaterLinkedNoctalLoggerUniqueDetails"};
+    const QStringList newest = common
+        + QStringList{"tSMSRepeaterAlarmConfig", "tSMSRepeaterInfoForTrainedEngineer",
+                      "tSMSRepeaterLinkedNoctalLoggerUniqueDetails"};
+    const QStringList v350 = common
+        + QStringList{"tSMSRepeaterInfoForTrainedEngineer", "tSMSRepeaterAlarmConfig",
+                      "tSMSRepeaterLinkedNoctalLoggerUniqueDetails"};
     for (const auto& [label, version, lines] :
          {std::tuple{"4.00", "v4.00", newest}, std::tuple{"3.40", "v3.50", v350}}) {
         ASSERT_TRUE(OldDatabases::CopyFile(OldDatabases::TemplatePath(), m_NewPath));
@@ -316,9 +340,8 @@ TEST_F(UpgradeTest, RefusesFilesThatAreMissingNotDatabasesOrTheSameFile)
 TEST(CopyVersionTest, TakesTheLayoutOfTheVersionThatWroteTheFile)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"v3.40", "v3.50"}, {"v3.70", "v3.70"}, {"v3.80", "v3.80"}, {"v3.81", "v3.82"},
-        {"v3.90", "v3.90"}, {"v4.00", "v4.00"}, {"v3.50", ""},      {"v4.20", ""},
-        {"v3.82", ""},      {"", ""},
+        {"v3.40", "v3.50"}, {"v3.70", "v3.70"}, {"v3.80", "v3.80"}, {"v3.81", "v3.82"}, {"v3.90", "v3.90"},
+        {"v4.00", "v4.00"}, {"v3.50", ""},      {"v4.20", ""},      {"v3.82", ""},      {"", ""},
     };
     for (const auto& [read, copied] : cases)
         EXPECT_EQ(CDatabaseUpgrade::CopyVersionOf(read), QString(copied)) << read;

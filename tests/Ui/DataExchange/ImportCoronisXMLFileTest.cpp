@@ -178,21 +178,25 @@ TEST_F(ImportCoronisXMLFileTest, ImportsALoggerOfAnUnknownSerialWithTenNumberedL
     ASSERT_TRUE(WaitForImport());
 
     const QString today = "14/05/24";
-    const QString expected =
-        "1. Abriendo fichero XML: " + file + " ..."
-        "\r\n2. Recuperando Fichero Nodo XML \"Log\"..."
-        "\r\n3. Recuperando Fichero Nodo XML \"Time\"..."
-        "\r\n4. Recuperando Fichero Nodo XML \"Text\"..."
-        "\r\n5. Verificando comando reconocimiento valido..."
-        "\r\n6. Serie: 00500000, Fecha = 2009-03-17T10:15:00, Nivel = 20, Dispersion = 5, Estado Fuga = N."
-        "\r\n7. Verificando Noctals ACTIVOS con serie 00500000 en Base Datos..."
-        "\r\n8. NO se encontro Serie Alfanumerica Activa para Serie 00500000. Area/Region \"Tavrin\" por defecto. "
-        "Fecha instalacion por defecto a " + today + ". "
-        "\r\n9. Nuevo Noctal e Historico a\u00f1adido a Base Datos con Numero Serie 00500000, Serie Alfanumerica "
-        "00500000 (a), Area/Region Tavrin, Fecha Instalacion " + today + ", Fecha Historico: 2009-03-17T10:15:00, "
-        "Nivel 20, Dispersion 5 y Estado Fuga N"
-        "\r\n10. Completada la extraccion y la actualizacion de la Base Datos con el contenido del fichero XML " + file +
-        ". Por favor lea el registro para mas informacion. ";
+    const QString expected = "1. Abriendo fichero XML: " + file
+        + " ..."
+          "\r\n2. Recuperando Fichero Nodo XML \"Log\"..."
+          "\r\n3. Recuperando Fichero Nodo XML \"Time\"..."
+          "\r\n4. Recuperando Fichero Nodo XML \"Text\"..."
+          "\r\n5. Verificando comando reconocimiento valido..."
+          "\r\n6. Serie: 00500000, Fecha = 2009-03-17T10:15:00, Nivel = 20, Dispersion = 5, Estado Fuga = N."
+          "\r\n7. Verificando Noctals ACTIVOS con serie 00500000 en Base Datos..."
+          "\r\n8. NO se encontro Serie Alfanumerica Activa para Serie 00500000. Area/Region \"Tavrin\" por defecto. "
+          "Fecha instalacion por defecto a "
+        + today
+        + ". "
+          "\r\n9. Nuevo Noctal e Historico a\u00f1adido a Base Datos con Numero Serie 00500000, Serie Alfanumerica "
+          "00500000 (a), Area/Region Tavrin, Fecha Instalacion "
+        + today
+        + ", Fecha Historico: 2009-03-17T10:15:00, "
+          "Nivel 20, Dispersion 5 y Estado Fuga N"
+          "\r\n10. Completada la extraccion y la actualizacion de la Base Datos con el contenido del fichero XML "
+        + file + ". Por favor lea el registro para mas informacion. ";
     EXPECT_EQ(dialog->GetProgressText().toStdString(), expected.toStdString());
     EXPECT_EQ(progress->toPlainText().toStdString(), QString(expected).replace("\r\n", "\n").toStdString());
     EXPECT_EQ(progress->textCursor().selectedText().trimmed().left(4), "10. ");
@@ -205,7 +209,7 @@ TEST_F(ImportCoronisXMLFileTest, ImportsALoggerOfAnUnknownSerialWithTenNumberedL
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tNoctal WHERE Serial = '00500000' AND Database = 'Tavrin'"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tNoctalHistory WHERE Serial = '00500000'"), 1);
     EXPECT_TRUE(QFile::exists(file));
-    EXPECT_EQ(ActivityLines(), QStringList {Routine + "|" + StringTable::Text(IDS_XML_IMPORT_SUCCEEDED) + "|" + file});
+    EXPECT_EQ(ActivityLines(), QStringList{Routine + "|" + StringTable::Text(IDS_XML_IMPORT_SUCCEEDED) + "|" + file});
     EXPECT_EQ(listRefreshes, 1);
 }
 
@@ -226,7 +230,8 @@ TEST_F(ImportCoronisXMLFileTest, ASecondImportStartsAfterABlankLineAndFindsTheDa
     EXPECT_TRUE(second.contains("\r\n10. Historico en Base Datos con Serie 00500000 y Serie Alfanumerica 00500000 (a) "
                                 "para extraer. Descartar historico extraido"));
     EXPECT_TRUE(second.endsWith("\r\n11. Completada la extraccion y la actualizacion de la Base Datos con el contenido "
-                                "del fichero XML " + file + ". Por favor lea el registro para mas informacion. "));
+                                "del fichero XML "
+                                + file + ". Por favor lea el registro para mas informacion. "));
 
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tNoctalHistory"), 1);
     EXPECT_EQ(ActivityLines(),
@@ -259,12 +264,14 @@ TEST_F(ImportCoronisXMLFileTest, AFileThatIsNotWholeFailsAndStoresNothing)
     const QString file = Choose("cut.xml", whole.left(whole.indexOf("2009-03-18")));
     ImportAndWait();
 
-    EXPECT_EQ(dialog->GetProgressText(),
-              "1. Abriendo fichero XML: " + file + " ..."
-              "\r\n2. Completada la extraccion y la actualizacion de la Base Datos con el contenido del fichero XML " +
-                  file + ". Por favor lea el registro para mas informacion. ");
+    EXPECT_EQ(
+        dialog->GetProgressText(),
+        "1. Abriendo fichero XML: " + file
+            + " ..."
+              "\r\n2. Completada la extraccion y la actualizacion de la Base Datos con el contenido del fichero XML "
+            + file + ". Por favor lea el registro para mas informacion. ");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tNoctal"), 0);
-    EXPECT_EQ(ActivityLines(), QStringList {Routine + "|" + StringTable::Text(IDS_XML_IMPORT_FAILED) + "|" + file});
+    EXPECT_EQ(ActivityLines(), QStringList{Routine + "|" + StringTable::Text(IDS_XML_IMPORT_FAILED) + "|" + file});
     EXPECT_TRUE(QFile::exists(file));
 }
 
@@ -318,8 +325,9 @@ TEST_F(ImportCoronisXMLFileTest, ShowsProgressWhileTheImportRunsOffTheWindowThre
     gate.Release();
     ASSERT_TRUE(WaitForImport());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tNoctalHistory"), 5);
-    EXPECT_EQ(ActivityLines(), QStringList {Routine + "|" + StringTable::Text(IDS_XML_IMPORT_SUCCEEDED) + "|" +
-                                            work.filePath("five.xml")});
+    EXPECT_EQ(
+        ActivityLines(),
+        QStringList{Routine + "|" + StringTable::Text(IDS_XML_IMPORT_SUCCEEDED) + "|" + work.filePath("five.xml")});
 }
 
 TEST_F(ImportCoronisXMLFileTest, ClosingTheDialogStopsTheImportKeepingWhatItCommitted)
@@ -352,8 +360,9 @@ TEST_F(ImportCoronisXMLFileTest, ClosingTheDialogStopsTheImportKeepingWhatItComm
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(dialog->IsImporting());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tNoctalHistory"), 3);
-    EXPECT_EQ(ActivityLines(), QStringList {Routine + "|" + StringTable::Text(IDS_XML_IMPORT_FAILED) + "|" +
-                                            work.filePath("closed.xml")});
+    EXPECT_EQ(
+        ActivityLines(),
+        QStringList{Routine + "|" + StringTable::Text(IDS_XML_IMPORT_FAILED) + "|" + work.filePath("closed.xml")});
 }
 
 } // namespace

@@ -41,10 +41,7 @@ protected:
         return path;
     }
 
-    static QPushButton* Button(Dialog& dialog, int id)
-    {
-        return dialog.findChild<QPushButton*>(QString::number(id));
-    }
+    static QPushButton* Button(Dialog& dialog, int id) { return dialog.findChild<QPushButton*>(QString::number(id)); }
     static QString EditText(Dialog& dialog, int id)
     {
         return dialog.findChild<QLineEdit*>(QString::number(id))->text();

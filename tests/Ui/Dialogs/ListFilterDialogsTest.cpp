@@ -4,11 +4,11 @@
 
 #include "Ui/Shell/TavrinApp.h"
 
+#include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/ListFilter.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
-#include "Core/Document/TavrinDoc.h"
 #include "DialogDriving.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"

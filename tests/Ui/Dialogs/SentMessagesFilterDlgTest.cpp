@@ -1,8 +1,8 @@
 // The sent-messages filter dialog: its lists switch each other off, the
 // check box opens the dates, and OK leaves the query for its opener.
 
-#include "Core/Reports/SentSmsRecord.h"
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Reports/SentSmsRecord.h"
 #include "DialogDriving.h"
 #include "Support/DatabaseFixture.h"
 #include "Ui/Dialogs/SentMessagesFilterDlg.h"
@@ -14,8 +14,7 @@
 namespace {
 
 class SentMessagesFilterDlgTest : public DatabaseFixture
-{
-};
+{ };
 
 TEST_F(SentMessagesFilterDlgTest, ASimChosenShutsTheLocationsAndOkBuildsItsQuery)
 {

@@ -11,15 +11,15 @@
 #include "Ui/Shell/ContextMenu.h"
 
 #include <QAction>
-#include <QFile>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 namespace {
 

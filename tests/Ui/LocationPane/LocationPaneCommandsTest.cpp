@@ -65,9 +65,10 @@ protected:
 
     static void AddLeakStateRow(const QString& path, const QString& serial, const QString& area)
     {
-        Exec(path, QStringLiteral("INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion) "
-                                  "VALUES ('%1', '%1 (a)', '%2')")
-                       .arg(serial, area));
+        Exec(path,
+             QStringLiteral("INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion) "
+                            "VALUES ('%1', '%1 (a)', '%2')")
+                 .arg(serial, area));
     }
 
     QString LoggerStatus(const QString& path, const QString& alphabet)
@@ -108,7 +109,8 @@ TEST_F(LocationPaneCommandsTest, EachItemOpensItsPopupByRightButtonAndKeyboard)
         QList<int> ids;
     } cases[] = {
         {TreeItemKind::DatabaseRoot, {32949, 32951, 0, 32993, 0, 33044}},
-        {TreeItemKind::AreaRegion, {32945, 32964, 32970, 33009, 33013, 0, 32997, 32855, 32968, 0, 33063, 33064, 0, 33065}},
+        {TreeItemKind::AreaRegion,
+         {32945, 32964, 32970, 33009, 33013, 0, 32997, 32855, 32968, 0, 33063, 33064, 0, 33065}},
         {TreeItemKind::Logger, {32952, 32947, 32954, 32969, 0, 32953, 33008, 0, 32946, 33007, 0, 33066}},
         {TreeItemKind::SentFolder, {32975, 32978}},
         {TreeItemKind::UnrecognisedFolder, {32976, 32984}},
@@ -314,9 +316,10 @@ TEST_F(LocationPaneCommandsTest, ANewAreaStandsFirstAmongTheAreas)
 TEST_F(LocationPaneCommandsTest, ClearingAFolderEmptiesItsTableAndRecountsIt)
 {
     for (int i = 1; i <= 3; ++i)
-        Exec(current.Path(), QStringLiteral("INSERT INTO tSentMessages (ID, DateTime, SIM, Message) VALUES (%1, "
-                                            "'2024-05-1%1 10:00:00', '+3460', 'x')")
-                                 .arg(i));
+        Exec(current.Path(),
+             QStringLiteral("INSERT INTO tSentMessages (ID, DateTime, SIM, Message) VALUES (%1, "
+                            "'2024-05-1%1 10:00:00', '+3460', 'x')")
+                 .arg(i));
     Root(0)->setExpanded(true);
     QTreeWidgetItem* sent = FolderOf(Root(0), TreeItemKind::SentFolder);
     ASSERT_EQ(sent->text(0), QStringLiteral("SMS Enviados (3)"));

@@ -47,21 +47,23 @@ protected:
 
     static void AddLogger(const QString& path, const QString& serial, const QString& area, int sensitivity = 15)
     {
-        Exec(path, QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, LoggerActivityStatus, "
-                                  "SensitivityFilter) VALUES ('%1', '%2', '%1 (a)', 'ACTIVE', %3)")
-                       .arg(serial, area)
-                       .arg(sensitivity));
+        Exec(path,
+             QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, LoggerActivityStatus, "
+                            "SensitivityFilter) VALUES ('%1', '%2', '%1 (a)', 'ACTIVE', %3)")
+                 .arg(serial, area)
+                 .arg(sensitivity));
     }
 
     static void AddReading(const QString& path, const QString& serial, const QString& area, const QString& status,
                            int level, int spread)
     {
-        Exec(path, QStringLiteral("INSERT INTO tNoctalHistory (Serial, Database, Serial_Alphabet, Date, Status, "
-                                  "Level, Spread, AlarmTriggered) VALUES ('%1', '%2', '%1 (a)', "
-                                  "'2024-05-13 00:00:00', '%3', %4, %5, '')")
-                       .arg(serial, area, status)
-                       .arg(level)
-                       .arg(spread));
+        Exec(path,
+             QStringLiteral("INSERT INTO tNoctalHistory (Serial, Database, Serial_Alphabet, Date, Status, "
+                            "Level, Spread, AlarmTriggered) VALUES ('%1', '%2', '%1 (a)', "
+                            "'2024-05-13 00:00:00', '%3', %4, %5, '')")
+                 .arg(serial, area, status)
+                 .arg(level)
+                 .arg(spread));
     }
 
     // A copy of the template in the test's folder, listed as the settings'

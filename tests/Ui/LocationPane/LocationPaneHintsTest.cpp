@@ -3,9 +3,9 @@
 
 #include "Ui/LocationPane/LocationPaneFixture.h"
 
-#include "Core/Reports/MessageType.h"
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/LocationPane/TreeItemKind.h"
+#include "Core/Reports/MessageType.h"
 #include "Ui/Shell/MainFrame.h"
 #include "Ui/Shell/TavrinApp.h"
 
@@ -79,9 +79,10 @@ TEST_F(LocationPaneHintsTest, AnInstalledUnitRebuildsTheTreeAndKeepsASelectedRoo
 
 TEST_F(LocationPaneHintsTest, AUnitReportReloadsTheSelectedLocationOnly)
 {
-    Exec(current.Path(), QStringLiteral("INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber) VALUES "
-                                        "('LOC-1', 'Norte', 'K1', '+34600111222'), "
-                                        "('LOC-2', 'Norte', 'K2', '+34600333444')"));
+    Exec(current.Path(),
+         QStringLiteral("INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber) VALUES "
+                        "('LOC-1', 'Norte', 'K1', '+34600111222'), "
+                        "('LOC-2', 'Norte', 'K2', '+34600333444')"));
     QTreeWidgetItem* location = AddUnitLocation(QStringLiteral("LOC-1"));
     pane->setCurrentItem(location);
 
@@ -121,8 +122,9 @@ TEST_F(LocationPaneHintsTest, AGnetReportRefillsExpandedAreasAndRecountsTheAlarm
     AddLogger(current.Path(), QStringLiteral("10000002"), QStringLiteral("Centro"));
     AddReading(current.Path(), QStringLiteral("10000002"), QStringLiteral("Centro"), QStringLiteral("Leak"), 40, 10);
     AddLogger(current.Path(), QStringLiteral("20000001"), QStringLiteral("Sur"));
-    Exec(current.Path(), QStringLiteral("INSERT INTO tAlarmHistory (NoctalSerialAlphabet, KSRTel, DateTime) "
-                                        "VALUES ('10000002 (a)', '+34600999000', '2024-05-13 10:00:00')"));
+    Exec(current.Path(),
+         QStringLiteral("INSERT INTO tAlarmHistory (NoctalSerialAlphabet, KSRTel, DateTime) "
+                        "VALUES ('10000002 (a)', '+34600999000', '2024-05-13 10:00:00')"));
 
     document->NotifyMessageReceived(MT_GNET_REPORT, QString(), QString());
     ASSERT_EQ(Children(centro), (QStringList{"10000001 (a)", "10000002 (a)"}));
@@ -141,9 +143,10 @@ TEST_F(LocationPaneHintsTest, RepeaterConfigurationRepliesRecountTheRepeaterFold
         const char* label;
     } cases[] = {{MT_REPEATER_CONFIG, "Repetidores SMS (1)"}, {MT_REPEATER_CONFIG_OLD, "Repetidores SMS (2)"}};
     for (const auto& c : cases) {
-        Exec(current.Path(), QStringLiteral("INSERT INTO tSMSRepeaterConfiguration (SerialNumber, SMSTelNumber) "
-                                            "VALUES ('R%1', '+3460000%1')")
-                                 .arg(c.type));
+        Exec(current.Path(),
+             QStringLiteral("INSERT INTO tSMSRepeaterConfiguration (SerialNumber, SMSTelNumber) "
+                            "VALUES ('R%1', '+3460000%1')")
+                 .arg(c.type));
         document->NotifyMessageReceived(c.type, QString(), QString());
         EXPECT_EQ(Root(0)->child(0)->text(0), QString::fromLatin1(c.label)) << c.type;
     }
@@ -154,8 +157,9 @@ TEST_F(LocationPaneHintsTest, OnlyAUnitLocationHasATipAndItIsItsNotes)
 {
     pane->resize(300, 200);
     pane->show();
-    Exec(current.Path(), QStringLiteral("INSERT INTO tKalvo (LocationRef, DMA, Notes) VALUES "
-                                        "('LOC-1', 'Norte', 'Valvula junto al puente')"));
+    Exec(current.Path(),
+         QStringLiteral("INSERT INTO tKalvo (LocationRef, DMA, Notes) VALUES "
+                        "('LOC-1', 'Norte', 'Valvula junto al puente')"));
     QTreeWidgetItem* known = AddUnitLocation(QStringLiteral("LOC-1"));
     QTreeWidgetItem* unknown = AddUnitLocation(QStringLiteral("LOC-9"));
     QApplication::processEvents();

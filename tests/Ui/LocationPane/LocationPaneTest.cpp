@@ -3,15 +3,15 @@
 
 #include "Ui/LocationPane/LocationPaneFixture.h"
 
-#include "Core/Shell/ListFilter.h"
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/LocationPane/TreeItemKind.h"
+#include "Core/Shell/ListFilter.h"
 
 namespace {
 
-const QStringList kEmptyRoot = {"Repetidores SMS (0)",  "ALARMAS (0)",      "SMS No reconocidos (0)",
-                                "Mensajes Recibidos (0)", "SMS Enviados (0)", "SMS Fallados (0)",
-                                "Tavrin"};
+const QStringList kEmptyRoot = {
+    "Repetidores SMS (0)", "ALARMAS (0)", "SMS No reconocidos (0)", "Mensajes Recibidos (0)", "SMS Enviados (0)",
+    "SMS Fallados (0)",    "Tavrin"};
 
 TEST_F(LocationPaneTest, TheSettingsDatabaseIsTheFirstRootAndItsFolderAndAreasFillOnExpand)
 {
@@ -153,9 +153,9 @@ TEST_F(LocationPaneTest, HintsAfterACollapseNeitherCrashNorRelabel)
     Root(0)->setExpanded(false);
     pane->setCurrentItem(Root(0));
     Exec(current.Path(), QStringLiteral("INSERT INTO tSentMessages (SIM, Message) VALUES ('+3460', 'x')"));
-    for (int hint : {HINT_SENT_CHANGED, HINT_OUTGOING_ADDED, HINT_OUTGOING_CHANGED, HINT_FAILED_CHANGED,
-                     HINT_INCOMING_CHANGED, HINT_REPEATERS_CHANGED, HINT_AREAS_CHANGED, HINT_LOGGERS_CHANGED,
-                     HINT_ALARMS_CHANGED, HINT_GRAPH_REDRAW})
+    for (int hint :
+         {HINT_SENT_CHANGED, HINT_OUTGOING_ADDED, HINT_OUTGOING_CHANGED, HINT_FAILED_CHANGED, HINT_INCOMING_CHANGED,
+          HINT_REPEATERS_CHANGED, HINT_AREAS_CHANGED, HINT_LOGGERS_CHANGED, HINT_ALARMS_CHANGED, HINT_GRAPH_REDRAW})
         document->UpdateAllViews(nullptr, hint);
     EXPECT_EQ(Root(0)->childCount(), 1);
     EXPECT_EQ(pane->currentItem(), Root(0));

@@ -89,8 +89,9 @@ TEST_F(LocationPaneUnitsTest, TheBatchCommandsAreGreyedOnlyOnAnExpandedDmaWithou
 TEST_F(LocationPaneUnitsTest, ADormantUnitsPopupOffersActivationAndItsHistograms)
 {
     AddUnit("N-1", "Norte", true);
-    Exec(current.Path(), QStringLiteral("INSERT INTO tHistogram (LocationRef, DateTime, Type) VALUES "
-                                        "('N-1', '2024-05-10 08:00:00', 'LH')"));
+    Exec(current.Path(),
+         QStringLiteral("INSERT INTO tHistogram (LocationRef, DateTime, Type) VALUES "
+                        "('N-1', '2024-05-10 08:00:00', 'LH')"));
     QTreeWidgetItem* norte = AddDma(QStringLiteral("Norte"));
     norte->setExpanded(true);
     QTreeWidgetItem* unit = norte->child(0);
@@ -114,16 +115,18 @@ TEST_F(LocationPaneUnitsTest, ADormantUnitsPopupOffersActivationAndItsHistograms
 TEST_F(LocationPaneUnitsTest, AHistogramEntryShowsTheHistogramItWasListedWithEvenAfterANewerOneArrived)
 {
     AddUnit("N-1", "Norte");
-    Exec(current.Path(), QStringLiteral("INSERT INTO tHistogram (ID, LocationRef, DateTime, Type) VALUES "
-                                        "(7, 'N-1', '2024-05-10 08:00:00', 'RH')"));
+    Exec(current.Path(),
+         QStringLiteral("INSERT INTO tHistogram (ID, LocationRef, DateTime, Type) VALUES "
+                        "(7, 'N-1', '2024-05-10 08:00:00', 'RH')"));
     QTreeWidgetItem* norte = AddDma(QStringLiteral("Norte"));
     norte->setExpanded(true);
     pane->setCurrentItem(norte->child(0));
     std::unique_ptr<CContextMenu> menu = pane->CreateItemPopup(norte->child(0));
 
     // A newer histogram is stored while the popup is open.
-    Exec(current.Path(), QStringLiteral("INSERT INTO tHistogram (ID, LocationRef, DateTime, Type) VALUES "
-                                        "(8, 'N-1', '2024-05-12 08:00:00', 'RH')"));
+    Exec(current.Path(),
+         QStringLiteral("INSERT INTO tHistogram (ID, LocationRef, DateTime, Type) VALUES "
+                        "(8, 'N-1', '2024-05-12 08:00:00', 'RH')"));
     QList<int> shown;
     QObject::connect(document.get(), &CTavrinDoc::ViewsUpdated, [&shown](QObject*, int hint, CUpdateHint* object) {
         if (hint == HINT_SHOW && object && object->GetKind() == DisplayKind::Histogram)

@@ -22,8 +22,7 @@ QList<QSizeF> PdfPageSizes(const QString& path)
     const QString text = QString::fromLatin1(file.readAll());
     QList<QSizeF> sizes;
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-    static const QRegularExpression box(
-        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]"));
+    static const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]"));
     // Each page object holds its own media box.
     for (auto it = page.globalMatch(text); it.hasNext();) {
         const auto match = it.next();

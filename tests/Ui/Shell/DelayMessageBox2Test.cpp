@@ -72,9 +72,9 @@ TEST(DelayMessageBox2Test, TheOperatorMayAnswerBeforeTheEnd)
 {
     CDelayMessageBox2 box;
     QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::No)->click(); });
-    EXPECT_EQ(box.MessageBox(QStringLiteral("¿Seguro?"), 5, true, QMessageBox::Question,
-                             QMessageBox::Yes | QMessageBox::No),
-              QMessageBox::No);
+    EXPECT_EQ(
+        box.MessageBox(QStringLiteral("¿Seguro?"), 5, true, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No),
+        QMessageBox::No);
     EXPECT_EQ(box.SecondsLeft(), 5);
 }
 

@@ -1,8 +1,8 @@
 // The File menu's database commands, run from the main window.
 
+#include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
-#include "Core/Document/TavrinDoc.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
 #include "Ui/LocationPane/LocationPane.h"

@@ -120,8 +120,7 @@ TEST_F(MainFrameTest, ToolbarHoldsTheButtonsInOrderAndSaveStaysDisabled)
     QStringList names;
     for (QAction* action : app->GetMainFrame()->GetToolBar().actions())
         names.append(action->isSeparator() ? QStringLiteral("|") : action->objectName().mid(7));
-    EXPECT_EQ(names.join(u' '),
-              QStringLiteral("57600 57601 57603 | 57635 57634 57637 | 57607 | 57664 | 33024 33054"));
+    EXPECT_EQ(names.join(u' '), QStringLiteral("57600 57601 57603 | 57635 57634 57637 | 57607 | 57664 | 33024 33054"));
     EXPECT_FALSE(app->GetMainFrame()->GetMenu().Action(ID_FILE_SAVE)->isEnabled());
     // No filter on: the Filters button is off.
     EXPECT_FALSE(app->GetMainFrame()->GetToolBar().actions()[12]->isEnabled());

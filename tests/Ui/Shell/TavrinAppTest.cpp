@@ -15,13 +15,13 @@
 #include "Ui/Shell/MainMenu.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QFile>
 #include <QSettings>
+#include <QSplitter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSplitter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -122,7 +122,8 @@ TEST_F(TavrinAppTest, ExitAsksAndEndsOnlyOnYes)
     EXPECT_EQ(app->GetState().m_bClosing.load(), 1);
     EXPECT_EQ(exited, 1);
     EXPECT_FALSE(frame->isVisible());
-    EXPECT_TRUE(ReadAll(app->GetState().GetSettings().GetAppLogFileLoc()).endsWith("|APP|Tavrin Application|Exited|\r\n"));
+    EXPECT_TRUE(
+        ReadAll(app->GetState().GetSettings().GetAppLogFileLoc()).endsWith("|APP|Tavrin Application|Exited|\r\n"));
 }
 
 TEST_F(TavrinAppTest, AnEndWhileAStartUpDialogIsOpenEndsTheStartUp)

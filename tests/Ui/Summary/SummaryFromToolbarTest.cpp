@@ -106,10 +106,10 @@ TEST(SummaryFromToolbarTest, TheSheetOfTheStartGoesThroughItsPagesAndCloses)
     });
     ASSERT_TRUE(app->InitInstance());
 
-    EXPECT_EQ(visited, QStringList({"Resumen Estado Actual", "Sensores", "Noctals", "Historico Noctal Registrado",
-                                    "Administracion Dispositivos", "Numero Total Noctals", "Noctas Registrados",
-                                    "Noctals No Registrados / Nuevos", "Buscar Resultados",
-                                    "Historico Noctal Registrado"}));
+    EXPECT_EQ(visited,
+              QStringList({"Resumen Estado Actual", "Sensores", "Noctals", "Historico Noctal Registrado",
+                           "Administracion Dispositivos", "Numero Total Noctals", "Noctas Registrados",
+                           "Noctals No Registrados / Nuevos", "Buscar Resultados", "Historico Noctal Registrado"}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(ui.notices.isEmpty());
     app->GetState().SetUserInterface(nullptr);

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-
 namespace {
 
 class SummaryStatusPageTest : public DatabaseFixture
@@ -98,8 +97,7 @@ TEST_F(SummaryStatusPageTest, TheButtonsOpenTheirPagesAndTheFlagsAreTaken)
         sheet.GetPages()->setCurrentIndex(0);
         Click(sheet, button);
         EXPECT_EQ(sheet.GetPages()->currentIndex(), 2) << button;
-        EXPECT_FALSE(app.m_SummaryOpenRegisteredList || app.m_SummaryOpenNewList || app.m_SummaryOpenAllList)
-            << button;
+        EXPECT_FALSE(app.m_SummaryOpenRegisteredList || app.m_SummaryOpenNewList || app.m_SummaryOpenAllList) << button;
     }
     sheet.GetPages()->setCurrentIndex(0);
     Click(sheet, 1149);

@@ -37,8 +37,8 @@ ApplicationState& State()
 CIncomingSms Decode(const uint8_t* data, size_t size)
 {
     const int mode = size > 0 ? data[0] % 4 : 0;
-    const QByteArray input = size > 1 ? QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1))
-                                      : QByteArray();
+    const QByteArray input =
+        size > 1 ? QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)) : QByteArray();
     CIncomingSms sms;
     switch (mode) {
     case 0:
@@ -46,7 +46,8 @@ CIncomingSms Decode(const uint8_t* data, size_t size)
         break;
     case 1: {
         const qsizetype lineEnd = input.indexOf('\n');
-        sms.SetRaw(input.left(lineEnd < 0 ? input.size() : lineEnd), lineEnd < 0 ? QByteArray() : input.mid(lineEnd + 1));
+        sms.SetRaw(input.left(lineEnd < 0 ? input.size() : lineEnd),
+                   lineEnd < 0 ? QByteArray() : input.mid(lineEnd + 1));
         break;
     }
     case 2:
@@ -56,7 +57,9 @@ CIncomingSms Decode(const uint8_t* data, size_t size)
     default:
         sms.SetPduFlag(true);
         sms.SetRaw(QByteArray(),
-                   QByteArray("07914306073011F0040B914306101122F20004700152015103801A" "EB719BAC8393EB") + input.toHex());
+                   QByteArray("07914306073011F0040B914306101122F20004700152015103801A"
+                              "EB719BAC8393EB")
+                       + input.toHex());
         break;
     }
     sms.Parse();
