@@ -1,6 +1,7 @@
 #include "Core/DataPane/AlarmHistoryRows.h"
 
 #include "Core/DataPane/MessageFolderRows.h"
+#include "Core/DataPane/RowCompare.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/StringIds.h"
@@ -13,26 +14,6 @@ namespace {
 
 constexpr int kEventIdColumn = 0;
 constexpr int kDateTimeColumn = 5;
-
-int CompareTexts(const QString& a, const QString& b)
-{
-    const int result = QString::compare(a, b, Qt::CaseInsensitive);
-    return (result > 0) - (result < 0);
-}
-
-// IDs are texts of digits: padded to one length they compare as numbers.
-int CompareIds(const QString& a, const QString& b)
-{
-    const qsizetype width = qMax(a.size(), b.size());
-    return CompareTexts(a.rightJustified(width, QLatin1Char('0')), b.rightJustified(width, QLatin1Char('0')));
-}
-
-int CompareTimes(const QDateTime& a, const QDateTime& b)
-{
-    if (a < b)
-        return -1;
-    return b < a ? 1 : 0;
-}
 
 // The record's text in a column other than the date; null for the date
 // column and for a column the list lacks.
@@ -96,13 +77,13 @@ int CompareAlarmHistoryRows(const DataPaneRow& a, const DataPaneRow& b, int colu
         return 0;
     int result = 0;
     if (column == kDateTimeColumn) {
-        result = CompareTimes(first->m_DateTime, second->m_DateTime);
+        result = RowCompare::Times(first->m_DateTime, second->m_DateTime);
     } else {
         const QString* x = Field(*first, column);
         const QString* y = Field(*second, column);
         if (!x || !y)
             return 0;
-        result = column == kEventIdColumn ? CompareIds(*x, *y) : CompareTexts(*x, *y);
+        result = column == kEventIdColumn ? RowCompare::Digits(*x, *y) : RowCompare::Texts(*x, *y);
     }
     return ascending ? result : -result;
 }

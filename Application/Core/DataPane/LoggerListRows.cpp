@@ -1,5 +1,6 @@
 #include "Core/DataPane/LoggerListRows.h"
 
+#include "Core/DataPane/RowCompare.h"
 #include "Core/DataPane/StoredDateTime.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
@@ -50,27 +51,6 @@ DataPaneRow CountsRow(std::initializer_list<int> counts)
     for (int count : counts)
         row.texts << QString::number(count);
     return row;
-}
-
-int CompareTexts(const QString& a, const QString& b)
-{
-    const int result = QString::compare(a, b, Qt::CaseInsensitive);
-    return (result > 0) - (result < 0);
-}
-
-// Only the shorter text gets leading zeros, so texts of digits compare by
-// value and texts of one length character by character.
-int ComparePadded(const QString& a, const QString& b)
-{
-    const qsizetype width = qMax(a.size(), b.size());
-    return CompareTexts(a.rightJustified(width, QLatin1Char('0')), b.rightJustified(width, QLatin1Char('0')));
-}
-
-int CompareTimes(const QDateTime& a, const QDateTime& b)
-{
-    if (a < b)
-        return -1;
-    return b < a ? 1 : 0;
 }
 
 } // namespace
@@ -271,27 +251,27 @@ int CompareNoctalHistoryRows(const DataPaneRow& a, const DataPaneRow& b, int col
         std::swap(first, second);
     switch (column) {
     case 0:
-        return ComparePadded(first->m_Position, second->m_Position);
+        return RowCompare::Digits(first->m_Position, second->m_Position);
     case 1:
-        return CompareTexts(QString::number(first->m_bLeak), QString::number(second->m_bLeak));
+        return RowCompare::Texts(QString::number(first->m_bLeak), QString::number(second->m_bLeak));
     case 2:
-        return CompareTimes(first->m_Date, second->m_Date);
+        return RowCompare::Times(first->m_Date, second->m_Date);
     case 3:
-        return ComparePadded(first->m_Level, second->m_Level);
+        return RowCompare::Digits(first->m_Level, second->m_Level);
     case 4:
-        return ComparePadded(first->m_Spread, second->m_Spread);
+        return RowCompare::Digits(first->m_Spread, second->m_Spread);
     case 5:
-        return CompareTexts(first->m_MessageType, second->m_MessageType);
+        return RowCompare::Texts(first->m_MessageType, second->m_MessageType);
     case 6:
-        return ComparePadded(first->m_LoggerBattery, second->m_LoggerBattery);
+        return RowCompare::Digits(first->m_LoggerBattery, second->m_LoggerBattery);
     case 7:
-        return CompareTexts(first->m_LoggerRFSignal, second->m_LoggerRFSignal);
+        return RowCompare::Texts(first->m_LoggerRFSignal, second->m_LoggerRFSignal);
     case 8:
-        return CompareTexts(first->m_RepeaterBattery, second->m_RepeaterBattery);
+        return RowCompare::Texts(first->m_RepeaterBattery, second->m_RepeaterBattery);
     case 9:
-        return ComparePadded(first->m_RepeaterRSSI, second->m_RepeaterRSSI);
+        return RowCompare::Digits(first->m_RepeaterRSSI, second->m_RepeaterRSSI);
     case 10:
-        return CompareTexts(first->m_AlarmStatus, second->m_AlarmStatus);
+        return RowCompare::Texts(first->m_AlarmStatus, second->m_AlarmStatus);
     default:
         return 0;
     }

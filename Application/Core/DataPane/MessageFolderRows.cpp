@@ -1,5 +1,6 @@
 #include "Core/DataPane/MessageFolderRows.h"
 
+#include "Core/DataPane/RowCompare.h"
 #include "Core/DataPane/StoredDateTime.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Document/TavrinDoc.h"
@@ -81,26 +82,6 @@ bool BuildSentRows(CTavrinDoc& document, bool (CTavrinDatabase::*query)(std::uni
     return true;
 }
 
-int CompareTexts(const QString& a, const QString& b)
-{
-    const int result = QString::compare(a, b, Qt::CaseInsensitive);
-    return (result > 0) - (result < 0);
-}
-
-// IDs are texts of digits: padded to one length they compare as numbers.
-int CompareIds(const QString& a, const QString& b)
-{
-    const qsizetype width = qMax(a.size(), b.size());
-    return CompareTexts(a.rightJustified(width, QLatin1Char('0')), b.rightJustified(width, QLatin1Char('0')));
-}
-
-int CompareTimes(const QDateTime& a, const QDateTime& b)
-{
-    if (a < b)
-        return -1;
-    return b < a ? 1 : 0;
-}
-
 int Directed(int result, bool ascending)
 {
     return ascending ? result : -result;
@@ -115,17 +96,17 @@ int CompareSentRecords(const DataPaneRow& a, const DataPaneRow& b, int column, b
         return 0;
     switch (column) {
     case 0:
-        return Directed(CompareIds(first->m_ID, second->m_ID), ascending);
+        return Directed(RowCompare::Digits(first->m_ID, second->m_ID), ascending);
     case 1:
-        return Directed(CompareTimes(first->m_DateTime, second->m_DateTime), ascending);
+        return Directed(RowCompare::Times(first->m_DateTime, second->m_DateTime), ascending);
     case 2:
-        return Directed(CompareTexts(first->m_MessageType, second->m_MessageType), ascending);
+        return Directed(RowCompare::Texts(first->m_MessageType, second->m_MessageType), ascending);
     case 3:
-        return Directed(CompareTexts(first->m_SIM, second->m_SIM), ascending);
+        return Directed(RowCompare::Texts(first->m_SIM, second->m_SIM), ascending);
     case 4:
-        return Directed(CompareTexts(first->m_Message, second->m_Message), ascending);
+        return Directed(RowCompare::Texts(first->m_Message, second->m_Message), ascending);
     case 5:
-        return Directed(CompareTexts(first->m_SentStatus, second->m_SentStatus), ascending);
+        return Directed(RowCompare::Texts(first->m_SentStatus, second->m_SentStatus), ascending);
     default:
         return 0;
     }
@@ -201,13 +182,13 @@ int CompareMessageRows(const DataPaneRow& a, const DataPaneRow& b, int column, b
         return 0;
     switch (column) {
     case 0:
-        return Directed(CompareIds(first->m_ID, second->m_ID), ascending);
+        return Directed(RowCompare::Digits(first->m_ID, second->m_ID), ascending);
     case 1:
-        return Directed(CompareTimes(first->m_DateTime, second->m_DateTime), ascending);
+        return Directed(RowCompare::Times(first->m_DateTime, second->m_DateTime), ascending);
     case 2:
-        return Directed(CompareTexts(first->m_SIM, second->m_SIM), ascending);
+        return Directed(RowCompare::Texts(first->m_SIM, second->m_SIM), ascending);
     case 3:
-        return Directed(CompareTexts(first->m_Message, second->m_Message), ascending);
+        return Directed(RowCompare::Texts(first->m_Message, second->m_Message), ascending);
     default:
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "Core/DataPane/RepeaterListRows.h"
 
+#include "Core/DataPane/RowCompare.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/StringIds.h"
@@ -11,19 +12,6 @@
 namespace {
 
 constexpr int kDurationColumn = 7;
-
-int CompareTexts(const QString& a, const QString& b)
-{
-    const int result = QString::compare(a, b, Qt::CaseInsensitive);
-    return (result > 0) - (result < 0);
-}
-
-// Durations are texts of digits: padded to one length they compare as numbers.
-int CompareNumbers(const QString& a, const QString& b)
-{
-    const qsizetype width = qMax(a.size(), b.size());
-    return CompareTexts(a.rightJustified(width, QLatin1Char('0')), b.rightJustified(width, QLatin1Char('0')));
-}
 
 // The record's text shown in a column; null for a column the list lacks.
 const QString* Field(const CRepeaterConfigRow& record, int column)
@@ -89,7 +77,7 @@ int CompareRepeaterConfigRows(const DataPaneRow& a, const DataPaneRow& b, int co
     const QString* y = Field(*second, column);
     if (!x || !y)
         return 0;
-    const int result = column == kDurationColumn ? CompareNumbers(*x, *y) : CompareTexts(*x, *y);
+    const int result = column == kDurationColumn ? RowCompare::Digits(*x, *y) : RowCompare::Texts(*x, *y);
     return ascending ? result : -result;
 }
 
