@@ -35,6 +35,7 @@ public:
     QString ChooseFileToSave(const QString& caption, const QString& path, const QString& filter) override;
     QString ChooseFolder(const QString& caption, const QString& folder) override;
     DialogResult RunDialog(const DialogRequest& request) override;
+    void ShowWaitCursor(bool shown) override { waitCursor << shown; }
 
     QList<Notice> notices;
     QStringList questions;
@@ -42,6 +43,7 @@ public:
     QStringList fileCaptions;
     QStringList fileFilters; // the filter of each file choice but folders
     QList<DialogRequest> dialogs;
+    QList<bool> waitCursor; // each show (true) and hide (false) in order
 
     // Answers given in order; when empty, questions get No (or Cancel) and
     // file choices an empty text.

@@ -64,6 +64,7 @@ bool AreaRegionCommands::Delete()
     UserInterface& ui = m_State.GetUserInterface();
     if (ui.Ask(StringTable::Text(IDS_ARE_YOU_SURE), UserInterface::Icon::Question) != UserInterface::Answer::Yes)
         return false;
+    const WaitCursor wait(ui);
     const QString routine = QStringLiteral("OnVardeldatabaseRemovedatabase");
     QStringList texts;
     if (!MakeCurrent() || !m_Document.DeleteAreaRegionWithRecords(m_AreaRegion, texts)) {

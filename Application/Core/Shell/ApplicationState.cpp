@@ -75,6 +75,7 @@ public:
         return target.load()->ChooseFolder(caption, folder);
     }
     DialogResult RunDialog(const DialogRequest& request) override { return target.load()->RunDialog(request); }
+    void ShowWaitCursor(bool shown) override { target.load()->ShowWaitCursor(shown); }
 
     std::atomic<UserInterface*> target;
 };

@@ -6,6 +6,7 @@
 #include "Core/Shell/DialogRequest.h"
 
 #include <QString>
+#include <QtGlobal>
 
 class UserInterface
 {
@@ -35,4 +36,24 @@ public:
     // Runs the named dialog modally with its inputs and returns once the
     // operator closed it. A dialog the window layer does not know is rejected.
     virtual DialogResult RunDialog(const DialogRequest& request) = 0;
+    // The wait cursor over the program, shown while a long command runs; a
+    // command shows it through WaitCursor.
+    virtual void ShowWaitCursor(bool shown) { Q_UNUSED(shown); }
+};
+
+// Shows the wait cursor from here to the end of the scope.
+class WaitCursor
+{
+public:
+    explicit WaitCursor(UserInterface& ui)
+        : m_Ui(ui)
+    {
+        m_Ui.ShowWaitCursor(true);
+    }
+    ~WaitCursor() { m_Ui.ShowWaitCursor(false); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    UserInterface& m_Ui;
 };

@@ -12,6 +12,7 @@
 #include "Core/LocationPane/NoctalCommands.h"
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/LocationPane/TreeItemKind.h"
+#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
 
 #include <QKeyEvent>
@@ -326,6 +327,7 @@ void CLocationPane::OnMsaccessdatabaseRemoveAccessDatabase(const TreeTarget& roo
     // Found again: the list may have changed while the question was open.
     if (!m_OpenDatabases.Remove(slotOf(root.databasePath)))
         return;
+    const WaitCursor wait(m_State.GetUserInterface());
     commands.ReportClosed();
     if (m_OpenDatabases.Count() == 0)
         m_Document.CloseCurrentDatabase();

@@ -5,6 +5,7 @@
 #include "Ui/Shell/DelayMessageBox2.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace {
@@ -93,4 +94,12 @@ DialogResult QtUserInterface::RunDialog(const DialogRequest& request)
         return {};
     }
     return (*factory)(request, m_Owner);
+}
+
+void QtUserInterface::ShowWaitCursor(bool shown)
+{
+    if (shown)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
 }

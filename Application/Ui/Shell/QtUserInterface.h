@@ -37,6 +37,7 @@ public:
     QString ChooseFileToSave(const QString& caption, const QString& path, const QString& filter) override;
     QString ChooseFolder(const QString& caption, const QString& folder) override;
     DialogResult RunDialog(const DialogRequest& request) override;
+    void ShowWaitCursor(bool shown) override;
 
 private:
     QPointer<QWidget> m_Owner;

@@ -91,6 +91,8 @@ TEST_F(AreaRegionCommandsTest, DeletingAnAreaRemovesAndDescribesEveryLoggerWhate
     EXPECT_TRUE(Area(QStringLiteral("Norte")).Delete());
 
     EXPECT_EQ(ui.questions, QStringList{QString::fromUtf8("¿Esta seguro?")});
+    // The wait cursor comes after the question and goes with the command.
+    EXPECT_EQ(ui.waitCursor, (QList<bool>{true, false}));
     EXPECT_EQ(RowsOf(current.Path(), QStringLiteral("11111111 (a)")), 0);
     // The inactive logger the filter hides goes with its alarms.
     EXPECT_EQ(RowsOf(current.Path(), QStringLiteral("22222222 (a)")), 0);
@@ -120,6 +122,20 @@ TEST_F(AreaRegionCommandsTest, DeletingAnAreaWithoutLoggersWritesTheStartAndEndL
               (QStringList{QStringLiteral("OnVardeldatabaseRemovedatabase|INICIO->Borrar Area/Region: |Norte"),
                            QStringLiteral("OnVardeldatabaseRemovedatabase|FIN->Borrar Area/Region: |Norte")}));
     EXPECT_TRUE(Areas().isEmpty());
+}
+
+TEST_F(AreaRegionCommandsTest, AnAreaDeletionAnsweredNoChangesNothing)
+{
+    AddArea(QStringLiteral("Norte"));
+    AddLogger(current.Path(), QStringLiteral("11111111"), QStringLiteral("a"), QStringLiteral("Norte"));
+    const int rows = RowsOf(current.Path(), QStringLiteral("11111111 (a)"));
+
+    EXPECT_FALSE(Area(QStringLiteral("Norte")).Delete());
+
+    EXPECT_EQ(RowsOf(current.Path(), QStringLiteral("11111111 (a)")), rows);
+    EXPECT_EQ(Areas(), QStringList{QStringLiteral("Norte")});
+    EXPECT_TRUE(ui.waitCursor.isEmpty());
+    EXPECT_TRUE(ActivityLog().isEmpty());
 }
 
 TEST_F(AreaRegionCommandsTest, AFailedAreaDeletionRemovesNothingAndIsTold)

@@ -239,6 +239,7 @@ TEST_F(LocationPaneCommandsTest, ClosingTheSecondOfThreeDatabasesMakesTheFirstCu
     });
 
     EXPECT_EQ(ui.questions, QStringList{QStringLiteral("Por favor confirme para cerrar: \n %1?").arg(second)});
+    EXPECT_EQ(ui.waitCursor, (QList<bool>{true, false}));
     EXPECT_EQ(Roots(), (QStringList{"Tavrin.mdb", "Tercera.mdb"}));
     EXPECT_EQ(pane->currentItem(), Root(0));
     EXPECT_EQ(document->GetDatabase().GetPath(), current.Path());
