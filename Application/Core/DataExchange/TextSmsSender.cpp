@@ -4,8 +4,6 @@
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/Shell/ErrorLog.h"
 #include "Core/Shell/SentSmsLog.h"
-#include "Core/Shell/StringIds.h"
-#include "Core/Shell/StringTable.h"
 
 TextSmsSender::TextSmsSender(CModemExchange* exchange, CSentSmsLog& sentSmsLog, CErrorLog& errorLog)
     : m_pExchange(exchange)
