@@ -4,7 +4,7 @@
 // logger with its leak-state days and newest reading), with 10,000 loggers
 // whose history holds 3,650,000 rows (a year of days each).
 
-#include "BenchSqlite.h"
+#include "BenchLoggers.h"
 
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
@@ -32,40 +32,10 @@ public:
         bench::Database db(file.toStdString());
         db.FastFill();
         db.Exec("BEGIN");
-        db.Exec("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Centro')");
-        // Every third logger has a location number, every eighth another
-        // pipe-sensitivity setting, every tenth is inactive.
-        bench::Statement loggers(
-            db.Handle(),
-            "INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, LocationNumber, LoggerActivityStatus, SensitivityFilter)"
-            " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
-            " SELECT printf('%08d', 10000000 + i), 'Centro', printf('%08d (a)', 10000000 + i),"
-            " CASE WHEN i % 3 = 0 THEN printf('L-%d', i) ELSE '' END,"
-            " CASE WHEN i % 10 = 0 THEN 'INACTIVE' ELSE 'ACTIVE' END, CASE WHEN i % 8 = 0 THEN 8 ELSE 15 END FROM n");
-        loggers.Bind(1, kLoggers).Run();
-        bench::Statement monitor(
-            db.Handle(),
-            "INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion, [Duration in Leak])"
-            " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
-            " SELECT printf('%08d', 10000000 + i), printf('%08d (a)', 10000000 + i), 'Centro', i % 5 FROM n");
-        monitor.Bind(1, kLoggers).Run();
-        // A leak one day in seven; the rows of one day are written together,
-        // as the repeaters report them.
-        bench::Statement history(
-            db.Handle(),
-            "INSERT INTO tNoctalHistory (Serial, Database, Serial_Alphabet, Date, Status, Level, Spread,"
-            " NoctalRFSignalStrength, NoctalBatteryStatus, AlarmTriggered)"
-            " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
-            " SELECT printf('%08d', 10000000 + i % ?), 'Centro', printf('%08d (a)', 10000000 + i % ?),"
-            " datetime(1672531200 + (i / ?) * 86400, 'unixepoch'),"
-            " CASE WHEN (i / ? + i % ?) % 7 = 0 THEN 'Leak' ELSE 'No Leak' END, 30, 12, '71%', 'OK', '' FROM n");
-        history.Bind(1, kLoggers * kDaysPerLogger)
-            .Bind(2, kLoggers)
-            .Bind(3, kLoggers)
-            .Bind(4, kLoggers)
-            .Bind(5, kLoggers)
-            .Bind(6, kLoggers)
-            .Run();
+        bench::FillLoggers(db, "Centro", kLoggers, kDaysPerLogger);
+        // Every third logger has a location number.
+        db.Exec("UPDATE tNoctal SET LocationNumber = printf('L-%d', CAST(Serial AS INTEGER) - 10000000)"
+                " WHERE (CAST(Serial AS INTEGER) - 10000000) % 3 = 0");
         db.Exec("COMMIT");
         path = file;
     }
