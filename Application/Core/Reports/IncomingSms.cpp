@@ -4,6 +4,8 @@
 #include "Core/Reports/MessageType.h"
 #include "Core/Reports/SmsFieldReading.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -19,11 +21,32 @@ QByteArray BufferContents(const QByteArray& buffer)
     return contents;
 }
 
-QString WithoutQuotes(QStringView text)
+// The Latin-1 characters of a header field, its quotes left out.
+QString WithoutQuotes(QByteArrayView field)
 {
-    QString result = text.toString();
-    result.remove(u'"');
-    return result;
+    QVarLengthArray<QChar, 64> kept;
+    for (const char c : field) {
+        if (c != '"')
+            kept.append(QLatin1Char(c));
+    }
+    return QString(kept.constData(), kept.size());
+}
+
+// "yy/MM/dd,hh:mm:ss+zz" as the modems write it: the scan would give the
+// same fields, digit by digit, at a fraction of the cost.
+bool ReadUsualStamp(QStringView stamp, std::array<int, 7>& fields)
+{
+    static constexpr char kForm[] = "00/00/00,00:00:00+00";
+    if (stamp.size() < qsizetype(sizeof(kForm)) - 1)
+        return false;
+    for (qsizetype i = 0; i + 1 < qsizetype(sizeof(kForm)); ++i) {
+        const char16_t c = stamp[i].unicode();
+        if (kForm[i] == '0' ? (c < u'0' || c > u'9') : c != char16_t(kForm[i]))
+            return false;
+    }
+    for (int k = 0; k < 7; ++k)
+        fields[k] = (stamp[3 * k].unicode() - u'0') * 10 + (stamp[3 * k + 1].unicode() - u'0');
+    return true;
 }
 
 // Walks the PDU one octet (two hexadecimal characters) at a time; every read
@@ -46,14 +69,23 @@ public:
     }
 
     // Numbers are sent as semi-octets, low digit first: "4306" carries 3460.
+    // An odd count of digits is padded with the filler F, left out here.
     bool SwappedDigits(int octets, QString& number)
     {
         if (m_Position + 2 * qsizetype(octets) > m_Hex.size())
             return false;
         QString digits;
-        for (int i = 0; i < octets; ++i, m_Position += 2) {
-            digits += m_Hex[m_Position + 1];
-            digits += m_Hex[m_Position];
+        if (octets > 0) {
+            digits.resize(2 * qsizetype(octets));
+            QChar* out = digits.data();
+            qsizetype count = 0;
+            for (int i = 0; i < octets; ++i, m_Position += 2) {
+                for (const QChar digit : {m_Hex[m_Position + 1], m_Hex[m_Position]}) {
+                    if (digit != u'F' && digit != u'f')
+                        out[count++] = digit;
+                }
+            }
+            digits.resize(count);
         }
         number = digits;
         return true;
@@ -110,18 +142,12 @@ QString WithNumberPrefix(const QString& number, quint8 typeOfAddress, const Exch
     }
 }
 
-QString WithoutFiller(QString number)
-{
-    number.remove(QLatin1Char('F'), Qt::CaseInsensitive);
-    return number;
-}
-
 } // namespace
 
 void CIncomingSms::SetRaw(const QByteArray& header, const QByteArray& body)
 {
     m_Header = BufferContents(header);
-    m_Body = BufferContents(body);
+    m_BodyText = QString::fromLatin1(BufferContents(body));
 }
 
 const ExchangeServices& CIncomingSms::Services() const
@@ -132,7 +158,7 @@ const ExchangeServices& CIncomingSms::Services() const
 
 QString CIncomingSms::GetBody() const
 {
-    return QString::fromLatin1(m_Body);
+    return m_BodyText;
 }
 
 QString CIncomingSms::GetHeader() const
@@ -152,27 +178,33 @@ void CIncomingSms::Parse()
 // The modem's text-mode read reply: +CMGR: "REC UNREAD","+34600111222",,"07/10/25,10:15:30+08"
 void CIncomingSms::ParseTextHeader()
 {
-    m_Text = GetBody();
-    const QString header = GetHeader();
-    const qsizetype blank = header.indexOf(u' ');
+    m_Text = m_BodyText;
+    const QByteArrayView header = m_Header;
+    const qsizetype blank = header.indexOf(' ');
     if (blank < 0)
         return;
-    const qsizetype statusEnd = header.indexOf(u',', blank + 1);
+    const qsizetype statusEnd = header.indexOf(',', blank + 1);
     if (statusEnd < 0)
         return;
-    m_Status = WithoutQuotes(QStringView(header).mid(blank + 1, statusEnd - blank - 1));
-    const qsizetype senderEnd = header.indexOf(u',', statusEnd + 1);
+    m_Status = WithoutQuotes(header.sliced(blank + 1, statusEnd - blank - 1));
+    const qsizetype senderEnd = header.indexOf(',', statusEnd + 1);
     if (senderEnd < 0)
         return;
-    m_Sender = WithoutQuotes(QStringView(header).mid(statusEnd + 1, senderEnd - statusEnd - 1));
+    m_Sender = WithoutQuotes(header.sliced(statusEnd + 1, senderEnd - statusEnd - 1));
 
     // The comma after the sender and the one character after it (the comma
     // that closes the empty third field) are skipped. With a third field its
     // text is read instead and gives no time stamp.
-    const QString stamp = WithoutQuotes(QStringView(header).mid(senderEnd + 2));
+    QVarLengthArray<char16_t, 32> stampCharacters;
+    for (const char c : header.sliced(qMin(senderEnd + 2, header.size()))) {
+        if (c != '"')
+            stampCharacters.append(static_cast<uchar>(c));
+    }
+    const QStringView stamp(stampCharacters.constData(), stampCharacters.size());
     std::array<int, 7> fields{};
-    ScanDecimalFields(stamp, "%02d/%02d/%02d,%02d:%02d:%02d+%02d",
-                      {&fields[0], &fields[1], &fields[2], &fields[3], &fields[4], &fields[5], &fields[6]});
+    if (!ReadUsualStamp(stamp, fields))
+        ScanDecimalFields(stamp, "%02d/%02d/%02d,%02d:%02d:%02d+%02d",
+                          {&fields[0], &fields[1], &fields[2], &fields[3], &fields[4], &fields[5], &fields[6]});
     m_TimeStamp = SmsTimeStamp();
     m_TimeStamp.Time.wYear = static_cast<quint16>(fields[0]);
     m_TimeStamp.Time.wMonth = static_cast<quint16>(fields[1]);
@@ -185,8 +217,7 @@ void CIncomingSms::ParseTextHeader()
 
 void CIncomingSms::DecodePdu()
 {
-    const QString body = GetBody();
-    PduReader pdu(body);
+    PduReader pdu(m_BodyText);
     bool haveSMSC = false;
     bool haveSender = false;
 
@@ -235,11 +266,10 @@ void CIncomingSms::DecodePdu()
         m_UserDataHex = pdu.Rest();
     }();
 
-    // An odd count of digits is padded with the filler F.
     if (haveSMSC)
-        m_SMSCNumber = WithNumberPrefix(WithoutFiller(m_SMSCNumber), m_SMSCTypeOfAddress, Services());
+        m_SMSCNumber = WithNumberPrefix(m_SMSCNumber, m_SMSCTypeOfAddress, Services());
     if (haveSender)
-        m_Sender = WithNumberPrefix(WithoutFiller(m_Sender), m_SenderTypeOfAddress, Services());
+        m_Sender = WithNumberPrefix(m_Sender, m_SenderTypeOfAddress, Services());
 }
 
 namespace {
@@ -285,40 +315,72 @@ enum Keyword {
 };
 
 static_assert(std::size(kKeywords) <= 32, "one bit per keyword");
+static_assert(std::ranges::all_of(kKeywords, [](QStringView keyword) { return keyword.size() >= 3; }));
 
-// For each ASCII character, the keywords that begin with it.
-constexpr std::array<quint32, 128> KeywordsByFirstCharacter()
+// For each ASCII character, the keywords that have it first, and second.
+struct KeywordsByCharacter
 {
-    std::array<quint32, 128> table{};
-    for (int k = 0; k < int(std::size(kKeywords)); ++k)
-        table[kKeywords[k][0].unicode()] |= 1u << k;
+    std::array<quint32, 128> first{};
+    std::array<quint32, 128> second{};
+};
+
+constexpr KeywordsByCharacter MakeKeywordsByCharacter()
+{
+    KeywordsByCharacter table;
+    for (int k = 0; k < int(std::size(kKeywords)); ++k) {
+        table.first[kKeywords[k][0].unicode()] |= 1u << k;
+        table.second[kKeywords[k][1].unicode()] |= 1u << k;
+    }
     return table;
 }
-constexpr std::array<quint32, 128> kKeywordsByFirstCharacter = KeywordsByFirstCharacter();
+constexpr KeywordsByCharacter kKeywordsByCharacter = MakeKeywordsByCharacter();
 
-// Which keywords the upper-cased text holds, one bit per keyword, found in
+// A character as upper-casing the text would give it.
+char16_t UpperCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 128)
+        return (u >= u'a' && u <= u'z') ? char16_t(u - (u'a' - u'A')) : u;
+    return c.toUpper().unicode();
+}
+
+// Whether the keyword, in capitals, starts at the position of the text in any case.
+bool UpperStartsWith(QStringView text, qsizetype position, QStringView keyword)
+{
+    if (text.size() - position < keyword.size())
+        return false;
+    for (qsizetype k = 0; k < keyword.size(); ++k) {
+        if (UpperCharacter(text[position + k]) != keyword[k].unicode())
+            return false;
+    }
+    return true;
+}
+
+// Which keywords the text holds in any case, one bit per keyword, found in
 // one pass over the text (a message is read once, not once per keyword).
-quint32 KeywordsIn(QStringView upper)
+// Every keyword is ASCII and at least three characters long.
+quint32 KeywordsIn(QStringView text)
 {
     quint32 found = 0;
-    for (qsizetype i = 0; i < upper.size(); ++i) {
-        const char16_t first = upper[i].unicode();
-        if (first >= 128)
+    char16_t next = text.isEmpty() ? 0 : UpperCharacter(text[0]);
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        const char16_t first = next;
+        next = UpperCharacter(text[i + 1]);
+        if (first >= 128 || next >= 128)
             continue;
-        for (quint32 candidates = kKeywordsByFirstCharacter[first] & ~found; candidates; candidates &= candidates - 1) {
+        quint32 candidates = kKeywordsByCharacter.first[first] & kKeywordsByCharacter.second[next] & ~found;
+        for (; candidates; candidates &= candidates - 1) {
             const int k = std::countr_zero(candidates);
-            const QStringView keyword = kKeywords[k];
-            if (upper.size() - i >= keyword.size() && std::equal(keyword.begin(), keyword.end(), upper.begin() + i))
+            if (UpperStartsWith(text, i, kKeywords[k]))
                 found |= 1u << k;
         }
     }
     return found;
 }
 
-int ClassifyText(const QString& text)
+int ClassifyText(QStringView text)
 {
-    const QString upper = UpperCased(text);
-    const quint32 found = KeywordsIn(upper);
+    const quint32 found = KeywordsIn(text);
     const auto has = [found](std::initializer_list<Keyword> keywords) {
         for (const Keyword keyword : keywords) {
             if (!(found & (1u << keyword)))
@@ -335,7 +397,7 @@ int ClassifyText(const QString& text)
         return MT_REPLACE;
     if (has({K_LOGGER, K_UNIT, K_DEL, K_DMA, K_LOC}))
         return MT_DELETE;
-    if (upper == kKeywords[K_TAVR_STATUS])
+    if (text.size() == kKeywords[K_TAVR_STATUS].size() && UpperStartsWith(text, 0, kKeywords[K_TAVR_STATUS]))
         return MT_STATUS_REQUEST;
     if (has({K_LOGGER, K_UNIT, K_SYNCTIME}))
         return MT_SYNCTIME;

@@ -84,6 +84,7 @@ private:
     QString m_Sender;
     QString m_Text;
     QByteArray m_Body;
+    QString m_BodyText; // the body as text, made once: every parser reads it
     SmsTimeStamp m_TimeStamp;
     QString m_Status;
     QByteArray m_Header;
