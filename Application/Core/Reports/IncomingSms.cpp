@@ -4,8 +4,6 @@
 #include "Core/Reports/MessageType.h"
 #include "Core/Reports/SmsFieldReading.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -21,31 +19,39 @@ QByteArray BufferContents(const QByteArray& buffer)
     return contents;
 }
 
-// The Latin-1 characters of a header field, its quotes left out.
-QString WithoutQuotes(QByteArrayView field)
+// A header field with its quotes left out. Most fields are quoted whole, or
+// not at all, and are read in place; others are copied to `kept` without
+// their quotes.
+QByteArrayView WithoutQuotes(QByteArrayView field, QByteArray& kept)
 {
-    QVarLengthArray<QChar, 64> kept;
+    const auto quotes = std::count(field.begin(), field.end(), '"');
+    if (quotes == 0)
+        return field;
+    if (quotes == 2 && field.front() == '"' && field.back() == '"')
+        return field.sliced(1, field.size() - 2);
+    kept.clear();
+    kept.reserve(field.size());
     for (const char c : field) {
         if (c != '"')
-            kept.append(QLatin1Char(c));
+            kept.append(c);
     }
-    return QString(kept.constData(), kept.size());
+    return kept;
 }
 
 // "yy/MM/dd,hh:mm:ss+zz" as the modems write it: the scan would give the
 // same fields, digit by digit, at a fraction of the cost.
-bool ReadUsualStamp(QStringView stamp, std::array<int, 7>& fields)
+bool ReadUsualStamp(QByteArrayView stamp, std::array<int, 7>& fields)
 {
     static constexpr char kForm[] = "00/00/00,00:00:00+00";
     if (stamp.size() < qsizetype(sizeof(kForm)) - 1)
         return false;
     for (qsizetype i = 0; i + 1 < qsizetype(sizeof(kForm)); ++i) {
-        const char16_t c = stamp[i].unicode();
-        if (kForm[i] == '0' ? (c < u'0' || c > u'9') : c != char16_t(kForm[i]))
+        const char c = stamp[i];
+        if (kForm[i] == '0' ? (c < '0' || c > '9') : c != kForm[i])
             return false;
     }
     for (int k = 0; k < 7; ++k)
-        fields[k] = (stamp[3 * k].unicode() - u'0') * 10 + (stamp[3 * k + 1].unicode() - u'0');
+        fields[k] = (stamp[3 * k] - '0') * 10 + (stamp[3 * k + 1] - '0');
     return true;
 }
 
@@ -98,7 +104,11 @@ public:
             return false;
         const QChar digits[2] = {m_Hex[m_Position + 1], m_Hex[m_Position]};
         m_Position += 2;
-        value = DecimalValue(QStringView(digits, 2));
+        const auto isDigit = [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; };
+        if (isDigit(digits[0]) && isDigit(digits[1]))
+            value = (digits[0].unicode() - u'0') * 10 + (digits[1].unicode() - u'0');
+        else
+            value = DecimalValue(QStringView(digits, 2));
         return true;
     }
 
@@ -186,24 +196,20 @@ void CIncomingSms::ParseTextHeader()
     const qsizetype statusEnd = header.indexOf(',', blank + 1);
     if (statusEnd < 0)
         return;
-    m_Status = WithoutQuotes(header.sliced(blank + 1, statusEnd - blank - 1));
+    QByteArray kept;
+    m_Status = QString::fromLatin1(WithoutQuotes(header.sliced(blank + 1, statusEnd - blank - 1), kept));
     const qsizetype senderEnd = header.indexOf(',', statusEnd + 1);
     if (senderEnd < 0)
         return;
-    m_Sender = WithoutQuotes(header.sliced(statusEnd + 1, senderEnd - statusEnd - 1));
+    m_Sender = QString::fromLatin1(WithoutQuotes(header.sliced(statusEnd + 1, senderEnd - statusEnd - 1), kept));
 
     // The comma after the sender and the one character after it (the comma
     // that closes the empty third field) are skipped. With a third field its
     // text is read instead and gives no time stamp.
-    QVarLengthArray<char16_t, 32> stampCharacters;
-    for (const char c : header.sliced(qMin(senderEnd + 2, header.size()))) {
-        if (c != '"')
-            stampCharacters.append(static_cast<uchar>(c));
-    }
-    const QStringView stamp(stampCharacters.constData(), stampCharacters.size());
+    const QByteArrayView stamp = WithoutQuotes(header.sliced(qMin(senderEnd + 2, header.size())), kept);
     std::array<int, 7> fields{};
     if (!ReadUsualStamp(stamp, fields))
-        ScanDecimalFields(stamp, "%02d/%02d/%02d,%02d:%02d:%02d+%02d",
+        ScanDecimalFields(QString::fromLatin1(stamp), "%02d/%02d/%02d,%02d:%02d:%02d+%02d",
                           {&fields[0], &fields[1], &fields[2], &fields[3], &fields[4], &fields[5], &fields[6]});
     m_TimeStamp = SmsTimeStamp();
     m_TimeStamp.Time.wYear = static_cast<quint16>(fields[0]);
@@ -317,7 +323,8 @@ enum Keyword {
 static_assert(std::size(kKeywords) <= 32, "one bit per keyword");
 static_assert(std::ranges::all_of(kKeywords, [](QStringView keyword) { return keyword.size() >= 3; }));
 
-// For each ASCII character, the keywords that have it first, and second.
+// For each ASCII character, in either case, the keywords that have it
+// first, and second.
 struct KeywordsByCharacter
 {
     std::array<quint32, 128> first{};
@@ -327,9 +334,14 @@ struct KeywordsByCharacter
 constexpr KeywordsByCharacter MakeKeywordsByCharacter()
 {
     KeywordsByCharacter table;
+    const auto add = [](std::array<quint32, 128>& column, char16_t c, quint32 bit) {
+        column[c] |= bit;
+        if (c >= u'A' && c <= u'Z')
+            column[c + (u'a' - u'A')] |= bit;
+    };
     for (int k = 0; k < int(std::size(kKeywords)); ++k) {
-        table.first[kKeywords[k][0].unicode()] |= 1u << k;
-        table.second[kKeywords[k][1].unicode()] |= 1u << k;
+        add(table.first, kKeywords[k][0].unicode(), 1u << k);
+        add(table.second, kKeywords[k][1].unicode(), 1u << k);
     }
     return table;
 }
@@ -342,6 +354,16 @@ char16_t UpperCharacter(QChar c)
     if (u < 128)
         return (u >= u'a' && u <= u'z') ? char16_t(u - (u'a' - u'A')) : u;
     return c.toUpper().unicode();
+}
+
+// The keywords of a column for a character of the text, upper-cased as the
+// whole text would be.
+quint32 KeywordsFor(const std::array<quint32, 128>& column, QChar c)
+{
+    if (c.unicode() < 128)
+        return column[c.unicode()];
+    const char16_t upper = UpperCharacter(c);
+    return upper < 128 ? column[upper] : 0;
 }
 
 // Whether the keyword, in capitals, starts at the position of the text in any case.
@@ -362,13 +384,11 @@ bool UpperStartsWith(QStringView text, qsizetype position, QStringView keyword)
 quint32 KeywordsIn(QStringView text)
 {
     quint32 found = 0;
-    char16_t next = text.isEmpty() ? 0 : UpperCharacter(text[0]);
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        const char16_t first = next;
-        next = UpperCharacter(text[i + 1]);
-        if (first >= 128 || next >= 128)
+        quint32 candidates = KeywordsFor(kKeywordsByCharacter.first, text[i]) & ~found;
+        if (!candidates)
             continue;
-        quint32 candidates = kKeywordsByCharacter.first[first] & kKeywordsByCharacter.second[next] & ~found;
+        candidates &= KeywordsFor(kKeywordsByCharacter.second, text[i + 1]);
         for (; candidates; candidates &= candidates - 1) {
             const int k = std::countr_zero(candidates);
             if (UpperStartsWith(text, i, kKeywords[k]))

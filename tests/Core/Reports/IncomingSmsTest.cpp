@@ -44,6 +44,9 @@ TEST_F(IncomingSmsTest, TextModeHeaderGivesStatusSenderAndTimeStamp)
         // A non-empty third field is read in place of the time stamp.
         {R"(+CMGR: "REC READ","+34600111222","Juan","07/10/25,10:15:30+08")", "REC READ", "+34600111222",
          Stamp(0, 0, 0, 0, 0, 0, 0)},
+        // Quotes anywhere in a field are left out.
+        {R"(+CMGR: "REC"READ,+346"00111222","07/10/25,"10:15:30+08")", "RECREAD", "+34600111222",
+         Stamp(7, 10, 25, 10, 15, 30, 8)},
         // Unquoted fields read the same.
         {"+CMGR: REC READ,+34600111222,,07/10/25,10:15:30+08", "REC READ", "+34600111222",
          Stamp(7, 10, 25, 10, 15, 30, 8)},
