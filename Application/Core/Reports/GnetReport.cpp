@@ -5,6 +5,26 @@
 #include "Core/Reports/IncomingSms.h"
 #include "Core/Reports/SmsFieldReading.h"
 
+namespace {
+
+// Whether the text starts with the "D2" (either case) of a logger record.
+bool StartsWithMarker(QStringView text)
+{
+    return text.size() >= 2 && (text[0] == u'D' || text[0] == u'd') && text[1] == u'2';
+}
+
+// Position of the next ",D2" (either case) at or after `from`, or -1.
+qsizetype NextMarker(QStringView records, qsizetype from)
+{
+    for (qsizetype comma = records.indexOf(u',', from); comma >= 0; comma = records.indexOf(u',', comma + 1)) {
+        if (StartsWithMarker(records.sliced(comma + 1)))
+            return comma;
+    }
+    return -1;
+}
+
+} // namespace
+
 // "GNETiiii,ss,D2...,D2...#cc": identification, status byte, logger records
 // separated by ",", and a check value that makes the sum of every character
 // before the last "#" 0 modulo 256.
@@ -39,14 +59,14 @@ bool CGnetReport::ExtractData(const CIncomingSms* sms)
     first.RepeaterIdNumber = text.mid(4, 4);
     first.RepeaterUnscheduled = (status & 0x40) ? 1 : 0;
     first.RepeaterBatteryLow = (status & 0x80) ? 1 : 0;
-    first.RepeaterGsmSignal = QString::number((status & 0x1F) * 100 / 31) + QLatin1Char('%');
+    first.RepeaterGsmSignal = DecimalText((status & 0x1F) * 100 / 31) + QLatin1Char('%');
     first.SMSRepeaterTEL = sender;
 
     m_DecodeTime = sms->Services().NowToTheSecond().toSecsSinceEpoch();
     qsizetype m = 0;
     for (int i = 0; i < recordCount; ++i) {
         const QStringView record = records.mid(m, RecordLength);
-        if (record.left(2).compare(u"D2", Qt::CaseInsensitive) != 0 || !HasValidTime(record)) {
+        if (!StartsWithMarker(record) || !HasValidTime(record)) {
             m_Sender = sender;
             LogIncoming(*sms);
             return false;
@@ -64,7 +84,7 @@ bool CGnetReport::ExtractData(const CIncomingSms* sms)
 
         // The next record follows a ",D2" (in either case); without one the
         // search starts over.
-        const qsizetype next = records.indexOf(u",D2", m + RecordLength, Qt::CaseInsensitive);
+        const qsizetype next = NextMarker(records, m + RecordLength);
         m = next >= 0 ? next + 1 : 0;
     }
     m_EntryCount = recordCount;
@@ -87,7 +107,7 @@ void CGnetReport::DecodeRecord(QStringView record, CNoctalReportEntry& entry) co
     entry.DeployedTime = 0;
 
     const int serial = HexByteAt(record, 12) * 65536 + HexByteAt(record, 2) * 256 + HexByteAt(record, 4);
-    entry.Serial = QStringLiteral("%1").arg(serial, 8, 10, QLatin1Char('0'));
+    entry.Serial = ZeroPadded(serial, 8);
 
     const int flags = HexByteAt(record, 6);
     entry.DayLeakState[0] = (flags & 0x20) ? QStringLiteral("L") : QStringLiteral("N");
@@ -100,7 +120,7 @@ void CGnetReport::DecodeRecord(QStringView record, CNoctalReportEntry& entry) co
 
     const QChar radioLow = CharAt(record, 14);
     const QChar radioHigh = CharAt(record, 15);
-    entry.RfSignalTens = m_HexConverter.ToInt(QString(radioHigh)) * 10;
+    entry.RfSignalTens = m_HexConverter.ToInt(QStringView(&radioHigh, 1)) * 10;
     const QChar radioPair[2] = {radioHigh, radioLow};
     entry.RfSignalPercent = HexPairToByte(QStringView(radioPair, 2)) * 100 / 255;
 

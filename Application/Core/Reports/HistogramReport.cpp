@@ -17,9 +17,10 @@ bool CHistogramReport::ExtractData(const CIncomingSms* sms)
         return false;
     }
 
-    m_LoggerSerial.clear();
-    for (int position = 2; position < 18; position += 2)
-        m_LoggerSerial += QChar(HexByteAt(hex, position));
+    QChar serial[8];
+    for (int i = 0; i < 8; ++i)
+        serial[i] = QChar(HexByteAt(hex, 2 + 2 * i));
+    m_LoggerSerial = QString(serial, 8);
     quint32 unitTime = 0;
     for (int position = 24; position >= 18; position -= 2)
         unitTime = (unitTime << 8) | HexByteAt(hex, position);

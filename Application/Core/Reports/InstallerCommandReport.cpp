@@ -24,7 +24,7 @@ bool CInstallerCommandReport::ExtractData(const CIncomingSms* sms)
     // The sector may hold blanks: it runs from the DMA colon to the installers'
     // lower-case "loc:". Without one the sector is empty and the next colon
     // found is the location's.
-    const qsizetype locationKey = text.indexOf(QStringLiteral("loc:"));
+    const qsizetype locationKey = IndexOfKey(text, QLatin1StringView("loc:"));
     if (!reader.NextColon())
         return false;
     const qsizetype sectorStart = reader.Position();

@@ -25,19 +25,19 @@ bool CKalvoConfigReport::ExtractData(const CIncomingSms* sms)
         return false;
     int hour = 0;
     int minute = 0;
-    ScanDecimalFields(reader.ReadToBlank(), "%d:%d", {&hour, &minute});
+    ScanDecimalFields(reader.ViewToBlank(), "%d:%d", {&hour, &minute});
     m_ReportTime = SystemTime();
     m_ReportTime.wHour = static_cast<quint16>(hour);
     m_ReportTime.wMinute = static_cast<quint16>(minute);
     if (!reader.NextColon())
         return false;
-    m_RetryCount = DecimalValue(reader.ReadToBlank());
+    m_RetryCount = DecimalValue(reader.ViewToBlank());
     if (!reader.NextColon())
         return false;
-    m_RetryHours = DecimalValue(reader.ReadToBlank());
+    m_RetryHours = DecimalValue(reader.ViewToBlank());
     if (!reader.NextColon())
         return false;
-    m_AckMode = reader.ReadToBlank().contains(QStringLiteral("SMS")) ? 0 : 1;
+    m_AckMode = IndexOfKey(reader.ViewToBlank(), QLatin1StringView("SMS")) >= 0 ? 0 : 1;
     if (!reader.NextColon())
         return false;
     m_HostNumber1 = reader.ReadToBlank();

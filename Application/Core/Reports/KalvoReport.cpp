@@ -32,9 +32,10 @@ bool CKalvoReport::ExtractData(const CIncomingSms* sms)
         return false;
     }
 
-    m_LoggerSerial.clear();
-    for (int position = 2; position < 18; position += 2)
-        m_LoggerSerial += QChar(HexByteAt(hex, position));
+    QChar serial[8];
+    for (int i = 0; i < 8; ++i)
+        serial[i] = QChar(HexByteAt(hex, 2 + 2 * i));
+    m_LoggerSerial = QString(serial, 8);
     m_AckRequest = HexByteAt(hex, 18);
     m_SignalLevel = HexByteAt(hex, 20);
     m_UnitBattery = static_cast<quint16>(LittleEndian(hex, 22, 2));

@@ -44,7 +44,7 @@ bool CSendraReport::ExtractData(const CIncomingSms* sms)
         entry.DeployedTime = 0;
 
         const int serial = HexByteAt(group, 0) * 65536 + HexByteAt(group, 2) * 256 + HexByteAt(group, 4);
-        entry.Serial = QString::number(serial);
+        entry.Serial = DecimalText(serial);
         int day = HexByteAt(group, 10);
         if (day < 1 || day > 31)
             day = 16;

@@ -1,21 +1,84 @@
 #include "Core/Reports/SmsFieldReading.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 QString UpperCased(QStringView text)
 {
     QString result(text.size(), Qt::Uninitialized);
-    QChar* out = result.data();
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    const char16_t* in = text.utf16();
+    // ASCII by hand, in a loop the compiler can widen: most texts are ASCII,
+    // and the Unicode tables cost.
+    char16_t all = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        all |= in[i];
+    if (all < 128) {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            out[i] = char16_t(in[i] - ((in[i] >= u'a' && in[i] <= u'z') ? (u'a' - u'A') : 0));
+        return result;
+    }
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        // ASCII by hand: most texts are ASCII, and the Unicode tables cost.
+        const char16_t c = in[i];
         if (c < 128)
-            out[i] = QChar((c >= u'a' && c <= u'z') ? char16_t(c - (u'a' - u'A')) : c);
+            out[i] = (c >= u'a' && c <= u'z') ? char16_t(c - (u'a' - u'A')) : c;
         else
-            out[i] = text[i].toUpper();
+            out[i] = QChar(c).toUpper().unicode();
     }
     return result;
+}
+
+qsizetype IndexOfKey(QStringView text, QLatin1StringView key, qsizetype from)
+{
+    const qsizetype last = text.size() - key.size();
+    const QChar first = key.front();
+    for (qsizetype i = qMax<qsizetype>(from, 0); i <= last; ++i) {
+        i = text.indexOf(first, i);
+        if (i < 0 || i > last)
+            return -1;
+        if (text.sliced(i + 1, key.size() - 1) == key.sliced(1))
+            return i;
+    }
+    return -1;
+}
+
+namespace {
+
+// Writes the digits of the number, with leading zeros up to `width`, to the
+// end of `buffer`; returns where they start.
+template <std::size_t Size>
+qsizetype DigitsAtEnd(std::array<char16_t, Size>& buffer, quint64 magnitude, qsizetype width)
+{
+    qsizetype start = qsizetype(Size);
+    do {
+        buffer[--start] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    while (start > qsizetype(Size) - width)
+        buffer[--start] = u'0';
+    return start;
+}
+
+} // namespace
+
+QString DecimalText(qint64 value)
+{
+    std::array<char16_t, 21> buffer;
+    // Negated as unsigned, so that the lowest value has its digits too.
+    qsizetype start = DigitsAtEnd(buffer, value < 0 ? 0 - quint64(value) : quint64(value), 0);
+    if (value < 0)
+        buffer[--start] = u'-';
+    return QString(reinterpret_cast<const QChar*>(buffer.data() + start), qsizetype(buffer.size()) - start);
+}
+
+QString ZeroPadded(quint32 value, int width)
+{
+    if (width > 10)
+        return DecimalText(value).rightJustified(width, u'0');
+    std::array<char16_t, 10> buffer;
+    const qsizetype start = DigitsAtEnd(buffer, value, width);
+    return QString(reinterpret_cast<const QChar*>(buffer.data() + start), qsizetype(buffer.size()) - start);
 }
 
 namespace {
@@ -138,6 +201,16 @@ QString ColonValueReader::ReadToBlank()
     if (end < 0)
         end = m_Text.size();
     const QString value = m_Text.mid(m_Position, end - m_Position);
+    m_Position = end;
+    return value;
+}
+
+QStringView ColonValueReader::ViewToBlank()
+{
+    qsizetype end = m_Text.indexOf(u' ', m_Position);
+    if (end < 0)
+        end = m_Text.size();
+    const QStringView value = QStringView(m_Text).mid(m_Position, end - m_Position);
     m_Position = end;
     return value;
 }

@@ -9,6 +9,18 @@
 // Upper case, one character for one, so fixed positions stay where they were.
 QString UpperCased(QStringView text);
 
+// Position of the first occurrence of the key (not empty, case sensitive)
+// at or after `from`, or -1: QString::indexOf without its general machinery,
+// for the keys every repeater reply is searched for.
+qsizetype IndexOfKey(QStringView text, QLatin1StringView key, qsizetype from = 0);
+
+// The number in decimal digits, as QString::number gives it.
+QString DecimalText(qint64 value);
+
+// The decimal digits of the number, with leading zeros up to `width`
+// characters, as QString::arg(value, width, 10, u'0') gives them.
+QString ZeroPadded(quint32 value, int width);
+
 // Decimal value of the leading digits as the C library's atoi reads them:
 // leading white space, an optional sign, digits; anything else ends the
 // number, no digits gives 0. Values beyond 32 bits saturate.
@@ -42,6 +54,8 @@ public:
     bool NextColon();
     // The characters from the current position up to the first blank (or the end).
     QString ReadToBlank();
+    // The same, for a value that is read rather than kept.
+    QStringView ViewToBlank();
     // Every remaining character.
     QString ReadRest();
 

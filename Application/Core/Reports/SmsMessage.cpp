@@ -32,26 +32,21 @@ QString CSmsMessage::NetworkTimeText() const
     // "%02d/%02d/%02d %02d:%02d:%02d" of day, month, year and time, made
     // without the formatting machinery: it runs for every report parsed.
     const SystemTime& t = m_TimeStamp.Time;
-    const auto field = [](QString& text, int value) {
-        if (value < 100) {
-            text += QLatin1Char(char('0' + value / 10));
-            text += QLatin1Char(char('0' + value % 10));
-        } else {
-            text += QString::number(value);
-        }
-    };
-    QString text;
-    text.reserve(17);
-    field(text, t.wDay);
-    text += QLatin1Char('/');
-    field(text, t.wMonth);
-    text += QLatin1Char('/');
-    field(text, t.wYear);
-    text += QLatin1Char(' ');
-    field(text, t.wHour);
-    text += QLatin1Char(':');
-    field(text, t.wMinute);
-    text += QLatin1Char(':');
-    field(text, t.wSecond);
-    return text;
+    const unsigned values[] = {t.wDay, t.wMonth, t.wYear, t.wHour, t.wMinute, t.wSecond};
+    static constexpr char16_t separators[] = u"// ::";
+    char16_t text[6 * 6]; // a field has at most five digits, and a separator
+    qsizetype length = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (i > 0)
+            text[length++] = separators[i - 1];
+        char16_t digits[5];
+        int count = 0;
+        for (unsigned value = values[i]; count == 0 || value > 0; value /= 10)
+            digits[count++] = char16_t(u'0' + value % 10);
+        if (count < 2)
+            digits[count++] = u'0';
+        while (count > 0)
+            text[length++] = digits[--count];
+    }
+    return QString(reinterpret_cast<const QChar*>(text), length);
 }

@@ -1,6 +1,9 @@
 #include "Core/Reports/SmsRepeaterConfigPreVer212Report.h"
 
 #include "Core/Reports/IncomingSms.h"
+#include "Core/Reports/SmsFieldReading.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -28,14 +31,17 @@ QString DayMaskText(int mask)
 }
 
 // "HHMM" as "HH:MM".
-QString ClockText(const QString& digits)
+QString ClockText(QStringView digits)
 {
-    return digits.left(2) + QLatin1Char(':') + digits.mid(2, 2);
+    QString text;
+    text.reserve(5);
+    text.append(digits.left(2)).append(u':').append(digits.mid(2, 2));
+    return text;
 }
 
-QString NumberOrNone(const QString& value)
+QString NumberOrNone(QStringView value)
 {
-    return value == u"<None>" ? QString() : value;
+    return value == u"<None>" ? QString() : value.toString();
 }
 
 } // namespace
@@ -50,38 +56,37 @@ bool CSmsRepeaterConfigPreVer212Report::ExtractData(const CIncomingSms* sms)
     // Each key is searched after the previous one found; a missing key leaves
     // its field as it was and the search goes on from the same place.
     qsizetype position = 0;
-    const auto find = [&](const QString& key, qsizetype& valueStart) {
-        const qsizetype found = text.indexOf(key, position);
+    const auto find = [&](QLatin1StringView key, qsizetype& valueStart) {
+        const qsizetype found = IndexOfKey(text, key, position);
         if (found < 0)
             return false;
         position = found + 1;
         valueStart = found + key.size();
         return true;
     };
-    const auto valueBefore = [&](qsizetype start, const QString& nextKey) {
-        const qsizetype end = text.indexOf(nextKey, start);
-        return end >= 0 ? text.mid(start, end - start) : text.mid(start);
+    const auto valueBefore = [&](qsizetype start, QLatin1StringView nextKey) {
+        const qsizetype end = IndexOfKey(text, nextKey, start);
+        return end >= 0 ? QStringView(text).mid(start, end - start) : QStringView(text).mid(start);
     };
 
     qsizetype value = 0;
-    if (find(QStringLiteral("="), value))
+    if (find("="_L1, value))
         Config.KSRECUNumber = text.mid(value, 4);
-    if (find(QStringLiteral("S/N="), value))
-        Config.SerialNumber =
-            QStringLiteral("%1").arg(m_HexConverter.ToInt(QStringView(text).mid(value, 6)), 8, 10, QLatin1Char('0'));
-    if (find(QStringLiteral("NUM1="), value))
-        Config.HostPCModemTel_NUM1 = NumberOrNone(valueBefore(value, QStringLiteral("NUM2=")));
-    if (find(QStringLiteral("NUM2="), value))
-        Config.NUM2 = NumberOrNone(valueBefore(value, QStringLiteral("PST=")));
-    if (find(QStringLiteral("PST="), value))
-        Config.PatrolStartTime = ClockText(text.mid(value, 4));
-    if (find(QStringLiteral("PDur="), value))
-        Config.PatrolDuration = QString::number(m_HexConverter.ToInt(QStringView(text).mid(value, 2)));
-    if (find(QStringLiteral("PDay="), value))
+    if (find("S/N="_L1, value))
+        Config.SerialNumber = ZeroPadded(m_HexConverter.ToInt(QStringView(text).mid(value, 6)), 8);
+    if (find("NUM1="_L1, value))
+        Config.HostPCModemTel_NUM1 = NumberOrNone(valueBefore(value, "NUM2="_L1));
+    if (find("NUM2="_L1, value))
+        Config.NUM2 = NumberOrNone(valueBefore(value, "PST="_L1));
+    if (find("PST="_L1, value))
+        Config.PatrolStartTime = ClockText(QStringView(text).mid(value, 4));
+    if (find("PDur="_L1, value))
+        Config.PatrolDuration = DecimalText(m_HexConverter.ToInt(QStringView(text).mid(value, 2)));
+    if (find("PDay="_L1, value))
         Config.PatrolDays = DayMaskText(m_HexConverter.ToInt(QStringView(text).mid(value, 2)));
-    if (find(QStringLiteral("RT="), value))
-        Config.DataReportTime = ClockText(text.mid(value, 4));
-    if (find(QStringLiteral("RD="), value))
+    if (find("RT="_L1, value))
+        Config.DataReportTime = ClockText(QStringView(text).mid(value, 4));
+    if (find("RD="_L1, value))
         Config.DataReport_DayofWeek = DayMaskText(m_HexConverter.ToInt(QStringView(text).mid(value, 2)));
 
     Config.RepeaterType = QStringLiteral("VELMOR_OLD");

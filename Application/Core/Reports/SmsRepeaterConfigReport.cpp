@@ -20,6 +20,7 @@ public:
         return position >= 0 && length >= 0 && position + length <= m_Text.size();
     }
     QString Field(qsizetype position, qsizetype length) const { return m_Text.mid(position, length); }
+    QStringView View(qsizetype position, qsizetype length) const { return QStringView(m_Text).mid(position, length); }
 
     // Seven days Sunday to Saturday: the day's letter of "SMTWTFS", or "-".
     bool DayField(qsizetype position, QString& out) const
@@ -72,15 +73,17 @@ private:
     const QString& m_Text;
 };
 
-QString MonthNumber(QStringView name)
+QStringView MonthNumber(QStringView name)
 {
-    static const char16_t* const months[] = {u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
+    static constexpr QStringView months[] = {u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
                                              u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
+    static constexpr QStringView numbers[] = {u"01", u"02", u"03", u"04", u"05", u"06",
+                                              u"07", u"08", u"09", u"10", u"11", u"12"};
     for (int i = 0; i < 12; ++i) {
-        if (name == QStringView(months[i]))
-            return QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        if (name == months[i])
+            return numbers[i];
     }
-    return QStringLiteral("00");
+    return u"00";
 }
 
 } // namespace
@@ -127,8 +130,12 @@ bool CSmsRepeaterConfigReport::ExtractData(const CIncomingSms* sms)
 
     if (check(reply.Has(3, 4)))
         Config.KSRECUNumber = reply.Field(3, 4);
-    if (check(reply.Has(7, 15) && text[9] == u'-' && text[13] == u'-' && text[16] == u' ' && text[19] == u':'))
-        Config.ReplyDate = reply.Field(7, 3) + MonthNumber(QStringView(text).mid(10, 3)) + reply.Field(13, 9);
+    if (check(reply.Has(7, 15) && text[9] == u'-' && text[13] == u'-' && text[16] == u' ' && text[19] == u':')) {
+        QString date;
+        date.reserve(14);
+        date.append(reply.View(7, 3)).append(MonthNumber(QStringView(text).mid(10, 3))).append(reply.View(13, 9));
+        Config.ReplyDate = date;
+    }
 
     const qsizetype a = text.indexOf(u'>', 23);
     const qsizetype b = a >= 0 ? text.indexOf(u'>', a + 2) : -1;
@@ -154,9 +161,9 @@ bool CSmsRepeaterConfigReport::ExtractData(const CIncomingSms* sms)
         check(reply.NumberField(b + 50, 1, 0, 3, Config.GSMBandSelNum));
         check(reply.NumberField(b + 51, 3, 0, 255, Config.SMSReceiveWindow));
         check(reply.NumberField(b + 54, 3, 0, 255, Config.NplusRSSIAlarmThreshold));
-        const QString region = reply.Has(b + 57, 2) ? reply.Field(b + 57, 2) : QString();
+        const QStringView region = reply.Has(b + 57, 2) ? reply.View(b + 57, 2) : QStringView();
         if (check(region == u"EU" || region == u"US" || region == u"HK"))
-            Config.RegionSettings = region;
+            Config.RegionSettings = region.toString();
     }
     check(reply.NumberField(length - 10, 8, 262144, 12999999, Config.SerialNumber));
 

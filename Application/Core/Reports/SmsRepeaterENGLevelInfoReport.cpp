@@ -3,6 +3,8 @@
 #include "Core/Reports/IncomingSms.h"
 #include "Core/Reports/SmsFieldReading.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Finds each key after the value read before it and hands out the value of a
@@ -17,13 +19,13 @@ public:
 
     // The value `offset` characters after the start of the key; false, with
     // the position unchanged, when the key is missing.
-    bool Read(const QString& key, qsizetype length, QString& value, qsizetype offset = -1)
+    bool Read(QLatin1StringView key, qsizetype length, QStringView& value, qsizetype offset = -1)
     {
-        const qsizetype found = m_Text.indexOf(key, m_Position);
+        const qsizetype found = IndexOfKey(m_Text, key, m_Position);
         if (found < 0)
             return false;
         const qsizetype start = found + (offset >= 0 ? offset : key.size());
-        value = m_Text.mid(start, length);
+        value = QStringView(m_Text).mid(start, length);
         m_Position = qMin(start + length, m_Text.size());
         return true;
     }
@@ -37,7 +39,7 @@ private:
 
 QString SignalPercent(int value)
 {
-    return QString::number(value * 100 / 31) + QLatin1Char('%');
+    return DecimalText(value * 100 / 31) + QLatin1Char('%');
 }
 
 } // namespace
@@ -48,7 +50,7 @@ bool CSmsRepeaterENGLevelInfoReport::ExtractData(const CIncomingSms* sms)
         return false;
     const QString received = sms->GetText();
     QString text = UpperCased(received);
-    const bool withEcu = text.contains(QStringLiteral("ECU="));
+    const bool withEcu = IndexOfKey(text, "ECU="_L1) >= 0;
     if (withEcu)
         text.remove(0, 8); // "ECU=" and the four-character ECU number
     m_RawText = sms->GetBody();
@@ -66,46 +68,46 @@ bool CSmsRepeaterENGLevelInfoReport::ExtractData(const CIncomingSms* sms)
     }
 
     KeyedValues values(text);
-    QString value;
-    const auto counter = [&](const QString& key, QString& field) {
+    QStringView value;
+    const auto counter = [&](QLatin1StringView key, QString& field) {
         if (values.Read(key, 4, value))
-            field = QString::number(m_HexConverter.ToInt(value));
+            field = DecimalText(m_HexConverter.ToInt(value));
     };
     if (!withEcu) {
-        if (values.Read(QStringLiteral("VBAT="), 6, value))
-            Levels.KSRBatteryVoltage = value.replace(u'M', u'm');
-        if (values.Read(QStringLiteral("RSSI="), 2, value))
+        if (values.Read("VBAT="_L1, 6, value))
+            Levels.KSRBatteryVoltage = value.toString().replace(u'M', u'm');
+        if (values.Read("RSSI="_L1, 2, value))
             Levels.GsmNetworkSignalStrength = SignalPercent(DecimalValue(value));
         // "SMS TX" and one separator character before the value.
-        if (values.Read(QStringLiteral("SMS TX"), 4, value, 7))
-            Levels.TotalSMSSent = QString::number(m_HexConverter.ToInt(value));
-        counter(QStringLiteral("EXTRA="), Levels.TotalExtraOSMSSent);
-        counter(QStringLiteral("SMS FAIL="), Levels.TotalSMSSentFailure);
-        counter(QStringLiteral("RX="), Levels.TotalSMSReceived);
-        counter(QStringLiteral("CC1100="), Levels.RadioConfigErrorCounter);
-        counter(QStringLiteral("LOGON="), Levels.NetworkLogonFailureCounter);
-        counter(QStringLiteral("SIM="), Levels.SIMCardFailureCounter);
-        counter(QStringLiteral("MODEM="), Levels.GSMModemConfigFailureCounter);
-        if (values.Read(QStringLiteral("CHANGE="), 4, value)) {
-            Levels.KSRConfigChangeviaSMSCounter = QString::number(m_HexConverter.ToInt(value));
+        if (values.Read("SMS TX"_L1, 4, value, 7))
+            Levels.TotalSMSSent = DecimalText(m_HexConverter.ToInt(value));
+        counter("EXTRA="_L1, Levels.TotalExtraOSMSSent);
+        counter("SMS FAIL="_L1, Levels.TotalSMSSentFailure);
+        counter("RX="_L1, Levels.TotalSMSReceived);
+        counter("CC1100="_L1, Levels.RadioConfigErrorCounter);
+        counter("LOGON="_L1, Levels.NetworkLogonFailureCounter);
+        counter("SIM="_L1, Levels.SIMCardFailureCounter);
+        counter("MODEM="_L1, Levels.GSMModemConfigFailureCounter);
+        if (values.Read("CHANGE="_L1, 4, value)) {
+            Levels.KSRConfigChangeviaSMSCounter = DecimalText(m_HexConverter.ToInt(value));
             // The radio counter follows the first "," after the SMS counter.
             const qsizetype comma = text.indexOf(u',', values.Position());
             if (comma >= 0)
                 Levels.KSRConfigChangeviaRadioCounter =
-                    QString::number(m_HexConverter.ToInt(QStringView(text).mid(comma + 1, 4)));
+                    DecimalText(m_HexConverter.ToInt(QStringView(text).mid(comma + 1, 4)));
         }
     } else {
-        if (values.Read(QStringLiteral("VBAT="), 4, value))
-            Levels.KSRBatteryVoltage = QStringLiteral("%1mV").arg(m_HexConverter.ToInt(value) * 3568 / 1000);
-        if (values.Read(QStringLiteral("RSSI="), 4, value))
+        if (values.Read("VBAT="_L1, 4, value))
+            Levels.KSRBatteryVoltage = DecimalText(m_HexConverter.ToInt(value) * 3568 / 1000) + "mV"_L1;
+        if (values.Read("RSSI="_L1, 4, value))
             Levels.GsmNetworkSignalStrength = SignalPercent(m_HexConverter.ToInt(value));
-        counter(QStringLiteral("SMS SENT="), Levels.TotalSMSSent);
-        counter(QStringLiteral("SMS FAIL="), Levels.TotalSMSSentFailure);
-        counter(QStringLiteral("SMS RX="), Levels.TotalSMSReceived);
-        counter(QStringLiteral("CC1100 FAIL="), Levels.RadioConfigErrorCounter);
-        counter(QStringLiteral("LOG-ON FAIL="), Levels.NetworkLogonFailureCounter);
-        counter(QStringLiteral("SIM FAIL="), Levels.SIMCardFailureCounter);
-        counter(QStringLiteral("MODEM FAIL="), Levels.GSMModemConfigFailureCounter);
+        counter("SMS SENT="_L1, Levels.TotalSMSSent);
+        counter("SMS FAIL="_L1, Levels.TotalSMSSentFailure);
+        counter("SMS RX="_L1, Levels.TotalSMSReceived);
+        counter("CC1100 FAIL="_L1, Levels.RadioConfigErrorCounter);
+        counter("LOG-ON FAIL="_L1, Levels.NetworkLogonFailureCounter);
+        counter("SIM FAIL="_L1, Levels.SIMCardFailureCounter);
+        counter("MODEM FAIL="_L1, Levels.GSMModemConfigFailureCounter);
     }
 
     Levels.KSRTel = sms->GetSender();

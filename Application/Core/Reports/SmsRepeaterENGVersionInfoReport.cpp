@@ -10,7 +10,7 @@ bool CSmsRepeaterENGVersionInfoReport::ExtractData(const CIncomingSms* sms)
     const QString text = sms->GetText();
     m_RawText = sms->GetBody();
 
-    if (text.contains(QStringLiteral("ECU="))) {
+    if (IndexOfKey(text, QLatin1StringView("ECU=")) >= 0) {
         // "ECU=" and the four-character ECU number come first.
         Version.KSRFWVersion = UpperCased(QStringView(text).mid(8));
     } else if (text.size() == ReplyLength) {
