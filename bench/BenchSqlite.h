@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace bench {
 
 inline const char* TemplatePath()
@@ -41,6 +43,13 @@ inline std::string UtcText(std::int64_t seconds)
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
     return text;
+}
+
+// Writes the files a set-up made out to the disk, so that the first timed
+// iterations do not pay for flushing hundreds of megabytes behind them.
+inline void FlushFilesToDisk()
+{
+    ::sync();
 }
 
 class Statement
