@@ -538,6 +538,31 @@ private:
     // naming routine, when a look-up failed.
     bool FindReportedNoctal(CNoctalReportEntry& entry, const QString& routine, bool& added, CNoctalRecord& logger);
     bool LookupNoctalRow(const CNoctalReportEntry& entry, const QString& routine, CNoctalRecord& logger);
+    // The rows of the repeater that relays a report, read once for all of
+    // the report's entries: storing the entries writes none of them.
+    struct ReportingRepeater
+    {
+        QString smsNumber;
+        QString type;            // of the current configuration; empty without one
+        bool configured = false; // a current configuration with a serial number
+        // The alarm configuration, read for VELMOR repeaters only.
+        bool alarmConfig = false;
+        int lowGsmThreshold = 0; // percent
+        bool lowGsmAlarmOn = false;
+        QString alarmSerial;  // KSRSerial of the alarm configuration
+        QChar leakStateAlarm; // 'L', 'N', 'B', or none
+    };
+    // Reads leave the last error alone.
+    void ReadReportingRepeater(const QString& smsNumber, ReportingRepeater& repeater);
+    void ReadRepeaterAlarmSettings(const QString& smsNumber, ReportingRepeater& repeater);
+    // AddNoctalHistory, AddAlarmHistory and the automatic "GET CONFIG" with
+    // the repeater's rows already read.
+    bool AddNoctalHistory(CNoctalReportEntry& entry, bool manualEntry, bool xmlSource,
+                          const ReportingRepeater& repeater);
+    bool AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChange, const ReportingRepeater& repeater);
+    bool AddorUpdateSendraSMSConfigTableforGNETMsg(const QString& smsNumber, bool configured);
+    // The engineering row's GNET status columns, from the report's first entry.
+    bool StoreRepeaterStatusFromGnet(const CNoctalReportEntry& firstEntry);
     // A new installation of the entry's serial: the first free serial
     // alphabet, the serial's older rows made inactive; "<serial> (a)" when the
     // serial's rows cannot be read. False, the entry unchanged, when every

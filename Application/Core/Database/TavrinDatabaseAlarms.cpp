@@ -216,14 +216,49 @@ bool CTavrinDatabase::GetRepeaterLeakStateAlarmFlag(const QString& serial, const
 // Alarm history
 // ---------------------------------------------------------------------------
 
+void CTavrinDatabase::ReadRepeaterAlarmSettings(const QString& smsNumber, ReportingRepeater& repeater)
+{
+    repeater.alarmConfig = false;
+    repeater.lowGsmThreshold = 0;
+    repeater.lowGsmAlarmOn = false;
+    repeater.alarmSerial.clear();
+    repeater.leakStateAlarm = QChar();
+    if (!IsOpen())
+        return;
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT KSRLowGSMAlarmThreshold, KSRLowGSMAlarmState, KSRSerial, "
+                                 "[N+ChangeofLeakStateAlarm] FROM tSMSRepeaterAlarmConfig WHERE %1 ORDER BY rowid "
+                                 "LIMIT 1")
+                      .arg(RepeaterKeyCondition()));
+    BindRepeaterKey(statement, QString(), smsNumber);
+    if (!statement.Exec() || !statement.Next())
+        return;
+    repeater.alarmConfig = true;
+    // As GetRepeaterLowGsmAlarm and GetRepeaterLeakStateAlarmFlag read them.
+    repeater.lowGsmThreshold = statement.Text(0).toInt() * 100 / 31;
+    repeater.lowGsmAlarmOn = statement.Int(1) != 0;
+    repeater.alarmSerial = statement.Text(2);
+    const QString leakStateAlarm = statement.Text(3);
+    if (!leakStateAlarm.isEmpty())
+        repeater.leakStateAlarm = leakStateAlarm.at(0);
+}
+
 bool CTavrinDatabase::AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChange)
+{
+    if (!RequireOpen())
+        return false;
+    ReportingRepeater repeater;
+    ReadRepeaterAlarmSettings(entry.SMSRepeaterTEL, repeater);
+    return AddAlarmHistory(entry, leakChange, repeater);
+}
+
+bool CTavrinDatabase::AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChange, const ReportingRepeater& repeater)
 {
     if (!RequireOpen())
         return false;
     bool found = false;
     QString loggerText;
     QString repeaterText;
-    QString repeaterSerial;
 
     if (entry.BatteryLow) {
         found = true;
@@ -250,15 +285,14 @@ bool CTavrinDatabase::AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChang
                        + QStringLiteral(" (") + StringTable::Text(IDS_SENSITIVITY_NORMAL) + QLatin1Char(')'));
         }
     } else {
-        QChar alarm;
+        const QChar alarm = repeater.leakStateAlarm;
         // The newest stored reading only, not the logger's whole history.
         SqlStatement newest =
             Statement(QStringLiteral("SELECT Level, Spread FROM tNoctalHistory WHERE Serial_Alphabet = :pSerialAlphabet"
                                      " ORDER BY Date DESC, EventID DESC LIMIT 1"));
         newest.Bind(QStringLiteral("pSerialAlphabet"), entry.SerialAlphabet);
-        if (GetRepeaterLeakStateAlarmFlag(QString(), entry.SMSRepeaterTEL, alarm)
-            && (alarm == QLatin1Char('L') || alarm == QLatin1Char('N') || alarm == QLatin1Char('B'))
-            && RunLookup(newest) && newest.Next()) {
+        if ((alarm == QLatin1Char('L') || alarm == QLatin1Char('N') || alarm == QLatin1Char('B')) && RunLookup(newest)
+            && newest.Next()) {
             const bool storedLeak = newest.Int(0) - newest.Int(1) > n;
             int change = 0;
             if (readingLeak && !storedLeak && (alarm == QLatin1Char('L') || alarm == QLatin1Char('B')))
@@ -280,10 +314,8 @@ bool CTavrinDatabase::AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChang
         found = true;
         repeaterText = StringTable::Text(IDS_ALARM_BATTERY_LOW);
     }
-    int threshold = 0;
-    bool lowGsmOn = false;
-    if (GetRepeaterLowGsmAlarm(QString(), entry.SMSRepeaterTEL, threshold, repeaterSerial, lowGsmOn) && lowGsmOn
-        && SignalPercent(entry.RepeaterGsmSignal) < threshold) {
+    if (repeater.alarmConfig && repeater.lowGsmAlarmOn
+        && SignalPercent(entry.RepeaterGsmSignal) < repeater.lowGsmThreshold) {
         found = true;
         Append(repeaterText, StringTable::Format(IDS_ALARM_LOW_GSM, {entry.RepeaterGsmSignal}));
     }
@@ -297,7 +329,7 @@ bool CTavrinDatabase::AddAlarmHistory(CNoctalReportEntry& entry, bool& leakChang
                      {
                          {QStringLiteral("NoctalSerialAlphabet"), entry.SerialAlphabet},
                          {QStringLiteral("KSRECUNumber"), entry.RepeaterIdNumber},
-                         {QStringLiteral("KSRSerial"), repeaterSerial},
+                         {QStringLiteral("KSRSerial"), repeater.alarmSerial},
                          {QStringLiteral("KSRTel"), entry.SMSRepeaterTEL},
                          {QStringLiteral("DateTime"), SlotDate(entry, 0)},
                          {QStringLiteral("IsOrNotScheduled"), schedule},

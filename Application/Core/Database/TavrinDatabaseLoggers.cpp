@@ -109,26 +109,25 @@ bool CTavrinDatabase::AddNoctalHistory(CNoctalReportEntry& entry, bool manualEnt
 {
     if (!RequireOpen())
         return false;
-    bool velmor = false;
-    bool radioTech = false;
-    if (!manualEntry) {
-        QString type;
-        if (GetRepeaterType(entry.SMSRepeaterTEL, type)) {
-            velmor = type == QLatin1String("VELMOR");
-            radioTech = !velmor && type == QLatin1String("RADIO-TECH");
-        }
-    }
+    // A manual entry names no repeater.
+    ReportingRepeater repeater;
+    if (!manualEntry)
+        ReadReportingRepeater(entry.SMSRepeaterTEL, repeater);
+    return AddNoctalHistory(entry, manualEntry, xmlSource, repeater);
+}
+
+bool CTavrinDatabase::AddNoctalHistory(CNoctalReportEntry& entry, bool manualEntry, bool xmlSource,
+                                       const ReportingRepeater& repeater)
+{
+    if (!RequireOpen())
+        return false;
+    const bool velmor = repeater.type == QLatin1String("VELMOR");
+    const bool radioTech = repeater.type == QLatin1String("RADIO-TECH");
 
     // The repeater's low-GSM threshold is the same for every slot.
-    bool lowGsm = false;
-    if (velmor) {
-        int threshold = 0;
-        QString repeaterSerial;
-        bool state = false;
-        if (GetRepeaterLowGsmAlarm(QString(), entry.SMSRepeaterTEL, threshold, repeaterSerial, state))
-            lowGsm =
-                entry.RepeaterGsmSignal.chopped(qMin<qsizetype>(1, entry.RepeaterGsmSignal.size())).toInt() < threshold;
-    }
+    const bool lowGsm = velmor && repeater.alarmConfig
+        && entry.RepeaterGsmSignal.chopped(qMin<qsizetype>(1, entry.RepeaterGsmSignal.size())).toInt()
+            < repeater.lowGsmThreshold;
     const bool loggerAlarm = entry.Unscheduled || entry.BatteryLow || entry.LowRfSignal || entry.LeakStateChanged;
 
     SqlTransaction transaction = BeginTransaction();
@@ -138,7 +137,7 @@ bool CTavrinDatabase::AddNoctalHistory(CNoctalReportEntry& entry, bool manualEnt
             continue;
         bool leakChange = false;
         if (velmor)
-            AddAlarmHistory(entry, leakChange);
+            AddAlarmHistory(entry, leakChange, repeater);
 
         ColumnValues row{
             {QStringLiteral("Serial"), entry.Serial},

@@ -223,6 +223,11 @@ bool CTavrinDatabase::UpdateRepeaterStatusFromGnet(const CNoctalReportEntry& fir
     QString type;
     if (!GetRepeaterType(firstEntry.SMSRepeaterTEL, type) || type != QLatin1String("VELMOR"))
         return false;
+    return StoreRepeaterStatusFromGnet(firstEntry);
+}
+
+bool CTavrinDatabase::StoreRepeaterStatusFromGnet(const CNoctalReportEntry& firstEntry)
+{
     SqlStatement statement = Statement(
         QStringLiteral("UPDATE tSMSRepeaterInfoForTrainedEngineer SET GsmNetworkSignalStrength = :pSignal, "
                        "KSRBatteryStatus = :pBattery, KSRGnetUpdateDate = :pUpdateDate, KSRGnetMsgType = :pMsgType "

@@ -300,9 +300,13 @@ bool CTavrinDatabase::AddorUpdateSendraSMSConfigTableforGNETMsg(const QString& s
     CSmsRepeaterConfig current;
     current.SMSTelNumber = smsNumber;
     GetRepeaterConfigurationBySMSTel(current, TVDB_GENERAL_CURRENT);
-    if (!current.SerialNumber.isEmpty())
-        return false;
+    return AddorUpdateSendraSMSConfigTableforGNETMsg(smsNumber, !current.SerialNumber.isEmpty());
+}
 
+bool CTavrinDatabase::AddorUpdateSendraSMSConfigTableforGNETMsg(const QString& smsNumber, bool configured)
+{
+    if (configured)
+        return false;
     QString sentDate;
     const bool monitored = GetAutoConfigMsgSent(smsNumber, sentDate);
     const bool automatic = m_Services.state.IsAutoSendGetConfig();

@@ -115,6 +115,23 @@ bool CTavrinDatabase::LookupNoctalRow(const CNoctalReportEntry& entry, const QSt
     return true;
 }
 
+void CTavrinDatabase::ReadReportingRepeater(const QString& smsNumber, ReportingRepeater& repeater)
+{
+    repeater = ReportingRepeater();
+    repeater.smsNumber = smsNumber;
+    if (!IsOpen())
+        return;
+    const int lastError = GetLastErrorId();
+    CSmsRepeaterConfig current;
+    current.SMSTelNumber = smsNumber;
+    if (GetRepeaterConfigurationBySMSTel(current, TVDB_GENERAL_CURRENT))
+        repeater.type = current.RepeaterType;
+    repeater.configured = !current.SerialNumber.isEmpty();
+    if (repeater.type == QLatin1String("VELMOR"))
+        ReadRepeaterAlarmSettings(smsNumber, repeater);
+    m_LastError = lastError;
+}
+
 bool CTavrinDatabase::HistoryDayStored(const CNoctalReportEntry& entry, const QString& routine, bool& found)
 {
     SqlStatement statement = Statement(
@@ -182,8 +199,17 @@ bool CTavrinDatabase::AddGnetEntries(const QList<CNoctalReportEntry>& entries)
         return false;
     const QString routine = QStringLiteral("AddGnetEntries");
     SqlTransaction transaction = BeginTransaction();
-    if (!entries.isEmpty())
-        UpdateRepeaterStatusFromGnet(entries.first());
+    // The entries of one report come through one repeater: its rows are read
+    // once, and again only for an entry that names another.
+    ReportingRepeater repeater;
+    if (!entries.isEmpty()) {
+        ReadReportingRepeater(entries.first().SMSRepeaterTEL, repeater);
+        if (repeater.type == QLatin1String("VELMOR"))
+            StoreRepeaterStatusFromGnet(entries.first());
+    }
+    // The automatic "GET CONFIG" is looked at once per repeater and report:
+    // a second look would find what the first one left.
+    QStringList configLooked;
 
     for (CNoctalReportEntry entry : entries) {
         bool added = false;
@@ -197,7 +223,9 @@ bool CTavrinDatabase::AddGnetEntries(const QList<CNoctalReportEntry>& entries)
         // A report received twice adds nothing the second time.
         if (stored)
             continue;
-        AddNoctalHistory(entry, false, false);
+        if (entry.SMSRepeaterTEL != repeater.smsNumber)
+            ReadReportingRepeater(entry.SMSRepeaterTEL, repeater);
+        AddNoctalHistory(entry, false, false, repeater);
 
         // The logger row read when it was found serves the rest of the entry:
         // nothing in between writes it.
@@ -212,7 +240,10 @@ bool CTavrinDatabase::AddGnetEntries(const QList<CNoctalReportEntry>& entries)
             }
         }
 
-        AddorUpdateSendraSMSConfigTableforGNETMsg(entry.SMSRepeaterTEL);
+        if (!configLooked.contains(entry.SMSRepeaterTEL)) {
+            configLooked << entry.SMSRepeaterTEL;
+            AddorUpdateSendraSMSConfigTableforGNETMsg(entry.SMSRepeaterTEL, repeater.configured);
+        }
 
         // The leak state follows the logger's own pipe sensitivity; the
         // history row keeps the state that the repeater reported.

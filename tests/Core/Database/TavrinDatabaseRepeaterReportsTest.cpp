@@ -168,6 +168,44 @@ TEST_F(RepeaterReportsTest, OldRepeatersKeepTheirEngineeringRow)
     EXPECT_TRUE(Sql("SELECT KSRGnetMsgType FROM tSMSRepeaterInfoForTrainedEngineer").isNull());
 }
 
+TEST_F(RepeaterReportsTest, EveryEntryOfAReportGetsTheColumnsOfItsOwnRepeater)
+{
+    // A VELMOR repeater with its low-GSM alarm on at 10 of 31 (32 percent),
+    // and a RADIO-TECH one.
+    AddRepeater(kRepeater, "VELMOR", "00001234");
+    Sql("INSERT INTO tSMSRepeaterAlarmConfig (KSRSerial, KSRTel, KSRLowGSMAlarmThreshold, KSRLowGSMAlarmState) "
+        "VALUES ('00001234', ?, '10', 1)",
+        {kRepeater});
+    const QString radio = QStringLiteral("+34600000002");
+    AddRepeater(radio, "RADIO-TECH", "00005678");
+    QList<CNoctalReportEntry> entries;
+    for (const QString& serial : {QStringLiteral("00000001"), QStringLiteral("00000002")}) {
+        CNoctalReportEntry entry = Reading(serial, QDate(2024, 5, 10), "N");
+        entry.RepeaterGsmSignal = "30%";
+        entry.RfSignalPercent = 70;
+        entries << entry;
+    }
+    CNoctalReportEntry other = Reading("00000003", QDate(2024, 5, 10), "N", 20, 10, radio);
+    other.RfSignalTens = 60;
+    entries << other;
+    ASSERT_TRUE(db.AddGnetEntries(entries));
+
+    for (const QString& serial : {QStringLiteral("00000001"), QStringLiteral("00000002")}) {
+        SCOPED_TRACE(serial.toStdString());
+        const QString row = QStringLiteral(" FROM tNoctalHistory WHERE Serial = '%1'").arg(serial);
+        EXPECT_EQ(Text("SELECT AlarmTriggered" + row), "Alarma Sendra");
+        EXPECT_EQ(Text("SELECT KSRGSMSignalStrength" + row), "30%");
+        EXPECT_EQ(Text("SELECT NoctalRFSignalStrength" + row), "70%");
+        EXPECT_EQ(Count("tAlarmHistory", "NoctalSerialAlphabet = ? AND KSRSerial = '00001234' AND KSRTel = ?",
+                        {serial + " (a)", kRepeater}),
+                  1);
+    }
+    EXPECT_TRUE(Sql("SELECT AlarmTriggered FROM tNoctalHistory WHERE Serial = '00000003'").isNull());
+    EXPECT_TRUE(Sql("SELECT IsScheduledorUnScheduled FROM tNoctalHistory WHERE Serial = '00000003'").isNull());
+    EXPECT_EQ(Text("SELECT NoctalRFSignalStrength FROM tNoctalHistory WHERE Serial = '00000003'"), "60%");
+    EXPECT_EQ(Count("tAlarmHistory", "KSRTel = ?", {radio}), 0);
+}
+
 TEST_F(RepeaterReportsTest, RepeaterDataReportFindsItsLoggerInsteadOfAddingOneEachTime)
 {
     CNoctalReportEntry reading = Reading("123456", QDate(2024, 5, 10), "L");
