@@ -127,6 +127,7 @@ public:
         std::filesystem::copy_file(seed, tavrin.toStdString());
         std::filesystem::copy_file(seed, sqlite.toStdString());
         std::filesystem::remove(seed);
+        bench::FlushFilesToDisk();
     }
 
     QTemporaryDir folder;
