@@ -1,16 +1,29 @@
 // Imports one Coronis XML file of 100,000 logs (1,000 loggers, 100 days
 // each) into a fresh copy of the database template and reports logs per
-// second. The first reading of each logger adds the logger itself.
+// second. The first reading of each logger adds the logger itself. The
+// baseline beside it reads the same file and writes the same rows straight
+// through SQLite's C API.
+
+#include "BenchSqlite.h"
 
 #include "Core/DataExchange/CoronisXmlImport.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/StringIds.h"
+#include "Core/Shell/StringTable.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -77,9 +90,213 @@ void BM_ImportCoronisXmlFile(benchmark::State& state)
         benchmark::Counter(double(Loggers * Days), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The baseline's reading of one "Log": the same rules as the import's
+// decoding, on the bytes of the file.
+struct Reading
+{
+    int serial = 0;
+    int level = 0;
+    int spread = 0;
+    std::string day; // stored form, local midnight
+};
+
+int HexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return 0;
+}
+
+int HexByte(QStringView text, int position)
+{
+    return HexDigit(text[position]) * 16 + HexDigit(text[position + 1]);
+}
+
+// Kind "A7" at 14, serial at 54, level at 64, spread at 66; serials from
+// 0x40000 to 12999999 with a spread and a readable day only.
+std::optional<Reading> Decode(QStringView time, QStringView text)
+{
+    if (text.size() < 68 || text.mid(14, 2) != u"A7")
+        return std::nullopt;
+    Reading reading;
+    reading.serial = HexByte(text, 54) * 65536 + HexByte(text, 56) * 256 + HexByte(text, 58);
+    reading.level = HexByte(text, 64);
+    reading.spread = HexByte(text, 66);
+    if (reading.serial < 0x40000 || reading.serial > 12999999 || reading.spread == 0 || time.size() < 10)
+        return std::nullopt;
+    const QDate date(time.mid(0, 4).toInt(), time.mid(5, 2).toInt(), time.mid(8, 2).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    char day[32];
+    std::snprintf(day, sizeof day, "%04d-%02d-%02d 00:00:00", date.year(), date.month(), date.day());
+    reading.day = day;
+    return reading;
+}
+
+// The whole file read before anything is stored, as the import does: a file
+// cut short stores nothing. Entries that do not decode are left out.
+bool ReadFile(const QString& path, std::vector<Reading>& readings)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader reader(&file);
+    if (!reader.readNextStartElement() || reader.name() != u"Logs")
+        return false;
+    while (reader.readNextStartElement()) {
+        if (reader.name() != u"Log") {
+            reader.skipCurrentElement();
+            continue;
+        }
+        QString time;
+        QString text;
+        while (reader.readNextStartElement()) {
+            if (reader.name() == u"Time")
+                time = reader.readElementText();
+            else if (reader.name() == u"Text")
+                text = reader.readElementText();
+            else
+                reader.skipCurrentElement();
+        }
+        if (std::optional<Reading> reading = Decode(QStringView(time).trimmed(), QStringView(text).trimmed()))
+            readings.push_back(std::move(*reading));
+    }
+    return !reader.hasError();
+}
+
+// The same logical work with the fewest statements, each prepared once: one
+// look-up per serial of the file, the logger's row and leak-state row for a
+// new serial, and one statement per reading that adds its history row unless
+// the day is stored already; a commit every 2,000 entries, as the import's
+// pacing commits at the most. The file's serials are new or active.
+void BM_ImportCoronisXmlFileSqlite(benchmark::State& state)
+{
+    QTemporaryDir work;
+    const QString logs = work.filePath("logs.xml");
+    if (!work.isValid() || !WriteLogs(logs)) {
+        state.SkipWithError("cannot write the log file");
+        return;
+    }
+    const std::string database = work.filePath("Sqlite.mdb").toStdString();
+    const std::string xmlEntry = StringTable::Text(IDS_XML_ENTRY).toStdString();
+    const CoronisImportPacing pacing;
+
+    int stored = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!bench::CopyTemplate(database)) {
+            state.SkipWithError("cannot copy the database template");
+            return;
+        }
+        state.ResumeTiming();
+
+        std::vector<Reading> readings;
+        if (!ReadFile(logs, readings)) {
+            state.SkipWithError("cannot read the log file");
+            return;
+        }
+        bench::Database db(database);
+        bench::Statement begin(db.Handle(), "BEGIN IMMEDIATE");
+        bench::Statement commit(db.Handle(), "COMMIT");
+        bench::Statement findLogger(
+            db.Handle(),
+            "SELECT Serial_Alphabet, Database, LoggerActivityStatus FROM tNoctal WHERE Serial = ? "
+            "ORDER BY LoggerActivityStatus <> 'ACTIVE', rowid LIMIT 1");
+        bench::Statement addLogger(db.Handle(),
+                                   "INSERT INTO tNoctal (Serial, Database, LocationNumber, Address1, Address2, "
+                                   "Deployed, AdditionalInformation, SMSRepeaterTEL, Serial_Alphabet, "
+                                   "SensitivityFilter) SELECT ?1, 'Tavrin', '', '', '', ?2, '', '', ?3, 15 "
+                                   "WHERE NOT EXISTS (SELECT 1 FROM tKalvo WHERE SerialNumber = ?1 AND Dormant = 0)");
+        bench::Statement addLeakState(db.Handle(),
+                                      "INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, "
+                                      "AreaRegion) VALUES (?, ?, 'Tavrin')");
+        bench::Statement addHistory(
+            db.Handle(),
+            "INSERT INTO tNoctalHistory (Serial, Database, Status, Date, Level, Spread, Serial_Alphabet, "
+            "IsScheduledorUnScheduled) SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8 WHERE NOT EXISTS "
+            "(SELECT 1 FROM tNoctalHistory WHERE Serial_Alphabet = ?7 AND Date = ?4)");
+        const QDate today = QDate::currentDate();
+        char deployed[32];
+        std::snprintf(deployed, sizeof deployed, "%04d-%02d-%02d 00:00:00", today.year(), today.month(), today.day());
+
+        struct Logger
+        {
+            std::string serial;
+            std::string alphabet;
+            std::string area;
+        };
+        std::unordered_map<int, Logger> loggers;
+        stored = 0;
+        int inTransaction = 0;
+        begin.Run();
+        for (const Reading& reading : readings) {
+            auto found = loggers.find(reading.serial);
+            if (found == loggers.end()) {
+                char serial[16];
+                std::snprintf(serial, sizeof serial, "%08d", reading.serial);
+                Logger logger{serial, {}, {}};
+                findLogger.Bind(1, logger.serial);
+                const bool known = findLogger.Step();
+                if (known && findLogger.Text(2) != "ACTIVE") {
+                    state.SkipWithError("a serial of the file has an inactive installation");
+                    return;
+                }
+                if (known) {
+                    logger.alphabet = findLogger.Text(0);
+                    logger.area = findLogger.Text(1);
+                }
+                findLogger.Done();
+                if (!known) {
+                    logger.alphabet = logger.serial + " (a)";
+                    logger.area = "Tavrin";
+                    addLogger.Bind(1, logger.serial).Bind(2, deployed).Bind(3, logger.alphabet);
+                    if (!addLogger.Run() || sqlite3_changes(db.Handle()) != 1) {
+                        state.SkipWithError("a logger was not added");
+                        return;
+                    }
+                    addLeakState.Bind(1, logger.serial).Bind(2, logger.alphabet).Run();
+                }
+                found = loggers.emplace(reading.serial, std::move(logger)).first;
+            }
+            const Logger& logger = found->second;
+            addHistory.Bind(1, logger.serial)
+                .Bind(2, logger.area)
+                .Bind(3, reading.level - reading.spread > 15 ? "Leak" : "No Leak")
+                .Bind(4, reading.day)
+                .Bind(5, reading.level)
+                .Bind(6, reading.spread)
+                .Bind(7, logger.alphabet)
+                .Bind(8, xmlEntry);
+            if (!addHistory.Run()) {
+                state.SkipWithError("a reading was not stored");
+                return;
+            }
+            stored += sqlite3_changes(db.Handle());
+            if (++inTransaction == pacing.entriesPerTransaction) {
+                commit.Run();
+                begin.Run();
+                inTransaction = 0;
+            }
+        }
+        if (!commit.Run())
+            state.SkipWithError("the last readings were not committed");
+    }
+    if (stored != Loggers * Days)
+        state.SkipWithError("not every log was stored");
+    state.SetItemsProcessed(state.iterations() * Loggers * Days);
+    state.counters["logs_per_second"] =
+        benchmark::Counter(double(Loggers * Days), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 } // namespace
 
 BENCHMARK(BM_ImportCoronisXmlFile)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ImportCoronisXmlFileSqlite)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char** argv)
 {
