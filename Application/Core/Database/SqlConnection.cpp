@@ -108,8 +108,8 @@ void SqlConnection::Close()
     QSqlDatabase::removeDatabase(m_Name);
 }
 
-std::shared_ptr<SqlConnection::PreparedStatement>
-SqlConnection::Prepared(const QString& sql, const QString& positionalSql, const QStringList& names) const
+std::shared_ptr<SqlConnection::PreparedStatement> SqlConnection::Prepared(const QString& sql,
+                                                                          PositionalForm positional) const
 {
     // The operations' texts are a fixed set; a bound keeps a mistake from
     // growing the table without end.
@@ -121,11 +121,10 @@ SqlConnection::Prepared(const QString& sql, const QString& positionalSql, const 
         auto prepared = std::make_shared<PreparedStatement>();
         prepared->query = QSqlQuery(m_Database);
         prepared->query.setForwardOnly(true);
-        if (!prepared->query.prepare(positionalSql)) {
+        if (!prepared->query.prepare(positional(sql, prepared->names))) {
             m_Prepared.remove(sql);
             return nullptr;
         }
-        prepared->names = names;
         if (m_Prepared.size() > kMostKept) {
             m_Prepared.clear();
             return prepared;

@@ -39,10 +39,13 @@ public:
         QStringList names; // placeholder names, in order
         bool inUse = false;
     };
-    // The kept statement for the text (prepared now if it was not yet), or
-    // nullptr when it is in use or cannot be prepared.
-    std::shared_ptr<PreparedStatement> Prepared(const QString& sql, const QString& positionalSql,
-                                                const QStringList& names) const;
+    // Turns the text's named placeholders into positional ones, listing the
+    // names in order.
+    using PositionalForm = QString (*)(const QString& sql, QStringList& names);
+    // The kept statement for the text (prepared now if it was not yet, from
+    // its positional form), or nullptr when it is in use or cannot be
+    // prepared. A text kept already is found without being converted again.
+    std::shared_ptr<PreparedStatement> Prepared(const QString& sql, PositionalForm positional) const;
 
     // Takes the write lock at once or not at all: a database that another
     // program holds is reported Busy without waiting, so the caller can wait

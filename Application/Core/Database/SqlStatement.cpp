@@ -50,6 +50,7 @@ SqlStatement::SqlStatement(const QSqlDatabase& database, const QString& sql)
     : m_Query(database)
 {
     const QString positional = ToPositional(sql, m_Names);
+    m_Values.resize(m_Names.size());
     m_Query.setForwardOnly(true);
     m_Prepared = database.isOpen() && m_Query.prepare(positional);
     if (!m_Prepared)
@@ -58,15 +59,18 @@ SqlStatement::SqlStatement(const QSqlDatabase& database, const QString& sql)
 
 SqlStatement::SqlStatement(const SqlConnection& connection, const QString& sql)
 {
-    const QString positional = ToPositional(sql, m_Names);
-    m_Kept = connection.Prepared(sql, positional, m_Names);
+    m_Kept = connection.Prepared(sql, ToPositional);
     if (m_Kept) {
         m_Kept->inUse = true;
         m_Active = &m_Kept->query;
+        m_Names = m_Kept->names;
+        m_Values.resize(m_Names.size());
         m_Prepared = true;
         return;
     }
     // In use by a statement still alive, or not preparable: one of its own.
+    const QString positional = ToPositional(sql, m_Names);
+    m_Values.resize(m_Names.size());
     const QSqlDatabase database = connection.Database();
     m_Query = QSqlQuery(database);
     m_Query.setForwardOnly(true);
@@ -79,7 +83,7 @@ SqlStatement::SqlStatement(SqlStatement&& other) noexcept
     : m_Query(std::move(other.m_Query))
     , m_Kept(std::move(other.m_Kept))
     , m_Names(std::move(other.m_Names))
-    , m_Bound(std::move(other.m_Bound))
+    , m_Values(std::move(other.m_Values))
     , m_Error(std::move(other.m_Error))
     , m_BindError(std::move(other.m_BindError))
     , m_Prepared(other.m_Prepared)
@@ -99,9 +103,17 @@ SqlStatement::~SqlStatement()
 
 SqlStatement& SqlStatement::Bind(const QString& name, const QVariant& value)
 {
-    if (!m_Names.contains(name))
+    const QVariant stored = ToStored(value);
+    bool known = false;
+    // A name may stand at several places.
+    for (qsizetype i = 0; i < m_Names.size(); ++i) {
+        if (m_Names.at(i) == name) {
+            m_Values[size_t(i)] = stored;
+            known = true;
+        }
+    }
+    if (!known)
         m_BindError = QStringLiteral("unknown placeholder :%1").arg(name);
-    m_Bound.insert(name, ToStored(value));
     return *this;
 }
 
@@ -114,14 +126,14 @@ bool SqlStatement::Exec()
         return false;
     }
     m_Error.clear();
-    for (const QString& name : std::as_const(m_Names)) {
-        if (!m_Bound.contains(name)) {
-            m_Error = QStringLiteral("placeholder :%1 not bound").arg(name);
+    for (qsizetype i = 0; i < m_Names.size(); ++i) {
+        if (!m_Values[size_t(i)]) {
+            m_Error = QStringLiteral("placeholder :%1 not bound").arg(m_Names.at(i));
             return false;
         }
     }
-    for (int i = 0; i < m_Names.size(); ++i)
-        m_Active->bindValue(i, m_Bound.value(m_Names.at(i)));
+    for (qsizetype i = 0; i < m_Names.size(); ++i)
+        m_Active->bindValue(int(i), *m_Values[size_t(i)]);
     if (!m_Active->exec()) {
         m_Error = m_Active->lastError().text();
         return false;
@@ -174,7 +186,33 @@ int SqlStatement::RowsAffected() const
 
 QString SqlStatement::DateTimeText(const QDateTime& dateTime)
 {
-    return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return DateTimeText(dateTime.date(), dateTime.time());
+}
+
+QString SqlStatement::DateTimeText(const QDate& date, const QTime& time)
+{
+    const int year = date.year();
+    // Years of four digits, the only ones stored, are written without a
+    // format to parse; the others as Qt writes them.
+    if (!date.isValid() || !time.isValid() || year < 1 || year > 9999)
+        return QDateTime(date, time).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    char16_t text[19];
+    const auto put = [&text](int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            text[at + i] = char16_t(u'0' + value % 10);
+    };
+    put(0, year, 4);
+    text[4] = u'-';
+    put(5, date.month(), 2);
+    text[7] = u'-';
+    put(8, date.day(), 2);
+    text[10] = u' ';
+    put(11, time.hour(), 2);
+    text[13] = u':';
+    put(14, time.minute(), 2);
+    text[16] = u':';
+    put(17, time.second(), 2);
+    return QString(reinterpret_cast<const QChar*>(text), 19);
 }
 
 QVariant SqlStatement::ToStored(const QVariant& value)
@@ -186,11 +224,11 @@ QVariant SqlStatement::ToStored(const QVariant& value)
     }
     case QMetaType::QDate: {
         const QDate date = value.toDate();
-        return date.isValid() ? QVariant(DateTimeText(QDateTime(date, QTime(0, 0)))) : QVariant();
+        return date.isValid() ? QVariant(DateTimeText(date, QTime(0, 0))) : QVariant();
     }
     case QMetaType::QTime: {
         const QTime time = value.toTime();
-        return time.isValid() ? QVariant(DateTimeText(QDateTime(kTimeOnlyDate, time))) : QVariant();
+        return time.isValid() ? QVariant(DateTimeText(kTimeOnlyDate, time)) : QVariant();
     }
     case QMetaType::Bool:
         return value.toBool() ? 1 : 0;

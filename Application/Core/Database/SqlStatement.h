@@ -10,12 +10,14 @@
 #include "Core/Database/SqlConnection.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <optional>
+#include <vector>
 
 class SqlStatement
 {
@@ -52,6 +54,8 @@ public:
     // on 1899-12-30, a date alone at midnight, truth values as 0 or 1.
     static QVariant ToStored(const QVariant& value);
     static QString DateTimeText(const QDateTime& dateTime);
+    // The same of a date and a time as they are, without a time zone.
+    static QString DateTimeText(const QDate& date, const QTime& time);
     // Reads the stored date forms back; an empty or unreadable value gives
     // an invalid QDateTime.
     static QDateTime ParseDateTime(const QVariant& stored);
@@ -67,7 +71,8 @@ private:
     std::shared_ptr<SqlConnection::PreparedStatement> m_Kept;
     QSqlQuery* m_Active = &m_Query;
     QStringList m_Names;
-    QHash<QString, QVariant> m_Bound;
+    // The value of each place, once bound.
+    std::vector<std::optional<QVariant>> m_Values;
     QString m_Error;
     QString m_BindError;
     bool m_Prepared = false;

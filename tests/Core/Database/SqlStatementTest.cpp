@@ -73,6 +73,11 @@ TEST_F(SqlStatementTest, StoresDatesAndTimesAsIsoTextAndReadsThemBack)
 
     EXPECT_EQ(SqlStatement::ToStored(QTime(10, 30)).toString(), QStringLiteral("1899-12-30 10:30:00"));
     EXPECT_EQ(SqlStatement::ToStored(QDate(2010, 1, 2)).toString(), QStringLiteral("2010-01-02 00:00:00"));
+    EXPECT_EQ(SqlStatement::ToStored(QDate(812, 7, 4)).toString(), QStringLiteral("0812-07-04 00:00:00"));
+    // A time with its own offset is stored as its clock shows it.
+    EXPECT_EQ(
+        SqlStatement::ToStored(QDateTime(QDate(2024, 3, 31), QTime(2, 30, 5), Qt::OffsetFromUTC, 7200)).toString(),
+        QStringLiteral("2024-03-31 02:30:05"));
     EXPECT_TRUE(SqlStatement::ToStored(QVariant()).isNull());
     EXPECT_EQ(SqlStatement::ToStored(true).toInt(), 1);
 }
