@@ -328,17 +328,24 @@ bool CTavrinDatabase::InsertRow(const QString& tableName, const ColumnValues& va
 {
     if (!IsSchemaTable(tableName))
         return Fail(IDS_DB_TABLE_FAILED);
-    QStringList columns;
-    QStringList placeholders;
-    for (int i = 0; i < values.size(); ++i) {
-        columns << QLatin1Char('[') + values.at(i).first + QLatin1Char(']');
-        placeholders << QStringLiteral(":v%1").arg(i);
+    // The text is the key of the connection's kept statement: put together
+    // without a format, as rows are stored by the thousand.
+    QStringList names;
+    names.reserve(values.size());
+    QString sql;
+    sql.reserve(32 + values.size() * 32);
+    sql += QLatin1String("INSERT INTO [") + tableName + QLatin1String("] (");
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        names << QLatin1Char('v') + QString::number(i);
+        sql += (i ? QLatin1String(",[") : QLatin1String("[")) + values.at(i).first + QLatin1Char(']');
     }
-    SqlStatement statement =
-        Statement(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                      .arg(tableName, columns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(','))));
-    for (int i = 0; i < values.size(); ++i)
-        statement.Bind(QStringLiteral("v%1").arg(i), values.at(i).second);
+    sql += QLatin1String(") VALUES (");
+    for (qsizetype i = 0; i < values.size(); ++i)
+        sql += (i ? QLatin1String(",:") : QLatin1String(":")) + names.at(i);
+    sql += QLatin1Char(')');
+    SqlStatement statement = Statement(sql);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        statement.Bind(names.at(i), values.at(i).second);
     if (!statement.Exec()) {
         qWarning("Tavrin database: %s", qPrintable(statement.ErrorText()));
         return Fail(IDS_DB_RECORDSET_FAILED);
