@@ -12,6 +12,9 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 const char* const kNoctalColumns =
@@ -109,9 +112,11 @@ bool CTavrinDatabase::AddNoctalHistory(CNoctalReportEntry& entry, bool manualEnt
 {
     if (!RequireOpen())
         return false;
-    // A manual entry names no repeater.
+    // A manual entry names no repeater, nor does a logger read through none
+    // (an import): an empty number never matches another repeater's empty
+    // column.
     ReportingRepeater repeater;
-    if (!manualEntry)
+    if (!manualEntry && !entry.SMSRepeaterTEL.isEmpty())
         ReadReportingRepeater(entry.SMSRepeaterTEL, repeater);
     return AddNoctalHistory(entry, manualEntry, xmlSource, repeater);
 }
@@ -130,7 +135,13 @@ bool CTavrinDatabase::AddNoctalHistory(CNoctalReportEntry& entry, bool manualEnt
             < repeater.lowGsmThreshold;
     const bool loggerAlarm = entry.Unscheduled || entry.BatteryLow || entry.LowRfSignal || entry.LeakStateChanged;
 
-    SqlTransaction transaction = BeginTransaction();
+    // Several rows are written as one whole; a single row needs no
+    // savepoint of its own (an import stores thousands of them).
+    const auto days = std::count_if(entry.DayLeakState.begin(), entry.DayLeakState.end(),
+                                    [](const QString& state) { return !state.isEmpty(); });
+    std::optional<SqlTransaction> transaction;
+    if (velmor || days > 1)
+        transaction.emplace(Connection());
     for (int slot = 0; slot < CNoctalReportEntry::DayCount; ++slot) {
         const QString& state = entry.DayLeakState[slot];
         if (state.isEmpty())
@@ -180,7 +191,8 @@ bool CTavrinDatabase::AddNoctalHistory(CNoctalReportEntry& entry, bool manualEnt
         if (!InsertRow(QStringLiteral("tNoctalHistory"), row))
             return false;
     }
-    transaction.Commit();
+    if (transaction)
+        transaction->Commit();
     return Succeed();
 }
 
