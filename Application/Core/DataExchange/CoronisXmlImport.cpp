@@ -75,11 +75,17 @@ bool CoronisImportDatabase::EnsureTransaction(const CoronisImportPacing& pacing,
     waited.start();
     for (;;) {
         switch (BeginWrite()) {
-        case WriteResult::Begun:
+        case WriteResult::Begun: {
             m_InTransaction = true;
             m_EntriesInTransaction = 0;
             m_Held.start();
+            // While the lock was free, others may have added or retired loggers.
+            const qint64 version = DataVersion();
+            if (version < 0 || version != m_LoggersDataVersion)
+                m_ActiveLoggers.clear();
+            m_LoggersDataVersion = version;
             return true;
+        }
         case WriteResult::Failed:
             return false;
         case WriteResult::Busy:
@@ -102,7 +108,10 @@ bool CoronisImportDatabase::Commit()
     if (!m_InTransaction)
         return true;
     m_InTransaction = false;
-    return CommitWrite();
+    if (CommitWrite())
+        return true;
+    ForgetLoggers();
+    return false;
 }
 
 void CoronisImportDatabase::Rollback()
@@ -111,6 +120,7 @@ void CoronisImportDatabase::Rollback()
         return;
     m_InTransaction = false;
     RollbackWrite();
+    ForgetLoggers();
 }
 
 void CoronisImportDatabase::LetOthersWrite(const CoronisImportPacing& pacing, const std::function<bool()>& stop)
@@ -123,24 +133,46 @@ void CoronisImportDatabase::LetOthersWrite(const CoronisImportPacing& pacing, co
         std::this_thread::sleep_for(pacing.pause);
 }
 
-qint64 CoronisImportDatabase::TotalChanges()
+qint64 CoronisImportDatabase::DataVersion()
 {
-    SqlStatement statement = Statement(QStringLiteral("SELECT total_changes()"));
+    SqlStatement statement = Statement(QStringLiteral("PRAGMA data_version"));
     return statement.Exec() && statement.Next() ? statement.Value(0).toLongLong() : -1;
 }
 
-void CoronisImportDatabase::BeginEntry()
+void CoronisImportDatabase::EntryDone()
 {
-    m_ChangesBeforeEntry = m_InTransaction ? TotalChanges() : -1;
+    if (m_InTransaction)
+        ++m_EntriesInTransaction;
 }
 
-bool CoronisImportDatabase::EndEntry(bool stored)
+bool CoronisImportDatabase::FindActiveLogger(const QString& serial, bool& found, ActiveLogger& logger)
 {
-    if (!m_InTransaction)
+    const auto kept = m_ActiveLoggers.constFind(serial);
+    if (kept != m_ActiveLoggers.constEnd()) {
+        found = true;
+        logger = *kept;
         return true;
-    ++m_EntriesInTransaction;
-    // Not stored: it must have written nothing.
-    return stored || m_ChangesBeforeEntry < 0 || TotalChanges() == m_ChangesBeforeEntry;
+    }
+    std::unique_ptr<Recordset> active;
+    if (!GetActiveNoctalBySerial(serial, active) || !active)
+        return false;
+    found = !active->IsEOF();
+    if (found) {
+        logger = {active->Text(0), active->Text(1)};
+        m_ActiveLoggers.insert(serial, logger);
+    }
+    return true;
+}
+
+void CoronisImportDatabase::RememberActiveLogger(const QString& serial, const ActiveLogger& logger)
+{
+    m_ActiveLoggers.insert(serial, logger);
+}
+
+void CoronisImportDatabase::ForgetLoggers()
+{
+    m_ActiveLoggers.clear();
+    m_LoggersDataVersion = -1;
 }
 
 CoronisXmlImport::CoronisXmlImport(const CoreServices& services, ProgressSink progress)
@@ -166,7 +198,7 @@ CoronisXmlImport::Decoding CoronisXmlImport::DecodeRecord(const QString& time, c
 
     const int serial = HexByte(hex, text, SerialPosition) * 65536 + HexByte(hex, text, SerialPosition + 2) * 256
         + HexByte(hex, text, SerialPosition + 4);
-    entry.Serial = QStringLiteral("%1").arg(serial, 8, 10, QLatin1Char('0'));
+    entry.Serial = QString::number(serial).rightJustified(8, QLatin1Char('0'));
     if (serial < LowestSerial || serial > HighestSerial)
         return Decoding::SerialOutOfRange;
 
@@ -220,6 +252,7 @@ CoronisXmlImport::Outcome CoronisXmlImport::ImportFile(const QString& path)
     outcome.entryCount = m_XmlRoot.nChildNode();
     if (outcome.entryCount > 0 && !m_Database.OpenDatabase(m_Services.settings.GetDatabaseName()))
         m_UnavailableReason = m_Database.GetLastErrorText();
+    m_Database.ForgetLoggers();
 
     const auto stop = [this] { return IsStopRequested(); };
     // Entries stored in the open transaction: not stored after all should
@@ -254,11 +287,8 @@ CoronisXmlImport::Outcome CoronisXmlImport::ImportFile(const QString& path)
         m_XmlText = m_XmlLog.getChildNode(QStringLiteral("Text"));
 
         m_EntryFault = EntryFault::None;
-        m_Database.BeginEntry();
         const bool stored = ExtractLogEntry();
-        const bool clean = m_Database.EndEntry(stored);
-        if (!clean && m_EntryFault != EntryFault::Unavailable)
-            DatabaseUnavailable(m_Database.GetLastErrorText());
+        m_Database.EntryDone();
         if (m_EntryFault == EntryFault::Unavailable) {
             // What the open transaction holds goes with it; the file is
             // tried again whole, and what was committed is found stored.
@@ -343,32 +373,30 @@ bool CoronisXmlImport::UpdateDatabase()
     const QString time = m_XmlTime.getText();
 
     WriteProgressLine(IDS_XML_CHECKING_ACTIVE, {entry.Serial});
-    std::unique_ptr<Recordset> active;
-    if (!m_Database.GetActiveNoctalBySerial(entry.Serial, active) || !active)
+    bool found = false;
+    CoronisImportDatabase::ActiveLogger active;
+    if (!m_Database.FindActiveLogger(entry.Serial, found, active))
         return failed();
 
-    if (!active->IsEOF()) {
-        entry.SerialAlphabet = active->Text(0);
-        entry.Database = active->Text(1);
-        active.reset();
+    if (found) {
+        entry.SerialAlphabet = active.serialAlphabet;
+        entry.Database = active.areaRegion;
         WriteProgressLine(IDS_XML_ACTIVE_FOUND, {entry.SerialAlphabet, entry.Database, entry.Serial});
-        const QDate day = LocalTime::System().ToDate(entry.DayDate[0]);
-        const QString dayText = QString::asprintf("%d/%02d/%02d", day.year(), day.month(), day.day());
         WriteProgressLine(IDS_XML_CHECKING_HISTORY);
-        std::unique_ptr<Recordset> history;
-        if (!m_Database.GetNoctalHistoryAroundDate(entry.SerialAlphabet, dayText, true, true, history) || !history)
+        bool stored = false;
+        if (!m_Database.IsNoctalHistoryDayStored(entry.SerialAlphabet, LocalTime::System().ToDate(entry.DayDate[0]),
+                                                 stored))
             return failed();
-        if (!history->IsEOF()) {
+        if (stored) {
             WriteProgressLine(IDS_XML_HISTORY_EXISTS, {entry.Serial, entry.SerialAlphabet});
             return false;
         }
-        history.reset();
         WriteProgressLine(IDS_XML_ADDING_HISTORY);
+        // One row: when it fails, nothing of the entry was written.
         const bool added = m_Database.AddNoctalHistory(entry, false, true);
         WriteProgressLine(added ? IDS_XML_HISTORY_ADDED : IDS_XML_HISTORY_NOT_ADDED);
         return added || failed();
     }
-    active.reset();
 
     const QDateTime now = m_Services.clock.Now();
     entry.Deployed = now.toSecsSinceEpoch();
@@ -378,12 +406,21 @@ bool CoronisXmlImport::UpdateDatabase()
     WriteProgressLine(IDS_XML_ACTIVE_NOT_FOUND, {entry.Serial, installed});
     const QString level = QString::number(entry.DayLevel[0]);
     const QString spread = QString::number(entry.DaySpread[0]);
-    const bool added = m_Database.AddNoctal(entry, true, true);
-    if (added)
-        WriteProgressLine(IDS_XML_LOGGER_ADDED,
-                          {entry.Serial, entry.SerialAlphabet, entry.Database, installed, time, level, spread,
-                           entry.DayLeakState[0]});
-    else
+    // A serial that a unit uses is refused before anything is written.
+    if (!m_Database.IsSerialFree(entry.Serial)) {
         WriteProgressLine(IDS_XML_LOGGER_NOT_ADDED, {entry.Serial, time, level, spread, entry.DayLeakState[0]});
-    return added || failed();
+        return failed();
+    }
+    const bool added = m_Database.AddNoctal(entry, true, true);
+    if (!added) {
+        WriteProgressLine(IDS_XML_LOGGER_NOT_ADDED, {entry.Serial, time, level, spread, entry.DayLeakState[0]});
+        // The logger's rows may be written in part: the open transaction
+        // goes with them, and the file is tried again.
+        return DatabaseUnavailable(m_Database.GetLastErrorText());
+    }
+    m_Database.RememberActiveLogger(entry.Serial, {entry.SerialAlphabet, entry.Database});
+    WriteProgressLine(
+        IDS_XML_LOGGER_ADDED,
+        {entry.Serial, entry.SerialAlphabet, entry.Database, installed, time, level, spread, entry.DayLeakState[0]});
+    return true;
 }

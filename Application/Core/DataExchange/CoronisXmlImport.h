@@ -16,6 +16,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -46,11 +47,12 @@ struct CoronisImportPacing
 
 // The importer's own connection. Entries are stored in short transactions
 // (CoronisImportPacing). An entry is read and checked whole before any of
-// its rows is written, so a broken entry writes nothing; should the
-// database fail in the middle of an entry's rows, the open transaction is
-// rolled back rather than keep half an entry. (A savepoint per entry would
-// make SQLite copy every page each entry touches.) The logger operations'
-// own transactions join the open one.
+// its rows is written (decoded, its logger found or its serial found free,
+// its day found not stored yet), so a broken entry writes nothing; should
+// the database fail in the middle of an entry's rows, the open transaction
+// is rolled back rather than keep half an entry. (A savepoint per entry
+// would make SQLite copy every page each entry touches.) The logger
+// operations' own transactions join the open one.
 class CoronisImportDatabase : public CTavrinDatabase
 {
 public:
@@ -70,16 +72,32 @@ public:
     // Lets the program's other writers in after a commit.
     void LetOthersWrite(const CoronisImportPacing& pacing, const std::function<bool()>& stop);
 
-    void BeginEntry();
-    // False when an entry that was not stored has written rows.
-    bool EndEntry(bool stored);
+    // Counts an entry walked in the open transaction.
+    void EntryDone();
+
+    // The active logger of each serial met in a file, looked up once: kept
+    // while no other connection has committed, and forgotten with the rows
+    // of a transaction rolled back.
+    struct ActiveLogger
+    {
+        QString serialAlphabet;
+        QString areaRegion;
+    };
+    // False when the look-up failed; found tells whether the serial has an
+    // active logger.
+    bool FindActiveLogger(const QString& serial, bool& found, ActiveLogger& logger);
+    void RememberActiveLogger(const QString& serial, const ActiveLogger& logger);
+    void ForgetLoggers();
 
 private:
-    qint64 TotalChanges();
+    // PRAGMA data_version: changes when another connection has committed.
+    qint64 DataVersion();
+
     bool m_InTransaction = false;
     int m_EntriesInTransaction = 0;
     QElapsedTimer m_Held;
-    qint64 m_ChangesBeforeEntry = 0;
+    QHash<QString, ActiveLogger> m_ActiveLoggers;
+    qint64 m_LoggersDataVersion = -1;
 };
 
 class CoronisXmlImport

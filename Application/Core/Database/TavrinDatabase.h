@@ -334,6 +334,8 @@ public:
     // date: a date text; exact "=", else after ">=", else "<=".
     bool GetNoctalHistoryAroundDate(const QString& serialAlphabet, const QString& date, bool after, bool exact,
                                     std::unique_ptr<Recordset>& recordset);
+    // Whether the installation has a history row dated the day already.
+    bool IsNoctalHistoryDayStored(const QString& serialAlphabet, const QDate& day, bool& stored);
     bool GetAreaRegionNoctalSensitivities(const QString& areaRegion, bool active, bool inactive,
                                           std::unique_ptr<Recordset>& recordset);
     bool GetNoctalsByLocationNumber(const QString& areaRegion, const QString& locationNumber,

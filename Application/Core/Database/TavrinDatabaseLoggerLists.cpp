@@ -165,6 +165,21 @@ bool CTavrinDatabase::GetNoctalHistoryAroundDate(const QString& serialAlphabet, 
     return OpenList(statement, recordset);
 }
 
+bool CTavrinDatabase::IsNoctalHistoryDayStored(const QString& serialAlphabet, const QDate& day, bool& stored)
+{
+    if (!RequireOpen())
+        return false;
+    if (serialAlphabet.isEmpty() || !day.isValid())
+        return Fail(IDS_DB_BAD_PARAMETER);
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT 1 FROM tNoctalHistory WHERE Serial_Alphabet = :pSerialAlphabet AND Date = :pDate LIMIT 1"));
+    statement.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet).Bind(QStringLiteral("pDate"), day);
+    if (!RunLookup(statement))
+        return false;
+    stored = statement.Next();
+    return Succeed();
+}
+
 bool CTavrinDatabase::GetAreaRegionNoctalSensitivities(const QString& areaRegion, bool active, bool inactive,
                                                        std::unique_ptr<Recordset>& recordset)
 {

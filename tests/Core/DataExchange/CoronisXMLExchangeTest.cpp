@@ -464,6 +464,34 @@ TEST_F(CoronisXMLExchangeTest, AnImportStoppedMidwayKeepsWhatItCommittedAndLeave
     EXPECT_EQ(Files(archive()), QStringList{"stopped.xml"});
 }
 
+TEST_F(CoronisXMLExchangeTest, ALoggerInstalledAnewBetweenTransactionsTakesTheLaterDays)
+{
+    CoronisImportPacing pacing;
+    pacing.entriesPerTransaction = 1;
+    pacing.pause = std::chrono::milliseconds(0);
+    exchange->SetPacing(pacing);
+    // Once the first day is committed, another program installs the serial
+    // anew in another area/region.
+    QObject::connect(exchange, &CCoronisXMLExchange::ImportProgress, exchange, [&](const QString&, int done, int) {
+        if (done != 1)
+            return;
+        Execute("UPDATE tNoctal SET LoggerActivityStatus = 'INACTIVE' WHERE Serial = '00300000'");
+        Execute("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, LoggerActivityStatus) "
+                "VALUES ('00300000', 'Sur', '00300000 (b)', 'ACTIVE')");
+    });
+    Import("moved.xml",
+           Document({{"2015-01-01", Record(KnownSerial, 40, 24)},
+                     {"2015-01-02", Record(KnownSerial, 40, 24)},
+                     {"2015-01-03", Record(KnownSerial, 40, 24)}}));
+
+    const QList<HistoryRow> expected{
+        {"00300000", "00300000 (a)", "Norte", "2015-01-01 00:00:00", "Leak", 40, 24, Xml},
+        {"00300000", "00300000 (b)", "Sur", "2015-01-02 00:00:00", "Leak", 40, 24, Xml},
+        {"00300000", "00300000 (b)", "Sur", "2015-01-03 00:00:00", "Leak", 40, 24, Xml},
+    };
+    EXPECT_EQ(History(), expected);
+}
+
 TEST_F(CoronisXMLExchangeTest, TheFolderThreadImportsOffTheMainThread)
 {
     app->GetSettings().SetAutoImportCoronisXMLFileFlag(1);
