@@ -19,6 +19,7 @@
 #include <QXmlStreamReader>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -29,6 +30,15 @@ namespace {
 
 constexpr int Loggers = 1000;
 constexpr int Days = 100;
+
+// Wall time of the program's import of one file, for the baseline to print
+// the ratio of the two from the same run.
+double g_ProgramSeconds = 0;
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 QString Record(int serial, int level, int spread)
 {
@@ -81,7 +91,9 @@ void BM_ImportCoronisXmlFile(benchmark::State& state)
         CoronisXmlImport import(app.Services());
         state.ResumeTiming();
 
+        const auto start = std::chrono::steady_clock::now();
         stored = import.ImportFile(logs).storedCount;
+        g_ProgramSeconds = SecondsSince(start);
     }
     if (stored != Loggers * Days)
         state.SkipWithError("not every log was stored");
@@ -169,11 +181,101 @@ bool ReadFile(const QString& path, std::vector<Reading>& readings)
     return !reader.hasError();
 }
 
-// The same logical work with the fewest statements, each prepared once: one
-// look-up per serial of the file, the logger's row and leak-state row for a
-// new serial, and one statement per reading that adds its history row unless
-// the day is stored already; a commit every 2,000 entries, as the import's
-// pacing commits at the most. The file's serials are new or active.
+// The baseline's rows of one file's readings, with the fewest statements,
+// each prepared once: one look-up per serial of the file, the logger's row
+// and leak-state row for a new serial, and one statement per reading that
+// adds its history row unless the day is stored already; a commit every
+// 2,000 entries, as the import's pacing commits at the most. The file's
+// serials are new or active. The connection closes (checkpointing its
+// journal, as the import's does) before it returns; nullptr when every row
+// was written, else what failed.
+const char* StoreReadings(const std::string& database, const std::vector<Reading>& readings, int& stored)
+{
+    bench::Database db(database);
+    bench::Statement begin(db.Handle(), "BEGIN IMMEDIATE");
+    bench::Statement commit(db.Handle(), "COMMIT");
+    bench::Statement findLogger(db.Handle(),
+                                "SELECT Serial_Alphabet, Database, LoggerActivityStatus FROM tNoctal WHERE Serial = ? "
+                                "ORDER BY LoggerActivityStatus <> 'ACTIVE', rowid LIMIT 1");
+    bench::Statement addLogger(db.Handle(),
+                               "INSERT INTO tNoctal (Serial, Database, LocationNumber, Address1, Address2, "
+                               "Deployed, AdditionalInformation, SMSRepeaterTEL, Serial_Alphabet, "
+                               "SensitivityFilter) SELECT ?1, 'Tavrin', '', '', '', ?2, '', '', ?3, 15 "
+                               "WHERE NOT EXISTS (SELECT 1 FROM tKalvo WHERE SerialNumber = ?1 AND Dormant = 0)");
+    bench::Statement addLeakState(db.Handle(),
+                                  "INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, "
+                                  "AreaRegion) VALUES (?, ?, 'Tavrin')");
+    bench::Statement addHistory(
+        db.Handle(),
+        "INSERT INTO tNoctalHistory (Serial, Database, Status, Date, Level, Spread, Serial_Alphabet, "
+        "IsScheduledorUnScheduled) SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8 WHERE NOT EXISTS "
+        "(SELECT 1 FROM tNoctalHistory WHERE Serial_Alphabet = ?7 AND Date = ?4)");
+    const std::string xmlEntry = StringTable::Text(IDS_XML_ENTRY).toStdString();
+    const CoronisImportPacing pacing;
+    const QDate today = QDate::currentDate();
+    char deployed[32];
+    std::snprintf(deployed, sizeof deployed, "%04d-%02d-%02d 00:00:00", today.year(), today.month(), today.day());
+
+    struct Logger
+    {
+        std::string serial;
+        std::string alphabet;
+        std::string area;
+    };
+    std::unordered_map<int, Logger> loggers;
+    stored = 0;
+    int inTransaction = 0;
+    begin.Run();
+    for (const Reading& reading : readings) {
+        auto found = loggers.find(reading.serial);
+        if (found == loggers.end()) {
+            char serial[16];
+            std::snprintf(serial, sizeof serial, "%08d", reading.serial);
+            Logger logger{serial, {}, {}};
+            findLogger.Bind(1, logger.serial);
+            const bool known = findLogger.Step();
+            if (known && findLogger.Text(2) != "ACTIVE")
+                return "a serial of the file has an inactive installation";
+            if (known) {
+                logger.alphabet = findLogger.Text(0);
+                logger.area = findLogger.Text(1);
+            }
+            findLogger.Done();
+            if (!known) {
+                logger.alphabet = logger.serial + " (a)";
+                logger.area = "Tavrin";
+                addLogger.Bind(1, logger.serial).Bind(2, deployed).Bind(3, logger.alphabet);
+                if (!addLogger.Run() || sqlite3_changes(db.Handle()) != 1)
+                    return "a logger was not added";
+                addLeakState.Bind(1, logger.serial).Bind(2, logger.alphabet).Run();
+            }
+            found = loggers.emplace(reading.serial, std::move(logger)).first;
+        }
+        const Logger& logger = found->second;
+        addHistory.Bind(1, logger.serial)
+            .Bind(2, logger.area)
+            .Bind(3, reading.level - reading.spread > 15 ? "Leak" : "No Leak")
+            .Bind(4, reading.day)
+            .Bind(5, reading.level)
+            .Bind(6, reading.spread)
+            .Bind(7, logger.alphabet)
+            .Bind(8, xmlEntry);
+        if (!addHistory.Run())
+            return "a reading was not stored";
+        stored += sqlite3_changes(db.Handle());
+        if (++inTransaction == pacing.entriesPerTransaction) {
+            commit.Run();
+            begin.Run();
+            inTransaction = 0;
+        }
+    }
+    if (!commit.Run())
+        return "the last readings were not committed";
+    return nullptr;
+}
+
+// The import's logical work straight through SQLite's C API: the same file
+// read whole, then the same rows written (StoreReadings).
 void BM_ImportCoronisXmlFileSqlite(benchmark::State& state)
 {
     QTemporaryDir work;
@@ -183,10 +285,9 @@ void BM_ImportCoronisXmlFileSqlite(benchmark::State& state)
         return;
     }
     const std::string database = work.filePath("Sqlite.mdb").toStdString();
-    const std::string xmlEntry = StringTable::Text(IDS_XML_ENTRY).toStdString();
-    const CoronisImportPacing pacing;
 
     int stored = 0;
+    double baselineSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (!bench::CopyTemplate(database)) {
@@ -195,102 +296,26 @@ void BM_ImportCoronisXmlFileSqlite(benchmark::State& state)
         }
         state.ResumeTiming();
 
+        const auto start = std::chrono::steady_clock::now();
         std::vector<Reading> readings;
         if (!ReadFile(logs, readings)) {
             state.SkipWithError("cannot read the log file");
             return;
         }
-        bench::Database db(database);
-        bench::Statement begin(db.Handle(), "BEGIN IMMEDIATE");
-        bench::Statement commit(db.Handle(), "COMMIT");
-        bench::Statement findLogger(
-            db.Handle(),
-            "SELECT Serial_Alphabet, Database, LoggerActivityStatus FROM tNoctal WHERE Serial = ? "
-            "ORDER BY LoggerActivityStatus <> 'ACTIVE', rowid LIMIT 1");
-        bench::Statement addLogger(db.Handle(),
-                                   "INSERT INTO tNoctal (Serial, Database, LocationNumber, Address1, Address2, "
-                                   "Deployed, AdditionalInformation, SMSRepeaterTEL, Serial_Alphabet, "
-                                   "SensitivityFilter) SELECT ?1, 'Tavrin', '', '', '', ?2, '', '', ?3, 15 "
-                                   "WHERE NOT EXISTS (SELECT 1 FROM tKalvo WHERE SerialNumber = ?1 AND Dormant = 0)");
-        bench::Statement addLeakState(db.Handle(),
-                                      "INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, "
-                                      "AreaRegion) VALUES (?, ?, 'Tavrin')");
-        bench::Statement addHistory(
-            db.Handle(),
-            "INSERT INTO tNoctalHistory (Serial, Database, Status, Date, Level, Spread, Serial_Alphabet, "
-            "IsScheduledorUnScheduled) SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8 WHERE NOT EXISTS "
-            "(SELECT 1 FROM tNoctalHistory WHERE Serial_Alphabet = ?7 AND Date = ?4)");
-        const QDate today = QDate::currentDate();
-        char deployed[32];
-        std::snprintf(deployed, sizeof deployed, "%04d-%02d-%02d 00:00:00", today.year(), today.month(), today.day());
-
-        struct Logger
-        {
-            std::string serial;
-            std::string alphabet;
-            std::string area;
-        };
-        std::unordered_map<int, Logger> loggers;
-        stored = 0;
-        int inTransaction = 0;
-        begin.Run();
-        for (const Reading& reading : readings) {
-            auto found = loggers.find(reading.serial);
-            if (found == loggers.end()) {
-                char serial[16];
-                std::snprintf(serial, sizeof serial, "%08d", reading.serial);
-                Logger logger{serial, {}, {}};
-                findLogger.Bind(1, logger.serial);
-                const bool known = findLogger.Step();
-                if (known && findLogger.Text(2) != "ACTIVE") {
-                    state.SkipWithError("a serial of the file has an inactive installation");
-                    return;
-                }
-                if (known) {
-                    logger.alphabet = findLogger.Text(0);
-                    logger.area = findLogger.Text(1);
-                }
-                findLogger.Done();
-                if (!known) {
-                    logger.alphabet = logger.serial + " (a)";
-                    logger.area = "Tavrin";
-                    addLogger.Bind(1, logger.serial).Bind(2, deployed).Bind(3, logger.alphabet);
-                    if (!addLogger.Run() || sqlite3_changes(db.Handle()) != 1) {
-                        state.SkipWithError("a logger was not added");
-                        return;
-                    }
-                    addLeakState.Bind(1, logger.serial).Bind(2, logger.alphabet).Run();
-                }
-                found = loggers.emplace(reading.serial, std::move(logger)).first;
-            }
-            const Logger& logger = found->second;
-            addHistory.Bind(1, logger.serial)
-                .Bind(2, logger.area)
-                .Bind(3, reading.level - reading.spread > 15 ? "Leak" : "No Leak")
-                .Bind(4, reading.day)
-                .Bind(5, reading.level)
-                .Bind(6, reading.spread)
-                .Bind(7, logger.alphabet)
-                .Bind(8, xmlEntry);
-            if (!addHistory.Run()) {
-                state.SkipWithError("a reading was not stored");
-                return;
-            }
-            stored += sqlite3_changes(db.Handle());
-            if (++inTransaction == pacing.entriesPerTransaction) {
-                commit.Run();
-                begin.Run();
-                inTransaction = 0;
-            }
+        if (const char* error = StoreReadings(database, readings, stored)) {
+            state.SkipWithError(error);
+            return;
         }
-        if (!commit.Run())
-            state.SkipWithError("the last readings were not committed");
+        baselineSeconds = SecondsSince(start);
     }
     if (stored != Loggers * Days)
         state.SkipWithError("not every log was stored");
     state.SetItemsProcessed(state.iterations() * Loggers * Days);
     state.counters["logs_per_second"] =
         benchmark::Counter(double(Loggers * Days), benchmark::Counter::kIsIterationInvariantRate);
+    // The program's time over this one, when the program's benchmark ran first.
+    if (g_ProgramSeconds > 0 && baselineSeconds > 0)
+        state.counters["program_ratio"] = g_ProgramSeconds / baselineSeconds;
 }
 
 } // namespace
