@@ -89,6 +89,9 @@ void BM_ImportCoronisXmlFile(benchmark::State& state)
         }
         QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
         CoronisXmlImport import(app.Services());
+        // The log file and the copy, and what ran before, are on the disk:
+        // the import's commits do not wait for them.
+        bench::FlushFilesToDisk();
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
@@ -294,6 +297,7 @@ void BM_ImportCoronisXmlFileSqlite(benchmark::State& state)
             state.SkipWithError("cannot copy the database template");
             return;
         }
+        bench::FlushFilesToDisk();
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
