@@ -142,6 +142,12 @@ bool CTavrinDatabase::AddNoctalHistory(CNoctalReportEntry& entry, bool manualEnt
     std::optional<SqlTransaction> transaction;
     if (velmor || days > 1)
         transaction.emplace(Connection());
+    // The columns a repeater type does not report stay NULL.
+    SqlStatement insert = Statement(QStringLiteral(
+        "INSERT INTO tNoctalHistory (Serial, Database, Status, Date, Level, Spread, Serial_Alphabet, "
+        "NoctalBatteryStatus, NoctalRFSignalStrength, KSRBatteryStatus, KSRGSMSignalStrength, AlarmTriggered, "
+        "IsScheduledorUnScheduled) VALUES (:pSerial, :pDatabase, :pStatus, :pDate, :pLevel, :pSpread, "
+        ":pSerialAlphabet, :pNoctalBattery, :pNoctalRFSignal, :pKSRBattery, :pKSRGSMSignal, :pAlarm, :pKind)"));
     for (int slot = 0; slot < CNoctalReportEntry::DayCount; ++slot) {
         const QString& state = entry.DayLeakState[slot];
         if (state.isEmpty())
@@ -150,32 +156,24 @@ bool CTavrinDatabase::AddNoctalHistory(CNoctalReportEntry& entry, bool manualEnt
         if (velmor)
             AddAlarmHistory(entry, leakChange, repeater);
 
-        ColumnValues row{
-            {QStringLiteral("Serial"), entry.Serial},
-            {QStringLiteral("Database"), entry.Database},
-            {QStringLiteral("Status"),
-             state == QLatin1String("N") ? QStringLiteral("No Leak") : QStringLiteral("Leak")},
-            {QStringLiteral("Date"), SlotDate(entry, slot)},
-            {QStringLiteral("Level"), static_cast<quint8>(entry.DayLevel[slot])},
-            {QStringLiteral("Spread"), static_cast<quint8>(entry.DaySpread[slot])},
-            {QStringLiteral("Serial_Alphabet"), entry.SerialAlphabet},
-        };
         QString kind;
         if (xmlSource)
             kind = StringTable::Text(IDS_XML_ENTRY);
         else if (manualEntry)
             kind = StringTable::Text(IDS_MANUAL_ENTRY);
-
+        QVariant noctalBattery;
+        QVariant rfSignal;
+        QVariant repeaterBattery;
+        QVariant gsmSignal;
+        QVariant alarmText;
         if (radioTech)
-            row.append({QStringLiteral("NoctalRFSignalStrength"), Percent(entry.RfSignalTens)});
+            rfSignal = Percent(entry.RfSignalTens);
         if (velmor) {
             kind = StringTable::Text(entry.Unscheduled || entry.RepeaterUnscheduled ? IDS_UNSCHEDULED : IDS_SCHEDULED);
-            row.append({QStringLiteral("NoctalBatteryStatus"),
-                        StringTable::Text(entry.BatteryLow ? IDS_BATTERY_LOW : IDS_BATTERY_OK)});
-            row.append({QStringLiteral("NoctalRFSignalStrength"), Percent(entry.RfSignalPercent)});
-            row.append({QStringLiteral("KSRBatteryStatus"),
-                        StringTable::Text(entry.RepeaterBatteryLow ? IDS_BATTERY_LOW : IDS_BATTERY_OK)});
-            row.append({QStringLiteral("KSRGSMSignalStrength"), entry.RepeaterGsmSignal});
+            noctalBattery = StringTable::Text(entry.BatteryLow ? IDS_BATTERY_LOW : IDS_BATTERY_OK);
+            rfSignal = Percent(entry.RfSignalPercent);
+            repeaterBattery = StringTable::Text(entry.RepeaterBatteryLow ? IDS_BATTERY_LOW : IDS_BATTERY_OK);
+            gsmSignal = entry.RepeaterGsmSignal;
             int alarm = 0;
             if (loggerAlarm && entry.RepeaterUnscheduled)
                 alarm = entry.RepeaterBatteryLow || lowGsm ? IDS_ALARM_REPEATER_AND_LOGGER : IDS_ALARM_LOGGER;
@@ -184,12 +182,26 @@ bool CTavrinDatabase::AddNoctalHistory(CNoctalReportEntry& entry, bool manualEnt
             else if (entry.RepeaterUnscheduled || entry.RepeaterBatteryLow || lowGsm)
                 alarm = IDS_ALARM_REPEATER;
             if (alarm)
-                row.append({QStringLiteral("AlarmTriggered"), StringTable::Text(alarm)});
+                alarmText = StringTable::Text(alarm);
         }
-        if (!kind.isEmpty())
-            row.append({QStringLiteral("IsScheduledorUnScheduled"), kind});
-        if (!InsertRow(QStringLiteral("tNoctalHistory"), row))
-            return false;
+        insert.Bind(QStringLiteral("pSerial"), entry.Serial)
+            .Bind(QStringLiteral("pDatabase"), entry.Database)
+            .Bind(QStringLiteral("pStatus"),
+                  state == QLatin1String("N") ? QStringLiteral("No Leak") : QStringLiteral("Leak"))
+            .Bind(QStringLiteral("pDate"), SlotDate(entry, slot))
+            .Bind(QStringLiteral("pLevel"), static_cast<quint8>(entry.DayLevel[slot]))
+            .Bind(QStringLiteral("pSpread"), static_cast<quint8>(entry.DaySpread[slot]))
+            .Bind(QStringLiteral("pSerialAlphabet"), entry.SerialAlphabet)
+            .Bind(QStringLiteral("pNoctalBattery"), noctalBattery)
+            .Bind(QStringLiteral("pNoctalRFSignal"), rfSignal)
+            .Bind(QStringLiteral("pKSRBattery"), repeaterBattery)
+            .Bind(QStringLiteral("pKSRGSMSignal"), gsmSignal)
+            .Bind(QStringLiteral("pAlarm"), alarmText)
+            .Bind(QStringLiteral("pKind"), kind.isEmpty() ? QVariant() : QVariant(kind));
+        if (!insert.Exec()) {
+            qWarning("Tavrin database: %s", qPrintable(insert.ErrorText()));
+            return Fail(IDS_DB_RECORDSET_FAILED);
+        }
     }
     if (transaction)
         transaction->Commit();
