@@ -6,10 +6,12 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include <unistd.h>
@@ -50,6 +52,20 @@ inline std::string UtcText(std::int64_t seconds)
 inline void FlushFilesToDisk()
 {
     ::sync();
+}
+
+inline double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The program's wall time per unit of work at one size, kept by a storing
+// benchmark for its baseline, which runs right after it and prints the
+// ratio of the two (`program_ratio`) from the same run.
+inline double& ProgramSeconds(std::int64_t size)
+{
+    static std::map<std::int64_t, double> kept;
+    return kept[size];
 }
 
 class Statement

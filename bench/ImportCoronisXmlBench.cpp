@@ -31,15 +31,6 @@ namespace {
 constexpr int Loggers = 1000;
 constexpr int Days = 100;
 
-// Wall time of the program's import of one file, for the baseline to print
-// the ratio of the two from the same run.
-double g_ProgramSeconds = 0;
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 QString Record(int serial, int level, int spread)
 {
     return QStringLiteral("0E41C3A5B20102A70123456789ABCDEF0123456789ABCDEF012345%1FFFF%2%35A5A")
@@ -96,7 +87,7 @@ void BM_ImportCoronisXmlFile(benchmark::State& state)
 
         const auto start = std::chrono::steady_clock::now();
         stored = import.ImportFile(logs).storedCount;
-        g_ProgramSeconds = SecondsSince(start);
+        bench::ProgramSeconds(0) = bench::SecondsSince(start);
     }
     if (stored != Loggers * Days)
         state.SkipWithError("not every log was stored");
@@ -310,7 +301,7 @@ void BM_ImportCoronisXmlFileSqlite(benchmark::State& state)
             state.SkipWithError(error);
             return;
         }
-        baselineSeconds = SecondsSince(start);
+        baselineSeconds = bench::SecondsSince(start);
     }
     if (stored != Loggers * Days)
         state.SkipWithError("not every log was stored");
@@ -318,8 +309,8 @@ void BM_ImportCoronisXmlFileSqlite(benchmark::State& state)
     state.counters["logs_per_second"] =
         benchmark::Counter(double(Loggers * Days), benchmark::Counter::kIsIterationInvariantRate);
     // The program's time over this one, when the program's benchmark ran first.
-    if (g_ProgramSeconds > 0 && baselineSeconds > 0)
-        state.counters["program_ratio"] = g_ProgramSeconds / baselineSeconds;
+    if (bench::ProgramSeconds(0) > 0 && baselineSeconds > 0)
+        state.counters["program_ratio"] = bench::ProgramSeconds(0) / baselineSeconds;
 }
 
 } // namespace

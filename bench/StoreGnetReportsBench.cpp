@@ -198,6 +198,7 @@ void BM_StoreGnetReports(benchmark::State& state)
     const std::vector<QList<CNoctalReportEntry>> reports = MakeReports();
 
     size_t next = 0;
+    const auto programStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
         if (!database.AddGnetEntries(reports[next % reports.size()])) {
             state.SkipWithError("a report was not stored");
@@ -205,6 +206,7 @@ void BM_StoreGnetReports(benchmark::State& state)
         }
         ++next;
     }
+    bench::ProgramSeconds(0) = bench::SecondsSince(programStart) / static_cast<double>(state.iterations());
     state.counters["reports_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -320,6 +322,7 @@ void BM_StoreGnetReportsSqlite(benchmark::State& state)
         baselines.push_back(ToBaseline(report));
 
     size_t next = 0;
+    const auto baselineStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const BaselineReport& report = baselines[next % baselines.size()];
         ++next;
@@ -425,6 +428,9 @@ void BM_StoreGnetReportsSqlite(benchmark::State& state)
             break;
         }
     }
+    const double baselineSeconds = bench::SecondsSince(baselineStart) / static_cast<double>(state.iterations());
+    if (bench::ProgramSeconds(0) > 0 && baselineSeconds > 0)
+        state.counters["program_ratio"] = bench::ProgramSeconds(0) / baselineSeconds;
     state.counters["reports_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

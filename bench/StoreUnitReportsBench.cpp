@@ -164,6 +164,7 @@ void BM_StoreUnitReports(benchmark::State& state)
             reports.push_back(MakeReport(unit, kFirstDay + round * kEntries * kDay));
 
     size_t next = 0;
+    const auto programStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
         if (!database.AddReport(&reports[next % reports.size()])) {
             state.SkipWithError("a report was not stored");
@@ -171,6 +172,7 @@ void BM_StoreUnitReports(benchmark::State& state)
         }
         ++next;
     }
+    bench::ProgramSeconds(state.range(0)) = bench::SecondsSince(programStart) / static_cast<double>(state.iterations());
     state.counters["reports_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -205,6 +207,7 @@ void BM_StoreUnitReportsSqlite(benchmark::State& state)
         sims.push_back((QLatin1Char('+') + SimDigits(unit)).toStdString());
 
     size_t next = 0;
+    const auto baselineStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const int unit = static_cast<int>(next % kUnits);
         const qint32 first = kFirstDay + static_cast<qint32>((next / kUnits) % kRounds) * kEntries * kDay;
@@ -246,6 +249,9 @@ void BM_StoreUnitReportsSqlite(benchmark::State& state)
             break;
         }
     }
+    const double baselineSeconds = bench::SecondsSince(baselineStart) / static_cast<double>(state.iterations());
+    if (bench::ProgramSeconds(state.range(0)) > 0 && baselineSeconds > 0)
+        state.counters["program_ratio"] = bench::ProgramSeconds(state.range(0)) / baselineSeconds;
     state.counters["reports_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
