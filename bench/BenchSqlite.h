@@ -68,6 +68,17 @@ inline double& ProgramSeconds(std::int64_t size)
     return kept[size];
 }
 
+// The filled seed copied once for the program and once for its baseline, so
+// that both store into the same rows; the seed is removed and the copies are
+// written out to the disk.
+inline void SplitSeed(const std::string& seed, const std::string& program, const std::string& baseline)
+{
+    std::filesystem::copy_file(seed, program);
+    std::filesystem::copy_file(seed, baseline);
+    std::filesystem::remove(seed);
+    FlushFilesToDisk();
+}
+
 class Statement
 {
 public:

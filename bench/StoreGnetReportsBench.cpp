@@ -124,10 +124,7 @@ public:
         }
         tavrin = folder.filePath(QStringLiteral("Tavrin.mdb"));
         sqlite = folder.filePath(QStringLiteral("Sqlite.mdb"));
-        std::filesystem::copy_file(seed, tavrin.toStdString());
-        std::filesystem::copy_file(seed, sqlite.toStdString());
-        std::filesystem::remove(seed);
-        bench::FlushFilesToDisk();
+        bench::SplitSeed(seed, tavrin.toStdString(), sqlite.toStdString());
     }
 
     QTemporaryDir folder;
