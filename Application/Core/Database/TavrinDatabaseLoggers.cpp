@@ -102,10 +102,11 @@ bool CTavrinDatabase::AddNoctal(CNoctalReportEntry& entry, bool addHistory, bool
                    }))
         return false;
 
-    bool result = AddLeakStateMonitor(entry);
-    if (addHistory)
-        result = AddNoctalHistory(entry, false, xmlSource);
-    return result;
+    // A logger without its leak-state row is no success, whatever its
+    // history does.
+    if (!AddLeakStateMonitor(entry))
+        return false;
+    return !addHistory || AddNoctalHistory(entry, false, xmlSource);
 }
 
 bool CTavrinDatabase::AddNoctalHistory(CNoctalReportEntry& entry, bool manualEntry, bool xmlSource)

@@ -47,6 +47,18 @@ TEST_F(LoggersTest, AddingTheSerialOfAnActiveUnitFails)
     EXPECT_EQ(Count("tNoctal"), 0);
 }
 
+TEST_F(LoggersTest, AddingALoggerWhoseLeakStateRowIsRefusedFailsWithItsHistory)
+{
+    Sql("CREATE TRIGGER refuse BEFORE INSERT ON tNoctalLeakStateMonitor BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    CNoctalReportEntry entry = Logger("00123456");
+    entry.DayDate[0] = QDateTime(QDate(2024, 5, 1), QTime(3, 0)).toSecsSinceEpoch();
+    entry.DayLeakState[0] = "N";
+
+    EXPECT_FALSE(db.AddNoctal(entry, true, true));
+    EXPECT_FALSE(db.GetLastErrorText().isEmpty());
+    EXPECT_EQ(Count("tNoctalHistory"), 0);
+}
+
 TEST_F(LoggersTest, HistoryRowsFollowTheSlotsThatHoldAReading)
 {
     CNoctalReportEntry entry = Logger("00123456");
