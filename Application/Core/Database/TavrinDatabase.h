@@ -607,10 +607,11 @@ private:
         QString dateEnd;   // stored form, end of the last day
     };
     ListFilters CurrentListFilters() const;
-    // One logger's history rows that the date filter lets through: all of
-    // them in date order, or the newest alone.
+    // One logger's history rows that the date filter lets through (every
+    // row when dateFiltered is false): all of them in date order, or the
+    // newest alone.
     bool OpenLoggerHistory(const QString& serialAlphabet, const QString& serial, const QString& areaRegion,
-                           bool newestOnly, std::unique_ptr<Recordset>& recordset);
+                           bool newestOnly, std::unique_ptr<Recordset>& recordset, bool dateFiltered = true);
     bool GetLogList(const QString& table, bool withType, std::unique_ptr<Recordset>& recordset, bool allRows);
     bool ClearLog(const QString& table, int confirmationId, int emptyErrorId);
     bool AddSentOrFailed(const QString& table, const QDateTime& time, const QString& number, const QString& text,

@@ -512,8 +512,9 @@ void CTavrinDatabase::AppendNoctalAuditTexts(const CNoctalRecord& record, const 
                                           linked.Address2, linked.Notes, record.SerialAlphabet});
     }
 
+    // Every row the deletion takes, whatever the lists show.
     std::unique_ptr<Recordset> history;
-    if (GetNoctalHistory(record.SerialAlphabet, record.Serial, areaRegion, history)) {
+    if (OpenLoggerHistory(record.SerialAlphabet, record.Serial, areaRegion, false, history, false)) {
         for (; !history->IsEOF(); history->MoveNext())
             texts << HistoryAuditText(*history, areaRegion);
     }

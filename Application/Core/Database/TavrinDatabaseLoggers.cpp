@@ -381,13 +381,14 @@ bool CTavrinDatabase::GetNewestNoctalHistory(const QString& serialAlphabet, cons
 }
 
 bool CTavrinDatabase::OpenLoggerHistory(const QString& serialAlphabet, const QString& serial, const QString& areaRegion,
-                                        bool newestOnly, std::unique_ptr<Recordset>& recordset)
+                                        bool newestOnly, std::unique_ptr<Recordset>& recordset, bool dateFiltered)
 {
     if (!RequireOpen())
         return false;
     if (serial.isEmpty() || areaRegion.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    const ListFilters filters = CurrentListFilters();
+    ListFilters filters = CurrentListFilters();
+    filters.date = filters.date && dateFiltered;
     QString sql = QStringLiteral("SELECT %1 FROM tNoctalHistory WHERE Serial_Alphabet = :pSerial_Alphabet AND "
                                  "Serial = :pSerial AND Database = :pDatabase")
                       .arg(QString::fromLatin1(kHistoryColumns));

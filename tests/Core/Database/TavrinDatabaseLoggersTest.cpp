@@ -263,6 +263,26 @@ TEST_F(LoggersTest, HistoryUnderTheDateFilterIncludesTheWholeLastDay)
     EXPECT_EQ(rows->RowCount(), 2);
 }
 
+TEST_F(LoggersTest, DeletingALoggerDescribesEveryHistoryRowWhateverTheDateFilter)
+{
+    CNoctalReportEntry entry = Logger("00123456");
+    for (int day = 0; day < 3; ++day) {
+        entry.DayDate[day] = QDateTime(QDate(2024, 5, 1 + day), QTime(3, 0)).toSecsSinceEpoch();
+        entry.DayLeakState[day] = "N";
+    }
+    ASSERT_TRUE(db.AddNoctal(entry, true, false));
+    filter.m_bFilterDate = 1;
+    filter.m_FilterDateStartQuery = "2024/5/2";
+    filter.m_FilterDateEndQuery = "2024/5/2";
+
+    QStringList texts;
+    ASSERT_TRUE(db.DeleteNoctalWithRecords("00123456", "Norte", "00123456 (a)", texts));
+
+    // The logger's own line, then one per history row.
+    EXPECT_EQ(texts.size(), 1 + 3);
+    EXPECT_EQ(Count("tNoctalHistory"), 0);
+}
+
 TEST_F(LoggersTest, DetailsChangeOnlyTheInstallationNamedInFull)
 {
     CNoctalReportEntry older = Logger("00123456");
