@@ -147,9 +147,9 @@ void LogFileCommands::ChangeLogPath(int logNumber, const QString& newPath, const
                            UserInterface::Icon::Warning);
         return;
     }
-    // A log object of its own, which already writes to the new path when the
-    // activity log itself was moved.
-    CActivityLog(m_state).Write(routine, event, StringTable::Format(IDS_LOG_CHANGED, {oldPath, newPath}));
+    // The log reads its path at every line: when the activity log itself was
+    // moved, this line already goes to the new file.
+    m_state.GetActivityLog().Write(routine, event, StringTable::Format(IDS_LOG_CHANGED, {oldPath, newPath}));
     ui.ShowTimedNotice(StringTable::Format(kNowTheLogNotices[logNumber], {newPath}), kNoticeSeconds,
                        UserInterface::Icon::Information);
 }
@@ -179,27 +179,29 @@ void LogFileCommands::ClearLogFile(int logNumber)
         != UserInterface::Answer::Yes)
         return;
 
+    // Through the program's own log objects: their lock keeps a line that
+    // another thread is appending from going into the file being removed.
     bool deleted = false;
     switch (logNumber) {
     case AppLogNumber:
-        deleted = CAppLog(m_state).DeleteFile();
+        deleted = m_state.GetAppLog().DeleteFile();
         break;
     case ErrorLogNumber:
-        deleted = CErrorLog(m_state).DeleteFile();
+        deleted = m_state.GetErrorLog().DeleteFile();
         break;
     case SentSmsLogNumber:
-        deleted = CSentSmsLog(m_state).DeleteFile();
+        deleted = m_state.GetSentSmsLog().DeleteFile();
         break;
     case IncomingSmsLogNumber:
-        deleted = CIncomingSmsLog(m_state).DeleteFile();
+        deleted = m_state.GetIncomingSmsLog().DeleteFile();
         break;
     case ActivityLogNumber:
-        deleted = CActivityLog(m_state).DeleteFile();
+        deleted = m_state.GetActivityLog().DeleteFile();
         break;
     }
     if (deleted) {
-        CActivityLog(m_state).Write(QLatin1String(kClearRoutines[logNumber]), QLatin1String(kClearEvents[logNumber]),
-                                    QString());
+        m_state.GetActivityLog().Write(QLatin1String(kClearRoutines[logNumber]), QLatin1String(kClearEvents[logNumber]),
+                                       QString());
     }
     ui.ShowTimedNotice(StringTable::Format(deleted ? IDS_LOG_CLEARED : IDS_LOG_NOT_CLEARED, {path}), kNoticeSeconds,
                        UserInterface::Icon::Information);
