@@ -247,34 +247,36 @@ TEST_F(LoggersTest, AreaRegionNamesAreComparedExactly)
     EXPECT_EQ(rows->RowCount(), 1);
 }
 
-TEST_F(LoggersTest, HistoryUnderTheDateFilterIncludesTheWholeLastDay)
+// Logger 00123456 in "Norte" with a reading on each of 1, 2 and 3 May 2024,
+// and the list's date filter set from start to end.
+class DateFilteredLoggersTest : public LoggerDatabaseFixture
 {
-    CNoctalReportEntry entry = Logger("00123456");
-    for (int day = 0; day < 3; ++day) {
-        entry.DayDate[day] = QDateTime(QDate(2024, 5, 1 + day), QTime(3, 0)).toSecsSinceEpoch();
-        entry.DayLeakState[day] = "N";
+protected:
+    void AddLoggerAndFilter(const char* start, const char* end)
+    {
+        CNoctalReportEntry entry = Logger("00123456");
+        for (int day = 0; day < 3; ++day) {
+            entry.DayDate[day] = QDateTime(QDate(2024, 5, 1 + day), QTime(3, 0)).toSecsSinceEpoch();
+            entry.DayLeakState[day] = "N";
+        }
+        ASSERT_TRUE(db.AddNoctal(entry, true, false));
+        filter.m_bFilterDate = 1;
+        filter.m_FilterDateStartQuery = start;
+        filter.m_FilterDateEndQuery = end;
     }
-    ASSERT_TRUE(db.AddNoctal(entry, true, false));
-    filter.m_bFilterDate = 1;
-    filter.m_FilterDateStartQuery = "2024/5/2";
-    filter.m_FilterDateEndQuery = "2024/5/3";
+};
+
+TEST_F(DateFilteredLoggersTest, HistoryUnderTheDateFilterIncludesTheWholeLastDay)
+{
+    AddLoggerAndFilter("2024/5/2", "2024/5/3");
     std::unique_ptr<Recordset> rows;
     ASSERT_TRUE(db.GetNoctalHistory("00123456 (a)", "00123456", "Norte", rows));
     EXPECT_EQ(rows->RowCount(), 2);
 }
 
-TEST_F(LoggersTest, DeletingALoggerDescribesEveryHistoryRowWhateverTheDateFilter)
+TEST_F(DateFilteredLoggersTest, DeletingALoggerDescribesEveryHistoryRowWhateverTheDateFilter)
 {
-    CNoctalReportEntry entry = Logger("00123456");
-    for (int day = 0; day < 3; ++day) {
-        entry.DayDate[day] = QDateTime(QDate(2024, 5, 1 + day), QTime(3, 0)).toSecsSinceEpoch();
-        entry.DayLeakState[day] = "N";
-    }
-    ASSERT_TRUE(db.AddNoctal(entry, true, false));
-    filter.m_bFilterDate = 1;
-    filter.m_FilterDateStartQuery = "2024/5/2";
-    filter.m_FilterDateEndQuery = "2024/5/2";
-
+    AddLoggerAndFilter("2024/5/2", "2024/5/2");
     QStringList texts;
     ASSERT_TRUE(db.DeleteNoctalWithRecords("00123456", "Norte", "00123456 (a)", texts));
 
