@@ -2,6 +2,7 @@
 // Two hexadecimal characters to one octet, the conversion every PDU and
 // hexadecimal report field goes through.
 
+#include <QString>
 #include <QStringView>
 
 // What one character counts: its code minus 55 for "A" to "F" (either case)
@@ -32,4 +33,23 @@ inline quint8 HexByteAt(QStringView hex, qsizetype position)
     if (position < 0 || position >= hex.size())
         return 0;
     return HexPairToByte(hex.sliced(position, qMin<qsizetype>(2, hex.size() - position)));
+}
+
+// Multi-octet values travel lowest octet first.
+inline quint32 LittleEndian(QStringView hex, qsizetype position, int octets)
+{
+    quint32 value = 0;
+    for (int i = octets - 1; i >= 0; --i)
+        value = (value << 8) | HexByteAt(hex, position + 2 * i);
+    return value;
+}
+
+// `count` characters sent as octets from character position `position` on.
+template <int count>
+QString HexText(QStringView hex, qsizetype position)
+{
+    QChar text[count];
+    for (int i = 0; i < count; ++i)
+        text[i] = QChar(HexByteAt(hex, position + 2 * i));
+    return QString(text, count);
 }

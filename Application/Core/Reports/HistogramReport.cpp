@@ -17,14 +17,8 @@ bool CHistogramReport::ExtractData(const CIncomingSms* sms)
         return false;
     }
 
-    QChar serial[8];
-    for (int i = 0; i < 8; ++i)
-        serial[i] = QChar(HexByteAt(hex, 2 + 2 * i));
-    m_LoggerSerial = QString(serial, 8);
-    quint32 unitTime = 0;
-    for (int position = 24; position >= 18; position -= 2)
-        unitTime = (unitTime << 8) | HexByteAt(hex, position);
-    m_UnitTime = static_cast<qint32>(unitTime);
+    m_LoggerSerial = HexText<8>(hex, 2);
+    m_UnitTime = static_cast<qint32>(LittleEndian(hex, 18, 4));
     m_Scale = HexByteAt(hex, 26);
     m_Data = hex.mid(30, 200);
 

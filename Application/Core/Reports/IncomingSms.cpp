@@ -152,6 +152,21 @@ QString WithNumberPrefix(const QString& number, quint8 typeOfAddress, const Exch
     }
 }
 
+// Year (two digits), month, day, hour, minute, second and time zone, as
+// both the text header and the PDU give them.
+SmsTimeStamp StampOf(const std::array<int, 7>& fields)
+{
+    SmsTimeStamp stamp{};
+    stamp.Time.wYear = static_cast<quint16>(fields[0]);
+    stamp.Time.wMonth = static_cast<quint16>(fields[1]);
+    stamp.Time.wDay = static_cast<quint16>(fields[2]);
+    stamp.Time.wHour = static_cast<quint16>(fields[3]);
+    stamp.Time.wMinute = static_cast<quint16>(fields[4]);
+    stamp.Time.wSecond = static_cast<quint16>(fields[5]);
+    stamp.TimeZone = fields[6];
+    return stamp;
+}
+
 } // namespace
 
 void CIncomingSms::SetRaw(const QByteArray& header, const QByteArray& body)
@@ -211,14 +226,7 @@ void CIncomingSms::ParseTextHeader()
     if (!ReadUsualStamp(stamp, fields))
         ScanDecimalFields(QString::fromLatin1(stamp), "%02d/%02d/%02d,%02d:%02d:%02d+%02d",
                           {&fields[0], &fields[1], &fields[2], &fields[3], &fields[4], &fields[5], &fields[6]});
-    m_TimeStamp = SmsTimeStamp();
-    m_TimeStamp.Time.wYear = static_cast<quint16>(fields[0]);
-    m_TimeStamp.Time.wMonth = static_cast<quint16>(fields[1]);
-    m_TimeStamp.Time.wDay = static_cast<quint16>(fields[2]);
-    m_TimeStamp.Time.wHour = static_cast<quint16>(fields[3]);
-    m_TimeStamp.Time.wMinute = static_cast<quint16>(fields[4]);
-    m_TimeStamp.Time.wSecond = static_cast<quint16>(fields[5]);
-    m_TimeStamp.TimeZone = fields[6];
+    m_TimeStamp = StampOf(fields);
 }
 
 void CIncomingSms::DecodePdu()
@@ -254,14 +262,7 @@ void CIncomingSms::DecodePdu()
         }
         if (!pdu.TimeZoneOctet(fields[6]))
             return;
-        m_TimeStamp = SmsTimeStamp();
-        m_TimeStamp.Time.wYear = static_cast<quint16>(fields[0]);
-        m_TimeStamp.Time.wMonth = static_cast<quint16>(fields[1]);
-        m_TimeStamp.Time.wDay = static_cast<quint16>(fields[2]);
-        m_TimeStamp.Time.wHour = static_cast<quint16>(fields[3]);
-        m_TimeStamp.Time.wMinute = static_cast<quint16>(fields[4]);
-        m_TimeStamp.Time.wSecond = static_cast<quint16>(fields[5]);
-        m_TimeStamp.TimeZone = fields[6];
+        m_TimeStamp = StampOf(fields);
 
         if (!pdu.Octet(m_UserDataLength))
             return;

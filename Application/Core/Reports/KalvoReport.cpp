@@ -3,19 +3,6 @@
 #include "Core/Reports/HexPairToByte.h"
 #include "Core/Reports/IncomingSms.h"
 
-namespace {
-
-// Multi-octet values travel lowest octet first.
-quint32 LittleEndian(QStringView hex, qsizetype position, int octets)
-{
-    quint32 value = 0;
-    for (int i = octets - 1; i >= 0; --i)
-        value = (value << 8) | HexByteAt(hex, position + 2 * i);
-    return value;
-}
-
-} // namespace
-
 // User data after the packed "kcmd:pdu" marker, two hex characters an octet:
 //   0-1 kind (1 or 2), 2-17 serial (8 characters), 18-19 acknowledgement,
 //   20-21 GSM signal, 22-25 unit battery, 26-29 logger battery, 30-37 unit
@@ -32,10 +19,7 @@ bool CKalvoReport::ExtractData(const CIncomingSms* sms)
         return false;
     }
 
-    QChar serial[8];
-    for (int i = 0; i < 8; ++i)
-        serial[i] = QChar(HexByteAt(hex, 2 + 2 * i));
-    m_LoggerSerial = QString(serial, 8);
+    m_LoggerSerial = HexText<8>(hex, 2);
     m_AckRequest = HexByteAt(hex, 18);
     m_SignalLevel = HexByteAt(hex, 20);
     m_UnitBattery = static_cast<quint16>(LittleEndian(hex, 22, 2));
