@@ -5,6 +5,8 @@
 
 #include "BenchSqlite.h"
 
+#include "../tests/Support/ReceivedSmsBuilders.h"
+
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Reports/IncomingSms.h"
 #include "Core/Reports/KalvoReport.h"
@@ -44,16 +46,6 @@ QString Hex(quint32 value, int octets)
     return hex;
 }
 
-QString SwappedDigits(QString digits)
-{
-    if (digits.size() % 2)
-        digits += QLatin1Char('F');
-    QString swapped;
-    for (qsizetype i = 0; i < digits.size(); i += 2)
-        swapped += QString(digits[i + 1]) + digits[i];
-    return swapped;
-}
-
 // A unit data report as the modem hands it over in PDU mode: the
 // SMS-DELIVER header, the packed "kcmd:pdu" marker and the report's octets.
 CKalvoReport MakeReport(int unit, qint32 firstEntryTime)
@@ -64,16 +56,7 @@ CKalvoReport MakeReport(int unit, qint32 firstEntryTime)
     for (int i = 0; i < kEntries; ++i)
         data += Hex(i % 3 == 0 ? 0x01 : 0x00, 1) + Hex(40 + i, 1) + Hex(5, 1)
             + Hex(static_cast<quint32>(firstEntryTime + i * kDay), 4);
-    const QString marker = QStringLiteral("EB719BAC8393EB");
-    const QString sender = SimDigits(unit);
-    const QString pdu = QStringLiteral("07") + QStringLiteral("91") + SwappedDigits(QStringLiteral("34607003110"))
-        + QStringLiteral("04") + QStringLiteral("%1").arg(sender.size(), 2, 16, QLatin1Char('0')).toUpper()
-        + QStringLiteral("91") + SwappedDigits(sender) + QStringLiteral("0004") + QStringLiteral("70015201510380")
-        + QStringLiteral("%1").arg((8 + data.size() / 2) & 0xFF, 2, 16, QLatin1Char('0')).toUpper() + marker + data;
-    CIncomingSms sms;
-    sms.SetPduFlag(true);
-    sms.SetRaw(QByteArray(), pdu.toLatin1());
-    sms.Parse();
+    const CIncomingSms sms = ReceivedSms::FromPdu(ReceivedSms::Pdu(data, SimDigits(unit)));
     CKalvoReport report;
     report.ExtractData(&sms);
     return report;
