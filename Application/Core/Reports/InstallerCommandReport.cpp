@@ -11,15 +11,12 @@ bool CInstallerCommandReport::ExtractData(const CIncomingSms* sms)
     const QString text = sms->GetText();
     ColonValueReader reader(text);
 
-    if (!reader.NextColon())
+    if (!reader.NextValue(m_LoggerSerial))
         return false;
-    m_LoggerSerial = reader.ReadToBlank();
-    if (!reader.NextColon())
+    if (!reader.NextValue(m_Serial))
         return false;
-    m_Serial = reader.ReadToBlank();
-    if (!reader.NextColon())
+    if (!reader.NextValue(m_InstallerNumber))
         return false;
-    m_InstallerNumber = reader.ReadToBlank();
 
     // The sector may hold blanks: it runs from the DMA colon to the installers'
     // lower-case "loc:". Without one the sector is empty and the next colon

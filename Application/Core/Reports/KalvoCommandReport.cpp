@@ -8,12 +8,10 @@ bool CKalvoCommandReport::ExtractData(const CIncomingSms* sms)
     if (!sms)
         return false;
     ColonValueReader reader(sms->GetText());
-    if (!reader.NextColon())
+    if (!reader.NextValue(m_LoggerSerial))
         return false;
-    m_LoggerSerial = reader.ReadToBlank();
-    if (!reader.NextColon())
+    if (!reader.NextValue(m_Serial))
         return false;
-    m_Serial = reader.ReadToBlank();
 
     TakeSenderAndTimeStamp(*sms);
     m_RawText = sms->GetBody();

@@ -12,15 +12,12 @@ bool CKalvoConfigReport::ExtractData(const CIncomingSms* sms)
     m_RawText = sms->GetBody();
     ColonValueReader reader(UpperCased(sms->GetText()));
 
-    if (!reader.NextColon())
+    if (!reader.NextValue(m_LoggerSerial))
         return false;
-    m_LoggerSerial = reader.ReadToBlank();
-    if (!reader.NextColon())
+    if (!reader.NextValue(m_Serial))
         return false;
-    m_Serial = reader.ReadToBlank();
-    if (!reader.NextColon())
+    if (!reader.NextValue(m_ReportDay))
         return false;
-    m_ReportDay = reader.ReadToBlank();
     if (!reader.NextColon())
         return false;
     int hour = 0;
@@ -38,9 +35,8 @@ bool CKalvoConfigReport::ExtractData(const CIncomingSms* sms)
     if (!reader.NextColon())
         return false;
     m_AckMode = IndexOfKey(reader.ViewToBlank(), QLatin1StringView("SMS")) >= 0 ? 0 : 1;
-    if (!reader.NextColon())
+    if (!reader.NextValue(m_HostNumber1))
         return false;
-    m_HostNumber1 = reader.ReadToBlank();
     if (!reader.NextColon())
         return false;
     m_HostNumber2 = TrimmedRight(reader.ReadRest());

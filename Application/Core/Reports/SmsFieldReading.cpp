@@ -195,6 +195,14 @@ bool ColonValueReader::NextColon()
     return true;
 }
 
+bool ColonValueReader::NextValue(QString& value)
+{
+    if (!NextColon())
+        return false;
+    value = ReadToBlank();
+    return true;
+}
+
 QString ColonValueReader::ReadToBlank()
 {
     qsizetype end = m_Text.indexOf(u' ', m_Position);

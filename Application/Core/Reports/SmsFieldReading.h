@@ -54,6 +54,9 @@ public:
     bool NextColon();
     // The characters from the current position up to the first blank (or the end).
     QString ReadToBlank();
+    // Moves past the next colon and reads the value up to the first blank;
+    // false, value unchanged, when there is no colon.
+    bool NextValue(QString& value);
     // The same, for a value that is read rather than kept.
     QStringView ViewToBlank();
     // Every remaining character.
