@@ -30,10 +30,6 @@ enum NoctalHistoryColumn {
     kAlarmTriggered = 14,
 };
 
-// Columns of CTavrinDatabase::GetAreaRegionNoctals.
-constexpr int kLoggerSerial = 0;
-constexpr int kLoggerSerialAlphabet = 2;
-
 void WriteError(CTavrinDoc& document, const char* routine, int errorId)
 {
     document.GetDatabase().GetServices().logs.WriteErrorLog(kModule, QString::fromLatin1(routine),
@@ -160,21 +156,11 @@ bool ShowAreaRegionSummary(CTavrinDoc& document, const CUpdateHint&, std::vector
 bool ShowVardelDatabaseInformation(CTavrinDoc& document, const CUpdateHint& hint, std::vector<DataPaneRow>& rows)
 {
     rows.clear();
-    const QString areaRegion = hint.GetSecondText();
-    std::unique_ptr<Recordset> loggers;
-    if (!document.GetAreaRegionNoctals(areaRegion, loggers) || !loggers) {
+    int loggerCount = 0;
+    int reports = 0;
+    if (!document.CountAreaRegionNoctalHistory(hint.GetSecondText(), loggerCount, reports)) {
         WriteError(document, "ShowVardelDatabaseInformation", IDS_GRAPH_READ_FAILED);
         return false;
-    }
-    const int loggerCount = document.GetRecordCount(loggers.get());
-    int reports = 0;
-    for (loggers->MoveFirst(); !loggers->IsEOF(); loggers->MoveNext()) {
-        // A logger whose reports cannot be read adds nothing.
-        std::unique_ptr<Recordset> history;
-        if (document.GetFilteredNoctalHistory(loggers->Text(kLoggerSerialAlphabet), loggers->Text(kLoggerSerial),
-                                              areaRegion, history)
-            && history)
-            reports += document.GetRecordCount(history.get());
     }
     rows.push_back(CountsRow({loggerCount, reports}));
     return true;

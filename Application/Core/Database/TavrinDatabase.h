@@ -340,6 +340,18 @@ public:
                                           std::unique_ptr<Recordset>& recordset);
     bool GetNoctalsByLocationNumber(const QString& areaRegion, const QString& locationNumber,
                                     std::unique_ptr<Recordset>& recordset);
+    // The loggers GetAreaRegionNoctals lists and the count of all their
+    // history rows, counted by the database.
+    bool CountAreaRegionNoctalHistory(const QString& areaRegion, int& loggers, int& reports);
+    // Of the loggers GetAreaRegionNoctals lists (GetNoctalsByLocationNumber
+    // with a location number), "dummy" aside: how many, and how many have a
+    // history row that the date filter lets through.
+    bool CountAreaRegionNoctalsWithHistory(const QString& areaRegion, const QString* locationNumber, int& loggers,
+                                           int& withHistory);
+    // The rows of one serial alphabet among those GetAreaRegionNoctals
+    // (GetNoctalsByLocationNumber with a location number) lists, in its columns.
+    bool GetListedNoctal(const QString& areaRegion, const QString* locationNumber, const QString& serialAlphabet,
+                         std::unique_ptr<Recordset>& recordset);
     bool GetNoctalBySerialAlphabet(CNoctalRecord& record);
     bool GetActiveNoctalDetails(CNoctalRecord& record);
     bool GetNoctalAreaRegion(const QString& serialAlphabet, QString& areaRegion);
@@ -607,6 +619,10 @@ private:
         QString dateEnd;   // stored form, end of the last day
     };
     ListFilters CurrentListFilters() const;
+    // Runs sql, whose %LISTED% stands for the listed loggers (alias n) under
+    // the list filters, and reads the two numbers of its one row.
+    bool CountListedNoctals(const QString& sql, const QString& areaRegion, const QString* locationNumber, int& first,
+                            int& second);
     // One logger's history rows that the date filter lets through (every
     // row when dateFiltered is false): all of them in date order, or the
     // newest alone.

@@ -170,6 +170,9 @@ CREATE TABLE tNoctalHistory (
     AlarmTriggered TEXT COLLATE NOCASE
 );
 CREATE INDEX tNoctalHistory_SerialAlphabet_Date ON tNoctalHistory (Serial_Alphabet, Date);
+-- The whole key of a logger's rows, so that its rows are counted from the
+-- index alone, without reading them.
+CREATE INDEX tNoctalHistory_Logger ON tNoctalHistory (Serial_Alphabet, Serial, Database);
 CREATE INDEX tNoctalHistory_Serial ON tNoctalHistory (Serial);
 CREATE INDEX tNoctalHistory_Database ON tNoctalHistory (Database);
 CREATE INDEX tNoctalHistory_Date ON tNoctalHistory (Date);
@@ -364,6 +367,7 @@ INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES
     ('tNoctal', 'tNoctal_Database', '10000 1000'),
     ('tNoctal', 'tNoctal_SMSRepeaterTEL', '10000 5'),
     ('tNoctalHistory', 'tNoctalHistory_SerialAlphabet_Date', '3650000 365 1'),
+    ('tNoctalHistory', 'tNoctalHistory_Logger', '3650000 365 365 365'),
     ('tNoctalHistory', 'tNoctalHistory_Serial', '3650000 365'),
     ('tNoctalHistory', 'tNoctalHistory_Database', '3650000 365000'),
     ('tNoctalHistory', 'tNoctalHistory_Date', '3650000 10000'),

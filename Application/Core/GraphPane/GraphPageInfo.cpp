@@ -97,30 +97,19 @@ void CGraphPage::ShowAreaSummary(Drawing& drawing, const QSize& clientSize)
 
     const ListFilter& filter = m_State.GetListFilter();
     const QString areaRegion = m_State.m_SelectedAreaName;
-    std::unique_ptr<Recordset> loggers;
-    const bool listed = filter.m_bFilterLocationNumber
-        ? m_Document.GetNoctalsByLocationNumber(areaRegion, filter.m_FilterLocationNumber, loggers)
-        : m_Document.GetAreaRegionNoctals(areaRegion, loggers);
     // Under a date or leak filter a logger without readings is not shown.
     const bool readingsFiltered = filter.m_bFilterDate || filter.m_bFilterLeakOnly || filter.m_bFilterNoLeakOnly;
-
     int loggerCount = 0;
     int historyCount = 0;
-    if (listed && loggers) {
-        for (loggers->MoveFirst(); !loggers->IsEOF(); loggers->MoveNext()) {
-            const QString serial = loggers->Text(0);
-            if (serial == QLatin1String("dummy"))
-                continue;
-            std::unique_ptr<Recordset> history;
-            if (!m_Document.GetNoctalHistory(loggers->Text(2), serial, areaRegion, history) || !history)
-                return;
-            const bool hasReadings = history->RowCount() > 0;
-            if (!readingsFiltered || hasReadings)
-                ++loggerCount;
-            if (hasReadings)
-                ++historyCount;
-        }
+    // An area/region that cannot be counted shows none.
+    if (!m_Document.CountAreaRegionNoctalsWithHistory(
+            areaRegion, filter.m_bFilterLocationNumber ? &filter.m_FilterLocationNumber : nullptr, loggerCount,
+            historyCount)) {
+        loggerCount = 0;
+        historyCount = 0;
     }
+    if (readingsFiltered)
+        loggerCount = historyCount;
     AddTextLine(
         drawing.list, 1,
         StringTable::Format(IDS_GRAPH_AREA_COUNTS,
