@@ -1,9 +1,11 @@
 #include "Core/Document/TavrinDoc.h"
 
 #include "Core/Database/DatabaseFileCopy.h"
+#include "Core/Database/Recordset.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Reports/GnetReport.h"
 #include "Core/Reports/MessageType.h"
+#include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Reports/SendraReport.h"
 #include "Core/Reports/SmsRepeaterConfigPreVer212Report.h"
 #include "Core/Reports/SmsRepeaterConfigReport.h"
@@ -26,6 +28,23 @@ CTavrinDoc* g_activeDocument = nullptr;
 constexpr int kNoticeSeconds = 5;
 
 const char* const kDatabaseFilter = "Tavrin Database Files (*.mdb)";
+
+// The loggers a stored repeater or GNET report brought rows for: the
+// installations that take a serial's readings are its active ones.
+template <typename Report>
+QList<HintedLogger> ReportedLoggers(CTavrinDatabase& database, const Report& report)
+{
+    QList<HintedLogger> loggers;
+    for (int i = 0; i < report.GetEntryCount(); ++i) {
+        CNoctalReportEntry entry;
+        std::unique_ptr<Recordset> installations;
+        if (!report.GetEntry(i, entry) || !database.GetActiveNoctalBySerial(entry.Serial, installations))
+            continue;
+        for (installations->MoveFirst(); !installations->IsEOF(); installations->MoveNext())
+            loggers.append({installations->Text(0), installations->Text(1)});
+    }
+    return loggers;
+}
 
 } // namespace
 
@@ -325,9 +344,11 @@ void CTavrinDoc::UpdateAreaRegionViews()
     Broadcast(HINT_AREAS_CHANGED, DisplayKind::DatabaseRoot);
 }
 
-void CTavrinDoc::UpdateNoctalListViews()
+void CTavrinDoc::UpdateNoctalListViews(const QList<HintedLogger>& loggers)
 {
-    Broadcast(HINT_LOGGERS_CHANGED, DisplayKind::MessageHandled);
+    CUpdateHint hintObject(DisplayKind::MessageHandled);
+    hintObject.SetLoggers(loggers);
+    UpdateAllViews(nullptr, HINT_LOGGERS_CHANGED, &hintObject);
 }
 
 void CTavrinDoc::UpdateAlarmViews()
@@ -400,7 +421,7 @@ bool CTavrinDoc::AddGnetReport(const CGnetReport& report)
     if (!m_Database.AddGnetReport(report))
         return false;
     NotifyMessageReceived(MT_GNET_REPORT, QString(), QString());
-    UpdateNoctalListViews();
+    UpdateNoctalListViews(ReportedLoggers(m_Database, report));
     return true;
 }
 
@@ -409,6 +430,7 @@ bool CTavrinDoc::AddSendraReport(const CSendraReport& report)
     if (!m_Database.AddSendraReport(report))
         return false;
     NotifyMessageReceived(MT_SENDRA_REPORT, QString(), QString());
+    UpdateNoctalListViews(ReportedLoggers(m_Database, report));
     return true;
 }
 

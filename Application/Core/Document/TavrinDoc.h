@@ -102,7 +102,9 @@ public:
     void UpdateIncomingMessagesViews();
     void UpdateRepeaterViews();
     void UpdateAreaRegionViews();
-    void UpdateNoctalListViews();
+    // The loggers' lists and items; loggers names those a report brought
+    // rows for, empty for any logger.
+    void UpdateNoctalListViews(const QList<HintedLogger>& loggers = {});
     void UpdateAlarmViews();
 
     // After a received message was stored: HINT_SHOW with kind 4 and the
@@ -248,6 +250,9 @@ public:
     TAVRIN_DOC_FORWARD(GetActiveAreaRegionNoctals)
     TAVRIN_DOC_FORWARD(GetNoctalHistoryBySerialAlphabet)
     TAVRIN_DOC_FORWARD(GetNoctalsByLocationNumber)
+    TAVRIN_DOC_FORWARD(CountAreaRegionNoctalHistory)
+    TAVRIN_DOC_FORWARD(CountAreaRegionNoctalsWithHistory)
+    TAVRIN_DOC_FORWARD(GetListedNoctal)
     TAVRIN_DOC_FORWARD(GetLocationNumbers)
     TAVRIN_DOC_FORWARD(GetFilteredNoctalHistory)
     TAVRIN_DOC_FORWARD(GetRepeaterHostPCTel)

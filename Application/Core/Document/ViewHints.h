@@ -2,6 +2,7 @@
 // The update codes that the document broadcasts to the three panes, and the
 // hint object that goes with HINT_SHOW (and, for some codes, only for show).
 
+#include <QList>
 #include <QString>
 
 constexpr int HINT_SHOW = 0x5000;
@@ -48,6 +49,13 @@ enum Kind : int {
 };
 } // namespace DisplayKind
 
+// A logger a hint is about, as the tree lists it.
+struct HintedLogger
+{
+    QString serialAlphabet;
+    QString areaRegion;
+};
+
 // What a pane is asked to show: a display kind and the texts that go with it.
 class CUpdateHint
 {
@@ -77,6 +85,10 @@ public:
     int GetAction() const { return m_Type; }
     void SetHistogramId(int id) { m_HistogramId = id; }
     int GetHistogramId() const { return m_HistogramId; }
+    // With HINT_LOGGERS_CHANGED after a report: the loggers it brought rows
+    // for; empty when any logger may have changed.
+    void SetLoggers(const QList<HintedLogger>& loggers) { m_Loggers = loggers; }
+    const QList<HintedLogger>& GetLoggers() const { return m_Loggers; }
 
 private:
     int m_Kind = DisplayKind::Nothing;
@@ -87,4 +99,5 @@ private:
     int m_HistogramId = 0;
     QString m_FourthText;
     QString m_FifthText;
+    QList<HintedLogger> m_Loggers;
 };

@@ -34,6 +34,10 @@ void CGraphPage::OnUpdate(int hint, const CUpdateHint* hintObject)
     // Every other hint only repaints the page on show.
     if (hint != HINT_SHOW || !hintObject)
         return;
+    // A handled message leaves the page as it is: its next drawing reads
+    // the new rows of whatever it shows.
+    if (hintObject->GetKind() == DisplayKind::MessageHandled)
+        return;
     m_PreviousKind = m_Kind;
     m_Kind = hintObject->GetKind();
     m_FirstText = hintObject->GetFirstText();

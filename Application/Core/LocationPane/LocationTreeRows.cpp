@@ -98,12 +98,33 @@ bool LocationTreeRows::ReadLoggers(const QString& areaRegion, QList<LoggerRow>& 
         LogError(QStringLiteral("FillVardelDatabase"), kReadFailed, m_Document.GetLastErrorText());
         return false;
     }
-    for (loggers->MoveFirst(); !loggers->IsEOF(); loggers->MoveNext()) {
-        const QString serial = loggers->Text(kSerialColumn);
+    AppendListed(filters, areaRegion, *loggers, rows);
+    return true;
+}
+
+bool LocationTreeRows::ReadLogger(const QString& areaRegion, const QString& serialAlphabet, QList<LoggerRow>& rows)
+{
+    const LoggerTreeFilters filters = LoggerTreeFilters::Current();
+    std::unique_ptr<Recordset> loggers;
+    if (!m_Document.GetListedNoctal(areaRegion, filters.locationNumber ? &filters.locationNumberText : nullptr,
+                                    serialAlphabet, loggers)
+        || !loggers) {
+        LogError(QStringLiteral("FillVardelDatabase"), kReadFailed, m_Document.GetLastErrorText());
+        return false;
+    }
+    AppendListed(filters, areaRegion, *loggers, rows);
+    return true;
+}
+
+void LocationTreeRows::AppendListed(const LoggerTreeFilters& filters, const QString& areaRegion, Recordset& loggers,
+                                    QList<LoggerRow>& rows)
+{
+    for (loggers.MoveFirst(); !loggers.IsEOF(); loggers.MoveNext()) {
+        const QString serial = loggers.Text(kSerialColumn);
         if (IsDummy(serial))
             continue;
-        const QString serialAlphabet = loggers->Text(kSerialAlphabetColumn);
-        const int sensitivity = loggers->Int(kSensitivityColumn);
+        const QString serialAlphabet = loggers.Text(kSerialAlphabetColumn);
+        const int sensitivity = loggers.Int(kSensitivityColumn);
         std::unique_ptr<Recordset> newestRow;
         m_Document.GetNewestNoctalHistory(serialAlphabet, serial, areaRegion, newestRow);
         const NewestReading newest = NewestReading::FromHistory(newestRow.get());
@@ -111,7 +132,6 @@ bool LocationTreeRows::ReadLoggers(const QString& areaRegion, QList<LoggerRow>& 
         if (!LoggerTreeRules::IsListed(filters, newest, inLeak))
             continue;
         rows.append({serialAlphabet, areaRegion,
-                     LoggerTreeRules::ChooseImage(sensitivity, loggers->Text(kActivityColumn), newest)});
+                     LoggerTreeRules::ChooseImage(sensitivity, loggers.Text(kActivityColumn), newest)});
     }
-    return true;
 }

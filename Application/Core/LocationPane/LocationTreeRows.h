@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class CTavrinDoc;
+class Recordset;
 
 struct FolderRow
 {
@@ -51,7 +52,13 @@ public:
     // The loggers of an area/region that the list filters let through, in
     // serial-alphabet order. False, logged, when they cannot be read.
     bool ReadLoggers(const QString& areaRegion, QList<LoggerRow>& rows);
+    // The row of one logger of the area/region as ReadLoggers would list
+    // it: none when the filters leave it out, two when it is listed twice.
+    bool ReadLogger(const QString& areaRegion, const QString& serialAlphabet, QList<LoggerRow>& rows);
 
 private:
+    void AppendListed(const LoggerTreeFilters& filters, const QString& areaRegion, Recordset& loggers,
+                      QList<LoggerRow>& rows);
+
     CTavrinDoc& m_Document;
 };

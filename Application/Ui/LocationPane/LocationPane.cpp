@@ -13,6 +13,7 @@
 #include "Core/Shell/UserInterface.h"
 
 #include <QHelpEvent>
+#include <QSignalBlocker>
 #include <QResizeEvent>
 #include <QToolTip>
 
@@ -234,10 +235,8 @@ bool CLocationPane::FillVardelAreaRegion(QTreeWidgetItem* root)
 bool CLocationPane::FillVardelDatabase(QTreeWidgetItem* area)
 {
     QTreeWidgetItem* root = area->parent();
-    if (root && GetItemKind(root) == TreeItemKind::DatabaseRoot) {
+    if (root && GetItemKind(root) == TreeItemKind::DatabaseRoot)
         SwitchToRootDatabase(root->text(0));
-        BroadcastShow(DisplayKind::Nothing);
-    }
     const QString name = area->text(0);
     QList<LoggerRow> loggers;
     LocationTreeRows rows(m_Document);
@@ -385,24 +384,9 @@ void CLocationPane::OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject)
         if (kind != DisplayKind::MessageHandled)
             return;
         switch (hintObject->GetAction()) {
-        case MT_INSTALL: {
-            QTreeWidgetItem* selected = currentItem();
-            if (!selected) {
-                Rebuild();
-                return;
-            }
-            const QString label = selected->text(0);
-            const int selectedKind = GetItemKind(selected);
-            Rebuild();
-            for (int i = 0; i < topLevelItemCount(); ++i) {
-                QTreeWidgetItem* item = topLevelItem(i);
-                if (GetItemKind(item) == selectedKind && item->text(0) == label) {
-                    setCurrentItem(item);
-                    break;
-                }
-            }
+        case MT_INSTALL:
+            RebuildKeepingView();
             return;
-        }
         case MT_KALVO_REPORT: {
             QTreeWidgetItem* selected = currentItem();
             if (selected && GetItemKind(selected) == TreeItemKind::UnitLocation
@@ -414,11 +398,9 @@ void CLocationPane::OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject)
             UpdateUnrecognisedMessages();
             return;
         case MT_SENDRA_REPORT:
-            Rebuild();
-            BroadcastShow(DisplayKind::UnrecognisedFolder);
+            // The loggers' items follow from the loggers' own hint.
             return;
         case MT_GNET_REPORT:
-            RefreshDatabaseRoot();
             UpdateAlarmHistory();
             return;
         case MT_REPEATER_CONFIG:
@@ -455,7 +437,10 @@ void CLocationPane::OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject)
         RefillExpandedAreas();
         return;
     case HINT_LOGGERS_CHANGED:
-        ReselectAfterChange();
+        if (hintObject && !hintObject->GetLoggers().isEmpty())
+            RefreshLoggers(hintObject->GetLoggers());
+        else
+            ReselectAfterChange();
         return;
     case HINT_ALARMS_CHANGED:
         UpdateAlarmHistory();
@@ -549,15 +534,12 @@ void CLocationPane::RefreshDatabaseRoot()
             root = topLevelItem(i);
     if (!root)
         return;
-    // The children may change under the loop (a refill selects): collect first.
     QList<QTreeWidgetItem*> areas;
     for (int i = 0; i < root->childCount(); ++i)
         if (GetItemKind(root->child(i)) == TreeItemKind::AreaRegion && root->child(i)->isExpanded())
             areas.append(root->child(i));
-    for (QTreeWidgetItem* area : areas) {
-        DeleteAllChildItems(area);
-        FillVardelDatabase(area);
-    }
+    for (QTreeWidgetItem* area : areas)
+        RefillAreaKeepingSelection(area);
 }
 
 void CLocationPane::RefillExpandedAreas()
@@ -570,10 +552,180 @@ void CLocationPane::RefillExpandedAreas()
     for (int i = 0; i < root->childCount(); ++i)
         if (GetItemKind(root->child(i)) == TreeItemKind::AreaRegion && root->child(i)->isExpanded())
             areas.append(root->child(i));
-    for (QTreeWidgetItem* area : areas) {
+    for (QTreeWidgetItem* area : areas)
+        RefillAreaKeepingSelection(area);
+}
+
+void CLocationPane::RefillAreaKeepingSelection(QTreeWidgetItem* area)
+{
+    QTreeWidgetItem* selected = currentItem();
+    const bool inside = selected && selected->parent() == area;
+    const QString label = inside ? selected->text(0) : QString();
+    {
+        // The panes go on showing the selected logger: the tree's own moves
+        // of its current item while the children are replaced tell no one.
+        const QSignalBlocker quiet(this);
         DeleteAllChildItems(area);
         FillVardelDatabase(area);
+        if (!inside)
+            return;
+        for (int i = 0; i < area->childCount(); ++i) {
+            if (area->child(i)->text(0) == label) {
+                setCurrentItem(area->child(i));
+                return;
+            }
+        }
     }
+    // The filters no longer list it: its area/region is shown instead.
+    setCurrentItem(nullptr);
+    setCurrentItem(area);
+}
+
+void CLocationPane::RefreshLoggers(const QList<HintedLogger>& loggers)
+{
+    const QString rootLabel = m_OpenDatabases.LabelOfPath(m_State.GetSettings().GetDatabaseName());
+    QTreeWidgetItem* root = nullptr;
+    for (int i = 0; i < topLevelItemCount() && !root; ++i)
+        if (topLevelItem(i)->text(0) == rootLabel)
+            root = topLevelItem(i);
+    if (!root || !root->isExpanded())
+        return;
+    QTreeWidgetItem* selected = currentItem();
+    bool showAgain = false;
+    LocationTreeRows rows(m_Document);
+    for (const HintedLogger& logger : loggers) {
+        QTreeWidgetItem* area = nullptr;
+        for (int i = 0; i < root->childCount() && !area; ++i)
+            if (GetItemKind(root->child(i)) == TreeItemKind::AreaRegion
+                && QString::compare(root->child(i)->text(0), logger.areaRegion, Qt::CaseInsensitive) == 0)
+                area = root->child(i);
+        if (!area)
+            continue;
+        showAgain = showAgain || selected == area;
+        if (!area->isExpanded())
+            continue;
+        QList<LoggerRow> listed;
+        if (!rows.ReadLogger(area->text(0), logger.serialAlphabet, listed))
+            continue;
+        // The logger's items in the area, in label order.
+        QList<QTreeWidgetItem*> items;
+        int position = 0;
+        for (int i = 0; i < area->childCount(); ++i) {
+            const int order = QString::compare(area->child(i)->text(0), logger.serialAlphabet, Qt::CaseInsensitive);
+            if (area->child(i)->text(0) == logger.serialAlphabet)
+                items.append(area->child(i));
+            if (order <= 0)
+                position = i + 1;
+        }
+        for (int i = 0; i < listed.size(); ++i) {
+            if (i < items.size()) {
+                SetItemImage(items[i], listed[i].image);
+                continue;
+            }
+            area->insertChild(position++, NewItem(listed[i].label, listed[i].image,
+                                                  CTreeInfo(TreeItemKind::Logger, 6, area->text(0))));
+        }
+        for (int i = listed.size(); i < items.size(); ++i) {
+            if (items[i] == selected) {
+                // The filters no longer list the shown logger.
+                setCurrentItem(area);
+                selected = area;
+                continue;
+            }
+            delete items[i];
+        }
+        showAgain = showAgain || items.contains(selected);
+    }
+    if (showAgain && selected)
+        Reselect(selected);
+}
+
+// ---------------------------------------------------------------------------
+// Rebuilding as the operator left it
+// ---------------------------------------------------------------------------
+
+QStringList CLocationPane::PathOf(const QTreeWidgetItem* item)
+{
+    QStringList path;
+    for (; item; item = item->parent())
+        path.prepend(item->text(0));
+    return path;
+}
+
+QTreeWidgetItem* CLocationPane::FindByPath(const QStringList& path) const
+{
+    QTreeWidgetItem* found = nullptr;
+    for (const QString& label : path) {
+        QTreeWidgetItem* next = nullptr;
+        const int count = found ? found->childCount() : topLevelItemCount();
+        for (int i = 0; i < count && !next; ++i) {
+            QTreeWidgetItem* candidate = found ? found->child(i) : topLevelItem(i);
+            if (candidate->text(0) == label)
+                next = candidate;
+        }
+        if (!next)
+            return nullptr;
+        found = next;
+    }
+    return found;
+}
+
+void CLocationPane::RebuildKeepingView()
+{
+    // Items are known by their labels from the root down (a folder's label
+    // holds its count, so a folder is known by its kind instead).
+    const auto keyOf = [](const QTreeWidgetItem* item) {
+        QStringList path = PathOf(item);
+        if (MessageFolders::OfKind(GetItemKind(item)))
+            path.last() = QStringLiteral("#%1").arg(GetItemKind(item));
+        return path;
+    };
+    QList<QStringList> expanded;
+    QList<QTreeWidgetItem*> pending;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        pending.append(topLevelItem(i));
+    while (!pending.isEmpty()) {
+        QTreeWidgetItem* item = pending.takeFirst();
+        if (!item->isExpanded())
+            continue;
+        expanded.append(keyOf(item));
+        for (int i = 0; i < item->childCount(); ++i)
+            pending.append(item->child(i));
+    }
+    QTreeWidgetItem* selected = currentItem();
+    const QStringList selectedKey = selected ? keyOf(selected) : QStringList();
+    const QString database = m_State.GetSettings().GetDatabaseName();
+
+    const auto find = [this](const QStringList& key) -> QTreeWidgetItem* {
+        if (key.isEmpty() || !key.last().startsWith(QLatin1Char('#')))
+            return FindByPath(key);
+        QTreeWidgetItem* root = FindByPath({key.first()});
+        for (int i = 0; root && i < root->childCount(); ++i)
+            if (QStringLiteral("#%1").arg(GetItemKind(root->child(i))) == key.last())
+                return root->child(i);
+        return nullptr;
+    };
+    QTreeWidgetItem* again = nullptr;
+    {
+        const QSignalBlocker quiet(this);
+        Rebuild();
+        for (const QStringList& key : std::as_const(expanded)) {
+            QTreeWidgetItem* item = find(key);
+            if (!item)
+                continue;
+            OnItemexpanded(item, true);
+            item->setExpanded(true);
+        }
+        again = find(selectedKey);
+        if (!again) {
+            // What was selected is gone: the rebuild's own choice is shown.
+            again = currentItem();
+            if (m_State.GetSettings().GetDatabaseName() != database)
+                SwitchToRootDatabase(m_OpenDatabases.LabelOfPath(database));
+        }
+    }
+    if (again)
+        Reselect(again);
 }
 
 void CLocationPane::ReselectAfterChange()

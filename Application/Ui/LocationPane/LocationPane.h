@@ -19,6 +19,7 @@ class ApplicationState;
 class CContextMenu;
 class CTavrinDoc;
 class CUpdateHint;
+struct HintedLogger;
 struct MessageFolder;
 
 class CLocationPane : public QTreeWidget
@@ -174,6 +175,18 @@ private:
     // and title together); false when it is not listed or does not open.
     bool SwitchToRootDatabase(const QString& rootLabel);
     void Rebuild();
+    // A rebuild that leaves the tree as the operator left it: the expanded
+    // items expanded again and the selected item selected and shown again.
+    void RebuildKeepingView();
+    // One expanded area/region filled again; the selected logger in it stays
+    // selected without being shown again.
+    void RefillAreaKeepingSelection(QTreeWidgetItem* area);
+    // The items of the loggers a report brought rows for, in the expanded
+    // areas/regions of the current database; the selection is shown again
+    // when it is one of them or their area/region.
+    void RefreshLoggers(const QList<HintedLogger>& loggers);
+    QTreeWidgetItem* FindByPath(const QStringList& path) const;
+    static QStringList PathOf(const QTreeWidgetItem* item);
     void BroadcastShow(int displayKind);
     void Reselect(QTreeWidgetItem* item);
     void AddPlaceholder(QTreeWidgetItem* item);

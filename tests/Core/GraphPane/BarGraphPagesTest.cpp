@@ -174,7 +174,7 @@ TEST_F(BarGraphPagesTest, UnitGraphDrawsNewestFirstJudgedByStatus)
     EXPECT_FALSE(drawing.scrollToEnd);
 }
 
-TEST_F(BarGraphPagesTest, ReceivedReportRedrawsOnlyAUnitGraph)
+TEST_F(BarGraphPagesTest, ReceivedReportsRedrawTheShownGraphWithTheirRows)
 {
     Exec("INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread) "
          "VALUES ('LOC-1', 'Leak', '2024-05-01 10:00:00', 50, 10)");
@@ -184,13 +184,18 @@ TEST_F(BarGraphPagesTest, ReceivedReportRedrawsOnlyAUnitGraph)
     Show(DisplayKind::UnitLocation, "LOC-1");
     Show(DisplayKind::MessageHandled, "LOC-1");
     EXPECT_EQ(BarColours(Draw().list), "L");
-    // A second report finds kind 4 before it: nothing is drawn.
+    Exec("INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread) "
+         "VALUES ('LOC-1', 'No Leak', '2024-05-02 10:00:00', 5, 10)");
     Show(DisplayKind::MessageHandled, "LOC-1");
-    EXPECT_TRUE(Draw().list.empty());
+    EXPECT_EQ(BarColours(Draw().list), "nL"); // newest first
 
+    // A report about other loggers leaves the logger's graph, with its new day.
     Show(DisplayKind::Logger, "10000001 (a)", kArea);
+    const std::string before = BarColours(Draw().list);
+    ASSERT_FALSE(before.empty());
+    AddReading("10000001", kArea, 1, "Leak", 60, 5);
     Show(DisplayKind::MessageHandled);
-    EXPECT_TRUE(Draw().list.empty());
+    EXPECT_EQ(BarColours(Draw().list).size(), before.size() + 1);
 }
 
 TEST_F(BarGraphPagesTest, HistoryThatCannotBeReadIsLoggedAndDrawsNothing)

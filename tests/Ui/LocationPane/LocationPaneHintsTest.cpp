@@ -50,30 +50,40 @@ protected:
     }
 };
 
-TEST_F(LocationPaneHintsTest, AnInstalledUnitRebuildsTheTreeAndKeepsASelectedRootSelected)
+TEST_F(LocationPaneHintsTest, AnInstalledUnitRebuildsTheTreeAsTheOperatorLeftIt)
 {
     const QString second = OpenAnother(QStringLiteral("b/Other.mdb"));
     pane->setCurrentItem(Root(1));
     Root(0)->setExpanded(true);
-    ASSERT_GT(Root(0)->childCount(), 1);
+    const QStringList firstChildren = Children(Root(0));
+    ASSERT_GT(firstChildren.size(), 1);
 
     document->NotifyMessageReceived(MT_INSTALL, QStringLiteral("K1"), QStringLiteral("+34600111222"));
-    EXPECT_EQ(Root(0)->childCount(), 1); // rebuilt: collapsed again
+    EXPECT_TRUE(Root(0)->isExpanded());
+    EXPECT_EQ(Children(Root(0)), firstChildren);
     EXPECT_EQ(pane->currentItem(), Root(1));
     EXPECT_EQ(document->GetDatabase().GetPath(), second);
 
-    // After another selection, the root of the current database is selected.
+    // A folder of the second database stays selected, and shown again.
     Root(1)->setExpanded(true);
+    view.hints.clear();
     pane->setCurrentItem(Root(1)->child(4));
+    ASSERT_FALSE(PaneHints().isEmpty());
+    const RecordedHint shown = PaneHints().last();
+    view.hints.clear();
     document->NotifyMessageReceived(MT_INSTALL, QStringLiteral("K1"), QStringLiteral("+34600111222"));
-    EXPECT_EQ(pane->currentItem(), Root(1));
+    ASSERT_NE(pane->currentItem(), nullptr);
+    EXPECT_EQ(pane->currentItem(), Root(1)->child(4));
+    EXPECT_TRUE(Root(0)->isExpanded());
+    EXPECT_TRUE(Root(1)->isExpanded());
     EXPECT_EQ(document->GetDatabase().GetPath(), second);
+    ASSERT_FALSE(PaneHints().isEmpty());
+    EXPECT_EQ(PaneHints().last(), shown);
 
-    // With nothing selected it only rebuilds.
-    Root(0)->setExpanded(true);
+    // With nothing selected it rebuilds, still expanded.
     pane->setCurrentItem(nullptr);
     document->NotifyMessageReceived(MT_INSTALL, QStringLiteral("K1"), QStringLiteral("+34600111222"));
-    EXPECT_EQ(Root(0)->childCount(), 1);
+    EXPECT_TRUE(Root(0)->isExpanded());
     EXPECT_EQ(pane->topLevelItemCount(), 2);
 }
 
@@ -97,18 +107,19 @@ TEST_F(LocationPaneHintsTest, AUnitReportReloadsTheSelectedLocationOnly)
     EXPECT_EQ(pane->currentItem(), location);
 }
 
-TEST_F(LocationPaneHintsTest, ARepeaterReportRebuildsAndShowsTheUnrecognisedMessages)
+TEST_F(LocationPaneHintsTest, ARepeaterReportLeavesTheTreeAndTheSelection)
 {
     Root(0)->setExpanded(true);
+    QTreeWidgetItem* folder = Root(0)->child(0);
+    pane->setCurrentItem(folder);
     view.hints.clear();
     document->NotifyMessageReceived(MT_SENDRA_REPORT, QString(), QString());
-    EXPECT_EQ(Root(0)->childCount(), 1);
-    ASSERT_FALSE(PaneHints().isEmpty());
-    EXPECT_EQ(PaneHints().last().kind, DisplayKind::UnrecognisedFolder);
-    EXPECT_EQ(view.hints.last(), PaneHints().last());
+    EXPECT_TRUE(Root(0)->isExpanded());
+    EXPECT_EQ(pane->currentItem(), folder);
+    EXPECT_TRUE(PaneHints().isEmpty());
 }
 
-TEST_F(LocationPaneHintsTest, AGnetReportRefillsExpandedAreasAndRecountsTheAlarms)
+TEST_F(LocationPaneHintsTest, AGnetReportRecountsTheAlarmsAndRefreshesItsLoggersItems)
 {
     Exec(current.Path(), QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Centro'), ('Sur')"));
     AddLogger(current.Path(), QStringLiteral("10000001"), QStringLiteral("Centro"));
@@ -127,10 +138,14 @@ TEST_F(LocationPaneHintsTest, AGnetReportRefillsExpandedAreasAndRecountsTheAlarm
                         "VALUES ('10000002 (a)', '+34600999000', '2024-05-13 10:00:00')"));
 
     document->NotifyMessageReceived(MT_GNET_REPORT, QString(), QString());
+    EXPECT_EQ(Root(0)->child(1)->text(0), QStringLiteral("ALARMAS (1)"));
+    document->UpdateNoctalListViews({{QStringLiteral("10000002 (a)"), QStringLiteral("Centro")},
+                                     {QStringLiteral("20000001 (a)"), QStringLiteral("Sur")}});
     ASSERT_EQ(Children(centro), (QStringList{"10000001 (a)", "10000002 (a)"}));
     EXPECT_TRUE(ShowsImage(centro->child(1), TreeImage::LoggerActiveLeak));
     EXPECT_EQ(Child(Root(0), QStringLiteral("Sur"))->childCount(), 1); // still collapsed
-    EXPECT_EQ(Root(0)->child(1)->text(0), QStringLiteral("ALARMAS (1)"));
+    // The shown logger was not among the report's: it stays as it was, selected.
+    EXPECT_EQ(pane->currentItem(), centro->child(0));
 }
 
 TEST_F(LocationPaneHintsTest, RepeaterConfigurationRepliesRecountTheRepeaterFolder)
