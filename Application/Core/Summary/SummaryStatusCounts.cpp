@@ -7,7 +7,15 @@
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Summary/HistoryColumns.h"
 
+#include <QHash>
+
 using namespace HistoryColumns;
+
+namespace {
+// Columns of CTavrinDatabase::GetActiveNoctalList.
+constexpr int kActiveSerialAlphabet = 0;
+constexpr int kActiveSensitivity = 6;
+} // namespace
 
 CSummaryStatusCounts::CSummaryStatusCounts(ApplicationState& app)
     : m_App(app)
@@ -37,10 +45,20 @@ bool CSummaryStatusCounts::CountNoctalsInLeak()
     const QStringList serialAlphabets = m_App.m_RegisteredSerials + m_App.m_NewSerials;
     m_LeakCount = 0;
     m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
+    // The active loggers' settings, read in one list rather than one look-up
+    // per logger; a logger missing from it is looked up alone.
+    QHash<QString, int> settings;
+    std::unique_ptr<Recordset> active;
+    if (m_Database.GetActiveNoctalList(active))
+        for (active->MoveFirst(); !active->IsEOF(); active->MoveNext())
+            settings.insert(active->Text(kActiveSerialAlphabet), active->Int(kActiveSensitivity));
     for (const QString& serialAlphabet : serialAlphabets) {
         CNoctalRecord logger;
         logger.SerialAlphabet = serialAlphabet;
-        m_Database.GetNoctalBySerialAlphabet(logger);
+        if (const auto known = settings.constFind(serialAlphabet); known != settings.constEnd())
+            logger.SensitivityFilter = known.value();
+        else
+            m_Database.GetNoctalBySerialAlphabet(logger);
         std::unique_ptr<Recordset> history;
         if (!m_Database.GetNewestNoctalHistoryBySerialAlphabet(serialAlphabet, history) || history->IsEOF())
             continue;
