@@ -203,6 +203,11 @@ bool CLocationPane::SwitchToRootDatabase(const QString& rootLabel)
     const QString path = m_OpenDatabases.PathOfLabel(rootLabel);
     if (path.isEmpty())
         return false;
+    // The database already current stays open: opening it again at every
+    // click would drop what its connection has cached.
+    if (m_Document.GetDatabase().IsOpen() && m_Document.GetDatabase().GetPath() == path
+        && m_State.GetSettings().GetDatabaseName() == path)
+        return true;
     return m_Document.SetCurrentDatabase(path);
 }
 

@@ -47,7 +47,7 @@ protected:
         graph->resize(600, 400);
         graph->show();
 
-        Exec(current.Path(), QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Centro'), ('Sur')"));
+        Exec(current.Path(), QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Tavrin'), ('Centro'), ('Sur')"));
         AddLogger(current.Path(), QStringLiteral("00012345"), QStringLiteral("Centro"));
         AddLogger(current.Path(), QStringLiteral("10000002"), QStringLiteral("Centro"));
         AddLogger(current.Path(), QStringLiteral("20000001"), QStringLiteral("Sur"));
