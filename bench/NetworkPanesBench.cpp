@@ -170,8 +170,7 @@ public:
     void TakeRequests()
     {
         CThreadMessage request;
-        while (app.GetIncomingExchange().GetThreadMessage(&request)) {
-        }
+        while (app.GetIncomingExchange().GetThreadMessage(&request)) { }
     }
 
     QTemporaryDir folder;
@@ -233,8 +232,8 @@ void BM_GnetReportWithAreasExpanded(benchmark::State& state)
         panes.TakeRequests();
         state.ResumeTiming();
     }
-    if (panes.tree->currentItem() != shown
-        || panes.list->GetDisplayMode() != DISPLAY_NOCTAL_HISTORY || panes.list->GetModel().rowCount() <= rowsBefore)
+    if (panes.tree->currentItem() != shown || panes.list->GetDisplayMode() != DISPLAY_NOCTAL_HISTORY
+        || panes.list->GetModel().rowCount() <= rowsBefore)
         state.SkipWithError("the shown logger did not stay shown with its new rows");
     state.counters["loggers_shown"] = kAreas * kLoggersPerArea;
 }

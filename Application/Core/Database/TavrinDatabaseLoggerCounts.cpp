@@ -105,9 +105,10 @@ bool CTavrinDatabase::CountAreaRegionNoctalHistory(const QString& areaRegion, in
     // logger listed twice counts its rows twice, as the list shows them.
     // The key is matched in the logger index, which holds all three columns.
     return CountListedNoctals(
-        QStringLiteral("SELECT COUNT(*), COALESCE(SUM((SELECT COUNT(*) FROM tNoctalHistory h WHERE "
-                       "h.Serial_Alphabet = n.Serial_Alphabet AND h.Serial = n.Serial AND h.Database = n.Database)), 0) "
-                       "FROM tNoctal n WHERE %LISTED%"),
+        QStringLiteral(
+            "SELECT COUNT(*), COALESCE(SUM((SELECT COUNT(*) FROM tNoctalHistory h WHERE "
+            "h.Serial_Alphabet = n.Serial_Alphabet AND h.Serial = n.Serial AND h.Database = n.Database)), 0) "
+            "FROM tNoctal n WHERE %LISTED%"),
         areaRegion, nullptr, loggers, reports);
 }
 
@@ -120,11 +121,10 @@ bool CTavrinDatabase::CountAreaRegionNoctalsWithHistory(const QString& areaRegio
         return Fail(IDS_DB_BAD_PARAMETER);
     const bool dated = CurrentListFilters().date;
     // Whether one row exists is read from the serial alphabet's date index.
-    const QString exists = QStringLiteral(
-        "EXISTS (SELECT 1 FROM tNoctalHistory h WHERE h.Serial_Alphabet = n.Serial_Alphabet AND "
-        "h.Serial = n.Serial AND h.Database = n.Database%1)")
-                               .arg(dated ? QStringLiteral(" AND h.Date BETWEEN :pStartDate AND :pEndDate")
-                                          : QString());
+    const QString exists =
+        QStringLiteral("EXISTS (SELECT 1 FROM tNoctalHistory h WHERE h.Serial_Alphabet = n.Serial_Alphabet AND "
+                       "h.Serial = n.Serial AND h.Database = n.Database%1)")
+            .arg(dated ? QStringLiteral(" AND h.Date BETWEEN :pStartDate AND :pEndDate") : QString());
     // "dummy" is the placeholder row of an empty area/region, compared as
     // written.
     return CountListedNoctals(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(%1), 0) FROM tNoctal n WHERE %LISTED% "

@@ -13,8 +13,8 @@
 #include "Core/Shell/UserInterface.h"
 
 #include <QHelpEvent>
-#include <QSignalBlocker>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QToolTip>
 
 // The pictures live in the Ui library's own resource file.
@@ -627,8 +627,9 @@ void CLocationPane::RefreshLoggers(const QList<HintedLogger>& loggers)
                 SetItemImage(items[i], listed[i].image);
                 continue;
             }
-            area->insertChild(position++, NewItem(listed[i].label, listed[i].image,
-                                                  CTreeInfo(TreeItemKind::Logger, 6, area->text(0))));
+            area->insertChild(
+                position++,
+                NewItem(listed[i].label, listed[i].image, CTreeInfo(TreeItemKind::Logger, 6, area->text(0))));
         }
         for (int i = listed.size(); i < items.size(); ++i) {
             if (items[i] == selected) {

@@ -22,8 +22,8 @@ struct AreaCounts
 
 std::ostream& operator<<(std::ostream& out, const AreaCounts& c)
 {
-    return out << "{" << c.listLoggers << ", " << c.listReports << ", " << c.graphLoggers << ", "
-               << c.graphWithHistory << "}";
+    return out << "{" << c.listLoggers << ", " << c.listReports << ", " << c.graphLoggers << ", " << c.graphWithHistory
+               << "}";
 }
 
 class AreaRegionCountsTest : public LoggerListFixture

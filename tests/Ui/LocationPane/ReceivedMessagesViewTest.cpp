@@ -4,8 +4,8 @@
 
 #include "Ui/LocationPane/LocationPaneFixture.h"
 
-#include "Core/DataPane/DisplayModes.h"
 #include "Core/DataExchange/ModemExchange.h"
+#include "Core/DataPane/DisplayModes.h"
 #include "Core/Document/MessageDispatcher.h"
 #include "Core/Document/NewSmsIndicator.h"
 #include "Core/Reports/IncomingSms.h"
@@ -47,7 +47,8 @@ protected:
         graph->resize(600, 400);
         graph->show();
 
-        Exec(current.Path(), QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Tavrin'), ('Centro'), ('Sur')"));
+        Exec(current.Path(),
+             QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Tavrin'), ('Centro'), ('Sur')"));
         AddLogger(current.Path(), QStringLiteral("00012345"), QStringLiteral("Centro"));
         AddLogger(current.Path(), QStringLiteral("10000002"), QStringLiteral("Centro"));
         AddLogger(current.Path(), QStringLiteral("20000001"), QStringLiteral("Sur"));
@@ -79,8 +80,7 @@ protected:
         ASSERT_TRUE(app.GetIncomingExchange().PushReport(std::move(report)));
         dispatcher.OnMessageReceived(0);
         CThreadMessage request;
-        while (app.GetIncomingExchange().GetThreadMessage(&request)) {
-        }
+        while (app.GetIncomingExchange().GetThreadMessage(&request)) { }
         QApplication::processEvents();
     }
     void ReceiveText(const QString& sender, const QString& body)
