@@ -1,5 +1,6 @@
 #include "Core/Platform/CsvWriter.h"
 #include "Core/Platform/TextFileWriter.h"
+#include "Support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,6 +86,23 @@ TEST_F(TextFileWriterTest, ReplaceWhenCompleteKeepsThePreviousFileUntilClosed)
     EXPECT_EQ(Bytes(),
               QByteArray("Se\xf1"
                          "al\r\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("export.csv")});
+}
+
+TEST_F(TextFileWriterTest, ADiskThatFillsUpAtTheLastFlushKeepsThePreviousFile)
+{
+    Prefill("the previous export\r\n");
+    TextFileWriter file;
+    ASSERT_TRUE(file.Open(Path(), TextFileWriter::Mode::ReplaceWhenComplete));
+    // Small enough to stay in the writer's buffer until Close.
+    for (int i = 0; i < 10; ++i)
+        file.WriteLine(u"Serie,11111111,Numero Serie,11111111 (a)");
+    {
+        FileSizeLimit full(100);
+        ASSERT_TRUE(full.IsActive());
+        EXPECT_FALSE(file.Close());
+    }
+    EXPECT_EQ(Bytes(), QByteArray("the previous export\r\n"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("export.csv")});
 }
 
