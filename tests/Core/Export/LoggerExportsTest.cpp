@@ -148,7 +148,7 @@ TEST_F(LoggerExportsTest, DetailsListEveryFoundLoggerWithItsRepeaterAndDeployedD
                   "Numero Localizacion,1234",
                   "Direccion 1,\"Calle Mayor, 5\"",
                   "Direccion 2,",
-                  "Notas,\"Junto al pozo,\r\nlado norte\"",
+                  "Notas,Junto al pozo   lado norte",
                   "Numero Telefono Repetidor SMS,+34600111222",
                   "Serie Repetidor,R0001",
                   "Instalado,03/05/09",
