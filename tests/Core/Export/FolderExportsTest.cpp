@@ -186,6 +186,24 @@ TEST_F(FolderExportsTest, AlarmNamesAreSeparatedBySemicolonsAndOnlyTheDayIsWritt
     EXPECT_EQ(Written(), Lines({kAlarmTitles, "2,AB12CD34 (a),E1,R0001,+34600333444,2009/01/02,Programado,,"}));
 }
 
+TEST_F(FolderExportsTest, AlarmFieldsASpreadsheetWouldRunAreKeptAsText)
+{
+    AddAlarm(QStringLiteral("@SUM(1+1)"), QStringLiteral("2008-12-31 23:59:00"), QStringLiteral("=HYPERLINK(a,b)"),
+             QStringLiteral("+cmd|' /C calc'!A0"));
+    AddAlarm(QStringLiteral("+34600111222"), QStringLiteral("2009-01-02 08:00:00"), QStringLiteral("-5"),
+             QStringLiteral("-1+1"));
+
+    ChooseTarget();
+    CsvExports(*document).ExportAlarmHistory();
+    EXPECT_EQ(Written(),
+              Lines({
+                  kAlarmTitles,
+                  "1,AB12CD34 (a),E1,R0001,'@SUM(1+1),12/31/08,Programado,'=HYPERLINK(a;b),'+cmd|' /C "
+                  "calc'!A0",
+                  "2,AB12CD34 (a),E1,R0001,+34600111222,01/02/09,Programado,-5,'-1+1",
+              }));
+}
+
 TEST_F(FolderExportsTest, AnEmptyAlarmHistoryGivesTheTitleLineAlone)
 {
     ChooseTarget();

@@ -31,6 +31,8 @@ TEST_F(LoggerExportsTest, OneLoggersHistoryJudgesEachDayByItsSetting)
     const ExportItem logger{QStringLiteral("0A1B2C3D (a)"), QStringLiteral("Norte")};
     CsvExports(*document).ExportNoctalData(&logger);
 
+    // A reported text that a spreadsheet would take for a formula ("-90 dBm"
+    // is not a plain number) is kept as text.
     EXPECT_EQ(Written(),
               Lines({
                   "Serie,0A1B2C3D",
@@ -40,9 +42,9 @@ TEST_F(LoggerExportsTest, OneLoggersHistoryJudgesEachDayByItsSetting)
                   kHistoryTitles,
                   "1,No Fuga,03/25/07,30,18,No Programado,Bajo,\"Baja Se\xf1"
                   "al RF 20%, 3 dias\",Bajo,"
-                  "-90 dBm,Si",
+                  "'-90 dBm,Si",
                   "2,Fuga,03/26/07,30,17,Programado,OK,Se\xf1"
-                  "al 80%,OK,-71 dBm,",
+                  "al 80%,OK,'-71 dBm,",
               }));
     EXPECT_EQ(ui.fileFilters, QStringList{QStringLiteral("Tavrin CSV Files (*.csv)")});
     EXPECT_TRUE(ui.notices.isEmpty());
@@ -132,6 +134,12 @@ TEST_F(LoggerExportsTest, DetailsListEveryFoundLoggerWithItsRepeaterAndDeployedD
                         "Deployed = '2009-03-05 10:00:00', AdditionalInformation = ?, SMSRepeaterTEL = '+34600111222' "
                         "WHERE Serial = '11111111'"),
          {QStringLiteral("Calle Mayor, 5"), QStringLiteral("Junto al pozo,\r\nlado norte")});
+    // Cleaned first, then quoted for the quotes that remain; values a
+    // spreadsheet would run are kept as text.
+    Exec(QStringLiteral("UPDATE tNoctal SET LocationNumber = ?, Address1 = ?, Address2 = ?, AdditionalInformation = ? "
+                        "WHERE Serial = '22222222'"),
+         {QStringLiteral("=3+3"), QStringLiteral("+cmd|' /C calc'!A0"), QStringLiteral("@SUM(1+1)"),
+          QStringLiteral("Pozo \"grande\",\nnorte")});
     Exec(QStringLiteral("INSERT INTO tSMSRepeaterConfiguration (SerialNumber, SMSTelNumber) "
                         "VALUES ('R0001', '+34600111222')"));
 
@@ -156,10 +164,10 @@ TEST_F(LoggerExportsTest, DetailsListEveryFoundLoggerWithItsRepeaterAndDeployedD
                   "",
                   "Serie,22222222",
                   "Numero Serie,22222222 (a)",
-                  "Numero Localizacion,",
-                  "Direccion 1,",
-                  "Direccion 2,",
-                  "Notas,",
+                  "Numero Localizacion,'=3+3",
+                  "Direccion 1,'+cmd|' /C calc'!A0",
+                  "Direccion 2,'@SUM(1+1)",
+                  "Notas,\"Pozo \"\"grande\"\"  norte\"",
                   "Numero Telefono Repetidor SMS,",
                   "Serie Repetidor,",
                   "Instalado,",

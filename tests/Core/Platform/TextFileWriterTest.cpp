@@ -126,6 +126,34 @@ TEST(CsvWriterTest, MakeCsvFieldQuotesOnlyWhatWouldSplitACell)
         EXPECT_EQ(CsvWriter::MakeCsvField(c.text), c.field) << qPrintable(c.text);
 }
 
+TEST(CsvWriterTest, CellsASpreadsheetWouldRunGetALeadingApostrophe)
+{
+    const struct
+    {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"=3+3", "'=3+3"},
+        {"@SUM(1+1)", "'@SUM(1+1)"},
+        {"+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"},
+        {"-2+3", "'-2+3"},
+        {"+A1", "'+A1"},
+        {"-.5", "'-.5"},
+        {"=SUM(1,2)", "\"'=SUM(1,2)\""},
+        {"+34600111222", "+34600111222"},
+        {"-5", "-5"},
+        {"-0.5", "-0.5"},
+        {"-1,5", "\"-1,5\""},
+        {"+", "+"},
+        {"-", "-"},
+        {"", ""},
+        {"a=b", "a=b"},
+        {"Calle Mayor 5", "Calle Mayor 5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CsvWriter::MakeCsvField(QString::fromLatin1(c.text)), QString::fromLatin1(c.field)) << c.text;
+}
+
 TEST(CsvWriterTest, BlankSeparatorsKeepsTheLength)
 {
     EXPECT_EQ(CsvWriter::BlankSeparators(QStringLiteral("a,b\r\nc")), QStringLiteral("a b  c"));
