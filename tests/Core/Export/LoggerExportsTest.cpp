@@ -4,6 +4,7 @@
 #include "Core/Export/ExportFixture.h"
 
 #include "Core/Export/ReaderSoftwareCsv.h"
+#include "Core/Platform/TextFileWriter.h"
 #include "Core/Shell/ListFilter.h"
 
 namespace {
@@ -253,11 +254,12 @@ TEST_F(LoggerExportsTest, TheReaderSoftwareFileKeepsItsExactLayout)
     for (int i = 0; i < 50; ++i)
         expected += ",\"Date\",\"Status\",\"Level\",\"Spread\"";
     expected += ",\"Additional Information\",\"Pipe Sensitivity\",";
-    expected += "\r\n11111111,\"AA 123_ ____\",\"Calle \"Mayor\"  5\",\"Bajo  B\",\"2009/03/05\",,"
+    // A double quote of a value would end it early: it becomes a single quote.
+    expected += "\r\n11111111,\"AA 123_ ____\",\"Calle 'Mayor'  5\",\"Bajo  B\",\"2009/03/05\",,"
                 "\"2024/05/03\",\"L\",25,14,\"2024/05/02\",\"N\",25,15,\"2024/05/01\",\"N\",0,0,";
     for (int i = 0; i < 47; ++i)
         expected += "\"\",\"\", 0 , 0,";
-    expected += "\"\xbfok  \"x\"?\",\"Sensitivo 125%\"";
+    expected += "\"\xbfok  'x'?\",\"Sensitivo 125%\"";
     expected += "\r\n22222222,\"AA 1234 5678\",\"\",\"\",\"\",,";
     for (int i = 69; i >= 20; --i)
         expected += QStringLiteral("\"%1\",\"%2\",%3,0,")
@@ -268,6 +270,26 @@ TEST_F(LoggerExportsTest, TheReaderSoftwareFileKeepsItsExactLayout)
     EXPECT_EQ(Written(), expected);
     EXPECT_EQ(ui.fileFilters,
               QStringList{QStringLiteral("Tavrin Active Loggers for Noctal Software CSV Files (*.csv)")});
+}
+
+TEST_F(LoggerExportsTest, AReaderRecordWhoseHistoryCannotBeReadHasFiftyEmptyEntries)
+{
+    ReaderSoftwareCsv::Logger logger;
+    logger.serial = QStringLiteral("11111111");
+    logger.locationNumber = QStringLiteral("12\"34");
+    // The reader runs no formulas: its values are written as they are.
+    logger.address1 = QStringLiteral("=3+3");
+    logger.additionalInformation = QStringLiteral("@SUM(1+1)");
+    TextFileWriter file;
+    ASSERT_TRUE(file.Open(Target()));
+    ReaderSoftwareCsv::WriteLogger(file, logger, nullptr);
+    ASSERT_TRUE(file.Close());
+
+    QByteArray expected = "\r\n11111111,\"AA 12'3 4___\",\"=3+3\",\"\",\"\",,";
+    for (int i = 0; i < 50; ++i)
+        expected += "\"\",\"\", 0 , 0,";
+    expected += "\"@SUM(1+1)\",\"Normal 100%\"";
+    EXPECT_EQ(Written(), expected);
 }
 
 TEST_F(LoggerExportsTest, TheReaderSoftwareFileOfAnAreaWithoutActiveLoggersEndsAfterItsTitles)
