@@ -302,20 +302,25 @@ TEST_F(LoggerExportsTest, TheReaderSoftwareFileOfAnAreaWithoutActiveLoggersEndsA
     EXPECT_TRUE(Written().endsWith(",\"Additional Information\",\"Pipe Sensitivity\","));
 }
 
-TEST_F(LoggerExportsTest, AFileThatCannotBeOpenedIsToldByThePhoneAndReaderExportsOnly)
+TEST_F(LoggerExportsTest, AFileThatCannotBeOpenedIsToldByEveryExport)
 {
     AddLogger(QStringLiteral("11111111"), QStringLiteral("Norte"), 15);
+    const ExportItem logger{QStringLiteral("11111111 (a)"), QStringLiteral("Norte")};
     const ExportItem area{QStringLiteral("Norte"), QString()};
     const QString unreachable = folder.filePath(QStringLiteral("no such folder/export.csv"));
 
-    ui.chosenPaths.enqueue(unreachable);
-    CsvExports(*document).ExportActiveNoctalPhones(&area);
-    ui.chosenPaths.enqueue(unreachable);
-    CsvExports(*document).ExportActiveNoctalsForReader(&area);
-    ui.chosenPaths.enqueue(unreachable);
-    CsvExports(*document).ExportAreaNoctalDetails(&area);
+    CsvExports exports(*document);
+    for (int i = 0; i < 7; ++i)
+        ui.chosenPaths.enqueue(unreachable);
+    exports.ExportNoctalData(&logger);
+    exports.ExportAreaNoctalData(&area);
+    exports.ExportAreaNoctalDetails(&area);
+    exports.ExportActiveNoctalPhones(&area);
+    exports.ExportActiveNoctalsForReader(&area);
+    exports.ExportRepeaterConfigurations();
+    exports.ExportAlarmHistory();
 
-    ASSERT_EQ(ui.notices.size(), 2);
+    ASSERT_EQ(ui.notices.size(), 7);
     for (const RecordingUserInterface::Notice& notice : ui.notices) {
         EXPECT_EQ(notice.text, QStringLiteral("Incapaz de abrir fichero para editar."));
         EXPECT_EQ(notice.seconds, 5);
