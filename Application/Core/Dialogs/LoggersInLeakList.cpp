@@ -135,8 +135,10 @@ void ExportCsv(const CoreServices& services, const QList<QStringList>& shownRows
             != UserInterface::Answer::Yes)
         return;
     TextFileWriter writer;
-    if (!writer.Open(file))
+    if (!writer.Open(file, TextFileWriter::Mode::ReplaceWhenComplete)) {
+        ShowTimedWarning(services.userInterface, IDS_CSV_CANNOT_OPEN);
         return;
+    }
     CsvWriter csv(writer);
     writer.WriteLine(StringTable::Text(IDS_LOGGERS_IN_LEAK_TITLE));
     csv.WriteRow(Headings());
@@ -147,7 +149,8 @@ void ExportCsv(const CoreServices& services, const QList<QStringList>& shownRows
             cells[column] = MakeCsvField(cells[column]);
         csv.WriteRow(cells);
     }
-    writer.Close();
+    if (!writer.Close())
+        ShowTimedWarning(services.userInterface, IDS_CSV_CANNOT_OPEN);
 }
 
 } // namespace LoggersInLeakList

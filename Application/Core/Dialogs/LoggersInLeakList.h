@@ -29,7 +29,9 @@ int Compare(const CActiveLoggersLeakStateInfo& first, const CActiveLoggersLeakSt
 QString MakeCsvField(const QString& text);
 
 // Asks for a file (an existing one is replaced only after Yes) and writes the
-// title, the headings and the rows' cells; nothing is told.
+// title, the headings and the rows' cells; the file takes the place of the
+// earlier one only once complete, and the operator is told when it cannot be
+// written.
 void ExportCsv(const CoreServices& services, const QList<QStringList>& shownRows);
 
 } // namespace LoggersInLeakList

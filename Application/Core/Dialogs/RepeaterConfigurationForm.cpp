@@ -1,13 +1,13 @@
 #include "Core/Dialogs/RepeaterConfigurationForm.h"
 
 #include "Core/Database/SmsRepeaterConfig.h"
+#include "Core/Platform/TextFileWriter.h"
 #include "Core/Platform/Windows1252.h"
 #include "Core/Reports/SmsRepeaterConfigData.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -187,17 +187,12 @@ void ApplyRepeaterConfigurationFileLines(const QStringList& lines, RepeaterConfi
 
 bool WriteRepeaterConfigurationFile(const QString& path, const QStringList& lines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    TextFileWriter file;
+    if (!file.Open(path, TextFileWriter::Mode::ReplaceWhenComplete))
         return false;
-    QByteArray bytes;
     for (const QString& line : lines)
-        bytes += Windows1252::Encode(line) + "\r\n";
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+        file.WriteLine(line);
+    return file.Close();
 }
 
 bool ReadRepeaterConfigurationFile(const QString& path, QStringList& lines)

@@ -27,7 +27,9 @@ void WriteDetails(CsvWriter& csv, const SharedState& dates, const CNoctalRecord&
         {StringTable::Text(IDS_LOCATION_NUMBER), logger.LocationNumber},
         {StringTable::Text(IDS_ADDRESS_1), logger.Address1},
         {StringTable::Text(IDS_ADDRESS_2), logger.Address2},
-        {StringTable::Text(IDS_NOTES), logger.AdditionalInformation},
+        // Notes run over several lines where the operator typed them; here
+        // each value keeps to its line.
+        {StringTable::Text(IDS_NOTES), CsvWriter::BlankSeparators(logger.AdditionalInformation)},
         {StringTable::Text(IDS_CSV_REPEATER_TEL), logger.SMSRepeaterTEL},
         {StringTable::Text(IDS_REPEATER_SERIAL), repeaterSerial},
         {StringTable::Text(IDS_DEPLOYED), deployed},

@@ -81,7 +81,7 @@ void CsvExports::ExportNoctalData(const ExportItem* logger)
     NoctalHistoryCsv writer(csv, m_Services.state);
     writer.WriteLoggerHead(serial, serialAlphabet, areaRegion, setting);
     WriteHistoryRows(writer, setting, *history);
-    file.Close();
+    frame.Close(file);
 }
 
 void CsvExports::ExportAreaNoctalData(const ExportItem* area)
@@ -105,7 +105,7 @@ void CsvExports::ExportAreaNoctalData(const ExportItem* area)
         WriteHistoryRows(writer, logger.setting, *history);
         writer.WriteEmptyLine();
     }
-    file.Close();
+    frame.Close(file);
 }
 
 void CsvExports::ExportAreaNoctalDetails(const ExportItem* area)
@@ -134,7 +134,7 @@ void CsvExports::ExportAreaNoctalDetails(const ExportItem* area)
             m_Document.GetRepeaterSerialByTel(record.SMSRepeaterTEL, repeaterSerial);
         AreaRegionCsv::WriteDetails(csv, m_Services.state, record, repeaterSerial);
     }
-    file.Close();
+    frame.Close(file);
 }
 
 void CsvExports::ExportActiveNoctalPhones(const ExportItem* area)
@@ -143,10 +143,8 @@ void CsvExports::ExportActiveNoctalPhones(const ExportItem* area)
     if (!frame.ChooseFile(ExportFrame::kActiveLoggersFilter) || !area)
         return;
     TextFileWriter file;
-    if (!frame.Open(file)) {
-        frame.ShowCannotOpen();
+    if (!frame.Open(file))
         return;
-    }
     CsvWriter csv(file);
     AreaRegionCsv::WritePhonesTitles(csv);
     std::unique_ptr<Recordset> loggers;
@@ -167,8 +165,7 @@ void CsvExports::ExportActiveNoctalPhones(const ExportItem* area)
                                        hostPcTel);
         }
     }
-    if (!file.Close())
-        frame.ShowCannotOpen();
+    frame.Close(file);
 }
 
 void CsvExports::ExportActiveNoctalsForReader(const ExportItem* area)
@@ -177,10 +174,8 @@ void CsvExports::ExportActiveNoctalsForReader(const ExportItem* area)
     if (!frame.ChooseFile(ExportFrame::kReaderSoftwareFilter) || !area)
         return;
     TextFileWriter file;
-    if (!frame.Open(file)) {
-        frame.ShowCannotOpen();
+    if (!frame.Open(file))
         return;
-    }
     ReaderSoftwareCsv::WriteHead(file);
     std::unique_ptr<Recordset> loggers;
     if (m_Document.GetActiveAreaRegionNoctals(area->label, loggers)) {
@@ -199,8 +194,7 @@ void CsvExports::ExportActiveNoctalsForReader(const ExportItem* area)
             ReaderSoftwareCsv::WriteLogger(file, logger, &days);
         }
     }
-    if (!file.Close())
-        frame.ShowCannotOpen();
+    frame.Close(file);
 }
 
 void CsvExports::ExportRepeaterConfigurations()
@@ -218,7 +212,7 @@ void CsvExports::ExportRepeaterConfigurations()
     for (; !configurations->IsEOF(); configurations->MoveNext())
         RepeaterConfigurationsCsv::WriteRepeater(
             csv, RepeaterConfigurationsCsv::Repeater::FromConfigurations(*configurations));
-    file.Close();
+    frame.Close(file);
 }
 
 void CsvExports::ExportAlarmHistory()
@@ -236,5 +230,5 @@ void CsvExports::ExportAlarmHistory()
     AlarmHistoryCsv::WriteTitles(csv);
     for (; !alarms->IsEOF(); alarms->MoveNext())
         AlarmHistoryCsv::WriteAlarm(csv, m_Services.state, AlarmHistoryCsv::Alarm::FromAlarmHistory(*alarms));
-    file.Close();
+    frame.Close(file);
 }

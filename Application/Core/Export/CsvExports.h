@@ -5,7 +5,8 @@
 // loggers' phone numbers, the file for the reader software, the repeater
 // configurations and the alarm history (which the list of alarms writes
 // too). They read the document's database and change nothing in it; a
-// failure ends the command quietly unless said otherwise.
+// failed read ends the command quietly, a file that cannot be written
+// whole is told to the operator and leaves the earlier file as it was.
 
 #include "Core/Shell/CoreServices.h"
 
@@ -31,7 +32,6 @@ public:
     void ExportNoctalData(const ExportItem* logger);
     void ExportAreaNoctalData(const ExportItem* area);
     void ExportAreaNoctalDetails(const ExportItem* area);
-    // These two tell the operator when the file cannot be written.
     void ExportActiveNoctalPhones(const ExportItem* area);
     void ExportActiveNoctalsForReader(const ExportItem* area);
     void ExportRepeaterConfigurations();

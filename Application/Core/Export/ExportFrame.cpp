@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 constexpr int kCannotOpenSeconds = 5;
@@ -39,20 +38,30 @@ bool ExportFrame::ChooseFile(const char* filter)
 
 void ExportFrame::CopyTemplate() const
 {
-    QFile source(QDir(m_Services.settings.GetInstallationDirectory()).filePath(QString::fromLatin1(kTemplateName)));
-    if (!source.open(QIODevice::ReadOnly))
+    // A file already there is the operator's earlier export, which stays
+    // until the new one is complete; only a new name gets the template.
+    if (QFileInfo::exists(m_Path))
         return;
-    // Whole or not at all, like the export itself.
-    QSaveFile target(m_Path);
-    if (!target.open(QIODevice::WriteOnly))
-        return;
-    target.write(source.readAll());
-    target.commit();
+    QFile::copy(QDir(m_Services.settings.GetInstallationDirectory()).filePath(QString::fromLatin1(kTemplateName)),
+                m_Path);
 }
 
 bool ExportFrame::Open(TextFileWriter& file) const
 {
-    return !m_Path.isEmpty() && file.Open(m_Path, TextFileWriter::Mode::ReplaceWhenComplete);
+    if (m_Path.isEmpty())
+        return false;
+    if (file.Open(m_Path, TextFileWriter::Mode::ReplaceWhenComplete))
+        return true;
+    ShowCannotOpen();
+    return false;
+}
+
+bool ExportFrame::Close(TextFileWriter& file) const
+{
+    if (file.Close())
+        return true;
+    ShowCannotOpen();
+    return false;
 }
 
 void ExportFrame::ShowCannotOpen() const

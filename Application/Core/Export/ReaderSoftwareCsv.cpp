@@ -9,9 +9,12 @@ namespace ReaderSoftwareCsv {
 
 namespace {
 
+// The reader takes everything between two double quotes as the value and
+// knows no escape for a quote inside it: one there would end the value
+// early and shift every later field, so it is written as a single quote.
 QString Quoted(const QString& text)
 {
-    return u'"' + text + u'"';
+    return u'"' + QString(text).replace(u'"', u'\'') + u'"';
 }
 
 // Year, month and day as the reader reads them: "2009/03/05".
@@ -71,20 +74,20 @@ void WriteLogger(TextFileWriter& file, const Logger& logger, const QList<Day>* h
     record += Quoted(CsvWriter::BlankSeparators(logger.address2)) + u',';
     record += Quoted(ReaderDate(logger.deployed)) + u',';
     record += u','; // the received date, never known here
-    if (history) {
-        const qsizetype filled = std::min<qsizetype>(history->size(), kEntries);
-        for (qsizetype i = 0; i < filled; ++i) {
-            const Day& day = history->at(i);
-            const bool leak = CPipeSensitivity::IsLeakDay(logger.setting, day.status, day.level, day.spread);
-            record += Quoted(ReaderDate(day.date)) + u',';
-            record += Quoted(leak ? QStringLiteral("L") : QStringLiteral("N")) + u',';
-            record += QString::number(day.level) + u',';
-            record += QString::number(day.spread) + u',';
-        }
-        for (qsizetype i = filled; i < kEntries; ++i)
-            record += QStringLiteral("\"\",\"\", 0 , 0,");
+    // The titles declare 50 entries for every record: a history that could
+    // not be read is written as 50 empty entries.
+    const qsizetype filled = history ? std::min<qsizetype>(history->size(), kEntries) : 0;
+    for (qsizetype i = 0; i < filled; ++i) {
+        const Day& day = history->at(i);
+        const bool leak = CPipeSensitivity::IsLeakDay(logger.setting, day.status, day.level, day.spread);
+        record += Quoted(ReaderDate(day.date)) + u',';
+        record += Quoted(leak ? QStringLiteral("L") : QStringLiteral("N")) + u',';
+        record += QString::number(day.level) + u',';
+        record += QString::number(day.spread) + u',';
     }
-    record += CsvWriter::BlankSeparators(Quoted(logger.additionalInformation)) + u',';
+    for (qsizetype i = filled; i < kEntries; ++i)
+        record += QStringLiteral("\"\",\"\", 0 , 0,");
+    record += Quoted(CsvWriter::BlankSeparators(logger.additionalInformation)) + u',';
     record += Quoted(CPipeSensitivity().GetSensitivityName(logger.setting));
     file.Write(record);
 }

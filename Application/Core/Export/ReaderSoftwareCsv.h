@@ -3,7 +3,8 @@
 // software, in that program's own layout: every line, field, count and
 // filler is part of the format it reads, so nothing here is quoted the CSV
 // way. Texts sit between double quotes as they are, with their commas and
-// line breaks made blanks.
+// line breaks made blanks and a double quote of their own made a single
+// quote, since the reader knows no escape for it.
 
 #include <QDateTime>
 #include <QList>
@@ -47,8 +48,8 @@ struct Day
 // no line end: each logger's record begins with the line end.
 void WriteHead(TextFileWriter& file);
 // One logger; history holds its days newest first (only the first 50 are
-// written), or is null when it could not be read: then the record has no
-// entries at all.
+// written, then empty entries up to 50), or is null when it could not be
+// read: then all 50 entries are empty.
 void WriteLogger(TextFileWriter& file, const Logger& logger, const QList<Day>* history);
 
 // The location number in the reader's "AA nnnn nnnn" pattern.

@@ -70,7 +70,7 @@ void WriteRepeater(CsvWriter& csv, const Repeater& repeater)
     }
     const int spacing = SendSpacing(repeater.texts[0], repeater.staggeringSerialDigits, repeater.staggeringTimeOffset);
     WriteLabelled(csv, u'[' + StringTable::Text(IDS_CSV_SEND_SPACING) + u']', QString::number(spacing));
-    csv.WriteRow({QString(45, u'=')});
+    csv.WriteLine(QString(45, u'='));
 }
 
 int SendSpacing(const QString& serial, int digits, int offset)

@@ -2,6 +2,29 @@
 
 #include "Core/Platform/TextFileWriter.h"
 
+namespace {
+
+// Digits with at most one decimal point or comma between them: what a
+// spreadsheet reads as a plain number after a sign.
+bool IsPlainNumber(QStringView text)
+{
+    bool digit = false;
+    bool separator = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            digit = true;
+        } else if ((c == u'.' || c == u',') && !separator && i > 0 && i + 1 < text.size()) {
+            separator = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+} // namespace
+
 CsvWriter::CsvWriter(TextFileWriter& file)
     : m_File(file)
 {
@@ -23,8 +46,26 @@ void CsvWriter::WriteLine(const QString& line)
     m_File.WriteLine(line);
 }
 
-QString CsvWriter::MakeCsvField(const QString& text)
+bool CsvWriter::IsFormula(QStringView text)
 {
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    if (first == u'=' || first == u'@')
+        return true;
+    if ((first != u'+' && first != u'-') || text.size() == 1)
+        return false;
+    return !IsPlainNumber(text.mid(1));
+}
+
+QString CsvWriter::KeepAsText(const QString& text)
+{
+    return IsFormula(text) ? u'\'' + text : text;
+}
+
+QString CsvWriter::MakeCsvField(const QString& cell)
+{
+    const QString text = KeepAsText(cell);
     const bool needsQuotes = text.contains(u',') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n');
     if (!needsQuotes)
         return text;

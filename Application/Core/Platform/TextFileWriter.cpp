@@ -5,6 +5,27 @@
 #include <QFile>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The bytes handed to the system reach the disk before the file is put in
+// place: a disk that fills up while it writes them back says so here, not
+// after the earlier file is gone.
+bool SyncToDisk(QFileDevice& file)
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    Q_UNUSED(file);
+    return true;
+#endif
+}
+
+} // namespace
+
 TextFileWriter::TextFileWriter() = default;
 
 TextFileWriter::~TextFileWriter()
@@ -21,6 +42,7 @@ bool TextFileWriter::Open(const QString& path, Mode mode)
         Close();
     m_File.reset();
     m_bFailed = false;
+    m_Written = 0;
     m_Mode = mode;
     switch (mode) {
     case Mode::Append:
@@ -57,6 +79,8 @@ void TextFileWriter::WriteBytes(const QByteArray& bytes)
 {
     if (!IsOpen() || m_File->write(bytes) != bytes.size())
         m_bFailed = true;
+    else
+        m_Written += bytes.size();
 }
 
 bool TextFileWriter::Close()
@@ -65,6 +89,14 @@ bool TextFileWriter::Close()
         return !m_bFailed;
     if (m_Mode == Mode::ReplaceWhenComplete) {
         auto* file = static_cast<QSaveFile*>(m_File.get());
+        // commit() flushes what is still buffered itself, but reports
+        // success when that last flush fails (a full disk), and then puts
+        // the cut-off file in place: the buffer is flushed and the whole
+        // file checked here first, while the earlier file is still there.
+        if (!m_bFailed
+            && (!file->flush() || file->error() != QFileDevice::NoError || file->size() != m_Written
+                || !SyncToDisk(*file)))
+            m_bFailed = true;
         if (m_bFailed)
             file->cancelWriting();
         if (!file->commit())

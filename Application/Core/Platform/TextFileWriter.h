@@ -18,9 +18,10 @@ public:
                              // writers of one log never cut into each other's lines
         ReplaceWhenComplete, // write beside the file under a temporary name
                              // and put it in the file's place only when Close
-                             // finds every write whole; until then, and when a
-                             // write failed or the writer is dropped unclosed,
-                             // the file stays as it was
+                             // finds every byte written, flushed and on the
+                             // disk; until then, and when a write failed or the
+                             // writer is dropped unclosed, the file stays as it
+                             // was
     };
 
     TextFileWriter();
@@ -46,4 +47,5 @@ private:
     std::unique_ptr<QFileDevice> m_File;
     Mode m_Mode = Mode::Replace;
     bool m_bFailed = false;
+    qint64 m_Written = 0;
 };

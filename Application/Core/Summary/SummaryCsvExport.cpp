@@ -4,6 +4,7 @@
 #include "Core/Platform/TextFileWriter.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
+#include "Core/Shell/TimedWarning.h"
 #include "Core/Shell/UserInterface.h"
 
 #include <QFileInfo>
@@ -34,12 +35,17 @@ bool Write(const QString& path, const QStringList& header, const QList<QStringLi
 bool WriteLines(const QString& path, const QList<QStringList>& lines)
 {
     TextFileWriter file;
-    if (!file.Open(path))
+    if (!file.Open(path, TextFileWriter::Mode::ReplaceWhenComplete))
         return false;
     CsvWriter csv(file);
     for (const QStringList& line : lines)
         csv.WriteRow(line);
     return file.Close();
+}
+
+void ShowCannotWrite(UserInterface& ui)
+{
+    ShowTimedWarning(ui, IDS_CSV_CANNOT_OPEN);
 }
 
 } // namespace SummaryCsvExport

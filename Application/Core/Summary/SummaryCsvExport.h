@@ -1,7 +1,8 @@
 #pragma once
 // The CSV export of the summary pages: the operator picks a file, an existing
 // one is replaced only when the operator agrees, and the rows are written
-// through CsvWriter. A file that cannot be opened ends the export silently.
+// through CsvWriter. The file takes the place of an earlier one only once it
+// is complete; a file that cannot be written leaves the earlier one as it was.
 
 #include <QList>
 #include <QStringList>
@@ -17,9 +18,12 @@ inline constexpr const char* kFilter = "Tavrin CSV Files (*.csv)";
 // chosen. A name without extension gets ".csv".
 QString ChooseFile(UserInterface& ui, const QString& fileName = QString());
 // The header and the rows, each cell as CSV needs it. False when the file
-// could not be opened or written whole.
+// could not be opened or written whole: then the page tells the operator
+// through ShowCannotWrite.
 bool Write(const QString& path, const QStringList& header, const QList<QStringList>& rows);
 // Lines as they are given; an empty list writes an empty line.
 bool WriteLines(const QString& path, const QList<QStringList>& lines);
+// The self-closing notice of a file that could not be written.
+void ShowCannotWrite(UserInterface& ui);
 
 } // namespace SummaryCsvExport

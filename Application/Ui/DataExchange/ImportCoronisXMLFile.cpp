@@ -131,6 +131,7 @@ void CImportCoronisXMLFile::OnProgressLines()
 void CImportCoronisXMLFile::OnImportFinished()
 {
     OnProgressLines();
+    ShowImportStart();
     m_SelectButton->setEnabled(true);
     m_ImportButton->setEnabled(true);
     TheApp().GetXmlExchange().AnnounceNoctalListsChanged();
@@ -151,6 +152,7 @@ void CImportCoronisXMLFile::OnBtnClearcoronisxml()
     m_LineNumber = 0;
     m_ShownLength = 0;
     m_LastLineStart = 0;
+    m_ImportStart = 0;
     m_ProgressEdit->clear();
     AddProgressLine();
     ShowProgressText();
@@ -163,6 +165,8 @@ void CImportCoronisXMLFile::AddProgressLine()
     if (m_LineNumber == 1 && !m_ProgressText.isEmpty())
         m_ProgressText += QStringLiteral("\r\n\r\n");
     m_LastLineStart = m_ProgressText.size();
+    if (m_LineNumber == 1)
+        m_ImportStart = m_LastLineStart;
     m_ProgressText += m_PendingLine;
 }
 
@@ -188,4 +192,18 @@ void CImportCoronisXMLFile::ShowProgressText()
     m_ProgressEdit->ensureCursorVisible();
     m_ProgressEdit->setFocus();
     m_ClearButton->setVisible(!m_ProgressText.isEmpty());
+}
+
+void CImportCoronisXMLFile::ShowImportStart()
+{
+    // While the import runs each new line is selected and scrolled into
+    // view; once it has ended the operator reads the result from its top
+    // (a long last line, the file's path, would leave the view scrolled to
+    // its far right).
+    const qsizetype lineBreaks = QStringView(m_ProgressText).left(m_ImportStart).count(QStringLiteral("\r\n"));
+    QTextCursor cursor = m_ProgressEdit->textCursor();
+    cursor.setPosition(int(m_ImportStart - lineBreaks));
+    m_ProgressEdit->setTextCursor(cursor);
+    m_ProgressEdit->horizontalScrollBar()->setValue(m_ProgressEdit->horizontalScrollBar()->minimum());
+    m_ProgressEdit->ensureCursorVisible();
 }

@@ -57,6 +57,8 @@ private:
     // shows what was appended.
     void AddProgressLine();
     void ShowProgressText();
+    // The finished import's lines from their first, nothing selected.
+    void ShowImportStart();
 
     QPushButton* m_CloseButton = nullptr;
     QPushButton* m_SelectButton = nullptr;
@@ -74,5 +76,7 @@ private:
     // last line appended begins in it.
     qsizetype m_ShownLength = 0;
     qsizetype m_LastLineStart = 0;
+    // Where the latest import's first line begins in the progress text.
+    qsizetype m_ImportStart = 0;
     CoronisImportJob m_Job;
 };

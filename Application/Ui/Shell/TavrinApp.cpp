@@ -101,6 +101,8 @@ bool CTavrinApp::InitInstance()
     CRegistrySettings& settings = m_State.GetSettings();
     UserInterface& ui = m_State.GetUserInterface();
     settings.Load();
+    // Every log line, the first included, is dated in the operator's form.
+    ApplyDateFormat(m_State, settings.GetDateTimeFormat());
     const bool firstStart = ApplyInstallationFolderDefault(settings);
     // New databases and the upgrade copy the template found there.
     InstallTemplateDatabase(settings.GetInstallationDirectory());

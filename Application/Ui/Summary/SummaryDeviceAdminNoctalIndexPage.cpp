@@ -207,6 +207,6 @@ void CSummaryDeviceAdminNoctalIndexPage::OnShowHistory()
 void CSummaryDeviceAdminNoctalIndexPage::OnExportCsv()
 {
     const QString path = SummaryCsvExport::ChooseFile(m_App.GetUserInterface());
-    if (!path.isEmpty())
-        SummaryCsvExport::Write(path, m_Index.ExportHeader(), m_Index.ExportRows());
+    if (!path.isEmpty() && !SummaryCsvExport::Write(path, m_Index.ExportHeader(), m_Index.ExportRows()))
+        SummaryCsvExport::ShowCannotWrite(m_App.GetUserInterface());
 }

@@ -218,6 +218,6 @@ void CSummaryPropertyPage4DeviceAdminSearchResultIndex::OnRefresh()
 void CSummaryPropertyPage4DeviceAdminSearchResultIndex::OnExportCsv()
 {
     const QString path = SummaryCsvExport::ChooseFile(m_App.GetUserInterface());
-    if (!path.isEmpty())
-        SummaryCsvExport::Write(path, m_Index.ExportHeader(), m_Index.ExportRows());
+    if (!path.isEmpty() && !SummaryCsvExport::Write(path, m_Index.ExportHeader(), m_Index.ExportRows()))
+        SummaryCsvExport::ShowCannotWrite(m_App.GetUserInterface());
 }

@@ -215,6 +215,6 @@ void CSummaryPropertyPageDataHistoryIndex::OnColumnClick(int column)
 void CSummaryPropertyPageDataHistoryIndex::OnExportCsv()
 {
     const QString path = SummaryCsvExport::ChooseFile(m_App.GetUserInterface(), m_History.ExportFileName());
-    if (!path.isEmpty())
-        SummaryCsvExport::WriteLines(path, m_History.ExportLines());
+    if (!path.isEmpty() && !SummaryCsvExport::WriteLines(path, m_History.ExportLines()))
+        SummaryCsvExport::ShowCannotWrite(m_App.GetUserInterface());
 }

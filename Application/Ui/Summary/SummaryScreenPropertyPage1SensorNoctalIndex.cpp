@@ -277,6 +277,6 @@ void CSummaryScreenPropertyPage1SensorNoctalIndex::OnShowHistory()
 void CSummaryScreenPropertyPage1SensorNoctalIndex::OnExportCsv()
 {
     const QString path = SummaryCsvExport::ChooseFile(m_App.GetUserInterface());
-    if (!path.isEmpty())
-        SummaryCsvExport::Write(path, m_Index.ExportHeader(), m_Index.ExportRows());
+    if (!path.isEmpty() && !SummaryCsvExport::Write(path, m_Index.ExportHeader(), m_Index.ExportRows()))
+        SummaryCsvExport::ShowCannotWrite(m_App.GetUserInterface());
 }

@@ -229,4 +229,13 @@ TEST_F(LeakHistoryDialogsTest, TheExportWritesTitleHeadingsAndRowsAsShown)
     EXPECT_EQ(ui.questions, QStringList{QString::fromUtf8("Ya existe un fichero con este nombre.\n\n¿Sobreescribir?")});
 }
 
+TEST_F(LeakHistoryDialogsTest, AnExportThatCannotBeWrittenIsTold)
+{
+    ui.chosenPaths.enqueue(folder.filePath("no such folder/leak.csv"));
+    LoggersInLeakList::ExportCsv(app.Services(), {{"22222222 (b)", "Sur"}});
+    ASSERT_EQ(ui.notices.size(), 1);
+    EXPECT_EQ(ui.notices[0].text, QStringLiteral("Incapaz de abrir fichero para editar."));
+    EXPECT_EQ(ui.notices[0].seconds, 5);
+}
+
 } // namespace

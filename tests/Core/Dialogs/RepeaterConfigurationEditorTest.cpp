@@ -1,8 +1,10 @@
 #include "Core/Dialogs/RepeaterConfigurationEditor.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
+#include "Support/FileSizeLimit.h"
 #include "Support/RepeaterDialogFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -348,6 +350,31 @@ TEST_F(RepeaterConfigurationEditorTest, AFileSavedAndLoadedGivesTheSameConfigura
     EXPECT_EQ(other.Form().DurationSeconds(), 90);
     EXPECT_EQ(other.Form().ReportTime(), "07:00");
     EXPECT_EQ(SetCommandFromForm(other.Form()).Build(), SetCommandFromForm(editor.Form()).Build());
+}
+
+TEST_F(RepeaterConfigurationEditorTest, ASaveOnAFullDiskKeepsTheEarlierFileAndSaysSo)
+{
+    const QString path = copy.PathOf(QStringLiteral("repetidor.ini"));
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the earlier file\r\n");
+    }
+    RepeaterConfigurationEditor editor(Services(), {}, {}, {});
+    editor.Open();
+    ui.chosenPaths.enqueue(path);
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+    {
+        FileSizeLimit full(64);
+        ASSERT_TRUE(full.IsActive());
+        editor.SaveConfigurationFile();
+    }
+    EXPECT_EQ(Notice(), StringTable::Text(IDS_REPEATER_FILE_NOT_CREATED));
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the earlier file\r\n"));
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("repetidor*")}, QDir::Files),
+              QStringList{QStringLiteral("repetidor.ini")});
 }
 
 } // namespace

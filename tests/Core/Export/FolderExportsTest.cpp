@@ -5,8 +5,11 @@
 
 #include "Core/Export/RepeaterConfigurationsCsv.h"
 #include "Core/Shell/ListFilter.h"
+#include "Support/FileSizeLimit.h"
 
 #include <QDir>
+
+#include <functional>
 
 namespace {
 
@@ -186,6 +189,24 @@ TEST_F(FolderExportsTest, AlarmNamesAreSeparatedBySemicolonsAndOnlyTheDayIsWritt
     EXPECT_EQ(Written(), Lines({kAlarmTitles, "2,AB12CD34 (a),E1,R0001,+34600333444,2009/01/02,Programado,,"}));
 }
 
+TEST_F(FolderExportsTest, AlarmFieldsASpreadsheetWouldRunAreKeptAsText)
+{
+    AddAlarm(QStringLiteral("@SUM(1+1)"), QStringLiteral("2008-12-31 23:59:00"), QStringLiteral("=HYPERLINK(a,b)"),
+             QStringLiteral("+cmd|' /C calc'!A0"));
+    AddAlarm(QStringLiteral("+34600111222"), QStringLiteral("2009-01-02 08:00:00"), QStringLiteral("-5"),
+             QStringLiteral("-1+1"));
+
+    ChooseTarget();
+    CsvExports(*document).ExportAlarmHistory();
+    EXPECT_EQ(Written(),
+              Lines({
+                  kAlarmTitles,
+                  "1,AB12CD34 (a),E1,R0001,'@SUM(1+1),12/31/08,Programado,'=HYPERLINK(a;b),'+cmd|' /C "
+                  "calc'!A0",
+                  "2,AB12CD34 (a),E1,R0001,+34600111222,01/02/09,Programado,-5,'-1+1",
+              }));
+}
+
 TEST_F(FolderExportsTest, AnEmptyAlarmHistoryGivesTheTitleLineAlone)
 {
     ChooseTarget();
@@ -227,23 +248,27 @@ TEST_F(FolderExportsTest, ACancelledDialogWritesNothingAndANameGetsTheCsvExtensi
     EXPECT_EQ(Bytes(folder.filePath(QStringLiteral("alarms.csv"))), Lines({kAlarmTitles}));
 }
 
-TEST_F(FolderExportsTest, TheTemplateIsCopiedOverTheFileBeforeAnythingIsRead)
+TEST_F(FolderExportsTest, TheTemplateNeverTakesThePlaceOfAnEarlierFile)
 {
     AddLogger(QStringLiteral("11111111"), QStringLiteral("Norte"), 15);
     Write(folder.filePath(QStringLiteral("TVCSV.dat")), "template\r\n");
     Write(Target(), "the previous export\r\n");
 
-    // Without a selected item the command ends after the copy.
+    // A command that ends without a selected item, or on a query that
+    // fails, leaves the earlier file as it was.
     ChooseTarget();
     CsvExports(*document).ExportAreaNoctalDetails(nullptr);
-    EXPECT_EQ(Written(), QByteArray("template\r\n"));
-
-    // A query that fails ends the command before the file is written.
+    EXPECT_EQ(Written(), QByteArray("the previous export\r\n"));
     ChooseTarget();
     const ExportItem logger{QStringLiteral("11111111 (a)"), QString()};
-    Write(Target(), "the previous export\r\n");
     CsvExports(*document).ExportNoctalData(&logger);
-    EXPECT_EQ(Written(), QByteArray("template\r\n"));
+    EXPECT_EQ(Written(), QByteArray("the previous export\r\n"));
+
+    // A new name gets the template.
+    const QString other = folder.filePath(QStringLiteral("other.csv"));
+    ui.chosenPaths.enqueue(other);
+    CsvExports(*document).ExportAreaNoctalDetails(nullptr);
+    EXPECT_EQ(Bytes(other), QByteArray("template\r\n"));
 
     // Once written, the file holds the export alone.
     ChooseTarget();
@@ -251,6 +276,47 @@ TEST_F(FolderExportsTest, TheTemplateIsCopiedOverTheFileBeforeAnythingIsRead)
     CsvExports(*document).ExportActiveNoctalPhones(&area);
     EXPECT_TRUE(Written().startsWith("Area/Region,Serie,"));
     EXPECT_FALSE(Written().contains("template"));
+    EXPECT_TRUE(ui.notices.isEmpty());
+}
+
+TEST_F(FolderExportsTest, AFailingFinalWriteKeepsTheEarlierFileAndIsTold)
+{
+    AddLogger(QStringLiteral("11111111"), QStringLiteral("Norte"), 15);
+    AddDay(QStringLiteral("11111111"), QStringLiteral("Norte"), QStringLiteral("2024-05-01"), QStringLiteral("Leak"),
+           30, 5);
+    AddRepeater({QStringLiteral("R0001"), QStringLiteral("E1"), QStringLiteral("+34600111222")}, 0, 0);
+    AddAlarm(QStringLiteral("+34600111222"), QStringLiteral("2008-12-31 23:59:00"), QString(), QString());
+    Write(folder.filePath(QStringLiteral("TVCSV.dat")), "template\r\n");
+    const ExportItem logger{QStringLiteral("11111111 (a)"), QStringLiteral("Norte")};
+    const ExportItem area{QStringLiteral("Norte"), QString()};
+    const std::function<void(CsvExports&)> exports[] = {
+        [&](CsvExports& e) { e.ExportNoctalData(&logger); },
+        [&](CsvExports& e) { e.ExportAreaNoctalData(&area); },
+        [&](CsvExports& e) { e.ExportAreaNoctalDetails(&area); },
+        [&](CsvExports& e) { e.ExportActiveNoctalPhones(&area); },
+        [&](CsvExports& e) { e.ExportActiveNoctalsForReader(&area); },
+        [&](CsvExports& e) { e.ExportRepeaterConfigurations(); },
+        [&](CsvExports& e) { e.ExportAlarmHistory(); },
+    };
+    int number = 0;
+    for (const auto& run : exports) {
+        SCOPED_TRACE(number++);
+        Write(Target(), "the previous export\r\n");
+        ui.notices.clear();
+        ChooseTarget();
+        {
+            // Every export is longer than this.
+            FileSizeLimit full(16);
+            ASSERT_TRUE(full.IsActive());
+            CsvExports exporter(*document);
+            run(exporter);
+        }
+        EXPECT_EQ(Written(), QByteArray("the previous export\r\n"));
+        ASSERT_EQ(ui.notices.size(), 1);
+        EXPECT_EQ(ui.notices[0].text, QStringLiteral("Incapaz de abrir fichero para editar."));
+        EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("export*")}, QDir::Files),
+                  QStringList{QStringLiteral("export.csv")});
+    }
 }
 
 TEST_F(FolderExportsTest, WithoutATemplateAnEndedCommandLeavesThePreviousFile)

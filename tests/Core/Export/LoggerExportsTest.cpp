@@ -4,6 +4,7 @@
 #include "Core/Export/ExportFixture.h"
 
 #include "Core/Export/ReaderSoftwareCsv.h"
+#include "Core/Platform/TextFileWriter.h"
 #include "Core/Shell/ListFilter.h"
 
 namespace {
@@ -31,6 +32,8 @@ TEST_F(LoggerExportsTest, OneLoggersHistoryJudgesEachDayByItsSetting)
     const ExportItem logger{QStringLiteral("0A1B2C3D (a)"), QStringLiteral("Norte")};
     CsvExports(*document).ExportNoctalData(&logger);
 
+    // A reported text that a spreadsheet would take for a formula ("-90 dBm"
+    // is not a plain number) is kept as text.
     EXPECT_EQ(Written(),
               Lines({
                   "Serie,0A1B2C3D",
@@ -40,9 +43,9 @@ TEST_F(LoggerExportsTest, OneLoggersHistoryJudgesEachDayByItsSetting)
                   kHistoryTitles,
                   "1,No Fuga,03/25/07,30,18,No Programado,Bajo,\"Baja Se\xf1"
                   "al RF 20%, 3 dias\",Bajo,"
-                  "-90 dBm,Si",
+                  "'-90 dBm,Si",
                   "2,Fuga,03/26/07,30,17,Programado,OK,Se\xf1"
-                  "al 80%,OK,-71 dBm,",
+                  "al 80%,OK,'-71 dBm,",
               }));
     EXPECT_EQ(ui.fileFilters, QStringList{QStringLiteral("Tavrin CSV Files (*.csv)")});
     EXPECT_TRUE(ui.notices.isEmpty());
@@ -132,6 +135,12 @@ TEST_F(LoggerExportsTest, DetailsListEveryFoundLoggerWithItsRepeaterAndDeployedD
                         "Deployed = '2009-03-05 10:00:00', AdditionalInformation = ?, SMSRepeaterTEL = '+34600111222' "
                         "WHERE Serial = '11111111'"),
          {QStringLiteral("Calle Mayor, 5"), QStringLiteral("Junto al pozo,\r\nlado norte")});
+    // Cleaned first, then quoted for the quotes that remain; values a
+    // spreadsheet would run are kept as text.
+    Exec(QStringLiteral("UPDATE tNoctal SET LocationNumber = ?, Address1 = ?, Address2 = ?, AdditionalInformation = ? "
+                        "WHERE Serial = '22222222'"),
+         {QStringLiteral("=3+3"), QStringLiteral("+cmd|' /C calc'!A0"), QStringLiteral("@SUM(1+1)"),
+          QStringLiteral("Pozo \"grande\",\nnorte")});
     Exec(QStringLiteral("INSERT INTO tSMSRepeaterConfiguration (SerialNumber, SMSTelNumber) "
                         "VALUES ('R0001', '+34600111222')"));
 
@@ -148,7 +157,7 @@ TEST_F(LoggerExportsTest, DetailsListEveryFoundLoggerWithItsRepeaterAndDeployedD
                   "Numero Localizacion,1234",
                   "Direccion 1,\"Calle Mayor, 5\"",
                   "Direccion 2,",
-                  "Notas,\"Junto al pozo,\r\nlado norte\"",
+                  "Notas,Junto al pozo   lado norte",
                   "Numero Telefono Repetidor SMS,+34600111222",
                   "Serie Repetidor,R0001",
                   "Instalado,03/05/09",
@@ -156,10 +165,10 @@ TEST_F(LoggerExportsTest, DetailsListEveryFoundLoggerWithItsRepeaterAndDeployedD
                   "",
                   "Serie,22222222",
                   "Numero Serie,22222222 (a)",
-                  "Numero Localizacion,",
-                  "Direccion 1,",
-                  "Direccion 2,",
-                  "Notas,",
+                  "Numero Localizacion,'=3+3",
+                  "Direccion 1,'+cmd|' /C calc'!A0",
+                  "Direccion 2,'@SUM(1+1)",
+                  "Notas,\"Pozo \"\"grande\"\"  norte\"",
                   "Numero Telefono Repetidor SMS,",
                   "Serie Repetidor,",
                   "Instalado,",
@@ -245,11 +254,12 @@ TEST_F(LoggerExportsTest, TheReaderSoftwareFileKeepsItsExactLayout)
     for (int i = 0; i < 50; ++i)
         expected += ",\"Date\",\"Status\",\"Level\",\"Spread\"";
     expected += ",\"Additional Information\",\"Pipe Sensitivity\",";
-    expected += "\r\n11111111,\"AA 123_ ____\",\"Calle \"Mayor\"  5\",\"Bajo  B\",\"2009/03/05\",,"
+    // A double quote of a value would end it early: it becomes a single quote.
+    expected += "\r\n11111111,\"AA 123_ ____\",\"Calle 'Mayor'  5\",\"Bajo  B\",\"2009/03/05\",,"
                 "\"2024/05/03\",\"L\",25,14,\"2024/05/02\",\"N\",25,15,\"2024/05/01\",\"N\",0,0,";
     for (int i = 0; i < 47; ++i)
         expected += "\"\",\"\", 0 , 0,";
-    expected += "\"\xbfok  \"x\"?\",\"Sensitivo 125%\"";
+    expected += "\"\xbfok  'x'?\",\"Sensitivo 125%\"";
     expected += "\r\n22222222,\"AA 1234 5678\",\"\",\"\",\"\",,";
     for (int i = 69; i >= 20; --i)
         expected += QStringLiteral("\"%1\",\"%2\",%3,0,")
@@ -262,6 +272,26 @@ TEST_F(LoggerExportsTest, TheReaderSoftwareFileKeepsItsExactLayout)
               QStringList{QStringLiteral("Tavrin Active Loggers for Noctal Software CSV Files (*.csv)")});
 }
 
+TEST_F(LoggerExportsTest, AReaderRecordWhoseHistoryCannotBeReadHasFiftyEmptyEntries)
+{
+    ReaderSoftwareCsv::Logger logger;
+    logger.serial = QStringLiteral("11111111");
+    logger.locationNumber = QStringLiteral("12\"34");
+    // The reader runs no formulas: its values are written as they are.
+    logger.address1 = QStringLiteral("=3+3");
+    logger.additionalInformation = QStringLiteral("@SUM(1+1)");
+    TextFileWriter file;
+    ASSERT_TRUE(file.Open(Target()));
+    ReaderSoftwareCsv::WriteLogger(file, logger, nullptr);
+    ASSERT_TRUE(file.Close());
+
+    QByteArray expected = "\r\n11111111,\"AA 12'3 4___\",\"=3+3\",\"\",\"\",,";
+    for (int i = 0; i < 50; ++i)
+        expected += "\"\",\"\", 0 , 0,";
+    expected += "\"@SUM(1+1)\",\"Normal 100%\"";
+    EXPECT_EQ(Written(), expected);
+}
+
 TEST_F(LoggerExportsTest, TheReaderSoftwareFileOfAnAreaWithoutActiveLoggersEndsAfterItsTitles)
 {
     AddLogger(QStringLiteral("33333333"), QStringLiteral("Norte"), 15, QStringLiteral("INACTIVE"));
@@ -272,20 +302,25 @@ TEST_F(LoggerExportsTest, TheReaderSoftwareFileOfAnAreaWithoutActiveLoggersEndsA
     EXPECT_TRUE(Written().endsWith(",\"Additional Information\",\"Pipe Sensitivity\","));
 }
 
-TEST_F(LoggerExportsTest, AFileThatCannotBeOpenedIsToldByThePhoneAndReaderExportsOnly)
+TEST_F(LoggerExportsTest, AFileThatCannotBeOpenedIsToldByEveryExport)
 {
     AddLogger(QStringLiteral("11111111"), QStringLiteral("Norte"), 15);
+    const ExportItem logger{QStringLiteral("11111111 (a)"), QStringLiteral("Norte")};
     const ExportItem area{QStringLiteral("Norte"), QString()};
     const QString unreachable = folder.filePath(QStringLiteral("no such folder/export.csv"));
 
-    ui.chosenPaths.enqueue(unreachable);
-    CsvExports(*document).ExportActiveNoctalPhones(&area);
-    ui.chosenPaths.enqueue(unreachable);
-    CsvExports(*document).ExportActiveNoctalsForReader(&area);
-    ui.chosenPaths.enqueue(unreachable);
-    CsvExports(*document).ExportAreaNoctalDetails(&area);
+    CsvExports exports(*document);
+    for (int i = 0; i < 7; ++i)
+        ui.chosenPaths.enqueue(unreachable);
+    exports.ExportNoctalData(&logger);
+    exports.ExportAreaNoctalData(&area);
+    exports.ExportAreaNoctalDetails(&area);
+    exports.ExportActiveNoctalPhones(&area);
+    exports.ExportActiveNoctalsForReader(&area);
+    exports.ExportRepeaterConfigurations();
+    exports.ExportAlarmHistory();
 
-    ASSERT_EQ(ui.notices.size(), 2);
+    ASSERT_EQ(ui.notices.size(), 7);
     for (const RecordingUserInterface::Notice& notice : ui.notices) {
         EXPECT_EQ(notice.text, QStringLiteral("Incapaz de abrir fichero para editar."));
         EXPECT_EQ(notice.seconds, 5);

@@ -1,5 +1,6 @@
 #include "Core/Platform/CsvWriter.h"
 #include "Core/Platform/TextFileWriter.h"
+#include "Support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,23 @@ TEST_F(TextFileWriterTest, ReplaceWhenCompleteKeepsThePreviousFileUntilClosed)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("export.csv")});
 }
 
+TEST_F(TextFileWriterTest, ADiskThatFillsUpAtTheLastFlushKeepsThePreviousFile)
+{
+    Prefill("the previous export\r\n");
+    TextFileWriter file;
+    ASSERT_TRUE(file.Open(Path(), TextFileWriter::Mode::ReplaceWhenComplete));
+    // Small enough to stay in the writer's buffer until Close.
+    for (int i = 0; i < 10; ++i)
+        file.WriteLine(u"Serie,11111111,Numero Serie,11111111 (a)");
+    {
+        FileSizeLimit full(100);
+        ASSERT_TRUE(full.IsActive());
+        EXPECT_FALSE(file.Close());
+    }
+    EXPECT_EQ(Bytes(), QByteArray("the previous export\r\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("export.csv")});
+}
+
 TEST(CsvWriterTest, MakeCsvFieldQuotesOnlyWhatWouldSplitACell)
 {
     const struct
@@ -106,6 +124,34 @@ TEST(CsvWriterTest, MakeCsvFieldQuotesOnlyWhatWouldSplitACell)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CsvWriter::MakeCsvField(c.text), c.field) << qPrintable(c.text);
+}
+
+TEST(CsvWriterTest, CellsASpreadsheetWouldRunGetALeadingApostrophe)
+{
+    const struct
+    {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"=3+3", "'=3+3"},
+        {"@SUM(1+1)", "'@SUM(1+1)"},
+        {"+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"},
+        {"-2+3", "'-2+3"},
+        {"+A1", "'+A1"},
+        {"-.5", "'-.5"},
+        {"=SUM(1,2)", "\"'=SUM(1,2)\""},
+        {"+34600111222", "+34600111222"},
+        {"-5", "-5"},
+        {"-0.5", "-0.5"},
+        {"-1,5", "\"-1,5\""},
+        {"+", "+"},
+        {"-", "-"},
+        {"", ""},
+        {"a=b", "a=b"},
+        {"Calle Mayor 5", "Calle Mayor 5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CsvWriter::MakeCsvField(QString::fromLatin1(c.text)), QString::fromLatin1(c.field)) << c.text;
 }
 
 TEST(CsvWriterTest, BlankSeparatorsKeepsTheLength)

@@ -3,6 +3,7 @@
 #include "SummaryFixture.h"
 
 #include "Core/Summary/SummaryCsvExport.h"
+#include "Support/FileSizeLimit.h"
 
 #include <QFile>
 
@@ -228,6 +229,33 @@ TEST_F(SensorNoctalIndexTest, TheExportAsksBeforeReplacingAFile)
     ui.chosenPaths.enqueue(copy.PathOf(QStringLiteral("nuevo")));
     EXPECT_EQ(SummaryCsvExport::ChooseFile(ui), copy.PathOf(QStringLiteral("nuevo.csv")));
     EXPECT_EQ(ui.questions.size(), 2);
+}
+
+TEST_F(SensorNoctalIndexTest, AnExportOnAFullDiskKeepsTheEarlierFile)
+{
+    AddLogger(QStringLiteral("00000001 (a)"), QStringLiteral("=3+3"), QStringLiteral("Calle Mayor, 3"), QString());
+    Index index(app);
+    index.FillList();
+    const QString path = copy.PathOf(QStringLiteral("sensores.csv"));
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the earlier export\r\n");
+    }
+    {
+        FileSizeLimit full(32);
+        ASSERT_TRUE(full.IsActive());
+        EXPECT_FALSE(SummaryCsvExport::Write(path, index.ExportHeader(), index.ExportRows()));
+    }
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the earlier export\r\n"));
+    kept.close();
+
+    // With room, the location number a spreadsheet would run is kept as text.
+    ASSERT_TRUE(SummaryCsvExport::Write(path, index.ExportHeader(), index.ExportRows()));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().contains(",'=3+3,\"Calle Mayor, 3\","));
 }
 
 } // namespace

@@ -16,9 +16,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -199,7 +202,12 @@ TEST_F(ImportCoronisXMLFileTest, ImportsALoggerOfAnUnknownSerialWithTenNumberedL
         + file + ". Por favor lea el registro para mas informacion. ";
     EXPECT_EQ(dialog->GetProgressText().toStdString(), expected.toStdString());
     EXPECT_EQ(progress->toPlainText().toStdString(), QString(expected).replace("\r\n", "\n").toStdString());
-    EXPECT_EQ(progress->textCursor().selectedText().trimmed().left(4), "10. ");
+    // The result is read from its start, nothing highlighted, however long
+    // its last line (the path).
+    EXPECT_FALSE(progress->textCursor().hasSelection());
+    EXPECT_EQ(progress->textCursor().position(), 0);
+    EXPECT_EQ(progress->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(progress->verticalScrollBar()->value(), 0);
 
     ASSERT_FALSE(buttonsDuringImport.isEmpty());
     EXPECT_FALSE(buttonsDuringImport.contains(true));
@@ -223,6 +231,10 @@ TEST_F(ImportCoronisXMLFileTest, ASecondImportStartsAfterABlankLineAndFindsTheDa
     const QString text = dialog->GetProgressText();
     ASSERT_TRUE(text.startsWith(first + "\r\n\r\n1. Abriendo fichero XML: " + file + " ...")) << qPrintable(text);
     const QString second = text.mid(first.size() + 4);
+    // The second import's result is shown from its own first line.
+    EXPECT_FALSE(progress->textCursor().hasSelection());
+    EXPECT_EQ(progress->textCursor().block().text(), "1. Abriendo fichero XML: " + file + " ...");
+    EXPECT_EQ(progress->horizontalScrollBar()->value(), 0);
     EXPECT_TRUE(second.contains("\r\n7. Verificando Noctals ACTIVOS con serie 00500000 en Base Datos..."
                                 "\r\n8. Serie Alfanumerica Activa 00500000 (a) encontrada en Area/Region Tavrin para "
                                 "Serie 00500000."

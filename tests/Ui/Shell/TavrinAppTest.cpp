@@ -6,6 +6,7 @@
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
+#include "Support/FixedClock.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
 #include "Ui/Dialogs/NewAreas.h"
@@ -101,6 +102,27 @@ TEST_F(TavrinAppTest, StartsWithTheTitleThreePanesAndTheStartedLine)
     EXPECT_EQ(settings.GetCoronisXmlAutoImportFolder(), Folder() + QStringLiteral("Coronis XML"));
     const QByteArray log = ReadAll(settings.GetAppLogFileLoc());
     EXPECT_TRUE(log.endsWith("|APP|Tavrin Application|Started|\r\n")) << log.constData();
+}
+
+TEST_F(TavrinAppTest, TheStartedLineIsDatedInTheChosenForm)
+{
+    {
+        QSettings stored(SettingsFile(), QSettings::NativeFormat);
+        stored.setValue(QStringLiteral("v4.3/DateTimeFormat"), ID_DATE_FORMAT_YYYYMMDD);
+    }
+    FixedClock clock(QDateTime(QDate(2024, 5, 14), QTime(9, 30, 5)));
+    auto app = std::make_unique<CTavrinApp>(SettingsFile());
+    app->m_bStartThreads = false;
+    app->m_RunModemInitDialog = [] { return false; };
+    app->m_RunSummarySheet = [] {};
+    app->GetState().SetUserInterface(&ui);
+    app->GetState().SetClock(&clock);
+    ASSERT_TRUE(app->InitInstance());
+
+    const QByteArray log = ReadAll(app->GetState().GetSettings().GetAppLogFileLoc());
+    EXPECT_TRUE(log.contains("2024/05/14|09:30:05|APP|Tavrin Application|Started|\r\n")) << log.constData();
+    EXPECT_FALSE(log.contains("14/05/24")) << log.constData();
+    app.reset();
 }
 
 TEST_F(TavrinAppTest, ExitAsksAndEndsOnlyOnYes)
