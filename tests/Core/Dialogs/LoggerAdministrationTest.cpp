@@ -83,7 +83,7 @@ TEST_F(LoggerAdministrationTest, RefusesFieldsNotOfTheirForm)
         const char* repeaterNumber;
         int message;
     } cases[] = {
-        {"1'%_;/\"", 10, "+34600111222", IDS_SERIAL_NOT_VALID},
+        {"1'%_;/\\\"", 10, "+34600111222", IDS_SERIAL_NOT_VALID},
         {"1234 678", 10, "+34600111222", IDS_SERIAL_NOT_VALID},
         {"12345678", 999, "+34600111222", IDS_PIPE_SENSITIVITY_NOT_VALID},
         {"12345678", 21, "+34600111222", IDS_PIPE_SENSITIVITY_NOT_VALID},

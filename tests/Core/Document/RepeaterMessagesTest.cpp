@@ -69,7 +69,7 @@ TEST_F(DispatcherTest, ARepeaterReplyWithForeignNumbersIsKeptAsUnrecognised)
 {
     const QString body = QStringLiteral(
         "ECU=0042 S/N=00FFFF NUM1=+34600111222 NUM2 +34999000111NUM2=<None>PST=0730 PDur=1E PDay=3E RT=1100 RD=41");
-    ReceiveText(kRepeater, body);
+    ReceiveTextAsRead(kRepeater, body);
     EXPECT_EQ(Count(QStringLiteral("tUnrecognisedMessages")), 1);
     EXPECT_EQ(Count(QStringLiteral("tSMSRepeaterConfiguration")), 0);
 }

@@ -187,10 +187,10 @@ TEST_F(DispatcherTest, ConfigurationLockFreeAndSyncOfAUnit)
 TEST_F(DispatcherTest, AUnitConfigurationFromAnotherSenderOrWithForeignNumbersIsNotStored)
 {
     InstallUnit();
-    ReceiveText(kOther,
+    ReceiveTextAsRead(kOther,
                 QStringLiteral("LOGGER:12345678 UNIT:K0001 DAY:FRI TIME:06:30 RETRY-CNT:3 RETRY-HRS:2 "
                                "ACK-MODE:SMS TV1:+34999999999 TV2:off"));
-    ReceiveText(kUnit,
+    ReceiveTextAsRead(kUnit,
                 QStringLiteral("LOGGER:12345678 UNIT:K0001 DAY:FRI TIME:06:30 RETRY-CNT:3 RETRY-HRS:2 "
                                "ACK-MODE:SMS TV1:+34600000100 TV2:+34600000101 ACK-MODE:KALV TV1:+34999999999"));
     EXPECT_EQ(Count(QStringLiteral("tUnrecognisedMessages")), 2);
