@@ -5,8 +5,7 @@
 #include "Core/Reports/IncomingSms.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
-
-#include <QRegularExpression>
+#include "Core/Shell/TelephoneNumber.h"
 
 namespace {
 
@@ -92,8 +91,7 @@ QString CModemHandler::GetLastErrorText() const
 
 bool CModemHandler::IsDialableNumber(const QString& number)
 {
-    static const QRegularExpression dialable(QStringLiteral("^\\+?[0-9]+$"));
-    return dialable.match(number).hasMatch();
+    return IsTelephoneNumber(number);
 }
 
 void CModemHandler::LogApp(const QString& routine, const QString& event, const QString& detail) const

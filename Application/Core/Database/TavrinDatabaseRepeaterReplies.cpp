@@ -259,6 +259,13 @@ bool CTavrinDatabase::MergeConfigurationReply(const CSmsRepeaterConfigData& repl
     QString text;
     QString number;
     BuildRepeaterSetMessage(pending, text, number);
+    if (text.isEmpty()) {
+        // A row stored before its values were checked: it is not sent as it stands.
+        Error(m_Services, routine, QStringLiteral("BuildRepeaterSetMessage"),
+              QStringLiteral("Pending configuration not sent: it holds a number or time the SET command cannot carry. ")
+                  + pendingText);
+        return true;
+    }
     if (!QueueRepeaterSms(number, text, QStringLiteral("Send SMS Repeater configuration")))
         return true;
     attempts.SendAttemptNumber = QString::asprintf("%d", sendings + 1);

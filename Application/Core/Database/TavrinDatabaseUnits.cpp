@@ -525,6 +525,13 @@ bool CTavrinDatabase::UpdateUnitConfiguration(const CKalvoConfigReport* report)
     QString location;
     if (!GetLocationFromSerial(report->GetSerial(), location))
         return false;
+    // The serial is only text in the message: the unit's own SIM must have
+    // sent it, or another sender could set the numbers the unit is sent.
+    QString senderLocation;
+    if (!GetLocationFromSIM(report->GetSender(), senderLocation))
+        return false;
+    if (senderLocation != location)
+        return Fail(IDS_SIM_NOT_ACTIVE);
     const SystemTime reportTime = report->GetReportTime();
     SqlStatement statement = Statement(QStringLiteral(
         "UPDATE tKalvo SET ReportDay = :pReportDay, ReportTime = :pReportTime, RetryCount = :pRetryCount,"

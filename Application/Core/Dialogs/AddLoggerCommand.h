@@ -11,7 +11,8 @@ class CTavrinDoc;
 class AddLoggerCommand
 {
 public:
-    enum class Outcome { WrongSerialLength, Added, Refused };
+    // NotValid: a serial, setting or repeater number not of its field's form.
+    enum class Outcome { WrongSerialLength, NotValid, Added, Refused };
 
     AddLoggerCommand(CTavrinDoc& document, const QString& areaRegion);
 

@@ -3,6 +3,7 @@
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
+#include "Core/Shell/TelephoneNumber.h"
 
 HostPCSIMNumberForm::HostPCSIMNumberForm(CTavrinDoc& document)
     : m_Document(document)
@@ -16,6 +17,12 @@ bool HostPCSIMNumberForm::Submit(const QString& number)
     const CoreServices& services = m_Document.GetDatabase().GetServices();
     UserInterface& ui = services.userInterface;
     const QString& old = m_Stored;
+    // The field filters typing but not a paste; the number becomes the NUM1
+    // of new repeater configurations, so only "+" and digits are kept.
+    if (!number.isEmpty() && !IsTelephoneNumber(number)) {
+        ui.ShowTimedNotice(StringTable::Text(IDS_HOST_SIM_NOT_VALID), 5, UserInterface::Icon::Warning);
+        return false;
+    }
     QString question;
     if (old == number) {
         ui.ShowTimedNotice(StringTable::Text(IDS_NO_CHANGES_DETECTED), 5, UserInterface::Icon::Information);

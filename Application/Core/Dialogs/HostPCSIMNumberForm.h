@@ -14,8 +14,9 @@ public:
 
     QString GetNumber() const { return m_Stored; }
 
-    // False when nothing changed (the operator is told and the dialog stays
-    // open); true when the dialog closes, whatever the answer or the update.
+    // False when nothing changed or the number is not "+" and digits (the
+    // operator is told and the dialog stays open); true when the dialog
+    // closes, whatever the answer or the update.
     bool Submit(const QString& number);
 
 private:

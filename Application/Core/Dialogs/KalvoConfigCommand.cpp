@@ -1,6 +1,7 @@
 #include "Core/Dialogs/KalvoConfigCommand.h"
 
 #include "Core/Database/KalvoInfo.h"
+#include "Core/Shell/TelephoneNumber.h"
 
 #include <QStringList>
 
@@ -8,6 +9,10 @@ namespace {
 
 QString Fields(const CKalvoInfo& config, const QString& reportTime, const QString& ackMode)
 {
+    // The numbers may come from a report, a queued command or a database
+    // row: only "+" and digits go out, so no other field rides inside one.
+    if (!IsTelephoneNumber(config.m_Tavr1) || !IsUnitSecondHostNumber(config.m_Tavr2))
+        return {};
     const QString tv2 = config.m_Tavr2.isEmpty() ? QStringLiteral("off") : config.m_Tavr2;
     return QStringLiteral("%1 DAY:%2 TIME:%3 RETRY-CNT:%4 RETRY-HRS:%5 ACK-MODE:%6 TV1:%7 TV2:%8")
         .arg(KalvoConfigCommand::kKeyword, config.m_ReportDay, reportTime)

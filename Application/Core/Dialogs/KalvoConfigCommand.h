@@ -14,6 +14,9 @@ namespace KalvoConfigCommand {
 // The keyword alone, which asks a unit for its configuration.
 inline constexpr QLatin1String kKeyword("kcmd:config");
 
+// Both builders give an empty text when host number 1 is not "+" and digits
+// or host number 2 is neither that, empty nor "off": nothing is sent then.
+
 // The command of the unit configuration dialog: the acknowledge mode as the
 // word the unit's own configuration reports use ("sms" for flag 0, "kalv"
 // otherwise), an empty host number 2 as "off".

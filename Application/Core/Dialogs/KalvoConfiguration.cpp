@@ -6,6 +6,7 @@
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
+#include "Core/Shell/TelephoneNumber.h"
 
 namespace {
 
@@ -123,8 +124,13 @@ bool KalvoConfiguration::IsConfigChanged() const
 KalvoConfiguration::Result KalvoConfiguration::Accept(const CKalvoInfo& controls)
 {
     m_CommandText.clear();
-    if (controls.m_Tavr1.isEmpty()) {
+    if (!IsTelephoneNumber(controls.m_Tavr1)) {
         m_Services.userInterface.ShowNotice(StringTable::Text(IDS_PRIMARY_HOST_REQUIRED), UserInterface::Icon::Error);
+        return Result::StayOpen;
+    }
+    if (!IsUnitSecondHostNumber(controls.m_Tavr2)) {
+        m_Services.userInterface.ShowNotice(StringTable::Text(IDS_SECONDARY_HOST_NOT_VALID),
+                                            UserInterface::Icon::Error);
         return Result::StayOpen;
     }
     if (!m_pDoc)

@@ -34,7 +34,7 @@ public:
     bool HasQueuedCommand() const { return m_bQueued; }
 
     enum class Result {
-        StayOpen,  // no primary host number: the operator was told
+        StayOpen,  // a host number missing or not valid: the operator was told
         Unchanged, // nothing sent or stored
         Sent,
         Stored,

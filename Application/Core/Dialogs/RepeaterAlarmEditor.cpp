@@ -3,11 +3,13 @@
 #include "Core/DataExchange/TextSmsSender.h"
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Dialogs/RepeaterConfigurationForm.h"
+#include "Core/Reports/SmsRepeaterConfigData.h"
 #include "Core/Shell/AccessCodeChecker.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
+#include "Core/Shell/TelephoneNumber.h"
 
 namespace {
 
@@ -37,6 +39,17 @@ QString RepeaterAlarmCommand(const bool (&options)[RepeaterAlarmOptionCount], co
     }
     return QStringLiteral("SET ALARMS %1 ROLC %2 N+RSSI %3")
         .arg(TwoDigitHex(bits), leakChoice, TwoDigitHex(rfThreshold));
+}
+
+bool IsRepeaterAlarmThreshold(const QString& text, int highest)
+{
+    if (text.isEmpty() || text.size() > 3)
+        return false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return text.toInt() <= highest;
 }
 
 int RepeaterAlarmRangeMessage(bool gsmThreshold, const QString& text)
@@ -140,8 +153,12 @@ void RepeaterAlarmEditor::DialogToRecord()
 void RepeaterAlarmEditor::BuildALARMConfigurationSMS(QString& text, QString& number) const
 {
     number = m_Form.sim;
+    text.clear();
+    // The threshold is the list's text, which the operator may type into.
+    if (!IsRepeaterAlarmThreshold(m_AlarmConfig.NplusRSSIAlarmThreshold, kRepeaterMaximumRfThreshold))
+        return;
     text = RepeaterAlarmCommand(m_Form.options, m_AlarmConfig.NplusChangeOfLeakStateAlarm,
-                                LeadingNumber(m_AlarmConfig.NplusRSSIAlarmThreshold));
+                                m_AlarmConfig.NplusRSSIAlarmThreshold.toInt());
 }
 
 bool RepeaterAlarmEditor::SendALARMConfigurationSMS()
@@ -151,7 +168,7 @@ bool RepeaterAlarmEditor::SendALARMConfigurationSMS()
     QString text;
     QString number;
     BuildALARMConfigurationSMS(text, number);
-    if (number.isEmpty())
+    if (number.isEmpty() || text.isEmpty() || !IsTelephoneNumber(number))
         return false;
     return m_Services.smsSender.Send(
         number, text, SmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("SendALARMConfigurationSMS")));
@@ -163,20 +180,61 @@ bool RepeaterAlarmEditor::OnOK()
         Notice(IDS_ALARM_CODE_WRONG, UserInterface::Icon::Warning);
         return false;
     }
-    const QString before = RecordText(IDS_AUDIT_ALARM_CONFIG_BEFORE, true);
-    const CSmsRepeaterAlarmConfigData previous = m_AlarmConfig;
-    DialogToRecord();
-    // Nothing is stored for a command that did not go: the stored send time
-    // would make the configuration look pending.
-    if (!SendALARMConfigurationSMS()) {
-        m_AlarmConfig = previous;
+    if (!IsRepeaterAlarmThreshold(m_Form.rfThreshold, kRepeaterMaximumRfThreshold)) {
+        Notice(IDS_RF_THRESHOLD_INVALID, UserInterface::Icon::Warning);
+        return false;
+    }
+    if (!IsRepeaterAlarmThreshold(m_Form.gsmThreshold, kRepeaterMaximumGsmThreshold)) {
+        Notice(IDS_GSM_THRESHOLD_INVALID, UserInterface::Icon::Warning);
+        return false;
+    }
+    if (!m_Services.smsSender.IsModemRunning() || m_Form.sim.isEmpty()) {
         Notice(m_Form.sim.isEmpty() ? IDS_REPEATER_TEL_MISSING : IDS_REPEATER_CONFIG_NOT_SENT,
                UserInterface::Icon::Warning);
         return false;
     }
+    const QString before = RecordText(IDS_AUDIT_ALARM_CONFIG_BEFORE, true);
+    const CSmsRepeaterAlarmConfigData previous = m_AlarmConfig;
+    DialogToRecord();
+
+    // The row is written before the command is queued, so the configuration
+    // shows as pending only when it was stored; a command that cannot be
+    // queued takes the row back. A repeater without a row gets one.
     CTavrinDatabase db(m_Services);
     db.OpenDatabase(m_Services.settings.GetDatabaseName());
-    db.UpdateManuallySelectedKSRAlarmConfig(m_AlarmConfig);
+    CSmsRepeaterAlarmConfigData stored;
+    stored.KSRSerial = m_AlarmConfig.KSRSerial;
+    stored.KSRTel = m_AlarmConfig.KSRTel;
+    const bool existed = db.GetRepeaterAlarmConfig(stored);
+    bool written = existed;
+    if (!existed) {
+        CSmsRepeaterConfigData row;
+        row.SerialNumber = m_AlarmConfig.KSRSerial;
+        row.SMSTelNumber = m_AlarmConfig.KSRTel;
+        written = db.AddRepeaterAlarmConfig(row);
+    }
+    written = written && db.UpdateManuallySelectedKSRAlarmConfig(m_AlarmConfig);
+    if (!written) {
+        m_Services.logs.WriteErrorLog(QStringLiteral("LP"), QStringLiteral("OnOK"),
+                                      QStringLiteral("UpdateManuallySelectedKSRAlarmConfig"),
+                                      m_AlarmConfig.KSRTel + QStringLiteral(": ") + db.GetLastErrorText());
+        if (!existed)
+            db.DeleteRepeaterAlarmConfig(m_AlarmConfig.KSRTel, m_AlarmConfig.KSRSerial);
+        m_AlarmConfig = previous;
+        Notice(IDS_REPEATER_NOT_UPDATED, UserInterface::Icon::Warning);
+        return false;
+    }
+    if (!SendALARMConfigurationSMS()) {
+        const bool takenBack = existed ? db.UpdateManuallySelectedKSRAlarmConfig(previous)
+                                       : db.DeleteRepeaterAlarmConfig(m_AlarmConfig.KSRTel, m_AlarmConfig.KSRSerial);
+        if (!takenBack)
+            m_Services.logs.WriteErrorLog(QStringLiteral("LP"), QStringLiteral("OnOK"),
+                                          QStringLiteral("Alarm configuration of a SET not queued not taken back"),
+                                          m_AlarmConfig.KSRTel + QStringLiteral(": ") + db.GetLastErrorText());
+        m_AlarmConfig = previous;
+        Notice(IDS_REPEATER_CONFIG_NOT_SENT, UserInterface::Icon::Warning);
+        return false;
+    }
     db.CloseDatabase();
     m_Services.logs.WriteActivityLog(QStringLiteral("OnOK"), QStringLiteral("UpdateManuallySelectedKSRAlarmConfig"),
                                      before + RecordText(IDS_AUDIT_ALARM_CONFIG_AFTER, false));

@@ -44,6 +44,10 @@ constexpr int kRepeaterMaximumGsmThreshold = 31;
 QString RepeaterAlarmCommand(const bool (&options)[RepeaterAlarmOptionCount], const QString& leakChoice,
                              int rfThreshold);
 
+// A threshold as the alarm row keeps it and the command carries it: decimal
+// digits only, 0 to highest.
+bool IsRepeaterAlarmThreshold(const QString& text, int highest);
+
 // The message (a string id) for a threshold typed outside its range, or 0.
 int RepeaterAlarmRangeMessage(bool gsmThreshold, const QString& text);
 

@@ -10,6 +10,7 @@
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
+#include "Core/Shell/TelephoneNumber.h"
 
 #include <QFileInfo>
 
@@ -329,6 +330,14 @@ bool RepeaterConfigurationEditor::OnOK()
 {
     const QString routine = QStringLiteral("OnOK");
     bool result = false;
+    // A number pasted or read from a row or a file reaches here as it is:
+    // nothing is stored or sent until every value is of its field's form.
+    if (m_Form.updateDatabaseOnly || m_Form.updateAndSend) {
+        if (const int fault = RepeaterFormFaultMessage(m_Form)) {
+            Notice(fault, UserInterface::Icon::Warning);
+            return false;
+        }
+    }
     if (m_Form.updateDatabaseOnly) {
         result = AddorUpdateCurrentOrPendingDatabase(TVDB_GENERAL_CURRENT);
         if (result && !m_strCurrentLog.isEmpty())
@@ -336,9 +345,25 @@ bool RepeaterConfigurationEditor::OnOK()
                      m_strCurrentLog);
     }
     if (m_Form.updateAndSend) {
-        if (SendConfigurationSMS()) {
+        // The pending row is written before the command is queued: a command
+        // goes out only with the row that its reply will be checked against,
+        // and a command that cannot be queued takes its row back.
+        const bool stored = result;
+        if (!m_Services.smsSender.IsModemRunning() || m_Form.repeaterTel.isEmpty()) {
+            Notice(m_Form.repeaterTel.isEmpty() ? IDS_REPEATER_TEL_MISSING : IDS_REPEATER_CONFIG_NOT_SENT,
+                   UserInterface::Icon::Warning);
+        } else {
+            const PendingRows before = ReadPendingRows();
+            const QString currentLog = m_strCurrentLog;
+            const QString pendingLog = m_strPendingLog;
             result = AddorUpdateCurrentOrPendingDatabase(TVDB_GENERAL_PENDING);
-            if (result) {
+            if (result && !SendConfigurationSMS()) {
+                TakeBackPendingRows(before);
+                m_strCurrentLog = currentLog;
+                m_strPendingLog = pendingLog;
+                Notice(IDS_REPEATER_CONFIG_NOT_SENT, UserInterface::Icon::Warning);
+                result = stored;
+            } else if (result) {
                 if (!m_strPendingLog.isEmpty())
                     Activity(routine, QStringLiteral("AddorUpdateCurrentOrPendingDatabase( TVDB_GENERAL_PENDING )"),
                              m_strPendingLog);
@@ -349,9 +374,6 @@ bool RepeaterConfigurationEditor::OnOK()
                              m_strCurrentLog);
                 Notice(IDS_REPEATER_CONFIG_SENT, UserInterface::Icon::Information);
             }
-        } else {
-            Notice(m_Form.repeaterTel.isEmpty() ? IDS_REPEATER_TEL_MISSING : IDS_REPEATER_CONFIG_NOT_SENT,
-                   UserInterface::Icon::Warning);
         }
     }
     if (!m_Form.updateDatabaseOnly && !m_Form.updateAndSend)
@@ -365,6 +387,61 @@ void RepeaterConfigurationEditor::BuildConfigurationSMS(QString& text, QString& 
     text = SetCommandFromForm(m_Form).Build();
 }
 
+RepeaterConfigurationEditor::PendingRows RepeaterConfigurationEditor::ReadPendingRows() const
+{
+    PendingRows rows;
+    rows.keyBefore = m_strRepeaterTelKey;
+    const QString key = m_strRepeaterTelKey.isEmpty() ? m_Form.repeaterTel : m_strRepeaterTelKey;
+    CTavrinDatabase db(m_Services);
+    OpenDatabase(db);
+    rows.pending.SMSTelNumber = key;
+    rows.pendingFound = db.GetSMSRepeaterConfiguration(rows.pending, TVDB_GENERAL_PENDING);
+    CSmsRepeaterConfig current;
+    current.SMSTelNumber = key;
+    rows.currentFound = db.GetSMSRepeaterConfiguration(current, TVDB_GENERAL_CURRENT);
+    rows.currentPendingStatus = current.PendingStatusOrSendAttempts;
+    return rows;
+}
+
+void RepeaterConfigurationEditor::TakeBackPendingRows(const PendingRows& before)
+{
+    const QString key = m_strRepeaterTelKey;
+    CTavrinDatabase db(m_Services);
+    OpenDatabase(db);
+    bool restored = true;
+    if (before.pendingFound) {
+        const CSmsRepeaterConfig& row = before.pending;
+        CSmsRepeaterConfigData data;
+        data.SerialNumber = row.SerialNumber;
+        data.KSRECUNumber = row.KSRECUNumber;
+        data.SMSTelNumber = key;
+        data.HostPCModemTel_NUM1 = row.HostPCModemTel_NUM1;
+        data.NUM2 = row.NUM2;
+        data.PatrolDays = row.PatrolDays;
+        data.PatrolStartTime = row.PatrolStartTime;
+        data.PatrolDuration = row.PatrolDuration;
+        data.DataReport_DayofWeek = row.DataReport_DayofWeek;
+        data.DataReportTime = row.DataReportTime;
+        data.SendAttemptNumber = row.PendingStatusOrSendAttempts;
+        data.StaggeringSerialDigits = row.StaggeringSerialDigits;
+        data.StaggeringTimeOffset = row.StaggeringTimeOffset;
+        restored = db.UpdateSMSRepeaterConfiguration(data, TVDB_GENERAL_PENDING);
+    } else {
+        restored = db.DeleteRepeaterSettingsUsingSMSTel(key, TVDB_GENERAL_PENDING);
+    }
+    if (before.currentFound) {
+        CSmsRepeaterConfigData status;
+        status.SMSTelNumber = key;
+        status.PendingStatus = before.currentPendingStatus;
+        restored = db.SetRepeaterPendingStatus(status) && restored;
+    }
+    if (!restored)
+        m_Services.logs.WriteErrorLog(QStringLiteral("LP"), QStringLiteral("OnOK"),
+                                      QStringLiteral("Pending configuration of a SET not queued not taken back"),
+                                      key + QStringLiteral(": ") + db.GetLastErrorText());
+    m_strRepeaterTelKey = before.keyBefore;
+}
+
 bool RepeaterConfigurationEditor::SendConfigurationSMS()
 {
     // A configuration is only sent while the modem can send it: the pending
@@ -374,7 +451,8 @@ bool RepeaterConfigurationEditor::SendConfigurationSMS()
     QString text;
     QString number;
     BuildConfigurationSMS(text, number);
-    if (number.isEmpty())
+    // An empty text: a value the command cannot carry.
+    if (number.isEmpty() || text.isEmpty() || !IsTelephoneNumber(number))
         return false;
     return m_Services.smsSender.Send(
         number, text, SmsSender::QueueRefused(QStringLiteral("LP"), QStringLiteral("Send SMS Repeater configuration")));
@@ -384,6 +462,10 @@ bool RepeaterConfigurationEditor::AddorUpdateCurrentOrPendingDatabase(int select
 {
     if (m_Form.repeaterTel.isEmpty()) {
         Notice(IDS_REPEATER_TEL_MISSING, UserInterface::Icon::Warning);
+        return false;
+    }
+    if (const int fault = RepeaterFormFaultMessage(m_Form)) {
+        Notice(fault, UserInterface::Icon::Warning);
         return false;
     }
     CSmsRepeaterConfigData data = ConfigDataFromForm(m_Form);
@@ -447,6 +529,11 @@ bool RepeaterConfigurationEditor::AddorUpdateCurrentOrPendingDatabase(int select
 
 void RepeaterConfigurationEditor::SaveConfigurationFile()
 {
+    // A line end inside a number would move every later value of the file.
+    if (const int fault = RepeaterFileFaultMessage(m_Form)) {
+        Notice(fault, UserInterface::Icon::Warning);
+        return;
+    }
     QString path = m_Services.userInterface.ChooseFileToSave(QString(), QString(), kFileFilter);
     if (path.isEmpty())
         return;
@@ -471,7 +558,10 @@ bool RepeaterConfigurationEditor::LoadConfigurationFile()
     QStringList lines;
     if (!ReadRepeaterConfigurationFile(path, lines))
         return false;
-    ApplyRepeaterConfigurationFileLines(lines, m_Form);
+    if (const int fault = ApplyRepeaterConfigurationFileLines(lines, m_Form)) {
+        Notice(fault, UserInterface::Icon::Warning);
+        return false;
+    }
     m_Form.updateDatabaseOnly = false;
     return true;
 }

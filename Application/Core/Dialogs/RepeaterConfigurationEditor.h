@@ -10,13 +10,13 @@
 // Form() and the control states afterwards. Every action opens its own
 // database on the current database file and closes it before returning.
 
+#include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Dialogs/RepeaterConfigurationForm.h"
 #include "Core/Shell/CoreServices.h"
 
 #include <QString>
 #include <QStringList>
 
-class CSmsRepeaterConfig;
 class CTavrinDatabase;
 
 // What the window shows besides the configuration itself.
@@ -92,6 +92,19 @@ public:
     QString LinkedLoggerLog() const { return m_strLinkedLoggerLog; }
 
 private:
+    // The rows a "SET" changes, as they were before its pending row was written.
+    struct PendingRows
+    {
+        QString keyBefore;
+        bool pendingFound = false;
+        CSmsRepeaterConfig pending;
+        bool currentFound = false;
+        QString currentPendingStatus;
+    };
+    PendingRows ReadPendingRows() const;
+    // Puts the rows back after a command that could not be queued.
+    void TakeBackPendingRows(const PendingRows& before);
+
     bool OpenDatabase(CTavrinDatabase& db) const;
     void ShowConfiguration(const CSmsRepeaterConfig& record);
     void Notice(int id, UserInterface::Icon icon, const QStringList& args = {}) const;

@@ -6,6 +6,7 @@
 #include "Core/Reports/SmsRepeaterConfigData.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
+#include "Core/Shell/TelephoneNumber.h"
 
 #include <QFile>
 #include <algorithm>
@@ -59,6 +60,30 @@ QString FormDays(const QString& stored)
             days[day] = kDayLetters[day];
     }
     return days;
+}
+
+int RepeaterFileFaultMessage(const RepeaterConfigurationForm& form)
+{
+    if (!IsRepeaterHostNumber(form.num1))
+        return IDS_NUM1_NOT_VALID;
+    if (!IsRepeaterHostNumber(form.num2))
+        return IDS_NUM2_NOT_VALID;
+    if (!IsRepeaterTimePart(form.patrolStartHour, 23))
+        return IDS_PATROL_HOUR_INVALID;
+    if (!IsRepeaterTimePart(form.patrolStartMinute, 59))
+        return IDS_PATROL_MINUTE_INVALID;
+    if (!IsRepeaterTimePart(form.reportHour, 23))
+        return IDS_REPORT_HOUR_INVALID;
+    if (!IsRepeaterTimePart(form.reportMinute, 59))
+        return IDS_REPORT_MINUTE_INVALID;
+    return 0;
+}
+
+int RepeaterFormFaultMessage(const RepeaterConfigurationForm& form)
+{
+    if (!form.repeaterTel.isEmpty() && !IsTelephoneNumber(form.repeaterTel))
+        return IDS_REPEATER_TEL_NOT_VALID;
+    return RepeaterFileFaultMessage(form);
 }
 
 int RepeaterConfigurationForm::DurationSeconds() const
@@ -148,6 +173,9 @@ CSmsRepeaterConfigData ConfigDataFromForm(const RepeaterConfigurationForm& form)
 
 QStringList RepeaterConfigurationFileLines(const RepeaterConfigurationForm& form, const QString& path)
 {
+    // A line end inside a value would move every later value to another line.
+    if (RepeaterFileFaultMessage(form) != 0)
+        return {};
     QStringList lines{
         Key(IDS_HOST_PC_TEL),       form.num1,
         Key(IDS_REPEATER_NUM2),     form.num2,
@@ -166,8 +194,9 @@ QStringList RepeaterConfigurationFileLines(const RepeaterConfigurationForm& form
     return lines;
 }
 
-void ApplyRepeaterConfigurationFileLines(const QStringList& lines, RepeaterConfigurationForm& form)
+int ApplyRepeaterConfigurationFileLines(const QStringList& lines, RepeaterConfigurationForm& target)
 {
+    RepeaterConfigurationForm form = target;
     form.num1 = Line(lines, 2);
     form.num2 = Line(lines, 4);
     form.patrolDays = FormDays(Line(lines, 6));
@@ -183,6 +212,10 @@ void ApplyRepeaterConfigurationFileLines(const QStringList& lines, RepeaterConfi
     const bool staggered = !Line(lines, kFileLines).isEmpty();
     form.staggerDigits = staggered ? Line(lines, 16) : QStringLiteral("0");
     form.staggerOffset = staggered ? Line(lines, 18) : QStringLiteral("0");
+    if (const int fault = RepeaterFileFaultMessage(form))
+        return fault;
+    target = form;
+    return 0;
 }
 
 bool WriteRepeaterConfigurationFile(const QString& path, const QStringList& lines)

@@ -57,6 +57,15 @@ struct RepeaterConfigurationForm
     QString ReportTime() const;
 };
 
+// The message (a string id) for the first value that a configuration file
+// cannot hold or give as it stands, or 0: NUM1 and NUM2 that are not "+" and
+// digits (or empty), time parts that are not one or two digits within the
+// day. Whatever the values came from: typing, a paste, a file or a row.
+int RepeaterFileFaultMessage(const RepeaterConfigurationForm& form);
+// The same, and a repeater number that is not "+" and digits (or empty): the
+// form cannot be stored or sent as it stands.
+int RepeaterFormFaultMessage(const RepeaterConfigurationForm& form);
+
 // The decimal value of a text's leading digits, 0 when it has none.
 int LeadingNumber(const QString& text);
 
@@ -73,11 +82,14 @@ CSmsRepeaterConfigData ConfigDataFromForm(const RepeaterConfigurationForm& form)
 // A repeater configuration file: 20 lines, ten pairs of a key line and a
 // value line, written in Windows-1252 with CR LF. It holds no repeater number,
 // serial, identity or type. path is written into the file's last line.
+// No lines when RepeaterFileFaultMessage finds a fault.
 QStringList RepeaterConfigurationFileLines(const RepeaterConfigurationForm& form, const QString& path);
 // Takes every value by its line number (missing lines read as empty); the
 // key lines are never read. A file whose line 20 is empty (an older file)
-// sets both staggering values to 0.
-void ApplyRepeaterConfigurationFileLines(const QStringList& lines, RepeaterConfigurationForm& form);
+// sets both staggering values to 0. A file with a value that
+// RepeaterFileFaultMessage refuses changes nothing: its message is returned,
+// else 0.
+int ApplyRepeaterConfigurationFileLines(const QStringList& lines, RepeaterConfigurationForm& form);
 
 // Saving replaces the file only once the new one is written whole, so a
 // failed save leaves the previous file as it was.

@@ -88,6 +88,10 @@ bool DmaBatchCommands::BatchReportTime(const QString& dma, int filter)
             continue;
         }
         const QString command = KalvoConfigCommand::BuildBatch(unit, slot.toString(QStringLiteral("HH:mm")));
+        if (command.isEmpty()) {
+            LogError(routine, QStringLiteral("Stored host numbers are not valid"), unit.m_LocationRef);
+            continue;
+        }
         if (!m_Document.ReplaceLocationOutgoingMessages(unit.m_LocationRef, waitingConfigs, unit.m_SIMNumber, command))
             LogError(routine, QStringLiteral("Failed to add new config"), m_Document.GetLastErrorText());
         slot = slot.addSecs(kSlotSeconds);

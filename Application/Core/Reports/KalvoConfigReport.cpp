@@ -2,6 +2,7 @@
 
 #include "Core/Reports/IncomingSms.h"
 #include "Core/Reports/SmsFieldReading.h"
+#include "Core/Shell/TelephoneNumber.h"
 
 // The keywords are not looked at: the values follow the successive colons in
 // the order of the format, and every value is kept in capitals.
@@ -40,6 +41,10 @@ bool CKalvoConfigReport::ExtractData(const CIncomingSms* sms)
     if (!reader.NextColon())
         return false;
     m_HostNumber2 = TrimmedRight(reader.ReadRest());
+    // The host numbers go back to the unit inside the next configuration
+    // command: a report whose numbers are anything else is not taken.
+    if (!IsTelephoneNumber(m_HostNumber1) || !IsUnitSecondHostNumber(m_HostNumber2))
+        return false;
 
     TakeSenderAndTimeStamp(*sms);
     LogIncoming(*sms);

@@ -2,6 +2,7 @@
 
 #include "Core/Reports/IncomingSms.h"
 #include "Core/Reports/SmsFieldReading.h"
+#include "Core/Shell/TelephoneNumber.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,10 +75,17 @@ bool CSmsRepeaterConfigPreVer212Report::ExtractData(const CIncomingSms* sms)
         Config.KSRECUNumber = text.mid(value, 4);
     if (find("S/N="_L1, value))
         Config.SerialNumber = ZeroPadded(m_HexConverter.ToInt(QStringView(text).mid(value, 6)), 8);
-    if (find("NUM1="_L1, value))
+    // The numbers go back to the repeater inside the next "SET": a reply
+    // whose numbers are anything else is not taken as a configuration.
+    bool numbersSound = true;
+    if (find("NUM1="_L1, value)) {
         Config.HostPCModemTel_NUM1 = NumberOrNone(valueBefore(value, "NUM2="_L1));
-    if (find("NUM2="_L1, value))
+        numbersSound = IsRepeaterHostNumber(Config.HostPCModemTel_NUM1);
+    }
+    if (find("NUM2="_L1, value)) {
         Config.NUM2 = NumberOrNone(valueBefore(value, "PST="_L1));
+        numbersSound = numbersSound && IsRepeaterHostNumber(Config.NUM2);
+    }
     if (find("PST="_L1, value))
         Config.PatrolStartTime = ClockText(QStringView(text).mid(value, 4));
     if (find("PDur="_L1, value))
@@ -93,5 +101,5 @@ bool CSmsRepeaterConfigPreVer212Report::ExtractData(const CIncomingSms* sms)
     Config.SMSTelNumber = sms->GetSender();
     TakeSenderAndTimeStamp(*sms);
     LogIncoming(*sms);
-    return true;
+    return numbersSound;
 }

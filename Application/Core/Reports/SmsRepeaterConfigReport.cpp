@@ -2,6 +2,7 @@
 
 #include "Core/Reports/IncomingSms.h"
 #include "Core/Reports/SmsFieldReading.h"
+#include "Core/Shell/TelephoneNumber.h"
 
 namespace {
 
@@ -139,9 +140,11 @@ bool CSmsRepeaterConfigReport::ExtractData(const CIncomingSms* sms)
 
     const qsizetype a = text.indexOf(u'>', 23);
     const qsizetype b = a >= 0 ? text.indexOf(u'>', a + 2) : -1;
-    if (check(a >= 0))
+    // The numbers go back to the repeater inside the next "SET": a reply
+    // whose numbers are anything else is not taken as a configuration.
+    if (check(a >= 0 && IsRepeaterHostNumber(reply.View(23, a - 23))))
         Config.HostPCModemTel_NUM1 = reply.Field(23, a - 23);
-    if (check(b >= 0))
+    if (check(b >= 0 && IsRepeaterHostNumber(reply.View(a + 2, b - a - 2))))
         Config.NUM2 = reply.Field(a + 2, b - a - 2);
     if (b >= 0) {
         check(reply.DayField(b + 1, Config.PatrolDays));

@@ -1,5 +1,7 @@
 #include "Core/Rules/RepeaterSetCommand.h"
 
+#include "Core/Shell/TelephoneNumber.h"
+
 #include <QStringList>
 
 namespace {
@@ -58,8 +60,52 @@ QString RepeaterCommandTime(const QString& time)
     return TwoDigits(time.left(colon)) + TwoDigits(time.mid(colon + 1).remove(QLatin1Char(':')));
 }
 
+bool IsRepeaterTimePart(QStringView part, int highest)
+{
+    if (part.isEmpty() || part.size() > 2)
+        return false;
+    int value = 0;
+    for (const QChar c : part) {
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value <= highest;
+}
+
+bool IsRepeaterTime(const QString& time)
+{
+    const qsizetype colon = time.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return time.size() == 4 && IsRepeaterTimePart(QStringView(time).left(2), 23)
+            && IsRepeaterTimePart(QStringView(time).mid(2), 59);
+    return IsRepeaterTimePart(QStringView(time).left(colon), 23)
+        && IsRepeaterTimePart(QStringView(time).mid(colon + 1), 59);
+}
+
+RepeaterSetCommand::Fault RepeaterSetCommand::FirstFault() const
+{
+    if (!IsRepeaterHostNumber(num1))
+        return Fault::Num1;
+    if (!IsRepeaterHostNumber(num2))
+        return Fault::Num2;
+    if (!IsRepeaterTime(patrolStartTime))
+        return Fault::PatrolStartTime;
+    if (!IsRepeaterTime(reportTime))
+        return Fault::ReportTime;
+    // The repeater reads the duration as at most two hexadecimal digits.
+    if (patrolDurationSeconds < 0 || patrolDurationSeconds > 255)
+        return Fault::PatrolDuration;
+    if (repeaterType == kRepeaterTypeVelmor
+        && (staggerDigits < 0 || staggerDigits > 4 || staggerOffsetSeconds < 0 || staggerOffsetSeconds > 255))
+        return Fault::Stagger;
+    return Fault::None;
+}
+
 QString RepeaterSetCommand::Build() const
 {
+    if (FirstFault() != Fault::None)
+        return {};
     QStringList items{QStringLiteral("SET")};
     items << QStringLiteral("NUM1 ") + (num1.isEmpty() ? QStringLiteral("NONE") : num1);
     items << QStringLiteral("NUM2 ") + (num2.isEmpty() ? QStringLiteral("NONE") : num2);

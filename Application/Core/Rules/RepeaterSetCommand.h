@@ -9,6 +9,7 @@
 // repeater gets the same command whichever path sends it.
 
 #include <QString>
+#include <QStringView>
 
 // Day text -> mask: bit i is set when position i holds that day's letter.
 int RepeaterDayMask(const QString& days);
@@ -21,6 +22,12 @@ QString RepeaterDayMaskText(int mask);
 inline const QString kRepeaterTypeVelmor = QStringLiteral("VELMOR");
 inline const QString kRepeaterTypeVelmorOld = QStringLiteral("VELMOR_OLD"); // firmware before 2.13
 inline const QString kRepeaterTypeRadioTech = QStringLiteral("RADIO-TECH");
+
+// One or two digits whose value is at most `highest`: an hour (23) or a
+// minute (59) of the command's times.
+bool IsRepeaterTimePart(QStringView part, int highest);
+// "H:M" (each part one or two digits) or "HHMM", a time of day.
+bool IsRepeaterTime(const QString& time);
 
 struct RepeaterSetCommand
 {
@@ -39,8 +46,17 @@ struct RepeaterSetCommand
     int staggerDigits = 0;
     int staggerOffsetSeconds = 0;
 
+    // The first value the command cannot carry as it stands: a number that is
+    // not "+" and digits (or empty, or "NONE"), a time that is not a time of
+    // day, a duration or staggering outside what the repeater reads.
+    enum class Fault { None, Num1, Num2, PatrolStartTime, ReportTime, PatrolDuration, Stagger };
+    Fault FirstFault() const;
+
     // For example:
     // SET NUM1 NONE NUM2 NONE PAT-DUR 1e PAT-START 1000 RPT-TIME 1100 PAT-DAYS 3e RPT-DAYS 02 STAGGER 01 0a
+    // An empty text when FirstFault() finds a fault: the values come from
+    // typing, files, replies and database rows, and a repeater given a wrong
+    // number or time stops reporting where it should.
     QString Build() const;
 };
 

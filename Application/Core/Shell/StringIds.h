@@ -397,6 +397,14 @@ constexpr int IDS_REPORT_HOUR_INVALID = 62004;
 constexpr int IDS_REPORT_MINUTE_INVALID = 62005;
 constexpr int IDS_STAGGER_DIGITS_INVALID = 62006;
 constexpr int IDS_STAGGER_OFFSET_INVALID = 62009;
+// Telephone numbers and serials that are not of the form the field uses
+constexpr int IDS_REPEATER_TEL_NOT_VALID = 62040;
+constexpr int IDS_NUM1_NOT_VALID = 62041;
+constexpr int IDS_NUM2_NOT_VALID = 62042;
+constexpr int IDS_HOST_SIM_NOT_VALID = 62043;
+constexpr int IDS_SECONDARY_HOST_NOT_VALID = 62044;
+constexpr int IDS_SERIAL_NOT_VALID = 62045;
+constexpr int IDS_PIPE_SENSITIVITY_NOT_VALID = 62046;
 
 // Repeater alarm configuration and information dialogs
 constexpr int IDS_ALARM_CONFIG_NOT_READ = 61839;

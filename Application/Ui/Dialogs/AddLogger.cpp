@@ -81,7 +81,7 @@ void CAddLogger::OnOK()
     fields.repeaterNumber = m_RepeaterNumber->text();
     fields.sensitivityIndex = m_Sensitivity->currentIndex();
     const AddLoggerCommand::Outcome outcome = m_Command.Add(fields);
-    if (outcome == AddLoggerCommand::Outcome::WrongSerialLength)
+    if (outcome == AddLoggerCommand::Outcome::WrongSerialLength || outcome == AddLoggerCommand::Outcome::NotValid)
         return;
     if (outcome == AddLoggerCommand::Outcome::Added)
         m_Result->setText(m_Command.GetResultLine());

@@ -255,6 +255,20 @@ TEST_F(ReportsTest, StoresAUnitsConfigurationReport)
         kUnitSim);
     EXPECT_FALSE(db.UpdateUnitConfiguration(&stranger));
     EXPECT_EQ(db.GetLastErrorId(), IDS_SERIAL_NOT_FOUND);
+
+    // The unit's serial from another SIM, or from the SIM of another unit, changes nothing.
+    InstallUnit(QStringLiteral("B"), QStringLiteral("55555555"), QStringLiteral("+34600000999"));
+    for (const QString& sender : {QStringLiteral("+34999999999"), QStringLiteral("+34600000999")}) {
+        SCOPED_TRACE(sender.toStdString());
+        const CKalvoConfigReport forged = TextReport<CKalvoConfigReport>(
+            QStringLiteral("LOGGER:12345678 UNIT:87654321 DAY:FRI TIME:07:00 RETRY-CNT:1 RETRY-HRS:2 ACK-MODE:SMS "
+                           "TV1:+34999999999 TV2:off"),
+            sender);
+        EXPECT_FALSE(db.UpdateUnitConfiguration(&forged));
+        ASSERT_TRUE(db.GetUnitDetails(unit));
+        EXPECT_EQ(unit.m_Tavr1, QStringLiteral("+34600111000"));
+        EXPECT_EQ(unit.m_ReportDay, QStringLiteral("WED"));
+    }
 }
 
 TEST_F(ReportsTest, ADataReportStoresItsEntriesAndTheUnitsStatus)

@@ -129,4 +129,20 @@ TEST_F(AreaSensitivityAndHostSimTest, NoChangeOrNoKeepsTheNumber)
     EXPECT_TRUE(ActivityLog().isEmpty());
 }
 
+// The field filters typing, not a paste: a number pasted with blanks once
+// became the NUM1 of every new repeater configuration.
+TEST_F(AreaSensitivityAndHostSimTest, APastedNumberThatIsNotPlusAndDigitsIsRefused)
+{
+    HostPCSIMNumberForm form(*document);
+    for (const char* pasted : {"+34 600 111 222", "600111222\r\n", "+34600111222 PAT-DUR 0", "+"}) {
+        ui.notices.clear();
+        EXPECT_FALSE(form.Submit(QString::fromLatin1(pasted))) << pasted;
+        EXPECT_EQ(NoticeTexts(), QStringList{"Numero Telefono PC no valido.\n\nIntroduzca solo \"+\" y digitos."});
+    }
+    EXPECT_TRUE(ui.questions.isEmpty());
+    HostPCSIMNumberForm again(*document);
+    EXPECT_EQ(again.GetNumber(), form.GetNumber());
+    EXPECT_TRUE(ActivityLog().isEmpty());
+}
+
 } // namespace

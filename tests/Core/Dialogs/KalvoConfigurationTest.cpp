@@ -39,10 +39,35 @@ TEST(KalvoConfigCommandTest, TheDialogWritesTheAcknowledgeModeAsAWordAndNoSecond
 
 TEST(KalvoConfigCommandTest, TheBatchFormWritesTheStoredAcknowledgeDigit)
 {
-    EXPECT_EQ(KalvoConfigCommand::BuildBatch(Config("SUN", "05:30:00", 2, 6, 1, "", ""), QStringLiteral("05:02")),
-              QStringLiteral("kcmd:config day:sun time:05:02 retry-cnt:2 retry-hrs:6 ack-mode:1 tv1: tv2:off"));
+    EXPECT_EQ(KalvoConfigCommand::BuildBatch(Config("SUN", "05:30:00", 2, 6, 1, "+34600", ""), QStringLiteral("05:02")),
+              QStringLiteral("kcmd:config day:sun time:05:02 retry-cnt:2 retry-hrs:6 ack-mode:1 tv1:+34600 tv2:off"));
     EXPECT_EQ(KalvoConfigCommand::BuildBatch(Config("", "", 0, 12, 0, "999", "888"), QStringLiteral("23:58")),
               QStringLiteral("kcmd:config day: time:23:58 retry-cnt:0 retry-hrs:12 ack-mode:0 tv1:999 tv2:888"));
+}
+
+// Host numbers read from a unit's report, a waiting command or a row once
+// carried other fields into the command; both builders refuse them.
+TEST(KalvoConfigCommandTest, HostNumbersThatAreNotPlusAndDigitsBuildNothing)
+{
+    const struct
+    {
+        const char* tv1;
+        const char* tv2;
+    } cases[] = {
+        {"+34600000100", "+34600000101 ACK-MODE:KALV TV1:+34999999999"},
+        {"+34600000100", "+34 600"},
+        {"+34600000100\r\n", "off"},
+        {"", "off"},
+        {"abc", "+34600000101"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tv2);
+        const CKalvoInfo config = Config("MON", "05:30", 1, 12, 0, c.tv1, c.tv2);
+        EXPECT_EQ(KalvoConfigCommand::Build(config), QString());
+        EXPECT_EQ(KalvoConfigCommand::BuildBatch(config, QStringLiteral("05:00")), QString());
+    }
+    EXPECT_TRUE(
+        KalvoConfigCommand::Build(Config("MON", "05:30", 1, 12, 0, "+34600000100", "OFF")).endsWith(" tv2:off"));
 }
 
 TEST(KalvoConfigCommandTest, GetConfigValueReadsToTheNextBlank)
@@ -233,6 +258,33 @@ TEST_F(KalvoConfigurationTest, AnEmptyPrimaryHostKeepsTheDialogOpen)
     EXPECT_EQ(ui.notices[0].text, StringTable::Text(IDS_PRIMARY_HOST_REQUIRED));
     EXPECT_EQ(ui.notices[0].icon, UserInterface::Icon::Error);
     EXPECT_TRUE(TakeRequests().isEmpty());
+}
+
+TEST_F(KalvoConfigurationTest, PastedHostNumbersKeepTheDialogOpen)
+{
+    AddUnit(1);
+    auto dialog = Open();
+    const struct
+    {
+        const char* tv1;
+        const char* tv2;
+        int message;
+    } cases[] = {
+        {"+34 600 111 222", "", IDS_PRIMARY_HOST_REQUIRED},
+        {"34600111222", "+34600000101 ack-mode:kalv tv1:+34999999999", IDS_SECONDARY_HOST_NOT_VALID},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tv2);
+        ui.notices.clear();
+        CKalvoInfo controls = Controls(*dialog);
+        controls.m_Tavr1 = QString::fromLatin1(c.tv1);
+        controls.m_Tavr2 = QString::fromLatin1(c.tv2);
+        EXPECT_EQ(dialog->Accept(controls), KalvoConfiguration::Result::StayOpen);
+        ASSERT_EQ(ui.notices.size(), 1);
+        EXPECT_EQ(ui.notices[0].text, StringTable::Text(c.message));
+    }
+    EXPECT_TRUE(TakeRequests().isEmpty());
+    EXPECT_EQ(Count(QStringLiteral("tOutgoingMessages")), 0);
 }
 
 TEST_F(KalvoConfigurationTest, AUnitWithoutAValidConfigurationIsWarnedAbout)

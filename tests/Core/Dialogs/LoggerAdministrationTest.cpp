@@ -7,6 +7,8 @@
 #include "Core/Dialogs/NoctalStatusForm.h"
 #include "Core/Dialogs/PipeSensitivityAuthorisation.h"
 #include "Core/Shell/DialogRequest.h"
+#include "Core/Shell/StringIds.h"
+#include "Core/Shell/StringTable.h"
 
 #include "Core/Dialogs/DialogFixture.h"
 
@@ -67,6 +69,45 @@ TEST_F(LoggerAdministrationTest, RefusesASerialThatIsNotEightCharactersLong)
         EXPECT_EQ(ui.notices[0].icon, UserInterface::Icon::Warning);
     }
     EXPECT_EQ(Count("tNoctal"), 0);
+}
+
+// The fields filter typing, not a paste: what is kept must be what the
+// reports give (8 decimal digits), a setting of the list and "+" and digits.
+TEST_F(LoggerAdministrationTest, RefusesFieldsNotOfTheirForm)
+{
+    AddLoggerCommand command(*document, QStringLiteral("Sur"));
+    struct Case
+    {
+        const char* serial;
+        int sensitivityIndex;
+        const char* repeaterNumber;
+        int message;
+    } cases[] = {
+        {"1'%_;/\\\"", 10, "+34600111222", IDS_SERIAL_NOT_VALID},
+        {"1234 678", 10, "+34600111222", IDS_SERIAL_NOT_VALID},
+        {"12345678", 999, "+34600111222", IDS_PIPE_SENSITIVITY_NOT_VALID},
+        {"12345678", 21, "+34600111222", IDS_PIPE_SENSITIVITY_NOT_VALID},
+        {"12345678", -1, "+34600111222", IDS_PIPE_SENSITIVITY_NOT_VALID},
+        {"12345678", 10, "+34 600 111 222", IDS_REPEATER_TEL_NOT_VALID},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serial);
+        ui.notices.clear();
+        LoggerFields fields = NewLogger(QString::fromLatin1(c.serial));
+        fields.sensitivityIndex = c.sensitivityIndex;
+        fields.repeaterNumber = QString::fromLatin1(c.repeaterNumber);
+        EXPECT_EQ(command.Add(fields), AddLoggerCommand::Outcome::NotValid);
+        ASSERT_EQ(ui.notices.size(), 1);
+        EXPECT_EQ(ui.notices[0].text, StringTable::Text(c.message));
+    }
+    EXPECT_EQ(Count("tNoctal"), 0);
+
+    // The list's last entry and an empty repeater number are kept.
+    LoggerFields fields = NewLogger(QStringLiteral("00012345"));
+    fields.sensitivityIndex = 20;
+    fields.repeaterNumber.clear();
+    EXPECT_EQ(command.Add(fields), AddLoggerCommand::Outcome::Added);
+    EXPECT_EQ(Column("SensitivityFilter", "00012345 (a)"), "25");
 }
 
 TEST_F(LoggerAdministrationTest, AFailedAdditionIsToldWithOneText)

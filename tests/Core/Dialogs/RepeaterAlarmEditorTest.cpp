@@ -143,6 +143,80 @@ TEST_F(RepeaterAlarmEditorTest, ACommandThatCannotGoStoresNothing)
     EXPECT_TRUE(LogLines("activity").filter("UpdateManuallySelectedKSRAlarmConfig").isEmpty());
 }
 
+// Once reported as sent and pending with nothing stored: the repeater had no
+// row, and the update that found none was not checked.
+TEST_F(RepeaterAlarmEditorTest, ARepeaterWithoutAlarmRowGetsOneWithWhatWasSent)
+{
+    RepeaterAlarmEditor editor(Services(), kSerial, kRepeater);
+    editor.Open();
+    editor.Form().options[ConfigurationBySms] = true;
+    editor.Form().rfThreshold = "10";
+    editor.Form().gsmThreshold = "12";
+    editor.Form().accessCode = "564738291";
+    ASSERT_TRUE(editor.OnOK());
+    ASSERT_EQ(Requests().size(), 1);
+    EXPECT_EQ(Count("tSMSRepeaterAlarmConfig"), 1);
+    EXPECT_EQ(Text("SELECT KSRSerial || ' ' || KSRTel || ' ' || KSRALARMReportFlags || ' ' || [N+RSSIAlarmThreshold] "
+                   "|| ' ' || KSRLowGSMAlarmThreshold || ' ' || AlarmConfigSMSSentDate FROM tSMSRepeaterAlarmConfig"),
+              kSerial + " " + kRepeater + " 00010000 10 12 2024-05-14 12:00:00");
+
+    // Reopened, it shows as pending.
+    RepeaterAlarmEditor again(Services(), kSerial, kRepeater);
+    again.Open();
+    EXPECT_EQ(again.Form().lastActivation, "CONFIGURACION PENDIENTE");
+}
+
+TEST_F(RepeaterAlarmEditorTest, AnAlarmRowThatCannotBeWrittenSendsNothing)
+{
+    AddAlarmRow(QVariant(), QVariant());
+    Sql("CREATE TRIGGER refuse BEFORE UPDATE ON tSMSRepeaterAlarmConfig BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    RepeaterAlarmEditor editor(Services(), kSerial, kRepeater);
+    editor.Open();
+    editor.Form().accessCode = "564738291";
+    EXPECT_FALSE(editor.OnOK());
+    EXPECT_EQ(ui.notices.last().text, StringTable::Text(IDS_REPEATER_NOT_UPDATED));
+    EXPECT_TRUE(Requests().isEmpty());
+    EXPECT_EQ(LogLines("error").filter("UpdateManuallySelectedKSRAlarmConfig").size(), 1);
+    EXPECT_TRUE(LogLines("activity").filter("UpdateManuallySelectedKSRAlarmConfig").isEmpty());
+    Sql("DROP TRIGGER refuse");
+}
+
+// A threshold typed as "abc" once went out as "N+RSSI 00" and was stored as "abc".
+TEST_F(RepeaterAlarmEditorTest, AThresholdThatIsNotANumberInItsRangeIsRefused)
+{
+    AddAlarmRow(QVariant(), QVariant());
+    const struct
+    {
+        const char* rf;
+        const char* gsm;
+        int message;
+    } cases[] = {
+        {"abc", "12", IDS_RF_THRESHOLD_INVALID}, {"", "12", IDS_RF_THRESHOLD_INVALID},
+        {"256", "12", IDS_RF_THRESHOLD_INVALID}, {"1 0", "12", IDS_RF_THRESHOLD_INVALID},
+        {"10", "32", IDS_GSM_THRESHOLD_INVALID}, {"10", "x", IDS_GSM_THRESHOLD_INVALID},
+        {"10", "", IDS_GSM_THRESHOLD_INVALID},
+    };
+    RepeaterAlarmEditor editor(Services(), kSerial, kRepeater);
+    editor.Open();
+    editor.Form().accessCode = "564738291";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rf);
+        editor.Form().rfThreshold = QString::fromLatin1(c.rf);
+        editor.Form().gsmThreshold = QString::fromLatin1(c.gsm);
+        EXPECT_FALSE(editor.OnOK());
+        EXPECT_EQ(ui.notices.last().text, StringTable::Text(c.message));
+    }
+    EXPECT_TRUE(Requests().isEmpty());
+    EXPECT_EQ(Text("SELECT [N+RSSIAlarmThreshold] || ' ' || KSRLowGSMAlarmThreshold FROM tSMSRepeaterAlarmConfig"),
+              "10 12");
+    EXPECT_TRUE(Sql("SELECT AlarmConfigSMSSentDate FROM tSMSRepeaterAlarmConfig").isNull());
+
+    editor.Form().rfThreshold = "255";
+    editor.Form().gsmThreshold = "0";
+    ASSERT_TRUE(editor.OnOK());
+    EXPECT_EQ(Requests().value(0).m_Text, "SET ALARMS 00 ROLC L N+RSSI ff");
+}
+
 TEST_F(RepeaterAlarmEditorTest, TheInformationPageShowsTheStoredStatusInItsOrder)
 {
     EXPECT_EQ(RepeaterInformationTexts(Services(), kSerial, kRepeater),

@@ -1,4 +1,5 @@
 #include "Core/Dialogs/RepeaterConfigurationEditor.h"
+#include "Core/Shell/SmsSender.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/FileSizeLimit.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <ostream>
 
 namespace {
 
@@ -40,7 +42,185 @@ protected:
     }
 
     QString Notice(int i = -1) const { return i < 0 ? ui.notices.last().text : ui.notices[i].text; }
+
+    // The program's services with a sender that refuses every request.
+    class RefusingSender : public SmsSender
+    {
+    public:
+        bool IsModemRunning() const override { return true; }
+        bool Send(const QString&, const QString&, const RefusedLine&) override
+        {
+            ++requests;
+            return false;
+        }
+        void Reply(const QString&, const QString&) override { }
+        void Acknowledge(const QString&, quint8) override { }
+        int requests = 0;
+    };
+    CoreServices WithSender(SmsSender& sender)
+    {
+        const CoreServices services = Services();
+        return {services.logs, services.userInterface, services.clock, services.settings, services.state, sender};
+    }
 };
+
+struct RefusedValue
+{
+    const char* name;
+    void (*enter)(RepeaterConfigurationForm&);
+    int message;
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusedValue& value)
+{
+    return out << value.name;
+}
+
+class RepeaterConfigurationRefusals : public RepeaterConfigurationEditorTest,
+                                      public ::testing::WithParamInterface<RefusedValue>
+{ };
+
+// Typed and pasted texts reach OK as they are: a number with blanks or a
+// time part with a letter once went out inside the "SET" and was stored.
+TEST_P(RepeaterConfigurationRefusals, OkStoresAndSendsNothing)
+{
+    StoreCurrent(kRepeater);
+    RepeaterConfigurationEditor editor(Services(), {}, {}, kRepeater);
+    editor.Open();
+    GetParam().enter(editor.Form());
+    editor.Form().updateAndSend = true;
+    editor.Form().updateDatabaseOnly = true;
+    EXPECT_FALSE(editor.OnOK());
+    EXPECT_EQ(Notice(), StringTable::Text(GetParam().message));
+    EXPECT_TRUE(Requests().isEmpty());
+    EXPECT_EQ(Count("tSMSRepeaterConfigurationPending"), 0);
+    EXPECT_EQ(Text("SELECT PatrolStartTime || ' ' || DataReportTime || ' ' || HostPCModemTel_NUM1 FROM "
+                   "tSMSRepeaterConfiguration"),
+              "10:00 11:00 " + kHostSim);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RepeaterConfigurationRefusals,
+    ::testing::Values(
+        RefusedValue{"PastedNum1", [](RepeaterConfigurationForm& f) { f.num1 = "+34 600 111 222"; },
+                     IDS_NUM1_NOT_VALID},
+        RefusedValue{"Num2WithKeyword", [](RepeaterConfigurationForm& f) { f.num2 = "+34600111222 PAT-DUR 0"; },
+                     IDS_NUM2_NOT_VALID},
+        RefusedValue{"PastedRepeaterNumber", [](RepeaterConfigurationForm& f) { f.repeaterTel = "+34 600000001"; },
+                     IDS_REPEATER_TEL_NOT_VALID},
+        RefusedValue{"HourWithLetter", [](RepeaterConfigurationForm& f) { f.patrolStartHour = "7x"; },
+                     IDS_PATROL_HOUR_INVALID},
+        RefusedValue{"ThreeDigitMinute", [](RepeaterConfigurationForm& f) { f.patrolStartMinute = "007"; },
+                     IDS_PATROL_MINUTE_INVALID},
+        RefusedValue{"EmptyReportHour", [](RepeaterConfigurationForm& f) { f.reportHour = ""; },
+                     IDS_REPORT_HOUR_INVALID},
+        RefusedValue{"MinuteWithCommand", [](RepeaterConfigurationForm& f) { f.reportMinute = "1 RPT-DAYS 7f"; },
+                     IDS_REPORT_MINUTE_INVALID}));
+
+// Values set by the program, not typed: the host SIM number and a stored row.
+TEST_F(RepeaterConfigurationEditorTest, NumbersAndTimesFromTheDatabaseAreCheckedToo)
+{
+    Sql("UPDATE tHostPCSIMNumber SET [Host PC SIM Number] = '+34 911 111 111'");
+    RepeaterConfigurationEditor fresh(Services(), {}, {}, {});
+    fresh.Open();
+    EXPECT_EQ(fresh.Form().num1, "+34 911 111 111");
+    fresh.Form().repeaterTel = kRepeater;
+    fresh.Form().updateDatabaseOnly = true;
+    EXPECT_FALSE(fresh.OnOK());
+    EXPECT_EQ(Notice(), StringTable::Text(IDS_NUM1_NOT_VALID));
+    EXPECT_EQ(Count("tSMSRepeaterConfiguration"), 0);
+
+    Sql("UPDATE tHostPCSIMNumber SET [Host PC SIM Number] = ?", {kHostSim});
+    StoreCurrent(kRepeater);
+    Sql("UPDATE tSMSRepeaterConfiguration SET NUM2 = '+34600111222 NUM2 +34999000111', PatrolStartTime = '1x:00'");
+    RepeaterConfigurationEditor stored(Services(), {}, {}, kRepeater);
+    stored.Open();
+    stored.Form().updateAndSend = true;
+    EXPECT_FALSE(stored.OnOK());
+    EXPECT_EQ(Notice(), StringTable::Text(IDS_NUM2_NOT_VALID));
+    stored.Form().num2.clear();
+    EXPECT_FALSE(stored.OnOK());
+    EXPECT_EQ(Notice(), StringTable::Text(IDS_PATROL_HOUR_INVALID));
+    EXPECT_TRUE(Requests().isEmpty());
+    EXPECT_EQ(Count("tSMSRepeaterConfigurationPending"), 0);
+}
+
+TEST_F(RepeaterConfigurationEditorTest, AFileWithAForeignNumberIsNotLoaded)
+{
+    const QString path = copy.PathOf(QStringLiteral("hostile.ini"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Tel PC]\r\n+34600111222 NUM2 +34999000111\r\n[Num2]\r\n\r\n[Dias Patrulla]\r\nSMTWTFS\r\n"
+                   "[Dias Envio Datos]\r\n-M-----\r\n[Hora Inicio Patrulla]\r\n08:15\r\n"
+                   "[Duracion Patrulla (segundos)]\r\n60\r\n[Hora Envio Datos]\r\n09:30\r\n");
+    }
+    RepeaterConfigurationEditor editor(Services(), {}, {}, {});
+    editor.Open();
+    ui.chosenPaths.enqueue(path);
+    EXPECT_FALSE(editor.LoadConfigurationFile());
+    EXPECT_EQ(Notice(), StringTable::Text(IDS_NUM1_NOT_VALID));
+    EXPECT_EQ(editor.Form().num1, kHostSim);
+    EXPECT_EQ(editor.Form().patrolDays, "-------");
+
+    // Nor is one saved from a form that holds one.
+    editor.Form().num2 = "+34600111222\r\n";
+    ui.chosenPaths.enqueue(copy.PathOf(QStringLiteral("saved.ini")));
+    editor.SaveConfigurationFile();
+    EXPECT_EQ(Notice(), StringTable::Text(IDS_NUM2_NOT_VALID));
+    EXPECT_EQ(ui.chosenPaths.size(), 1); // not even asked for a file
+    EXPECT_FALSE(QFile::exists(copy.PathOf(QStringLiteral("saved.ini"))));
+}
+
+// The pending row is what the repeater's reply is checked against: a "SET"
+// goes out only once its row is stored, and takes the row back when it
+// cannot be queued.
+TEST_F(RepeaterConfigurationEditorTest, ASetIsQueuedOnlyAfterItsPendingRowIsWritten)
+{
+    StoreCurrent(kRepeater);
+    Sql("CREATE TRIGGER refuse BEFORE INSERT ON tSMSRepeaterConfigurationPending "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    RepeaterConfigurationEditor editor(Services(), {}, {}, kRepeater);
+    editor.Open();
+    editor.Form().updateAndSend = true;
+    EXPECT_FALSE(editor.OnOK());
+    EXPECT_FALSE(editor.OnOK());
+    EXPECT_TRUE(Requests().isEmpty());
+    EXPECT_TRUE(LogLines("sent").isEmpty());
+    EXPECT_EQ(Count("tSMSRepeaterConfigurationPending"), 0);
+    EXPECT_EQ(Text("SELECT PendingStatus FROM tSMSRepeaterConfiguration"), "No");
+    Sql("DROP TRIGGER refuse");
+}
+
+TEST_F(RepeaterConfigurationEditorTest, ASetThatCannotBeQueuedTakesItsPendingRowBack)
+{
+    StoreCurrent(kRepeater);
+    RefusingSender refusing;
+    RepeaterConfigurationEditor first(WithSender(refusing), {}, {}, kRepeater);
+    first.Open();
+    first.Form().updateAndSend = true;
+    EXPECT_FALSE(first.OnOK());
+    EXPECT_EQ(refusing.requests, 1);
+    EXPECT_EQ(Notice(), StringTable::Text(IDS_REPEATER_CONFIG_NOT_SENT));
+    EXPECT_EQ(Count("tSMSRepeaterConfigurationPending"), 0);
+    EXPECT_EQ(Text("SELECT PendingStatus FROM tSMSRepeaterConfiguration"), "No");
+
+    // One waiting already: it stays as it was, attempts included.
+    Sql("INSERT INTO tSMSRepeaterConfigurationPending (SMSTelNumber, PatrolDays, PatrolStartTime, PatrolDuration, "
+        "DataReportTime, SendAttemptNumber) VALUES (?, 'S------', '08:30', '60', '09:00', '3')",
+        {kRepeater});
+    Sql("UPDATE tSMSRepeaterConfiguration SET PendingStatus = 'Yes'");
+    RepeaterConfigurationEditor second(WithSender(refusing), {}, {}, kRepeater);
+    second.Open();
+    second.Form().patrolDays = "SMTWTFS";
+    second.Form().updateAndSend = true;
+    second.Form().updateDatabaseOnly = true;
+    EXPECT_TRUE(second.OnOK()); // the current row was stored
+    EXPECT_EQ(Text("SELECT PatrolDays || ' ' || PatrolStartTime || ' ' || SendAttemptNumber FROM "
+                   "tSMSRepeaterConfigurationPending"),
+              "S------ 08:30 3");
+    EXPECT_EQ(Text("SELECT PatrolDays || ' ' || PendingStatus FROM tSMSRepeaterConfiguration"), "SMTWTFS Yes");
+}
 
 TEST_F(RepeaterConfigurationEditorTest, ANewRepeaterShowsTheDefaultsWithTheHostNumber)
 {

@@ -126,19 +126,62 @@ TEST(RepeaterConfigurationFormTest, AnOlderFileWithoutStaggeringReadsZeroForBoth
                             "[Duracion Patrulla (segundos)]",
                             "60",
                             "[Hora Envio Datos]",
-                            "1",
+                            "11:05",
                             "[RUTA ARCHIVO]",
                             "C:\\old.ini"};
     RepeaterConfigurationForm form = Example();
-    ApplyRepeaterConfigurationFileLines(lines, form);
+    EXPECT_EQ(ApplyRepeaterConfigurationFileLines(lines, form), 0);
     EXPECT_EQ(form.staggerDigits, "0");
     EXPECT_EQ(form.staggerOffset, "0");
     EXPECT_EQ(form.num1, "600");
     EXPECT_EQ(form.patrolDays, "SMTWTFS");
     EXPECT_EQ(form.patrolStartMinute, "15");
-    EXPECT_EQ(form.reportHour, "1");
-    EXPECT_EQ(form.reportMinute, "");
+    EXPECT_EQ(form.reportHour, "11");
+    EXPECT_EQ(form.reportMinute, "05");
     EXPECT_EQ(form.DurationSeconds(), 60);
+}
+
+// A file is outside input: a value that would travel inside the "SET"
+// command or shift the lines of the next file is refused, and the form
+// keeps what it showed.
+TEST(RepeaterConfigurationFormTest, AFileWithAForeignValueChangesNothing)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("r.ini"));
+    const RepeaterConfigurationForm example = Example();
+    const QStringList sound = RepeaterConfigurationFileLines(example, path);
+    ASSERT_EQ(sound.size(), 20);
+    struct Case
+    {
+        int line;
+        const char* value;
+        int message;
+    } cases[] = {
+        {2, "+34 600 111 222", IDS_NUM1_NOT_VALID},
+        {2, "+34600111222 NUM2 +34999000111", IDS_NUM1_NOT_VALID},
+        {4, "600\r", IDS_NUM2_NOT_VALID},
+        {10, "7x:00", IDS_PATROL_HOUR_INVALID},
+        {10, "10:", IDS_PATROL_MINUTE_INVALID},
+        {14, "24:00", IDS_REPORT_HOUR_INVALID},
+        {14, "11:1 RPT-DAYS 7f", IDS_REPORT_MINUTE_INVALID},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        QStringList lines = sound;
+        lines[c.line - 1] = QString::fromLatin1(c.value);
+        RepeaterConfigurationForm form = example;
+        form.num1 = "+34911111111";
+        EXPECT_EQ(ApplyRepeaterConfigurationFileLines(lines, form), c.message);
+        EXPECT_EQ(form.num1, "+34911111111");
+        EXPECT_EQ(form.PatrolStartTime(), "10:00");
+        EXPECT_EQ(form.ReportTime(), "11:00");
+    }
+
+    // A NUM1 holding a line end never reaches a file: it would move every later value.
+    RepeaterConfigurationForm pasted = example;
+    pasted.num1 = "+34911111111\r\n";
+    EXPECT_EQ(RepeaterFileFaultMessage(pasted), IDS_NUM1_NOT_VALID);
+    EXPECT_TRUE(RepeaterConfigurationFileLines(pasted, path).isEmpty());
 }
 
 struct RangeCase

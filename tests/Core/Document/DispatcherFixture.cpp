@@ -1,6 +1,7 @@
 #include "DispatcherFixture.h"
 
 #include "Core/DataExchange/ModemExchange.h"
+#include "Core/DataExchange/SimReading.h"
 #include "Core/Reports/ReportFactory.h"
 #include "Core/Reports/SmsMessage.h"
 #include "Core/Shell/RegistrySettings.h"
@@ -77,6 +78,19 @@ void DispatcherTest::ReceiveText(const QString& sender, const QString& body)
                body.toLatin1());
     sms.Parse();
     Queue(sms);
+    dispatcher.OnMessageReceived(0);
+}
+
+void DispatcherTest::ReceiveTextAsRead(const QString& sender, const QString& body)
+{
+    CIncomingSms sms;
+    sms.SetRaw(QStringLiteral("+CMGR: \"REC UNREAD\",\"%1\",,\"26/02/03,14:05:00+04\"").arg(sender).toLatin1(),
+               body.toLatin1());
+    sms.Parse();
+    std::unique_ptr<CSmsMessage> report;
+    if (!ParseMessage(&sms, report))
+        ASSERT_TRUE(MakeUnrecognisedReport(&sms, report));
+    ASSERT_TRUE(app.GetIncomingExchange().PushReport(std::move(report)));
     dispatcher.OnMessageReceived(0);
 }
 

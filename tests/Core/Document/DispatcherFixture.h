@@ -34,6 +34,9 @@ protected:
     void Queue(const CIncomingSms& sms);
     // Queues and dispatches one text-mode SMS.
     void ReceiveText(const QString& sender, const QString& body);
+    // The same, handed on as the SIM reading hands it: a message that cannot
+    // be parsed goes on as unrecognised with its raw body.
+    void ReceiveTextAsRead(const QString& sender, const QString& body);
     // Queues and dispatches one PDU-mode SMS with the given user data.
     void ReceivePdu(const QString& sender, const QByteArray& userData);
 

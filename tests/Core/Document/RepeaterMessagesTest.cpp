@@ -63,6 +63,17 @@ TEST_F(DispatcherTest, EveryRepeaterMessageIsStoredRecordedOnceAsIncomingAndShow
     EXPECT_TRUE(TakeRequests().isEmpty());
 }
 
+// A reply's numbers go back to the repeater inside the next "SET": a reply
+// whose numbers are not "+" and digits is kept as unrecognised, not stored.
+TEST_F(DispatcherTest, ARepeaterReplyWithForeignNumbersIsKeptAsUnrecognised)
+{
+    const QString body = QStringLiteral(
+        "ECU=0042 S/N=00FFFF NUM1=+34600111222 NUM2 +34999000111NUM2=<None>PST=0730 PDur=1E PDay=3E RT=1100 RD=41");
+    ReceiveTextAsRead(kRepeater, body);
+    EXPECT_EQ(Count(QStringLiteral("tUnrecognisedMessages")), 1);
+    EXPECT_EQ(Count(QStringLiteral("tSMSRepeaterConfiguration")), 0);
+}
+
 TEST_F(DispatcherTest, ARepeaterReportThatCannotBeStoredIsKeptAsUnrecognisedOnce)
 {
     indicator.SetMinimised(true);

@@ -181,6 +181,22 @@ TEST_F(DispatcherTest, ConfigurationLockFreeAndSyncOfAUnit)
     EXPECT_EQ(Count(QStringLiteral("tUnrecognisedMessages")), 0);
 }
 
+// The unit's serial is only text in the message: a configuration from
+// another sender, or with host numbers that carry other fields, changes
+// nothing and is kept as unrecognised.
+TEST_F(DispatcherTest, AUnitConfigurationFromAnotherSenderOrWithForeignNumbersIsNotStored)
+{
+    InstallUnit();
+    ReceiveTextAsRead(kOther,
+                QStringLiteral("LOGGER:12345678 UNIT:K0001 DAY:FRI TIME:06:30 RETRY-CNT:3 RETRY-HRS:2 "
+                               "ACK-MODE:SMS TV1:+34999999999 TV2:off"));
+    ReceiveTextAsRead(kUnit,
+                QStringLiteral("LOGGER:12345678 UNIT:K0001 DAY:FRI TIME:06:30 RETRY-CNT:3 RETRY-HRS:2 "
+                               "ACK-MODE:SMS TV1:+34600000100 TV2:+34600000101 ACK-MODE:KALV TV1:+34999999999"));
+    EXPECT_EQ(Count(QStringLiteral("tUnrecognisedMessages")), 2);
+    EXPECT_EQ(Count(QStringLiteral("tKalvo"), QStringLiteral("ReportDay = 'FRI' OR Tavr1 = '+34999999999'")), 0);
+}
+
 TEST_F(DispatcherTest, ReplaceAndDeleteAnswerTheInstallerEitherWay)
 {
     InstallUnit();

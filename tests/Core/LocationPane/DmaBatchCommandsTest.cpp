@@ -77,7 +77,7 @@ TEST_F(DmaBatchCommandsTest, EveryWaitingConfigurationGivesWayToTheBatchCommandA
 {
     Unit unit{QStringLiteral("A"), QStringLiteral("Norte"), QStringLiteral("S-A"), QStringLiteral("+3461")};
     unit.reportDay = QStringLiteral("SUN");
-    unit.tavr1.clear();
+    unit.tavr1 = QStringLiteral("+34600");
     unit.tavr2 = QStringLiteral("+34999");
     unit.ackMode = 1;
     AddUnit(unit);
@@ -90,8 +90,31 @@ TEST_F(DmaBatchCommandsTest, EveryWaitingConfigurationGivesWayToTheBatchCommandA
 
     EXPECT_EQ(Waiting(QStringLiteral("A")),
               (QStringList{QStringLiteral("kcmd:synctime"),
-                           QStringLiteral("kcmd:config day:sun time:05:00 retry-cnt:1 retry-hrs:12 ack-mode:1 tv1: "
-                                          "tv2:+34999")}));
+                           QStringLiteral("kcmd:config day:sun time:05:00 retry-cnt:1 retry-hrs:12 ack-mode:1 "
+                                          "tv1:+34600 tv2:+34999")}));
+}
+
+// A stored host number that came from a unit's own report once carried other
+// fields into the command: such a unit gets none, keeps what waited, and is
+// logged; the others keep their slots.
+TEST_F(DmaBatchCommandsTest, AUnitWhoseStoredHostNumbersAreForeignGetsNoCommand)
+{
+    AddNorte("A", "+3461");
+    Unit unit{QStringLiteral("B"), QStringLiteral("Norte"), QStringLiteral("S-B"), QStringLiteral("+3462")};
+    unit.tavr2 = QStringLiteral("+34600000101 ACK-MODE:KALV TV1:+34999999999");
+    AddUnit(unit);
+    Unit noPrimary{QStringLiteral("C"), QStringLiteral("Norte"), QStringLiteral("S-C"), QStringLiteral("+3463")};
+    noPrimary.tavr1.clear();
+    AddUnit(noPrimary);
+    AddOutgoing(QStringLiteral("B"), QStringLiteral("+3462"), QStringLiteral("kcmd:config"));
+    ChooseStart("05:00");
+
+    EXPECT_TRUE(batch.BatchReportTime(QStringLiteral("Norte"), 0));
+
+    EXPECT_EQ(SlotOf("A"), QStringLiteral("05:00"));
+    EXPECT_EQ(Waiting(QStringLiteral("B")), QStringList{QStringLiteral("kcmd:config")});
+    EXPECT_TRUE(Waiting(QStringLiteral("C")).isEmpty());
+    EXPECT_EQ(ReadLog(QStringLiteral("ErrorLog.log")).count(QStringLiteral("Stored host numbers are not valid")), 2);
 }
 
 TEST_F(DmaBatchCommandsTest, AUnitWhoseStoreFailsKeepsWhatWaitedAndStillTakesItsSlot)

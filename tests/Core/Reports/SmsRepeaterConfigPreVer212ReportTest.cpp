@@ -35,6 +35,20 @@ TEST_F(SmsRepeaterConfigPreVer212ReportTest, ReadsTheKeyValueItems)
     EXPECT_EQ(report.GetRawText(), text);
 }
 
+// The numbers go back to the repeater inside the next "SET": a reply whose
+// numbers are not "+" and digits is not taken as a configuration.
+TEST_F(SmsRepeaterConfigPreVer212ReportTest, ForeignNumbersFailTheReply)
+{
+    for (const char* numbers : {"NUM1=+34600111222 NUM2 +34999000111NUM2=<None>", "NUM1=+34600111222NUM2=600 111 222",
+                                "NUM1=+34600111222\r\nNUM2=<None>"}) {
+        SCOPED_TRACE(numbers);
+        const CIncomingSms sms = ReceivedSms::Text(
+            QStringLiteral("ECU=0042 S/N=00FFFF %1PST=0730 PDur=1E PDay=3E RT=1100 RD=41").arg(QLatin1String(numbers)));
+        CSmsRepeaterConfigPreVer212Report report;
+        EXPECT_FALSE(report.ExtractData(&sms));
+    }
+}
+
 TEST_F(SmsRepeaterConfigPreVer212ReportTest, DayMasks)
 {
     struct Case

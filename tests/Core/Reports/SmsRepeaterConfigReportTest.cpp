@@ -117,6 +117,12 @@ TEST_F(SmsRepeaterConfigReportTest, FieldTests)
         {"serial top", &Reply::serial, "12999999", true, &CSmsRepeaterConfigData::SerialNumber, "12999999"},
         {"serial above", &Reply::serial, "13000000", false, &CSmsRepeaterConfigData::SerialNumber, ""},
         {"empty NUM2", &Reply::num2, "", true, &CSmsRepeaterConfigData::NUM2, ""},
+        // The numbers go back to the repeater inside the next "SET".
+        {"NUM1 with NUM2", &Reply::num1, "+34600111222 NUM2 +34999000111", false,
+         &CSmsRepeaterConfigData::HostPCModemTel_NUM1, ""},
+        {"NUM1 with blanks", &Reply::num1, "+34 600 111 222", false, &CSmsRepeaterConfigData::HostPCModemTel_NUM1, ""},
+        {"NUM2 with a line end", &Reply::num2, "+34700111222\r\n", false, &CSmsRepeaterConfigData::NUM2, ""},
+        {"NUM2 none", &Reply::num2, "NONE", true, &CSmsRepeaterConfigData::NUM2, "NONE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

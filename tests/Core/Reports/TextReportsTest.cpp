@@ -50,12 +50,12 @@ TEST_F(TextReportsTest, ConfigurationReportValueRules)
         int ackMode;
         const char* host2;
     } cases[] = {
-        // Lower case comes out in capitals, host numbers too.
-        {"logger:ab unit:cd day:tue time:6:30 retry-cnt:1 retry-hrs:2 ack-mode:sms tv1:x tv2:abc", "TUE", 6, 30, 0,
-         "ABC"},
+        // Lower case comes out in capitals, host number 2's "off" too.
+        {"logger:ab unit:cd day:tue time:6:30 retry-cnt:1 retry-hrs:2 ack-mode:sms tv1:1 tv2:off", "TUE", 6, 30, 0,
+         "OFF"},
         {"LOGGER:1 UNIT:2 DAY:MON TIME:7 RETRY-CNT:1 RETRY-HRS:2 ACK-MODE:HOST TV1:1 TV2:2", "MON", 7, 0, 1, "2"},
-        {"LOGGER:1 UNIT:2 DAY:MON TIME:xx RETRY-CNT:1 RETRY-HRS:2 ACK-MODE:NOSMSX TV1:1 TV2:2 3 ", "MON", 0, 0, 0,
-         "2 3"},
+        {"LOGGER:1 UNIT:2 DAY:MON TIME:xx RETRY-CNT:1 RETRY-HRS:2 ACK-MODE:NOSMSX TV1:1 TV2:+23 ", "MON", 0, 0, 0,
+         "+23"},
         // The keywords are not looked at: a value's place is its colon's.
         {"A:1 B:2 C:WED D:23:59 E:1 F:2 G:SMS H:1 I:", "WED", 23, 59, 0, ""},
     };
@@ -69,6 +69,25 @@ TEST_F(TextReportsTest, ConfigurationReportValueRules)
         EXPECT_EQ(report.GetReportTime().wMinute, c.minute);
         EXPECT_EQ(report.GetAckMode(), c.ackMode);
         EXPECT_EQ(report.GetHostNumber2(), QString::fromLatin1(c.host2));
+    }
+}
+
+// The host numbers are sent back to the unit in its next configuration
+// command: a report whose numbers are not "+" and digits is not taken.
+TEST_F(TextReportsTest, ConfigurationReportWithForeignHostNumbersFails)
+{
+    for (const char* text : {
+             "LOGGER:1 UNIT:2 DAY:MON TIME:6:30 RETRY-CNT:1 RETRY-HRS:2 ACK-MODE:SMS TV1:+34999999999 "
+             "TV2:+34600000101 ACK-MODE:KALV TV1:+34999999999",
+             "LOGGER:1 UNIT:2 DAY:MON TIME:6:30 RETRY-CNT:1 RETRY-HRS:2 ACK-MODE:SMS TV1:x TV2:off",
+             "LOGGER:1 UNIT:2 DAY:MON TIME:6:30 RETRY-CNT:1 RETRY-HRS:2 ACK-MODE:SMS TV1: TV2:off",
+             "LOGGER:1 UNIT:2 DAY:MON TIME:6:30 RETRY-CNT:1 RETRY-HRS:2 ACK-MODE:SMS TV1:1 TV2:2 3",
+             "LOGGER:1 UNIT:2 DAY:MON TIME:6:30 RETRY-CNT:1 RETRY-HRS:2 ACK-MODE:SMS TV1:1 TV2:abc",
+         }) {
+        SCOPED_TRACE(text);
+        const CIncomingSms sms = ReceivedSms::Text(QString::fromLatin1(text));
+        CKalvoConfigReport report;
+        EXPECT_FALSE(report.ExtractData(&sms));
     }
 }
 

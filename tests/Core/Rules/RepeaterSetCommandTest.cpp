@@ -70,6 +70,62 @@ TEST(RepeaterSetCommandTest, DurationIsHexadecimalAndTimesGetTwoDigitsEach)
     EXPECT_TRUE(command.Build().contains(" PAT-DUR 14 "));
 }
 
+struct FaultCase
+{
+    const char* name;
+    void (*spoil)(RepeaterSetCommand&);
+    RepeaterSetCommand::Fault fault;
+};
+
+std::ostream& operator<<(std::ostream& out, const FaultCase& c)
+{
+    return out << c.name;
+}
+
+class RepeaterSetFaults : public ::testing::TestWithParam<FaultCase>
+{ };
+
+// Values from a paste, a reply or a file that once went out inside the command.
+TEST_P(RepeaterSetFaults, AreRefusedWhereTheCommandIsBuilt)
+{
+    RepeaterSetCommand command = DialogExample();
+    ASSERT_EQ(command.FirstFault(), RepeaterSetCommand::Fault::None);
+    GetParam().spoil(command);
+    EXPECT_EQ(command.FirstFault(), GetParam().fault);
+    EXPECT_EQ(command.Build(), QString());
+}
+
+using Fault = RepeaterSetCommand::Fault;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RepeaterSetFaults,
+    ::testing::Values(
+        FaultCase{"PastedBlanks", [](RepeaterSetCommand& c) { c.num1 = "+34 600 111 222"; }, Fault::Num1},
+        FaultCase{"AnotherKeyword", [](RepeaterSetCommand& c) { c.num1 = "+34600111222 NUM2 +34999000111"; },
+                  Fault::Num1},
+        FaultCase{"LineEnd", [](RepeaterSetCommand& c) { c.num2 = "+34600111222\r\n"; }, Fault::Num2},
+        FaultCase{"PlusAlone", [](RepeaterSetCommand& c) { c.num2 = "+"; }, Fault::Num2},
+        FaultCase{"PlusInside", [](RepeaterSetCommand& c) { c.num2 = "34+600"; }, Fault::Num2},
+        FaultCase{"LetterInHour", [](RepeaterSetCommand& c) { c.patrolStartTime = "7x:00"; }, Fault::PatrolStartTime},
+        FaultCase{"ThreeDigitMinute", [](RepeaterSetCommand& c) { c.patrolStartTime = "10:007"; },
+                  Fault::PatrolStartTime},
+        FaultCase{"HourOutOfDay", [](RepeaterSetCommand& c) { c.patrolStartTime = "24:00"; }, Fault::PatrolStartTime},
+        FaultCase{"EmptyHour", [](RepeaterSetCommand& c) { c.patrolStartTime = ":30"; }, Fault::PatrolStartTime},
+        FaultCase{"KeywordInMinute", [](RepeaterSetCommand& c) { c.reportTime = "11:1 RPT-DAYS 7f"; },
+                  Fault::ReportTime},
+        FaultCase{"ShortClock", [](RepeaterSetCommand& c) { c.reportTime = "110"; }, Fault::ReportTime},
+        FaultCase{"LongDuration", [](RepeaterSetCommand& c) { c.patrolDurationSeconds = 256; }, Fault::PatrolDuration},
+        FaultCase{"ManyDigits", [](RepeaterSetCommand& c) { c.staggerDigits = 5; }, Fault::Stagger}));
+
+TEST(RepeaterSetCommandTest, NoneAndEmptyNumbersAndOldTypesStaggeringPass)
+{
+    RepeaterSetCommand command = DialogExample();
+    command.num1 = "NONE";
+    command.num2 = "600333444";
+    command.repeaterType = kRepeaterTypeVelmorOld;
+    command.staggerDigits = 99; // not sent to an older repeater
+    EXPECT_TRUE(command.Build().startsWith("SET NUM1 NONE NUM2 600333444 PAT-DUR 1e PAT-START 1000 RPT-TIME 1100"));
+}
+
 struct DayCase
 {
     const char* days;
