@@ -279,6 +279,8 @@ public:
     TAVRIN_DOC_FORWARD(AddNoctalHistory)
     TAVRIN_DOC_FORWARD(UpdateNoctalDetails)
     TAVRIN_DOC_FORWARD(MoveNoctalToAreaRegion)
+    TAVRIN_DOC_FORWARD(MoveNoctalWithoutData)
+    TAVRIN_DOC_FORWARD(IsNewAreaRegionNameFree)
     TAVRIN_DOC_FORWARD(SetNoctalActive)
     TAVRIN_DOC_FORWARD(SetNoctalInactive)
     TAVRIN_DOC_FORWARD(SetNoctalInactiveBySerial)

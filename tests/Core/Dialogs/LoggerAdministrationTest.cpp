@@ -217,6 +217,42 @@ TEST_F(LoggerAdministrationTest, MovingWithoutDataStartsTheLoggerAfreshForSerial
     }
 }
 
+TEST_F(LoggerAdministrationTest, AMoveWithoutDataWhoseAdditionFailsChangesNothingAndSaysWhy)
+{
+    struct Case
+    {
+        const char* name;
+        const char* fault;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"serial of a working unit", "INSERT INTO tKalvo (LocationRef, SerialNumber) VALUES ('L1', '12345678')",
+         "Unit serial is already in database"},
+        {"leak-state row refused",
+         "CREATE TRIGGER refuse BEFORE INSERT ON tNoctalLeakStateMonitor BEGIN SELECT RAISE(ABORT, 'lleno'); END",
+         "Error Interno Base Datos - Fallo al abrir conjunto de datos"},
+    };
+    for (const Case& c : cases) {
+        Sql("DELETE FROM tNoctal");
+        Sql("DELETE FROM tNoctalLeakStateMonitor");
+        Sql("DELETE FROM tKalvo");
+        Sql("DROP TRIGGER IF EXISTS refuse");
+        AddLogger(QStringLiteral("12345678"), QStringLiteral("Norte"));
+        Sql(QString::fromLatin1(c.fault));
+        ui.notices.clear();
+        MoveLoggerCommand command(*document, QStringLiteral("12345678 (a)"), QStringLiteral("Norte"));
+        EXPECT_TRUE(command.Move(QStringLiteral("Sur"), true).isEmpty()) << c.name;
+        EXPECT_EQ(Count("tNoctal"), 1) << c.name;
+        EXPECT_EQ(Column("LoggerActivityStatus", "12345678 (a)"), "ACTIVE") << c.name;
+        EXPECT_EQ(Count("tNoctalLeakStateMonitor", "LoggerStatus = 'ACTIVE'"), 1) << c.name;
+        EXPECT_EQ(NoticeTexts(),
+                  QStringList{QStringLiteral("Fallo al mover el Noctal 12345678 (a) a Sur. No se ha hecho ningun "
+                                             "cambio.\n\nMotivo: ")
+                              + QLatin1String(c.reason)})
+            << c.name;
+    }
+}
+
 TEST_F(LoggerAdministrationTest, AMoveWithoutAChoiceMovesNothing)
 {
     AddLogger(QStringLiteral("12345678"), QStringLiteral("Norte"));
