@@ -131,6 +131,45 @@ TEST_F(LoggerAdministrationTest, ASavedChangeIsLoggedBeforeAndAfterAndRecountsTh
     EXPECT_FALSE(app.GetSettings().IsPipeSensitivityChangesEnabled());
 }
 
+TEST_F(LoggerAdministrationTest, TheStoredSensitivityChangesOnlyThroughTheUnlockedList)
+{
+    AddLogger(QStringLiteral("12345678"), QStringLiteral("Norte"));
+    const auto open = [this](ModifyLoggerForm& form) {
+        form.SetSerialAlphabet(QStringLiteral("12345678 (a)"));
+        return form.Load();
+    };
+    // Settings the list cannot show select no entry and survive any OK.
+    for (const int stored : {2, 4, 26, 30}) {
+        Sql("UPDATE tNoctal SET SensitivityFilter = ?", {stored});
+        ModifyLoggerForm form(*document);
+        const LoggerFields fields = open(form);
+        EXPECT_EQ(fields.sensitivityIndex, -1) << stored;
+        ASSERT_TRUE(form.Save(fields));
+        EXPECT_EQ(Column("SensitivityFilter", "12345678 (a)"), QString::number(stored));
+    }
+
+    // A locked list changes nothing, whatever entry reaches it.
+    Sql("UPDATE tNoctal SET SensitivityFilter = 15");
+    ModifyLoggerForm locked(*document);
+    LoggerFields fields = open(locked);
+    EXPECT_EQ(fields.sensitivityIndex, 10);
+    fields.sensitivityIndex = 0;
+    ASSERT_TRUE(locked.Save(fields));
+    EXPECT_EQ(Column("SensitivityFilter", "12345678 (a)"), "15");
+
+    // Unlocked by the access code, the chosen entry is stored.
+    Sql("UPDATE tNoctal SET SensitivityFilter = 30");
+    ModifyLoggerForm unlocked(*document);
+    fields = open(unlocked);
+    AnswerAuthorisation(DialogInput::HigherCode);
+    unlocked.Authorise();
+    ASSERT_TRUE(unlocked.Save(fields));
+    EXPECT_EQ(Column("SensitivityFilter", "12345678 (a)"), "30");
+    fields.sensitivityIndex = 0;
+    ASSERT_TRUE(unlocked.Save(fields));
+    EXPECT_EQ(Column("SensitivityFilter", "12345678 (a)"), "5");
+}
+
 TEST_F(LoggerAdministrationTest, TheLowerCodeUnlocksChangesForGoodOnceSaved)
 {
     AddLogger(QStringLiteral("12345678"), QStringLiteral("Norte"));
