@@ -192,6 +192,9 @@ public:
     // SMS message tables
     // ---------------------------------------------------------------------
     bool AddOutgoingMessage(const QString& location, const QString& sim, const QString& text);
+    // Adds the message and deletes the row replacedId (none when 0) as one
+    // whole: a failure leaves the waiting row as it was.
+    bool ReplaceOutgoingMessage(int replacedId, const QString& location, const QString& sim, const QString& text);
     // The queued rows of the location whose unit sent the message.
     bool GetLocationOutgoingMessages(const CSmsMessage* message, std::unique_ptr<Recordset>& recordset);
     bool GetQueuedConfigMessage(bool& found, COutgoingMessage& record);

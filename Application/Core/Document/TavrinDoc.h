@@ -114,6 +114,7 @@ public:
     // Database operations that tell the views after a successful change
     // ---------------------------------------------------------------------
     bool AddOutgoingMessage(const QString& location, const QString& sim, const QString& text);
+    bool ReplaceOutgoingMessage(int replacedId, const QString& location, const QString& sim, const QString& text);
     bool ReplaceLocationOutgoingMessages(const QString& location, const QString& pattern, const QString& sim,
                                          const QString& text);
     bool DeleteLocationOutgoingMessages(const QString& location);
