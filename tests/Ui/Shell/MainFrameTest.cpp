@@ -130,6 +130,22 @@ TEST_F(MainFrameTest, ToolbarHoldsTheButtonsInOrderAndSaveStaysDisabled)
     EXPECT_FALSE(app->GetMainFrame()->GetToolBar().actions()[12]->isEnabled());
 }
 
+TEST_F(MainFrameTest, EditAndPrintButtonsHavePicturesOfTheirOwn)
+{
+    auto app = Start();
+    const CMainMenu& menu = app->GetMainFrame()->GetMenu();
+    QList<QImage> pictures;
+    for (int id : {ID_FILE_SAVE, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_FILE_PRINT}) {
+        const QIcon icon = menu.Action(id)->icon();
+        ASSERT_FALSE(icon.isNull()) << id;
+        pictures.append(icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+    // Print is no second Save, and no two edit commands look alike.
+    for (qsizetype i = 0; i < pictures.size(); ++i)
+        for (qsizetype j = i + 1; j < pictures.size(); ++j)
+            EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
+}
+
 TEST_F(MainFrameTest, QtsOwnButtonsSpeakTheProgramsLanguage)
 {
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm")))
