@@ -266,7 +266,7 @@ TEST_F(LoggerAdministrationTest, AMoveWithoutDataWhoseAdditionFailsChangesNothin
     };
     const Case cases[] = {
         {"serial of a working unit", "INSERT INTO tKalvo (LocationRef, SerialNumber) VALUES ('L1', '12345678')",
-         "Unit serial is already in database"},
+         "Unit serial number is already in database"},
         {"leak-state row refused",
          "CREATE TRIGGER refuse BEFORE INSERT ON tNoctalLeakStateMonitor BEGIN SELECT RAISE(ABORT, 'lleno'); END",
          "Error Interno Base Datos - Fallo al abrir conjunto de datos"},
@@ -284,10 +284,9 @@ TEST_F(LoggerAdministrationTest, AMoveWithoutDataWhoseAdditionFailsChangesNothin
         EXPECT_EQ(Count("tNoctal"), 1) << c.name;
         EXPECT_EQ(Column("LoggerActivityStatus", "12345678 (a)"), "ACTIVE") << c.name;
         EXPECT_EQ(Count("tNoctalLeakStateMonitor", "LoggerStatus = 'ACTIVE'"), 1) << c.name;
-        EXPECT_EQ(NoticeTexts(),
-                  QStringList{QStringLiteral("Fallo al mover el Noctal 12345678 (a) a Sur. No se ha hecho ningun "
-                                             "cambio.\n\nMotivo: ")
-                              + QLatin1String(c.reason)})
+        EXPECT_EQ(NoticeTexts().join(u'|').toStdString(),
+                  "Fallo al mover el Noctal 12345678 (a) a Sur. No se ha hecho ningun cambio.\n\nMotivo: "
+                      + std::string(c.reason))
             << c.name;
     }
 }
