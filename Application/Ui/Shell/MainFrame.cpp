@@ -173,8 +173,15 @@ QWidget* CMainFrame::CreateGraphPane()
     return pane;
 }
 
+// Q_INIT_RESOURCE cannot stand inside a namespace.
+static void InitToolBarImages()
+{
+    Q_INIT_RESOURCE(toolbar);
+}
+
 void CMainFrame::CreateToolBar()
 {
+    InitToolBarImages();
     m_ToolBar = addToolBar(QStringLiteral("Estandar"));
     m_ToolBar->setObjectName(QStringLiteral("ToolBar"));
     m_ToolBar->setIconSize(QSize(16, 14));
