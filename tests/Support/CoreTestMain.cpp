@@ -1,3 +1,5 @@
+#include "Core/Shell/AccessCodeChecker.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 #include <QStandardPaths>
@@ -12,6 +14,9 @@ int main(int argc, char** argv)
     QTemporaryDir settingsFolder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+    // A typed access code is stored again with few rounds: a test must not
+    // spend a tenth of a second on every code it types.
+    AccessCodeChecker::SetWorkFactor(64);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

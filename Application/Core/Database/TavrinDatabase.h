@@ -192,6 +192,9 @@ public:
     // SMS message tables
     // ---------------------------------------------------------------------
     bool AddOutgoingMessage(const QString& location, const QString& sim, const QString& text);
+    // Adds the message and deletes the row replacedId (none when 0) as one
+    // whole: a failure leaves the waiting row as it was.
+    bool ReplaceOutgoingMessage(int replacedId, const QString& location, const QString& sim, const QString& text);
     // The queued rows of the location whose unit sent the message.
     bool GetLocationOutgoingMessages(const CSmsMessage* message, std::unique_ptr<Recordset>& recordset);
     bool GetQueuedConfigMessage(bool& found, COutgoingMessage& record);
@@ -289,9 +292,17 @@ public:
     bool AddAreaRegion(const QString& name);
     bool DeleteAreaRegion(const QString& name);
     // Both change every copy of the name, on a connection of their own.
+    // A blank new name, or one that another area/region has (in any case),
+    // is refused: the two would merge with no way back.
     bool RenameAreaRegion(const QString& oldName, const QString& newName);
+    bool IsNewAreaRegionNameFree(const QString& oldName, const QString& newName, bool& free);
     bool MoveNoctalToAreaRegion(const QString& serialAlphabet, const QString& oldAreaRegion,
                                 const QString& newAreaRegion);
+    // Starts a logger afresh in the entry's area/region under a new serial
+    // alphabet (written back into the entry), with a copy of its repeater
+    // link; its earlier rows, now inactive, keep their history where they
+    // are. All of it or nothing.
+    bool MoveNoctalWithoutData(const QString& serialAlphabet, const QString& oldAreaRegion, CNoctalReportEntry& entry);
     bool DeleteAreaRegionHistory(const QString& areaRegion);
     bool DeleteLinkedNoctalDetails(const QString& serialAlphabet);
     bool DeleteNoctalHistoryEvent(int eventId);
@@ -582,6 +593,10 @@ private:
     // serial's rows cannot be read. False, the entry unchanged, when every
     // alphabet is taken.
     bool AllocateSerialAlphabet(CNoctalReportEntry& entry);
+    // Every installation of the serial INACTIVE on this object's own
+    // connection, inside the caller's transaction; false when a statement
+    // failed.
+    bool DeactivateSerial(const QString& serial);
     // Whether the history holds the day of the entry's slot 0 already.
     bool HistoryDayStored(const CNoctalReportEntry& entry, const QString& routine, bool& found);
     // Runs a SELECT of the eleven tNoctal columns in table order and fills

@@ -5,6 +5,7 @@
 #include "Core/Database/TavrinDatabase.h"
 
 #include "Core/Database/NoctalRecord.h"
+#include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/StringIds.h"
@@ -51,6 +52,23 @@ int SetActivityStatus(const QSqlDatabase& database, const QString& noctalColumn,
     return static_cast<int>(qMin<qint64>(pairs, INT_MAX));
 }
 
+// Whether a name may become an area/region's new name: not blank, and no
+// other area/region's (in the list or on a logger) in any case, since the
+// lists compare names without case and would merge the two for good.
+// Returns -1 when the look-up failed.
+int IsFreeAreaRegionName(const QSqlDatabase& database, const QString& name, const QString& oldName)
+{
+    if (name.trimmed().isEmpty())
+        return 0;
+    SqlStatement statement(database, QStringLiteral("SELECT 1 FROM tAreaRegionAvailable WHERE Area_Region = :pName "
+                                                    "AND Area_Region <> :pOldName UNION ALL SELECT 1 FROM tNoctal "
+                                                    "WHERE Database = :pName AND Database <> :pOldName LIMIT 1"));
+    statement.Bind(QStringLiteral("pName"), name).Bind(QStringLiteral("pOldName"), oldName);
+    if (!statement.Exec())
+        return -1;
+    return statement.Next() ? 0 : 1;
+}
+
 } // namespace
 
 bool CTavrinDatabase::OpenSideConnection(SqlConnection& separate, QSqlDatabase& database)
@@ -76,13 +94,21 @@ bool CTavrinDatabase::SetNoctalActive(const QString& serialAlphabet)
         return false;
     // The serial is what comes before the alphabet's " (", whatever its length.
     const qsizetype letters = serialAlphabet.lastIndexOf(QStringLiteral(" ("));
-    SetNoctalInactiveBySerial(letters >= 0 ? serialAlphabet.left(letters) : serialAlphabet);
+    const QString serial = letters >= 0 ? serialAlphabet.left(letters) : serialAlphabet;
+    // The serial's other alphabets go inactive only together with this one
+    // going active, or a failed activation leaves the serial with no
+    // active logger at all.
+    SqlTransaction transaction(Connection());
+    if (!DeactivateSerial(serial))
+        return Fail(IDS_DB_QUERY_FAILED);
     const int pairs = SetActivityStatus(Connection(), QStringLiteral("Serial_Alphabet"),
                                         QStringLiteral("Serial_Alphabet"), serialAlphabet, QStringLiteral("ACTIVE"));
     if (pairs < 0)
         return Fail(IDS_DB_QUERY_FAILED);
     if (pairs != 1)
         return Fail(IDS_NO_ROW_CHANGED);
+    if (!transaction.Commit())
+        return Fail(IDS_DB_QUERY_FAILED);
     return Succeed();
 }
 
@@ -110,6 +136,13 @@ bool CTavrinDatabase::SetNoctalInactiveBySerial(const QString& serial)
     return SetActivityStatus(database, QStringLiteral("Serial"), QStringLiteral("Serial"), serial,
                              QStringLiteral("INACTIVE"))
         > 0;
+}
+
+bool CTavrinDatabase::DeactivateSerial(const QString& serial)
+{
+    return SetActivityStatus(Connection(), QStringLiteral("Serial"), QStringLiteral("Serial"), serial,
+                             QStringLiteral("INACTIVE"))
+        >= 0;
 }
 
 bool CTavrinDatabase::SetAreaRegionInactive(const QString& areaRegion)
@@ -162,6 +195,8 @@ bool CTavrinDatabase::RenameAreaRegion(const QString& oldName, const QString& ne
     }
     // One transaction: a name half renamed would split an area/region.
     SqlTransaction transaction(database);
+    if (IsFreeAreaRegionName(database, newName, oldName) != 1)
+        return false;
     int changed = 0;
     auto rename = [&](const QString& table, const QString& column) -> int {
         SqlStatement statement(
@@ -188,6 +223,18 @@ bool CTavrinDatabase::RenameAreaRegion(const QString& oldName, const QString& ne
     }
     transaction.Commit();
     return changed > 0;
+}
+
+bool CTavrinDatabase::IsNewAreaRegionNameFree(const QString& oldName, const QString& newName, bool& free)
+{
+    free = false;
+    if (!RequireOpen())
+        return false;
+    const int result = IsFreeAreaRegionName(Connection(), newName, oldName);
+    if (result < 0)
+        return Fail(IDS_DB_RECORDSET_FAILED);
+    free = result == 1;
+    return Succeed();
 }
 
 bool CTavrinDatabase::MoveNoctalToAreaRegion(const QString& serialAlphabet, const QString& oldAreaRegion,
@@ -224,6 +271,30 @@ bool CTavrinDatabase::MoveNoctalToAreaRegion(const QString& serialAlphabet, cons
     }
     transaction.Commit();
     return changed > 0;
+}
+
+bool CTavrinDatabase::MoveNoctalWithoutData(const QString& serialAlphabet, const QString& oldAreaRegion,
+                                            CNoctalReportEntry& entry)
+{
+    if (!RequireOpen())
+        return false;
+    SqlTransaction transaction(Connection());
+    if (!AddNoctal(entry, false, false))
+        return false;
+    CSmsRepeaterConfig linked;
+    linked.SerialAlphabet = serialAlphabet;
+    linked.AreaRegion = oldAreaRegion;
+    linked.SMSTelNumber = entry.SMSRepeaterTEL;
+    if (GetLinkedNoctalDetails(linked)) {
+        linked.SerialAlphabet = entry.SerialAlphabet;
+        linked.AreaRegion = entry.Database;
+        linked.NoctalSerial = entry.Serial;
+        if (!AddLinkedNoctalDetails(linked))
+            return false;
+    }
+    if (!transaction.Commit())
+        return Fail(IDS_DB_RECORDSET_FAILED);
+    return Succeed();
 }
 
 // ---------------------------------------------------------------------------

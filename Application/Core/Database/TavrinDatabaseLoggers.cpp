@@ -73,7 +73,7 @@ bool CTavrinDatabase::AllocateSerialAlphabet(CNoctalReportEntry& entry)
         return false;
     entry.SerialAlphabet = allocator.GetAllocatedAlphabet();
     if (!existing.isEmpty())
-        SetNoctalInactiveBySerial(entry.Serial);
+        DeactivateSerial(entry.Serial);
     return true;
 }
 
@@ -84,6 +84,9 @@ bool CTavrinDatabase::AddNoctal(CNoctalReportEntry& entry, bool addHistory, bool
     if (!IsSerialFree(entry.Serial))
         return false;
 
+    // The serial's earlier rows go inactive only together with the new
+    // row's arrival: a failed addition leaves them as they were.
+    SqlTransaction transaction(Connection());
     AllocateSerialAlphabet(entry);
 
     const QDate deployed = LocalTime::System().ToDate(entry.Deployed);
@@ -106,7 +109,11 @@ bool CTavrinDatabase::AddNoctal(CNoctalReportEntry& entry, bool addHistory, bool
     // history does.
     if (!AddLeakStateMonitor(entry))
         return false;
-    return !addHistory || AddNoctalHistory(entry, false, xmlSource);
+    if (addHistory && !AddNoctalHistory(entry, false, xmlSource))
+        return false;
+    if (!transaction.Commit())
+        return Fail(IDS_DB_RECORDSET_FAILED);
+    return true;
 }
 
 bool CTavrinDatabase::AddNoctalHistory(CNoctalReportEntry& entry, bool manualEntry, bool xmlSource)

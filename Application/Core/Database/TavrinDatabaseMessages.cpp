@@ -45,6 +45,21 @@ bool CTavrinDatabase::AddOutgoingMessage(const QString& location, const QString&
         {{QStringLiteral("LocationRef"), location}, {QStringLiteral("SIM"), sim}, {QStringLiteral("Message"), text}});
 }
 
+bool CTavrinDatabase::ReplaceOutgoingMessage(int replacedId, const QString& location, const QString& sim,
+                                             const QString& text)
+{
+    if (!RequireOpen())
+        return false;
+    SqlTransaction transaction(Connection());
+    if (!AddOutgoingMessage(location, sim, text))
+        return false;
+    if (replacedId > 0 && !DeleteOutgoingMessage(replacedId))
+        return false;
+    if (!transaction.Commit())
+        return Fail(IDS_DB_RECORDSET_FAILED);
+    return Succeed();
+}
+
 bool CTavrinDatabase::GetQueuedConfigMessage(bool& found, COutgoingMessage& record)
 {
     found = false;

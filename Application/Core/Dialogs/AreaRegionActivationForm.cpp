@@ -80,14 +80,19 @@ void AreaRegionActivationForm::Finalise(const QStringList& right)
 {
     const CoreServices& services = m_Document.GetDatabase().GetServices();
     QString done;
+    QString failed;
     for (const QString& alphabet : right) {
         if (m_ActiveListed) {
             if (m_Document.SetNoctalInactive(alphabet))
                 done += alphabet + QStringLiteral(" ,");
+            else
+                failed += alphabet + QStringLiteral(" ,");
             continue;
         }
-        if (!m_Document.SetNoctalActive(alphabet))
+        if (!m_Document.SetNoctalActive(alphabet)) {
+            failed += alphabet + QStringLiteral(" ,");
             continue;
+        }
         done += alphabet + QStringLiteral(" ,");
         std::unique_ptr<Recordset> history;
         if (!m_Document.GetNoctalHistoryBySerialAlphabet(alphabet, history))
@@ -102,6 +107,10 @@ void AreaRegionActivationForm::Finalise(const QStringList& right)
                                    QStringLiteral("CAreaRegionLoggerActivationOrDeactivation: ")
                                        + StringTable::Text(m_ActiveListed ? IDS_DEACTIVATED : IDS_ACTIVATED),
                                    done);
+    // A logger whose change failed drops out of both lists: say which.
+    if (!failed.isEmpty())
+        services.userInterface.ShowTimedNotice(StringTable::Format(IDS_ACTIVITY_NOT_CHANGED, {failed}), 5,
+                                               UserInterface::Icon::Warning);
     m_Document.UpdateNoctalListViews();
 }
 

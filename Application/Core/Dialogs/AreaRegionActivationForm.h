@@ -33,7 +33,8 @@ public:
     bool MayMoveRight(const QString& serialAlphabet, const QStringList& right) const;
 
     // Switches every logger of the list; a logger made active gets its
-    // leak-state row recounted. One activity line names those changed.
+    // leak-state row recounted. One activity line names those changed; the
+    // operator is told of those left as they were.
     void Finalise(const QStringList& right);
 
     // Leaving with loggers still to change asks first; true to leave.

@@ -38,6 +38,13 @@ NewAreaOutcome AddNewArea(CTavrinDoc& document, const QString& name)
 bool Rename(CTavrinDoc& document, const QString& selected, const QString& newName)
 {
     UserInterface& ui = document.GetDatabase().GetServices().userInterface;
+    // Loggers renamed to no area/region, or into another one, could not be
+    // told apart again.
+    bool free = false;
+    if (document.IsNewAreaRegionNameFree(selected, newName, free) && !free) {
+        ui.ShowTimedNotice(StringTable::Format(IDS_AREA_NAME_REFUSED, {selected}), 5, UserInterface::Icon::Warning);
+        return false;
+    }
     if (ui.Ask(StringTable::Format(IDS_AREA_CONFIRM_RENAME, {selected, newName}), UserInterface::Icon::Question)
         != UserInterface::Answer::Yes)
         return false;

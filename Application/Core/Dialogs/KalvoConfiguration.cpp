@@ -149,11 +149,6 @@ KalvoConfiguration::Result KalvoConfiguration::Accept(const CKalvoInfo& controls
         return Result::Unchanged;
     m_CommandText = KalvoConfigCommand::Build(m_EditedConfig);
 
-    if (m_bQueued && !m_pDoc->DeleteOutgoingMessage(m_QueuedId)) {
-        LogError(QStringLiteral("OnOK"), QStringLiteral("Failed to delete outgoing config message"), LastError());
-        return Result::Failed;
-    }
-
     const QString location = m_ShownConfig.m_LocationRef;
     const QString sim = m_ShownConfig.m_SIMNumber;
     bool recent = false;
@@ -161,15 +156,28 @@ KalvoConfiguration::Result KalvoConfiguration::Accept(const CKalvoInfo& controls
         LogError(QStringLiteral("OnOK"), QStringLiteral("Failed to check last report time"), LastError());
         recent = false;
     }
+    // The waiting command goes only once the new one is out or stored in its
+    // place: a failure leaves the unit the configuration it was to get.
     if (recent) {
         const bool queued = m_Services.smsSender.Send(sim, m_CommandText,
                                                       {QLatin1String(kModule), QStringLiteral("OnOK"),
                                                        QStringLiteral("TM_SEND_TEXT_SMS"),
                                                        QStringLiteral("Failed to add message to thread queue")});
-        return queued ? Result::Sent : Result::Failed;
+        if (!queued) {
+            m_Services.userInterface.ShowNotice(StringTable::Text(IDS_MODEM_SEND_FAILED), UserInterface::Icon::Error);
+            return Result::Failed;
+        }
+        if (m_bQueued && !m_pDoc->DeleteOutgoingMessage(m_QueuedId)) {
+            LogError(QStringLiteral("OnOK"), QStringLiteral("Failed to delete outgoing config message"), LastError());
+            m_Services.userInterface.ShowNotice(StringTable::Format(IDS_OUTGOING_DELETE_FAILED_BOX, {LastError()}),
+                                                UserInterface::Icon::Error);
+        }
+        return Result::Sent;
     }
-    if (!m_pDoc->AddOutgoingMessage(location, sim, m_CommandText)) {
+    if (!m_pDoc->ReplaceOutgoingMessage(m_bQueued ? m_QueuedId : 0, location, sim, m_CommandText)) {
         LogError(QStringLiteral("OnOK"), QStringLiteral("Failed to add outgoing config message"), LastError());
+        m_Services.userInterface.ShowNotice(StringTable::Format(IDS_OUTGOING_STORE_FAILED_BOX, {LastError()}),
+                                            UserInterface::Icon::Error);
         return Result::Failed;
     }
     return Result::Stored;

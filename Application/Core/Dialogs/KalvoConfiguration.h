@@ -38,7 +38,7 @@ public:
         Unchanged, // nothing sent or stored
         Sent,
         Stored,
-        Failed, // logged; nothing more happens
+        Failed, // logged and told; a waiting command stays as it was
     };
     // OK with the controls' values: day, time "HH:MM", retries, hours,
     // acknowledge mode (the list's index) and both host numbers.

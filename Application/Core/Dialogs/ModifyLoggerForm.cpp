@@ -32,6 +32,12 @@ void TellAboutRepeaterSerial(CTavrinDoc& document, const QString& number)
                                                UserInterface::Icon::Information);
 }
 
+// The pipe-sensitivity list's 21 entries, 150% to 50%.
+bool IsListEntry(int index)
+{
+    return index >= 0 && index <= 20;
+}
+
 } // namespace
 
 ModifyLoggerForm::ModifyLoggerForm(CTavrinDoc& document)
@@ -59,7 +65,10 @@ LoggerFields ModifyLoggerForm::Load()
     fields.notes = m_Record.AdditionalInformation;
     fields.repeaterNumber = m_Record.SMSRepeaterTEL;
     fields.activityStatus = m_Record.LoggerActivityStatus;
+    // A stored setting the list does not offer selects no entry.
     fields.sensitivityIndex = CPipeSensitivity::SettingToComboIndex(m_Record.SensitivityFilter);
+    if (!IsListEntry(fields.sensitivityIndex))
+        fields.sensitivityIndex = -1;
 
     m_RepeaterSerial.clear();
     if (!m_Record.SMSRepeaterTEL.isEmpty()) {
@@ -125,7 +134,12 @@ bool ModifyLoggerForm::Save(const LoggerFields& fields)
     entry.LoggerActivityStatus = fields.activityStatus;
     entry.Database = m_Record.Database;
     entry.SerialAlphabet = m_Record.SerialAlphabet;
-    entry.SensitivityFilter = CPipeSensitivity::ComboIndexToSetting(fields.sensitivityIndex);
+    // The setting changes only through the list that an access code (or the
+    // stored unlock) opened, and only to an entry it offers: a setting the
+    // list cannot show is kept as stored.
+    entry.SensitivityFilter = m_ListEnabled && IsListEntry(fields.sensitivityIndex)
+        ? CPipeSensitivity::ComboIndexToSetting(fields.sensitivityIndex)
+        : m_Record.SensitivityFilter;
     entry.Deployed = QDateTime(installed, QTime(0, 0)).toSecsSinceEpoch();
 
     m_ChangeText += StringTable::Format(IDS_AUDIT_LOGGER_UPDATED,

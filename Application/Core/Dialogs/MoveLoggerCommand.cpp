@@ -1,7 +1,6 @@
 #include "Core/Dialogs/MoveLoggerCommand.h"
 
 #include "Core/Database/NoctalRecord.h"
-#include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Shell/DialogRequest.h"
@@ -43,25 +42,15 @@ QString MoveLoggerCommand::Move(const QString& destination, bool withoutData)
     entry.SensitivityFilter = record.SensitivityFilter;
     entry.Database = destination;
 
-    m_Document.SetNoctalInactiveBySerial(record.Serial);
-    if (!m_Document.AddNoctal(entry, false, false)) {
-        ShowTimedWarning(services.userInterface, IDS_LOGGER_EXISTS);
-        m_Document.UpdateAreaRegionViews();
+    if (!m_Document.MoveNoctalWithoutData(m_SerialAlphabet, m_AreaRegion, entry)) {
+        services.userInterface.ShowTimedNotice(StringTable::Format(IDS_LOGGER_NOT_MOVED,
+                                                                   {m_SerialAlphabet, destination,
+                                                                    m_Document.GetLastErrorText()}),
+                                               5, UserInterface::Icon::Warning);
         return {};
     }
     services.userInterface.ShowTimedNotice(StringTable::Format(IDS_LOGGER_ADDED_TO, {entry.Serial, destination}), 5,
                                            UserInterface::Icon::Information);
-
-    CSmsRepeaterConfig linked;
-    linked.SerialAlphabet = m_SerialAlphabet;
-    linked.AreaRegion = m_AreaRegion;
-    linked.SMSTelNumber = record.SMSRepeaterTEL;
-    if (m_Document.GetLinkedNoctalDetails(linked)) {
-        linked.SerialAlphabet = entry.SerialAlphabet;
-        linked.AreaRegion = destination;
-        linked.NoctalSerial = entry.Serial;
-        m_Document.AddLinkedNoctalDetails(linked);
-    }
     m_Document.UpdateAreaRegionViews();
     return destination;
 }

@@ -382,6 +382,12 @@ bool CTavrinDoc::AddOutgoingMessage(const QString& location, const QString& sim,
     return BroadcastIf(m_Database.AddOutgoingMessage(location, sim, text), HINT_OUTGOING_ADDED);
 }
 
+bool CTavrinDoc::ReplaceOutgoingMessage(int replacedId, const QString& location, const QString& sim,
+                                        const QString& text)
+{
+    return BroadcastIf(m_Database.ReplaceOutgoingMessage(replacedId, location, sim, text), HINT_OUTGOING_ADDED);
+}
+
 bool CTavrinDoc::ReplaceLocationOutgoingMessages(const QString& location, const QString& pattern, const QString& sim,
                                                  const QString& text)
 {

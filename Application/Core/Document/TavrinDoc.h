@@ -116,6 +116,7 @@ public:
     // Database operations that tell the views after a successful change
     // ---------------------------------------------------------------------
     bool AddOutgoingMessage(const QString& location, const QString& sim, const QString& text);
+    bool ReplaceOutgoingMessage(int replacedId, const QString& location, const QString& sim, const QString& text);
     bool ReplaceLocationOutgoingMessages(const QString& location, const QString& pattern, const QString& sim,
                                          const QString& text);
     bool DeleteLocationOutgoingMessages(const QString& location);
@@ -284,6 +285,8 @@ public:
     TAVRIN_DOC_FORWARD(AddNoctalHistory)
     TAVRIN_DOC_FORWARD(UpdateNoctalDetails)
     TAVRIN_DOC_FORWARD(MoveNoctalToAreaRegion)
+    TAVRIN_DOC_FORWARD(MoveNoctalWithoutData)
+    TAVRIN_DOC_FORWARD(IsNewAreaRegionNameFree)
     TAVRIN_DOC_FORWARD(SetNoctalActive)
     TAVRIN_DOC_FORWARD(SetNoctalInactive)
     TAVRIN_DOC_FORWARD(SetNoctalInactiveBySerial)

@@ -124,8 +124,8 @@ public:
     bool IsPipeSensitivityChangesEnabled() const;
     bool SetEnablePipeSensitivityChanges(bool enable);
 
-    // The two access codes as salted hashes, "salt$sha256-hex" (see
-    // AccessCodeChecker); the program's own codes until others are stored.
+    // The two access codes as salted hashes (see AccessCodeChecker); the
+    // program's own codes until others are stored.
     QString GetHigherAccessCodeHash() const;
     bool SetHigherAccessCodeHash(const QString& saltedHash);
     QString GetLowerAccessCodeHash() const;

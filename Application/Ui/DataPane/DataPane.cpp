@@ -50,6 +50,9 @@ CDataPane::CDataPane(ApplicationState& state, CTavrinDoc& document, QWidget* par
     header()->setStretchLastSection(false);
     header()->setSectionsClickable(true);
     header()->setSectionsMovable(false);
+    // The arrow shows the column sorted last; rows as read show none.
+    header()->setSortIndicatorShown(true);
+    header()->setSortIndicator(-1, Qt::AscendingOrder);
     connect(header(), &QHeaderView::sectionClicked, this, &CDataPane::OnColumnClick);
     connect(header(), &QHeaderView::sectionResized, this,
             [this](int column, int, int newSize) { OnSectionResized(column, newSize); });
@@ -83,6 +86,7 @@ void CDataPane::OnUpdate(QObject*, int hint, CUpdateHint* hintObject)
     std::vector<DataPaneRow> rows;
     info->build(m_Document, *hintObject, rows);
     m_Model->SetRows(std::move(rows));
+    header()->setSortIndicator(-1, Qt::AscendingOrder);
 }
 
 void CDataPane::SetDisplayMode(int mode)
@@ -126,11 +130,16 @@ void CDataPane::OnSectionResized(int column, int newSize)
 void CDataPane::OnColumnClick(int column)
 {
     const DisplayModeInfo* info = ModeInfo();
-    if (!info || !info->compare)
+    // The header turns its arrow round by itself on a click; the arrow
+    // follows the sort made here instead.
+    if (!info || !info->compare) {
+        header()->setSortIndicator(-1, Qt::AscendingOrder);
         return;
+    }
     m_Sort.UpdateSortOrder(column, m_DisplayMode);
     m_Model->Sort(info->compare, m_Sort.column, m_Sort.ascending);
     m_Sort.Sorted(column, m_DisplayMode);
+    header()->setSortIndicator(m_Sort.column, m_Sort.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 std::vector<int> CDataPane::SelectedPositions() const

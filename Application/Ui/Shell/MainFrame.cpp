@@ -173,8 +173,15 @@ QWidget* CMainFrame::CreateGraphPane()
     return pane;
 }
 
+// Q_INIT_RESOURCE cannot stand inside a namespace.
+static void InitToolBarImages()
+{
+    Q_INIT_RESOURCE(toolbar);
+}
+
 void CMainFrame::CreateToolBar()
 {
+    InitToolBarImages();
     m_ToolBar = addToolBar(QStringLiteral("Estandar"));
     m_ToolBar->setObjectName(QStringLiteral("ToolBar"));
     m_ToolBar->setIconSize(QSize(16, 14));
@@ -188,11 +195,13 @@ void CMainFrame::CreateToolBar()
     button(ID_FILE_OPEN, look->standardIcon(QStyle::SP_DialogOpenButton));
     button(ID_FILE_SAVE, look->standardIcon(QStyle::SP_DialogSaveButton));
     m_ToolBar->addSeparator();
-    button(ID_EDIT_CUT, look->standardIcon(QStyle::SP_DialogDiscardButton));
-    button(ID_EDIT_COPY, look->standardIcon(QStyle::SP_FileDialogContentsView));
-    button(ID_EDIT_PASTE, look->standardIcon(QStyle::SP_DialogApplyButton));
+    // The style has no edit or print pictures; ours are drawn by
+    // tools/toolbarimages.
+    button(ID_EDIT_CUT, QIcon(QStringLiteral(":/toolbar/cut.png")));
+    button(ID_EDIT_COPY, QIcon(QStringLiteral(":/toolbar/copy.png")));
+    button(ID_EDIT_PASTE, QIcon(QStringLiteral(":/toolbar/paste.png")));
     m_ToolBar->addSeparator();
-    button(ID_FILE_PRINT, look->standardIcon(QStyle::SP_DriveFDIcon));
+    button(ID_FILE_PRINT, QIcon(QStringLiteral(":/toolbar/print.png")));
     m_ToolBar->addSeparator();
     button(ID_APP_ABOUT, look->standardIcon(QStyle::SP_MessageBoxQuestion));
     m_ToolBar->addSeparator();

@@ -26,6 +26,7 @@
 #include "Ui/Shell/CommandDialogs.h"
 #include "Ui/Shell/MainFrame.h"
 #include "Ui/Shell/MainMenu.h"
+#include "Ui/Shell/QtTranslations.h"
 #include "Ui/Shell/TrayIcon.h"
 #include "Ui/Summary/SummaryScreenMainPropertySheet.h"
 
@@ -98,6 +99,8 @@ void CTavrinApp::SetLogAndImportDefaults()
 
 bool CTavrinApp::InitInstance()
 {
+    // Before the first dialog, the database choice among them.
+    InstallQtTranslations();
     CRegistrySettings& settings = m_State.GetSettings();
     UserInterface& ui = m_State.GetUserInterface();
     settings.Load();

@@ -76,11 +76,14 @@ TEST_F(AreasTest, ActivatingAnInstallationRetiresTheOthersOfItsSerial)
     EXPECT_EQ(Text("SELECT LoggerStatus FROM tNoctalLeakStateMonitor WHERE Serial_Alphabet = '00123456 (b)'"),
               "INACTIVE");
 
-    // Without a leak-state row the logger cannot be activated, and the serial keeps no active row.
+    // Without a leak-state row the logger cannot be activated, and the serial keeps its active row.
     Sql("DELETE FROM tNoctalLeakStateMonitor WHERE Serial_Alphabet = '00123456 (b)'");
     EXPECT_FALSE(db.SetNoctalActive("00123456 (b)"));
     EXPECT_EQ(db.GetLastErrorId(), IDS_NO_ROW_CHANGED);
-    EXPECT_EQ(Count("tNoctal", "LoggerActivityStatus = 'ACTIVE'"), 0);
+    EXPECT_EQ(Text("SELECT group_concat(Serial_Alphabet) FROM tNoctal WHERE LoggerActivityStatus = 'ACTIVE'"),
+              "00123456 (a)");
+    EXPECT_EQ(Text("SELECT LoggerStatus FROM tNoctalLeakStateMonitor WHERE Serial_Alphabet = '00123456 (a)'"),
+              "ACTIVE");
 }
 
 TEST_F(AreasTest, SerialsOfAnyLengthGetTheirOwnAlphabetsAndOneActiveRow)

@@ -84,6 +84,37 @@ TEST_F(AreaRegionNamingTest, RenamesAfterYesAndTellsEachOutcome)
                            "Actualizacion NO realizada. El nombre del Area/Region permanece como Oeste."}));
 }
 
+TEST_F(AreaRegionNamingTest, ABlankNameOrAnotherAreasNameIsRefusedWithoutAsking)
+{
+    AddLogger(QStringLiteral("12345678"), QStringLiteral("Norte"));
+    AddLogger(QStringLiteral("22222222"), QStringLiteral("Sur"));
+    Sql("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Norte'), ('Sur'), ('Este')");
+    const QString refused = "Actualizacion NO realizada. El nombre del Area/Region permanece como Norte.\n\nEl "
+                            "nuevo nombre esta vacio o ya es el de otra Area/Region.";
+    // An area known only by its loggers counts as much as a listed one.
+    Sql("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet) VALUES ('33333333', 'Oeste', '33333333 (a)')");
+    for (const char* name : {"", "  ", "Sur", "SUR", "Este", "oeste"}) {
+        ui.notices.clear();
+        EXPECT_FALSE(AreaRegionNaming::Rename(*document, "Norte", QString::fromLatin1(name))) << name;
+        EXPECT_EQ(NoticeTexts(), QStringList{refused}) << name;
+        EXPECT_EQ(ui.notices.value(0).icon, UserInterface::Icon::Warning) << name;
+    }
+    EXPECT_TRUE(ui.questions.isEmpty());
+    EXPECT_EQ(Count("tNoctal", "Database = 'Norte' COLLATE BINARY"), 1);
+    EXPECT_EQ(Areas("Norte"), 1);
+    EXPECT_EQ(Areas("Sur"), 1);
+
+    // Another case of its own name is still the same area/region.
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+    EXPECT_TRUE(AreaRegionNaming::Rename(*document, "Norte", "NORTE"));
+    EXPECT_EQ(Count("tNoctal", "Database = 'NORTE' COLLATE BINARY"), 1);
+
+    // The database refuses them too, whoever asks.
+    EXPECT_FALSE(document->RenameAreaRegion(QStringLiteral("NORTE"), QStringLiteral("Sur")));
+    EXPECT_FALSE(document->RenameAreaRegion(QStringLiteral("NORTE"), QString()));
+    EXPECT_EQ(Count("tNoctal", "Database = 'NORTE' COLLATE BINARY"), 1);
+}
+
 TEST_F(AreaRegionNamingTest, EventNotesAreSavedWhenChangedOrEmpty)
 {
     Sql("INSERT INTO tHistory (EventID, LocationRef, Notes) VALUES (7, 'L1', 'Fuga')");

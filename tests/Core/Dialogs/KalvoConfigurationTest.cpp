@@ -9,6 +9,7 @@
 #include "Core/Dialogs/KalvoConfiguration.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/SmsSender.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/DatabaseFixture.h"
@@ -230,6 +231,58 @@ TEST_F(KalvoConfigurationTest, AUnitThatReportedSixMinutesAgoGetsItStoredInPlace
               (QStringList{"kcmd:lock",
                            "kcmd:config day:tue time:05:30 retry-cnt:1 retry-hrs:12 "
                            "ack-mode:kalv tv1:34600111222 tv2:34600333444"}));
+}
+
+// A modem exchange that takes no request.
+class RefusingSender : public SmsSender
+{
+public:
+    bool IsModemRunning() const override { return false; }
+    bool Send(const QString&, const QString&, const RefusedLine&) override { return false; }
+    void Reply(const QString&, const QString&) override {}
+    void Acknowledge(const QString&, quint8) override {}
+};
+
+TEST_F(KalvoConfigurationTest, AFailedStoreOrSendKeepsTheWaitingCommandAndIsTold)
+{
+    const QString waiting = QStringLiteral("kcmd:config day:tue time:05:30 retry-cnt:1 retry-hrs:12 ack-mode:kalv "
+                                           "tv1:34600111222 tv2:off");
+    RefusingSender refusing;
+    const CoreServices program = Services();
+    const CoreServices offline{program.logs, program.userInterface, clock, program.settings, program.state, refusing};
+    const struct
+    {
+        int minutesAgo;
+        const char* fault;
+        QString notice;
+    } cases[] = {
+        {6, "CREATE TRIGGER refuse BEFORE INSERT ON tOutgoingMessages BEGIN SELECT RAISE(ABORT, 'lleno'); END",
+         QString::fromUtf8("Fallo al añadir mensaje saliente a la Base de Datos.\n\nMotivo: Error Interno Base "
+                           "Datos - Fallo al abrir conjunto de datos")},
+        {4, nullptr, QStringLiteral("Fallo al enviar el SMS")},
+    };
+    for (const auto& c : cases) {
+        Sql(QStringLiteral("DELETE FROM tKalvo"));
+        Sql(QStringLiteral("DELETE FROM tOutgoingMessages"));
+        AddUnit(c.minutesAgo);
+        ASSERT_TRUE(db.AddOutgoingMessage(kLocation, kSim, waiting));
+        KalvoConfiguration dialog(&doc, c.fault ? Services() : offline);
+        dialog.SetLocation(kLocation);
+        dialog.Open();
+        ASSERT_TRUE(dialog.HasQueuedCommand());
+        if (c.fault)
+            Sql(QString::fromLatin1(c.fault));
+        ui.notices.clear();
+        CKalvoInfo controls = Controls(dialog);
+        controls.m_ReportDay = QStringLiteral("WED");
+        EXPECT_EQ(dialog.Accept(controls), KalvoConfiguration::Result::Failed) << c.minutesAgo;
+        EXPECT_EQ(Queued(), QStringList{waiting}) << c.minutesAgo;
+        ASSERT_EQ(ui.notices.size(), 1) << c.minutesAgo;
+        EXPECT_EQ(ui.notices[0].text, c.notice);
+        EXPECT_EQ(ui.notices[0].icon, UserInterface::Icon::Error);
+        Sql(QStringLiteral("DROP TRIGGER IF EXISTS refuse"));
+    }
+    EXPECT_TRUE(TakeRequests().isEmpty());
 }
 
 TEST_F(KalvoConfigurationTest, RequestsForTheConfigurationAreNotTakenForAConfiguration)

@@ -144,6 +144,30 @@ TEST_F(LeakHistoryDialogsTest, ActivationListsMovesAndSwitchesAnAreasLoggers)
         1);
 }
 
+TEST_F(LeakHistoryDialogsTest, AnActivationThatFailsLeavesTheSerialsActiveAlphabetAndSaysSo)
+{
+    // The second alphabet lacks its leak-state row, so it cannot go active.
+    AddLogger(QStringLiteral("12345678"), QStringLiteral("Norte"), "b", 15, QStringLiteral("INACTIVE"));
+    Sql("DELETE FROM tNoctalLeakStateMonitor WHERE Serial_Alphabet = '12345678 (b)'");
+    AreaRegionActivationForm form(*document);
+    form.SetAreaRegion(QStringLiteral("Norte"));
+    form.ListLoggers(false);
+    form.Finalise({"12345678 (b)"});
+
+    const auto status = [this](const char* alphabet) {
+        return Sql("SELECT LoggerActivityStatus FROM tNoctal WHERE Serial_Alphabet = ?", {QString::fromLatin1(alphabet)})
+            .toString();
+    };
+    EXPECT_EQ(status("12345678 (a)"), "ACTIVE");
+    EXPECT_EQ(status("12345678 (b)"), "INACTIVE");
+    EXPECT_EQ(Sql("SELECT LoggerStatus FROM tNoctalLeakStateMonitor WHERE Serial_Alphabet = ?", {kAlphabet}).toString(),
+              "ACTIVE");
+    EXPECT_TRUE(ActivityLog().contains("(ACTIVADO)|\r\n"));
+    ASSERT_EQ(ui.notices.size(), 1);
+    EXPECT_EQ(ui.notices[0].text, "Fallo al cambiar el Estado de Actividad. Sin cambios en: 12345678 (b) ,");
+    EXPECT_EQ(ui.notices[0].icon, UserInterface::Icon::Warning);
+}
+
 TEST_F(LeakHistoryDialogsTest, ActivationDescribesALoggerByItsNewestReport)
 {
     AreaRegionActivationForm form(*document);

@@ -172,6 +172,45 @@ TEST_F(LoggerAdministrationTest, ASavedChangeIsLoggedBeforeAndAfterAndRecountsTh
     EXPECT_FALSE(app.GetSettings().IsPipeSensitivityChangesEnabled());
 }
 
+TEST_F(LoggerAdministrationTest, TheStoredSensitivityChangesOnlyThroughTheUnlockedList)
+{
+    AddLogger(QStringLiteral("12345678"), QStringLiteral("Norte"));
+    const auto open = [this](ModifyLoggerForm& form) {
+        form.SetSerialAlphabet(QStringLiteral("12345678 (a)"));
+        return form.Load();
+    };
+    // Settings the list cannot show select no entry and survive any OK.
+    for (const int stored : {2, 4, 26, 30}) {
+        Sql("UPDATE tNoctal SET SensitivityFilter = ?", {stored});
+        ModifyLoggerForm form(*document);
+        const LoggerFields fields = open(form);
+        EXPECT_EQ(fields.sensitivityIndex, -1) << stored;
+        ASSERT_TRUE(form.Save(fields));
+        EXPECT_EQ(Column("SensitivityFilter", "12345678 (a)"), QString::number(stored));
+    }
+
+    // A locked list changes nothing, whatever entry reaches it.
+    Sql("UPDATE tNoctal SET SensitivityFilter = 15");
+    ModifyLoggerForm locked(*document);
+    LoggerFields fields = open(locked);
+    EXPECT_EQ(fields.sensitivityIndex, 10);
+    fields.sensitivityIndex = 0;
+    ASSERT_TRUE(locked.Save(fields));
+    EXPECT_EQ(Column("SensitivityFilter", "12345678 (a)"), "15");
+
+    // Unlocked by the access code, the chosen entry is stored.
+    Sql("UPDATE tNoctal SET SensitivityFilter = 30");
+    ModifyLoggerForm unlocked(*document);
+    fields = open(unlocked);
+    AnswerAuthorisation(DialogInput::HigherCode);
+    unlocked.Authorise();
+    ASSERT_TRUE(unlocked.Save(fields));
+    EXPECT_EQ(Column("SensitivityFilter", "12345678 (a)"), "30");
+    fields.sensitivityIndex = 0;
+    ASSERT_TRUE(unlocked.Save(fields));
+    EXPECT_EQ(Column("SensitivityFilter", "12345678 (a)"), "5");
+}
+
 TEST_F(LoggerAdministrationTest, TheLowerCodeUnlocksChangesForGoodOnceSaved)
 {
     AddLogger(QStringLiteral("12345678"), QStringLiteral("Norte"));
@@ -255,6 +294,41 @@ TEST_F(LoggerAdministrationTest, MovingWithoutDataStartsTheLoggerAfreshForSerial
         EXPECT_EQ(Count("tSMSRepeaterLinkedNoctalLoggerUniqueDetails",
                         "NoctalSerialAlphabet = ? AND NoctalAreaRegion = 'Sur' AND Notes = 'Nota'", {serial + " (b)"}),
                   1);
+    }
+}
+
+TEST_F(LoggerAdministrationTest, AMoveWithoutDataWhoseAdditionFailsChangesNothingAndSaysWhy)
+{
+    struct Case
+    {
+        const char* name;
+        const char* fault;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"serial of a working unit", "INSERT INTO tKalvo (LocationRef, SerialNumber) VALUES ('L1', '12345678')",
+         "Unit serial number is already in database"},
+        {"leak-state row refused",
+         "CREATE TRIGGER refuse BEFORE INSERT ON tNoctalLeakStateMonitor BEGIN SELECT RAISE(ABORT, 'lleno'); END",
+         "Error Interno Base Datos - Fallo al abrir conjunto de datos"},
+    };
+    for (const Case& c : cases) {
+        Sql("DELETE FROM tNoctal");
+        Sql("DELETE FROM tNoctalLeakStateMonitor");
+        Sql("DELETE FROM tKalvo");
+        Sql("DROP TRIGGER IF EXISTS refuse");
+        AddLogger(QStringLiteral("12345678"), QStringLiteral("Norte"));
+        Sql(QString::fromLatin1(c.fault));
+        ui.notices.clear();
+        MoveLoggerCommand command(*document, QStringLiteral("12345678 (a)"), QStringLiteral("Norte"));
+        EXPECT_TRUE(command.Move(QStringLiteral("Sur"), true).isEmpty()) << c.name;
+        EXPECT_EQ(Count("tNoctal"), 1) << c.name;
+        EXPECT_EQ(Column("LoggerActivityStatus", "12345678 (a)"), "ACTIVE") << c.name;
+        EXPECT_EQ(Count("tNoctalLeakStateMonitor", "LoggerStatus = 'ACTIVE'"), 1) << c.name;
+        EXPECT_EQ(NoticeTexts().join(u'|').toStdString(),
+                  "Fallo al mover el Noctal 12345678 (a) a Sur. No se ha hecho ningun cambio.\n\nMotivo: "
+                      + std::string(c.reason))
+            << c.name;
     }
 }
 

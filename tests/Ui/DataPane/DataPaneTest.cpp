@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -147,6 +148,49 @@ TEST_F(DataPaneTest, AColumnClickSortsAndASecondClickTurnsTheOrderRound)
     EXPECT_EQ(Cells(0), (QStringList{"9", "100", "10"}));
     ClickColumn(3);
     EXPECT_EQ(Cells(3), (QStringList{"c", "b", "A"}));
+}
+
+TEST_F(DataPaneTest, TheHeaderShowsTheSortedColumnsArrowTheWayItWasSorted)
+{
+    AddUnrecognised(9, At(3, 1), "+1", "b");
+    AddUnrecognised(10, At(1, 1), "+2", "A");
+    Show(DISPLAY_UNRECOGNISED_MESSAGES);
+    pane->resize(900, 300);
+    pane->show();
+    QHeaderView* header = pane->header();
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), -1);
+    // Clicked with the mouse, as the header's own arrow flip comes with it.
+    const auto click = [header](int column) {
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+        const QPointF global = header->viewport()->mapToGlobal(QPointF(at));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(header->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(header->viewport(), &release);
+    };
+    const struct
+    {
+        int column;
+        Qt::SortOrder order;
+        QStringList cells;
+    } clicks[] = {
+        {0, Qt::AscendingOrder, {"9", "10"}},
+        {0, Qt::DescendingOrder, {"10", "9"}},
+        {3, Qt::AscendingOrder, {"10", "9"}},
+    };
+    for (const auto& c : clicks) {
+        click(c.column);
+        EXPECT_EQ(header->sortIndicatorSection(), c.column);
+        EXPECT_EQ(header->sortIndicatorOrder(), c.order) << c.column;
+        EXPECT_EQ(Cells(0), c.cells) << c.column;
+    }
+    // Refilled rows come as read: no arrow.
+    Show(DISPLAY_UNRECOGNISED_MESSAGES);
+    EXPECT_EQ(header->sortIndicatorSection(), -1);
 }
 
 TEST_F(DataPaneTest, ThePopupNeedsASelectedRowAndItsCopyPutsTheMessagesOnTheClipboard)

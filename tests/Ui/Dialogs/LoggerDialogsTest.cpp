@@ -86,6 +86,22 @@ TEST_F(LoggerDialogsTest, ModifyUnlocksTheListWithACodeAndSaves)
     EXPECT_TRUE(app.GetSettings().IsPipeSensitivityChangesEnabled());
 }
 
+TEST_F(LoggerDialogsTest, ModifyKeepsAStoredSensitivityTheListDoesNotOffer)
+{
+    AddLogger(QStringLiteral("12345678"), QStringLiteral("Norte"), QStringLiteral("a"), 30);
+    CModifyLogger dialog(*document);
+    dialog.SetSerialAlphabet(QStringLiteral("12345678 (a)"));
+    dialog.OnInitDialog();
+    EXPECT_EQ(Find<QComboBox>(dialog, CModifyLogger::IDC_SENSITIVITY)->currentIndex(), -1);
+    Find<QLineEdit>(dialog, CModifyLogger::IDC_ADDRESS_2)->clear();
+    Type(Find(dialog, CModifyLogger::IDC_ADDRESS_2), "Bajo");
+    Press(dialog, 1);
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(ui.dialogs.isEmpty());
+    EXPECT_EQ(Sql("SELECT Address2 || '|' || SensitivityFilter FROM tNoctal").toString(), "Bajo|30");
+}
+
 TEST_F(LoggerDialogsTest, ModifyOfALoggerNotFoundCannotBeSaved)
 {
     CModifyLogger dialog(*document);

@@ -18,9 +18,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -124,6 +128,38 @@ TEST_F(MainFrameTest, ToolbarHoldsTheButtonsInOrderAndSaveStaysDisabled)
     EXPECT_FALSE(app->GetMainFrame()->GetMenu().Action(ID_FILE_SAVE)->isEnabled());
     // No filter on: the Filters button is off.
     EXPECT_FALSE(app->GetMainFrame()->GetToolBar().actions()[12]->isEnabled());
+}
+
+TEST_F(MainFrameTest, EditAndPrintButtonsHavePicturesOfTheirOwn)
+{
+    auto app = Start();
+    const CMainMenu& menu = app->GetMainFrame()->GetMenu();
+    QList<QImage> pictures;
+    for (int id : {ID_FILE_SAVE, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_FILE_PRINT}) {
+        const QIcon icon = menu.Action(id)->icon();
+        ASSERT_FALSE(icon.isNull()) << id;
+        pictures.append(icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+    // Print is no second Save, and no two edit commands look alike.
+    for (qsizetype i = 0; i < pictures.size(); ++i)
+        for (qsizetype j = i + 1; j < pictures.size(); ++j)
+            EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
+}
+
+TEST_F(MainFrameTest, QtsOwnButtonsSpeakTheProgramsLanguage)
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm")))
+        GTEST_SKIP() << "Qt's Spanish translation is not installed";
+    auto app = Start();
+    QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Ok
+                         | QDialogButtonBox::Cancel);
+    const auto text = [&box](QDialogButtonBox::StandardButton button) {
+        return box.button(button)->text().remove(u'&');
+    };
+    EXPECT_EQ(text(QDialogButtonBox::Cancel), "Cancelar");
+    EXPECT_EQ(text(QDialogButtonBox::Yes), QString::fromUtf8("Sí"));
+    EXPECT_EQ(text(QDialogButtonBox::No), "No");
+    EXPECT_EQ(text(QDialogButtonBox::Ok), "Aceptar");
 }
 
 TEST_F(MainFrameTest, SignalBarComesWithTheFirstTickAndShowsLevels)
