@@ -265,6 +265,23 @@ TEST_F(NoctalReportDeletionTest, DeletingAReportLogsItRecountsTheLeakStateAndTel
     EXPECT_TRUE(ErrorLog().isEmpty());
 }
 
+TEST_F(NoctalReportDeletionTest, DeletingAnOlderReportLeavesARunInLeakAsItStands)
+{
+    AddReport(5, kLogger, kArea, QDateTime(QDate(2024, 4, 30), QTime(1, 0)), "No Leak", 20, 10);
+    AddLeakState(kLogger, 12, QStringLiteral("2024-05-01 00:00:00"), QStringLiteral("2024-05-12 00:00:00"));
+    const std::vector<DataPaneRow> rows = History();
+    const auto older = std::find_if(rows.begin(), rows.end(), [](const DataPaneRow& row) {
+        const auto* record = std::get_if<CNoctalHistoryRow>(&row.record);
+        return record && record->m_EventID == 5;
+    });
+    ASSERT_NE(older, rows.end());
+
+    EXPECT_TRUE(commands->OnDatapanenoctalDeleteselecteddatareport(*older, kLogger));
+    EXPECT_EQ(Count("tNoctalHistory"), 12);
+    EXPECT_EQ(LeakDays(), 12);
+    EXPECT_TRUE(LinesWith(ActivityLog(), QStringLiteral("UpdateLeakStateMonitorTablePlusActivityLog")).isEmpty());
+}
+
 TEST_F(NoctalReportDeletionTest, AReportThatCannotBeDeletedIsReportedNotLoggedAsDeletedAndStillRecounted)
 {
     const DataPaneRow row = History()[4];
