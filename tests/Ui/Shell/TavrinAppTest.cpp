@@ -176,6 +176,40 @@ TEST_F(TavrinAppTest, ADamagedDatabaseIsRefusedAtStartUpLikeAMissingOne)
     EXPECT_EQ(ui.notices.last().text, StringTable::Text(IDS_NO_DATABASE_CHOSEN));
 }
 
+TEST_F(TavrinAppTest, ADamagedDatabaseIsLoggedAndStaysNamedUntilAGoodCopyIsBack)
+{
+    const QString database = folder.filePath(QStringLiteral("TVDB.mdb"));
+    const QByteArray good = ReadAll(database);
+    ASSERT_FALSE(good.isEmpty());
+    const auto overwrite = [&database](const QByteArray& bytes) {
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write(bytes);
+    };
+    overwrite(QByteArray(100, 'x'));
+    {
+        auto app = std::make_unique<CTavrinApp>(SettingsFile());
+        app->m_bStartThreads = false;
+        app->m_RunModemInitDialog = [] { return false; };
+        app->m_RunSummarySheet = [] {};
+        app->GetState().SetUserInterface(&ui);
+        ui.chosenPaths.enqueue(QString()); // the operator chooses none
+        EXPECT_FALSE(app->InitInstance());
+        const QByteArray errors = ReadAll(app->GetState().GetSettings().GetErrLogFileLoc());
+        EXPECT_TRUE(errors.contains("|APP|InitInstance|Fallo al abrir Base Datos|" + database.toLatin1()))
+            << errors.constData();
+    }
+    EXPECT_EQ(QSettings(SettingsFile(), QSettings::NativeFormat).value(QStringLiteral("v4.3/DatabaseName")).toString(),
+              database);
+
+    // The operator puts the good copy back: the next start opens it unasked.
+    overwrite(good);
+    const qsizetype choices = ui.fileFilters.size();
+    auto app = Start();
+    EXPECT_EQ(ui.fileFilters.size(), choices);
+    EXPECT_EQ(app->GetDocument()->GetDatabase().GetPath(), database);
+}
+
 TEST_F(TavrinAppTest, TheCloseBoxDoesNotEndTheProgram)
 {
     auto app = Start();
