@@ -129,7 +129,7 @@ bool CTavrinApp::InitInstance()
             ui.ShowNoticeAndWait(StringTable::Text(IDS_NO_DATABASE_CHOSEN), UserInterface::Icon::Error);
             return false;
         }
-        AdoptChosenDatabase(settings, path, firstStart);
+        AdoptChosenDatabase(settings, path);
     }
 
     // One program per database.
@@ -183,6 +183,8 @@ bool CTavrinApp::InitInstance()
 
     LoadMenuStateFromSettings();
     m_Document->UpdateAllViews(nullptr, HINT_DATABASE_CHANGED);
+    if (firstStart)
+        m_MainFrame->FitLocationPaneToItems();
 
     // Modem initialisation.
     m_State.GetIncomingExchange().RequestModemInit();
