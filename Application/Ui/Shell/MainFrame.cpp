@@ -140,8 +140,9 @@ void CMainFrame::FitLocationPaneToItems()
 {
     if (!m_LocationPane)
         return;
-    // Every row counts, and the message folders that a database's root
-    // shows once it is opened, with counts of up to five digits.
+    // The rows shown count, and the message folders that a database's root
+    // shows once it is opened, with counts of up to five digits. A closed
+    // branch holds only a placeholder row, never shown.
     const QFontMetrics metrics(m_LocationPane->font());
     const int indentation = m_LocationPane->indentation();
     int icon = m_LocationPane->iconSize().width();
@@ -159,6 +160,8 @@ void CMainFrame::FitLocationPaneToItems()
     while (!pending.isEmpty()) {
         const auto [item, level] = pending.takeLast();
         widest = qMax(widest, level * indentation + icon + metrics.horizontalAdvance(item->text(0)));
+        if (!item->isExpanded())
+            continue;
         for (int index = 0; index < item->childCount(); ++index)
             pending.append({item->child(index), level + 1});
     }
