@@ -97,9 +97,10 @@ TEST_F(LeakHistoryDialogsTest, AnOlderDayEnteredByHandLeavesARunInLeakAsItStands
     Sql("UPDATE tNoctalLeakStateMonitor SET [Duration in Leak] = 3, LeakStartDate = '2024-05-10 00:00:00', "
         "LeakLastRecordDate = '2024-05-12 00:00:00'");
 
+    // A day of no leak, then a leak day behind it.
     for (const int level : {20, 60}) {
         SCOPED_TRACE(level);
-        const QDate older(2024, 5, level == 20 ? 1 : 2);
+        const QDate older = level == 20 ? QDate(2024, 5, 1) : QDate(2024, 4, 30);
         EXPECT_TRUE(Form().CheckDay(older).isEmpty());
         EXPECT_EQ(Form().Confirm("564738291", level, 10, false), ManualLeakHistoryForm::Outcome::Done);
         EXPECT_EQ(Sql("SELECT [Duration in Leak] || ' ' || LeakStartDate || ' ' || LeakLastRecordDate FROM "
