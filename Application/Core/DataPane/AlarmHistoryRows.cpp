@@ -4,8 +4,6 @@
 #include "Core/DataPane/RowCompare.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/StringIds.h"
-#include "Core/Shell/StringTable.h"
 
 #include <iterator>
 #include <memory>
@@ -48,7 +46,7 @@ bool ShowAlarmHistory(CTavrinDoc& document, const CUpdateHint&, std::vector<Data
     const CoreServices& services = document.GetDatabase().GetServices();
     if (!document.GetAlarmHistory(recordset, false) || !recordset) {
         services.logs.WriteErrorLog(QStringLiteral("DP"), QStringLiteral("ShowAlarmHistory"),
-                                    StringTable::Text(IDS_REPEATER_CONFIGURATIONS_READ_FAILED),
+                                    QStringLiteral("Fallo al leer Historico Alarmas desde Base Datos"),
                                     document.GetLastErrorText());
         return false;
     }

@@ -55,12 +55,12 @@ QString LoggerListCommands::RunNotesDialog(int eventId, const QString& notes, bo
     return result.outputs.value(DialogInput::NotesText).toString();
 }
 
-bool LoggerListCommands::ReadNotes(int eventId, QString& notes)
+bool LoggerListCommands::ReadNotes(int eventId, QString& notes, const QString& routine)
 {
     if (m_Document.GetEventNotes(eventId, notes))
         return true;
-    Services().logs.WriteErrorLog(kModule, QStringLiteral("OnViewNotes"),
-                                  QStringLiteral("Failed to get event's notes."), m_Document.GetLastErrorText());
+    Services().logs.WriteErrorLog(kModule, routine, QStringLiteral("Failed to get event's notes."),
+                                  m_Document.GetLastErrorText());
     return false;
 }
 
@@ -76,9 +76,9 @@ bool LoggerListCommands::Mark(DataPaneRow& row, bool (CTavrinDatabase::*mark)(in
     SetImage(row, kStatusColumn, statusImage);
     if (Services().userInterface.Ask(StringTable::Text(IDS_UPDATE_EVENT_NOTES_QUESTION), UserInterface::Icon::Question)
         == UserInterface::Answer::Yes) {
-        // Whatever the read gives, possibly nothing, is offered for editing.
         QString notes;
-        m_Document.GetEventNotes(eventId, notes);
+        if (!ReadNotes(eventId, notes, QString::fromLatin1(routine)))
+            return true;
         SetImage(row, kNotesColumn, RunNotesDialog(eventId, notes, true).isEmpty() ? -1 : IMAGE_NOTES);
     }
     return true;
@@ -107,7 +107,7 @@ bool LoggerListCommands::OnModifyNotes(DataPaneRow& row)
 {
     const int eventId = EventIdOf(row);
     QString notes;
-    if (!ReadNotes(eventId, notes))
+    if (!ReadNotes(eventId, notes, QStringLiteral("OnViewNotes")))
         return false;
     if (!RunNotesDialog(eventId, notes, true).isEmpty())
         return false;
@@ -119,7 +119,7 @@ void LoggerListCommands::OnViewNotes(const DataPaneRow& row)
 {
     const int eventId = EventIdOf(row);
     QString notes;
-    if (ReadNotes(eventId, notes))
+    if (ReadNotes(eventId, notes, QStringLiteral("OnViewNotes")))
         RunNotesDialog(eventId, notes, false);
 }
 

@@ -43,9 +43,11 @@ private:
     const CoreServices& Services() const;
     // The notes dialog on the event; gives the notes as the dialog left them.
     QString RunNotesDialog(int eventId, const QString& notes, bool editable);
-    bool ReadNotes(int eventId, QString& notes);
+    // A notes read that fails is logged under routine; no dialog may then
+    // offer an empty text that would be stored over the notes.
+    bool ReadNotes(int eventId, QString& notes, const QString& routine);
     // The repaired/leak marks: the status picture, then the offer to update
-    // the notes.
+    // the notes when they can be read.
     bool Mark(DataPaneRow& row, bool (CTavrinDatabase::*mark)(int), const char* routine, const char* failure,
               int statusImage);
 

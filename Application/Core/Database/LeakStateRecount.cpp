@@ -21,12 +21,13 @@ void UpdateLeakStateMonitorTablePlusActivityLog(const CoreServices& services, st
                                                 const QString& databasePath)
 {
     // Columns of the history: Date, Status, Level, Spread. Only the run that
-    // ends with the newest day is read.
+    // ends with the newest day is read, judged as the lists judge it.
     QList<CPipeSensitivity::HistoryDay> run;
     if (history) {
         for (history->MoveFirst(); !history->IsEOF(); history->MoveNext()) {
-            const CPipeSensitivity::HistoryDay day{history->DateTime(0).date(), history->Int(2), history->Int(3)};
-            if (!CPipeSensitivity::IsLeakReading(n, day.level, day.spread))
+            const CPipeSensitivity::HistoryDay day{history->DateTime(0).date(), history->Text(1), history->Int(2),
+                                                   history->Int(3)};
+            if (!CPipeSensitivity::IsLeakDay(n, day.status, day.level, day.spread))
                 break;
             run << day;
         }
@@ -54,23 +55,16 @@ void UpdateLeakStateMonitorTablePlusActivityLog(const CoreServices& services, st
     if (storedLast == kNoLeakDate)
         storedLast.clear();
 
-    const bool unchanged =
-        storedDays == counted.days && storedStart == counted.startDate && storedLast == counted.lastDate;
-    CPipeSensitivity::LeakRun written = counted;
-    if (unchanged) {
-        // Deleting a history row or entering one by hand that leaves the run
-        // as stored ends it: the row is cleared.
-        const bool clears = (callerIndex == 1 || callerIndex == 3) && storedDays != 0 && !storedStart.isEmpty()
-            && !storedLast.isEmpty();
-        if (!clears)
-            return;
-        written = CPipeSensitivity::LeakRun();
-    }
+    // The row follows the newest rows whatever was added or removed: a day
+    // entered or deleted further back leaves a run that is still going on as
+    // it stands.
+    if (storedDays == counted.days && storedStart == counted.startDate && storedLast == counted.lastDate)
+        return;
     const QString detail = StringTable::Format(IDS_AUDIT_LEAK_MONITOR,
                                                {serialAlphabet, QString::number(storedDays), storedStart, storedLast,
-                                                QString::number(written.days), written.startDate, written.lastDate});
-    if (!database.UpdateLeakState(serialAlphabet, written.days, written.startDate, written.lastDate)) {
-        // The activity log tells only of rows that were written.
+                                                QString::number(counted.days), counted.startDate, counted.lastDate});
+    if (!database.UpdateLeakState(serialAlphabet, counted.days, counted.startDate, counted.lastDate)) {
+        // The activity log tells only of rows that were counted.
         services.userInterface.ShowTimedNotice(StringTable::Format(IDS_LEAK_MONITOR_NOT_UPDATED, {serialAlphabet}), 5,
                                                UserInterface::Icon::Information);
         return;

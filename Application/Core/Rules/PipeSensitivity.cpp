@@ -68,7 +68,7 @@ CPipeSensitivity::LeakRun CPipeSensitivity::CountLeakRun(const QList<HistoryDay>
 {
     LeakRun run;
     for (const HistoryDay& day : newestFirst) {
-        if (!IsLeakReading(n, day.level, day.spread))
+        if (!IsLeakDay(n, day.status, day.level, day.spread))
             break;
         const QString date = FormatLeakDate(day.date);
         if (run.days == 0)

@@ -1,8 +1,8 @@
 #pragma once
 // A logger's pipe-sensitivity setting n (default 15): how it is shown to the
-// operator, where it sits in the selection list, the rule that judges a
-// history day as leak, and the recount of the logger's leak-state row from
-// its history (the recount itself is LeakStateRecount, in the database).
+// operator, where it sits in the selection list, the one rule that judges a
+// history day as leak, and the run of leak days that the logger's leak-state
+// row holds (the recount itself is LeakStateRecount, in the database).
 
 #include <QDate>
 #include <QList>
@@ -19,6 +19,7 @@ public:
     struct HistoryDay
     {
         QDate date;
+        QString status; // "Leak" or "No Leak", as stored
         int level = 0;
         int spread = 0;
     };
@@ -44,15 +45,18 @@ public:
     // The 21 entries of the selection list, index 0 (150%) to 20 (50%).
     QStringList GetSelectionListTexts();
 
-    // Display form of the leak-day rule: with the default setting the stored
-    // status decides, with any other the level and spread.
+    // The leak-day rule of every list, graph, count and recount: with the
+    // default setting the stored status decides (the logger's own judgement,
+    // which a repeater reports), with any other the level and spread.
     static bool IsLeakDay(int n, const QString& status, int level, int spread);
-    // Recount form: always level minus spread above n.
+    // Level minus spread above n: how a reading is judged under a setting of
+    // the operator's, before it is stored with its status.
     static bool IsLeakReading(int n, int level, int spread) { return level - spread > n; }
 
     static QString GetCallerLabel(int callerIndex);
     // "%02d/%02d/%02d" of day, month and four-digit year.
     static QString FormatLeakDate(const QDate& date);
+    // The run of leak days (by IsLeakDay) that ends with the first day given.
     static LeakRun CountLeakRun(const QList<HistoryDay>& newestFirst, int n);
 
 private:

@@ -25,6 +25,7 @@ bool ApplyInstallationFolderDefault(CRegistrySettings& settings)
     if (!settings.GetInstallationDirectory().isEmpty())
         return false;
     settings.SetInstallationDirectory(DefaultInstallationFolder());
+    settings.ResetColumnWidths();
     return true;
 }
 

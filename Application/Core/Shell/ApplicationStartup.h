@@ -15,7 +15,9 @@ class UserInterface;
 // stored: this user's data folder, ~/.local/share/Velmor Vudozuradozid/Tavrin/.
 QString DefaultInstallationFolder();
 // Gives an empty installation folder that default and writes it; true when
-// it did, which is what marks the program's first start.
+// it did, which is what marks the program's first start. A first start gets
+// the first-start column widths, however its database came to be named (an
+// installer or run.sh may have named it already).
 bool ApplyInstallationFolderDefault(CRegistrySettings& settings);
 
 // The folder the logs default to: the installation folder + "Logfiles",

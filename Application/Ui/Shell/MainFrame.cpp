@@ -2,6 +2,7 @@
 
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ThreadMessage.h"
+#include "Core/LocationPane/MessageFolders.h"
 #include "Core/Shell/AppVersion.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
@@ -21,9 +22,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
@@ -133,6 +136,47 @@ void CMainFrame::AttachDocument(CTavrinDoc& document)
     m_DataPane->OnInitialUpdate();
 }
 
+void CMainFrame::FitLocationPaneToItems()
+{
+    if (!m_LocationPane)
+        return;
+    // The rows shown count, and the message folders that a database's root
+    // shows once it is opened, with counts of up to five digits. A closed
+    // branch holds only a placeholder row, never shown.
+    const QFontMetrics metrics(m_LocationPane->font());
+    const int indentation = m_LocationPane->indentation();
+    int icon = m_LocationPane->iconSize().width();
+    if (icon <= 0)
+        icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_LocationPane);
+    int widest = 0;
+    QList<std::pair<const QTreeWidgetItem*, int>> pending;
+    const int firstLevel = m_LocationPane->rootIsDecorated() ? 1 : 0;
+    for (int index = 0; index < m_LocationPane->topLevelItemCount(); ++index)
+        pending.append({m_LocationPane->topLevelItem(index), firstLevel});
+    for (const MessageFolder& folder : MessageFolders::All())
+        widest = qMax(widest,
+                      (firstLevel + 1) * indentation + icon
+                          + metrics.horizontalAdvance(MessageFolders::Label(folder, 99999)));
+    while (!pending.isEmpty()) {
+        const auto [item, level] = pending.takeLast();
+        widest = qMax(widest, level * indentation + icon + metrics.horizontalAdvance(item->text(0)));
+        if (!item->isExpanded())
+            continue;
+        for (int index = 0; index < item->childCount(); ++index)
+            pending.append({item->child(index), level + 1});
+    }
+    // The margins around the icon and the text, the frame, and room for a
+    // vertical scroll bar, so that one that appears later does not cover
+    // the counts again.
+    const int margins = 4 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_LocationPane) + 1);
+    const int needed =
+        widest + margins + 2 * m_LocationPane->frameWidth() + m_LocationPane->verticalScrollBar()->sizeHint().width();
+    const QList<int> sizes = m_OuterSplitter->sizes();
+    if (sizes.size() < 2 || needed <= sizes[0])
+        return;
+    m_OuterSplitter->setSizes({needed, qMax(1, sizes[0] + sizes[1] - needed)});
+}
+
 bool CMainFrame::OnCmdMsg(int commandId)
 {
     QList<ViewCommandTarget*> panes;
@@ -156,6 +200,9 @@ void CMainFrame::AttachGraphPane(CTavrinDoc& document)
     const QList<int> sizes = m_InnerSplitter->sizes();
     m_GraphPane = new CGraphPane(m_State, document);
     delete m_InnerSplitter->replaceWidget(1, m_GraphPane);
+    // The stretch went with the widget it replaced: without it a smaller
+    // window would take from the list's height too.
+    m_InnerSplitter->setStretchFactor(1, 1);
     m_InnerSplitter->setSizes(sizes);
 }
 

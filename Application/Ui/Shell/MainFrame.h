@@ -57,6 +57,10 @@ public:
     CLocationPane* GetLocationPane() const { return m_LocationPane; }
     CDataPane* GetDataPane() const { return m_DataPane; }
     CGraphPane* GetGraphPane() const { return m_GraphPane; }
+    // Widens the tree, never narrows it, to show its rows and the message
+    // folders of its roots whole, counts included: the tree's width of a
+    // first start.
+    void FitLocationPaneToItems();
 
     // The commands the framework gives the active view (Edit, Print): first
     // to the pane that has the focus, then to the other panes; true when a

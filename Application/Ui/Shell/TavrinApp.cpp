@@ -110,28 +110,32 @@ bool CTavrinApp::InitInstance()
     // New databases and the upgrade copy the template found there.
     InstallTemplateDatabase(settings.GetInstallationDirectory());
 
-    // A database that cannot be written is refused like a missing one,
-    // before the modem is started: what it reads could not be stored.
-    const QString named = settings.GetDatabaseName();
-    if (!named.isEmpty() && !IsDatabaseWritable(named)) {
-        m_State.WriteErrorLog(QStringLiteral("APP"), QStringLiteral("InitInstance"),
-                              StringTable::Text(IDS_DB_OPEN_FAILED), named);
-        settings.SetDatabaseName(QString());
-    }
+    // The logs have their places before anything below can fail.
+    SetLogAndImportDefaults();
 
-    // Database choice: an earlier installation is upgraded first; when it
-    // was not, the operator chooses.
-    if (settings.GetDatabaseName().isEmpty())
+    // A database that cannot be written is refused like a missing one,
+    // before the modem is started: what it reads could not be stored. The
+    // setting keeps naming it until the operator chooses another file, so a
+    // good copy put back in its place is opened at the next start.
+    QString database = settings.GetDatabaseName();
+    if (!database.isEmpty() && !IsDatabaseWritable(database)) {
+        m_State.WriteErrorLog(QStringLiteral("APP"), QStringLiteral("InitInstance"),
+                              StringTable::Text(IDS_DB_OPEN_FAILED), database);
+        database.clear();
+    } else if (database.isEmpty()) {
+        // An earlier installation is upgraded first; when it was not, the
+        // operator chooses.
         CUpdateDatabaseDialog::RunAtFirstStart(m_State.Services());
-    if (settings.GetDatabaseName().isEmpty()) {
+        database = settings.GetDatabaseName();
+    }
+    if (database.isEmpty()) {
         const QString path = ChooseDatabaseFile();
         if (path.isEmpty()) {
             ui.ShowNoticeAndWait(StringTable::Text(IDS_NO_DATABASE_CHOSEN), UserInterface::Icon::Error);
             return false;
         }
-        AdoptChosenDatabase(settings, path, firstStart);
+        AdoptChosenDatabase(settings, path);
     }
-    SetLogAndImportDefaults();
 
     // One program per database.
     if (!m_InstanceLock.Acquire(settings.GetDatabaseName())) {
@@ -184,6 +188,8 @@ bool CTavrinApp::InitInstance()
 
     LoadMenuStateFromSettings();
     m_Document->UpdateAllViews(nullptr, HINT_DATABASE_CHANGED);
+    if (firstStart)
+        m_MainFrame->FitLocationPaneToItems();
 
     // Modem initialisation.
     m_State.GetIncomingExchange().RequestModemInit();

@@ -136,4 +136,17 @@ TEST_F(AlarmHistoryListTest, AnEventThatCannotBeDeletedIsToldAndNotLoggedAsDelet
     EXPECT_TRUE(view.hints.isEmpty());
 }
 
+TEST_F(AlarmHistoryListTest, AListThatCannotBeReadIsLoggedAsTheAlarmHistory)
+{
+    Exec(QStringLiteral("DROP TABLE tAlarmHistory"));
+    std::vector<DataPaneRow> rows;
+    EXPECT_FALSE(DisplayModes::Find(DISPLAY_ALARM_HISTORY)->build(*document, CUpdateHint(DISPLAY_ALARM_HISTORY), rows));
+    EXPECT_TRUE(rows.empty());
+    const QStringList failed = LinesWith(ErrorLog(), QStringLiteral("|DP|ShowAlarmHistory|"));
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed[0].contains(QStringLiteral("|Fallo al leer Historico Alarmas desde Base Datos|")))
+        << qPrintable(failed[0]);
+    EXPECT_FALSE(ErrorLog().contains(QStringLiteral("Configuracion Repetidores")));
+}
+
 } // namespace

@@ -7,6 +7,8 @@
 #include "Core/Shell/DialogRequest.h"
 #include "Support/LoggerListFixture.h"
 
+#include <QFile>
+
 namespace {
 
 const QString kLogger = QStringLiteral("00001234 (a)");
@@ -117,6 +119,41 @@ TEST_F(LoggerListCommandsTest, AMarkThatFailsIsLoggedAndChangesNothing)
     const QStringList leak = LinesWith(ErrorLog(), QStringLiteral("OnMarkAsLeak"));
     ASSERT_EQ(leak.size(), 1);
     EXPECT_TRUE(leak[0].contains(QStringLiteral("Failed to mark as leak")));
+}
+
+TEST_F(LoggerListCommandsTest, AMarkWhoseNotesCannotBeReadKeepsTheMarkAndOffersNoEmptyNotes)
+{
+    const struct
+    {
+        const char* routine;
+        bool (LoggerListCommands::*command)(DataPaneRow&);
+        int repairedAfter;
+    } cases[] = {
+        {"OnMarkAsRepaired", &LoggerListCommands::OnMarkAsRepaired, 1},
+        {"OnMarkAsLeak", &LoggerListCommands::OnMarkAsLeak, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.routine);
+        Exec(QStringLiteral("DELETE FROM tHistory"));
+        AddEvent(7, "LOC1", "Leak", At(1, 1), 40, 10, c.repairedAfter == 0, QStringLiteral("old notes"));
+        DataPaneRow row = Event(7);
+        // Another program's copy of the table keeps its notes under another name.
+        Exec(QStringLiteral("ALTER TABLE tHistory RENAME COLUMN Notes TO Remarks"));
+        ui.dialogs.clear();
+        ui.answers.enqueue(UserInterface::Answer::Yes);
+        NotesDialogLeaves(QString());
+
+        EXPECT_TRUE((commands.get()->*c.command)(row));
+        EXPECT_EQ(EventColumn(7, "Repaired").toInt(), c.repairedAfter);
+        EXPECT_TRUE(ui.dialogs.isEmpty());
+        EXPECT_EQ(row.Image(5), IMAGE_NOTES);
+        EXPECT_EQ(EventColumn(7, "Remarks").toString(), QStringLiteral("old notes"));
+        const QStringList failed = LinesWith(ErrorLog(), QStringLiteral("Failed to get event's notes."));
+        ASSERT_EQ(failed.size(), 1);
+        EXPECT_TRUE(failed[0].contains(QStringLiteral("|%1|").arg(QLatin1String(c.routine)))) << qPrintable(failed[0]);
+        Exec(QStringLiteral("ALTER TABLE tHistory RENAME COLUMN Remarks TO Notes"));
+        QFile::remove(folder.filePath(QStringLiteral("ErrorLog.log")));
+    }
 }
 
 TEST_F(LoggerListCommandsTest, NotesCommandsOpenTheDialogAndFollowWhatItLeaves)
@@ -263,6 +300,23 @@ TEST_F(NoctalReportDeletionTest, DeletingAReportLogsItRecountsTheLeakStateAndTel
     EXPECT_TRUE(commands->OnDatapanenoctalDeleteselecteddatareport(*fourth, kLogger));
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM tNoctalHistory WHERE EventID = 40")).toInt(), 0);
     EXPECT_TRUE(ErrorLog().isEmpty());
+}
+
+TEST_F(NoctalReportDeletionTest, DeletingAnOlderReportLeavesARunInLeakAsItStands)
+{
+    AddReport(5, kLogger, kArea, QDateTime(QDate(2024, 4, 30), QTime(1, 0)), "No Leak", 20, 10);
+    AddLeakState(kLogger, 12, QStringLiteral("2024-05-01 00:00:00"), QStringLiteral("2024-05-12 00:00:00"));
+    const std::vector<DataPaneRow> rows = History();
+    const auto older = std::find_if(rows.begin(), rows.end(), [](const DataPaneRow& row) {
+        const auto* record = std::get_if<CNoctalHistoryRow>(&row.record);
+        return record && record->m_EventID == 5;
+    });
+    ASSERT_NE(older, rows.end());
+
+    EXPECT_TRUE(commands->OnDatapanenoctalDeleteselecteddatareport(*older, kLogger));
+    EXPECT_EQ(Count("tNoctalHistory"), 12);
+    EXPECT_EQ(LeakDays(), 12);
+    EXPECT_TRUE(LinesWith(ActivityLog(), QStringLiteral("UpdateLeakStateMonitorTablePlusActivityLog")).isEmpty());
 }
 
 TEST_F(NoctalReportDeletionTest, AReportThatCannotBeDeletedIsReportedNotLoggedAsDeletedAndStillRecounted)

@@ -24,10 +24,22 @@ protected:
         ASSERT_TRUE(db.AddNoctal(logger, false, false));
     }
 
-    void AddDay(const QDate& day, int level, int spread)
+    // The status is the one a repeater reports for setting 15 unless given.
+    void AddDay(const QDate& day, int level, int spread, QString status = QString())
     {
-        Sql("INSERT INTO tNoctalHistory (Serial_Alphabet, Date, Level, Spread, Status) VALUES (?, ?, ?, ?, 'No Leak')",
-            {kAlphabet, QDateTime(day, QTime(0, 0)), level, spread});
+        if (status.isNull())
+            status = level - spread > 15 ? QStringLiteral("Leak") : QStringLiteral("No Leak");
+        Sql("INSERT INTO tNoctalHistory (Serial_Alphabet, Date, Level, Spread, Status) VALUES (?, ?, ?, ?, ?)",
+            {kAlphabet, QDateTime(day, QTime(0, 0)), level, spread, status});
+    }
+
+    int LeakDays()
+    {
+        int days = -1;
+        QString start;
+        QString last;
+        EXPECT_TRUE(db.GetLeakState(kAlphabet, days, start, last));
+        return days;
     }
 
     void Recount(int callerIndex, int n = 15)
@@ -71,20 +83,46 @@ TEST_F(PipeSensitivityRecountTest, WritesTheRunEndingWithTheNewestDayAndLogsIt)
         << qPrintable(lines[0]);
 }
 
-TEST_F(PipeSensitivityRecountTest, NothingChangedWritesNothingUnlessAHistoryRowWasDeletedOrEntered)
+TEST_F(PipeSensitivityRecountTest, ARowThatAlreadyHoldsTheRunIsLeftAsItIsByEveryCaller)
 {
     AddDay(QDate(2009, 5, 12), 40, 10);
     ASSERT_TRUE(db.UpdateLeakState(kAlphabet, 1, "12/05/2009", "12/05/2009"));
-    Recount(2);
+    for (int caller : {0, 1, 2, 3}) {
+        Recount(caller);
+        EXPECT_EQ(LeakDays(), 1) << caller;
+    }
     EXPECT_TRUE(ActivityLines().isEmpty());
-    Recount(1);
-    int days = -1;
-    QString start;
-    QString last;
-    ASSERT_TRUE(db.GetLeakState(kAlphabet, days, start, last));
-    EXPECT_EQ(days, 0);
-    EXPECT_EQ(start, "-1/-1/-1");
-    EXPECT_EQ(ActivityLines().size(), 1);
+}
+
+TEST_F(PipeSensitivityRecountTest, JudgesEachDayAsTheListsDo)
+{
+    // With the default setting the stored status decides, whatever the
+    // level; with another setting the level and spread do.
+    struct Case
+    {
+        int setting;
+        int level;
+        int spread;
+        const char* status;
+        int days;
+    };
+    const Case cases[] = {
+        {15, 60, 10, "No Leak", 0}, // loud, but the logger said no leak
+        {15, 12, 10, "Leak", 2},    // quiet, but the logger said leak
+        {15, 26, 10, "Leak", 2},    //
+        {15, 25, 10, "Leak", 2},    // 15 is not above 15, the status decides
+        {20, 31, 10, "No Leak", 2}, // 21 is above 20
+        {20, 30, 10, "Leak", 0},    // 20 is not
+        {8, 12, 3, "No Leak", 2},   // 9 is above 8
+    };
+    for (const Case& c : cases) {
+        Sql("DELETE FROM tNoctalHistory");
+        ASSERT_TRUE(db.UpdateLeakState(kAlphabet, 0, QString(), QString()));
+        AddDay(QDate(2009, 5, 12), c.level, c.spread, QString::fromLatin1(c.status));
+        AddDay(QDate(2009, 5, 11), c.level, c.spread, QString::fromLatin1(c.status));
+        Recount(0, c.setting);
+        EXPECT_EQ(LeakDays(), c.days) << c.setting << " " << c.level << " " << c.status;
+    }
 }
 
 TEST_F(PipeSensitivityRecountTest, ANoLeakNewestDayResetsTheRow)

@@ -88,6 +88,30 @@ TEST_F(LeakHistoryDialogsTest, AStoredDayIsShownAndOverwrittenOnlyWhenTicked)
     EXPECT_EQ(Sql("SELECT [Duration in Leak] FROM tNoctalLeakStateMonitor").toInt(), 0);
 }
 
+TEST_F(LeakHistoryDialogsTest, AnOlderDayEnteredByHandLeavesARunInLeakAsItStands)
+{
+    for (int date = 10; date <= 12; ++date)
+        Sql("INSERT INTO tNoctalHistory (Serial_Alphabet, Database, Date, Level, Spread, Status) VALUES (?, 'Norte', "
+            "?, 50, 10, 'Leak')",
+            {kAlphabet, QDateTime(QDate(2024, 5, date), QTime(0, 0))});
+    Sql("UPDATE tNoctalLeakStateMonitor SET [Duration in Leak] = 3, LeakStartDate = '2024-05-10 00:00:00', "
+        "LeakLastRecordDate = '2024-05-12 00:00:00'");
+
+    // A day of no leak, then a leak day behind it.
+    for (const int level : {20, 60}) {
+        SCOPED_TRACE(level);
+        const QDate older = level == 20 ? QDate(2024, 5, 1) : QDate(2024, 4, 30);
+        EXPECT_TRUE(Form().CheckDay(older).isEmpty());
+        EXPECT_EQ(Form().Confirm("564738291", level, 10, false), ManualLeakHistoryForm::Outcome::Done);
+        EXPECT_EQ(Sql("SELECT [Duration in Leak] || ' ' || LeakStartDate || ' ' || LeakLastRecordDate FROM "
+                      "tNoctalLeakStateMonitor")
+                      .toString(),
+                  "3 2024-05-10 00:00:00 2024-05-12 00:00:00");
+        EXPECT_EQ(LoggersInLeakList::Fill(*document, QString()).size(), 1);
+    }
+    EXPECT_FALSE(ActivityLog().contains("UpdateLeakStateMonitorTablePlusActivityLog"));
+}
+
 TEST_F(LeakHistoryDialogsTest, OnlyTheHigherCodeOpensTheHistory)
 {
     Form().CheckDay(day);

@@ -211,6 +211,30 @@ TEST_F(LoggerAdministrationTest, TheStoredSensitivityChangesOnlyThroughTheUnlock
     EXPECT_EQ(Column("SensitivityFilter", "12345678 (a)"), "5");
 }
 
+TEST_F(LoggerAdministrationTest, AnAddressEditKeepsTheLeakRunTheListsShow)
+{
+    AddLogger(QStringLiteral("12345678"), QStringLiteral("Norte"));
+    // Seven loud days, newest first; the logger itself judged the newest and
+    // the two oldest as leak, and the lists show them so at setting 15.
+    const QStringList statuses{"Leak", "No Leak", "No Leak", "No Leak", "No Leak", "Leak", "Leak"};
+    for (int day = 0; day < statuses.size(); ++day)
+        Sql("INSERT INTO tNoctalHistory (Serial_Alphabet, Date, Level, Spread, Status) VALUES ('12345678 (a)', ?, 40, "
+            "10, ?)",
+            {QDateTime(QDate(2009, 5, 12 - day), QTime(0, 0)), statuses[day]});
+    Sql("UPDATE tNoctalLeakStateMonitor SET [Duration in Leak] = 1, LeakStartDate = '2009-05-12 00:00:00', "
+        "LeakLastRecordDate = '2009-05-12 00:00:00'");
+
+    ModifyLoggerForm form(*document);
+    form.SetSerialAlphabet(QStringLiteral("12345678 (a)"));
+    LoggerFields fields = form.Load();
+    fields.address1 = QStringLiteral("Calle Nueva 9");
+    ASSERT_TRUE(form.Save(fields));
+
+    EXPECT_EQ(Column("Address1", "12345678 (a)"), "Calle Nueva 9");
+    EXPECT_EQ(Sql("SELECT [Duration in Leak] FROM tNoctalLeakStateMonitor").toInt(), 1);
+    EXPECT_FALSE(ActivityLog().contains("UpdateLeakStateMonitorTablePlusActivityLog"));
+}
+
 TEST_F(LoggerAdministrationTest, TheLowerCodeUnlocksChangesForGoodOnceSaved)
 {
     AddLogger(QStringLiteral("12345678"), QStringLiteral("Norte"));

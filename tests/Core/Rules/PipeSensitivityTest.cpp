@@ -78,10 +78,10 @@ TEST(PipeSensitivityTest, CallerLabels)
 TEST(PipeSensitivityTest, CountsOnlyTheRunEndingWithTheNewestDay)
 {
     const QList<CPipeSensitivity::HistoryDay> history{
-        {QDate(2009, 5, 12), 40, 10},
-        {QDate(2009, 5, 11), 35, 15},
-        {QDate(2009, 5, 10), 20, 10},
-        {QDate(2009, 5, 9), 50, 5},
+        {QDate(2009, 5, 12), "Leak", 40, 10},
+        {QDate(2009, 5, 11), "Leak", 35, 15},
+        {QDate(2009, 5, 10), "No Leak", 20, 10},
+        {QDate(2009, 5, 9), "Leak", 50, 5},
     };
     const CPipeSensitivity::LeakRun run = CPipeSensitivity::CountLeakRun(history, 15);
     EXPECT_EQ(run.days, 2);
@@ -94,8 +94,23 @@ TEST(PipeSensitivityTest, CountsOnlyTheRunEndingWithTheNewestDay)
     EXPECT_TRUE(none.lastDate.isEmpty());
 
     // Two rows of one date in a run count as two days.
-    const QList<CPipeSensitivity::HistoryDay> twice{{QDate(2009, 5, 12), 40, 10}, {QDate(2009, 5, 12), 40, 10}};
+    const QList<CPipeSensitivity::HistoryDay> twice{{QDate(2009, 5, 12), "Leak", 40, 10},
+                                                    {QDate(2009, 5, 12), "Leak", 40, 10}};
     EXPECT_EQ(CPipeSensitivity::CountLeakRun(twice, 15).days, 2);
+}
+
+TEST(PipeSensitivityTest, TheRunIsJudgedByTheSameRuleAsEachShownDay)
+{
+    // A status the logger reported decides under the default setting, the
+    // level and spread under any other.
+    const QList<CPipeSensitivity::HistoryDay> history{
+        {QDate(2009, 5, 12), "Leak", 20, 10},
+        {QDate(2009, 5, 11), "No Leak", 60, 10},
+        {QDate(2009, 5, 10), "Leak", 60, 10},
+    };
+    EXPECT_EQ(CPipeSensitivity::CountLeakRun(history, 15).days, 1);
+    EXPECT_EQ(CPipeSensitivity::CountLeakRun(history, 9).days, 3);
+    EXPECT_EQ(CPipeSensitivity::CountLeakRun(history, 20).days, 0);
 }
 
 } // namespace

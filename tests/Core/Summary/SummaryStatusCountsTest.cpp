@@ -2,6 +2,8 @@
 
 #include "SummaryFixture.h"
 
+#include "Core/Database/LeakStateRecount.h"
+#include "Core/Database/Recordset.h"
 #include "Core/Shell/RegistrySettings.h"
 
 namespace {
@@ -117,6 +119,50 @@ TEST_F(SummaryStatusCountsTest, KeepsTheNewestAndOldestDayOfTheLoggersInLeak)
     EXPECT_EQ(counts.GetOldestLeakTime(), QDateTime(QDate(2024, 3, 2), QTime(6, 30)));
     EXPECT_EQ(counts.GetNewestLeakText(), QStringLiteral("12/05/24"));
     EXPECT_EQ(counts.GetOldestLeakText(), QStringLiteral("02/03/24"));
+}
+
+TEST_F(SummaryStatusCountsTest, CountsTheLoggersInLeakThatTheRecountListsInLeak)
+{
+    struct Case
+    {
+        const char* serialAlphabet;
+        int setting;
+        const char* status;
+        int level;
+        int spread;
+    };
+    const Case cases[] = {
+        {"00000001 (a)", 15, "Leak", 20, 10},    // the logger's own judgement, quiet as it reads
+        {"00000002 (a)", 15, "No Leak", 90, 0},  // and loud but not in leak
+        {"00000003 (a)", 15, "Leak", 60, 10},    //
+        {"00000004 (a)", 12, "Leak", 40, 28},    // 12 is not above 12
+        {"00000005 (a)", 12, "No Leak", 40, 27}, // 13 is
+    };
+    for (const Case& c : cases) {
+        const QString alphabet = QString::fromLatin1(c.serialAlphabet);
+        AddLogger(alphabet, QStringLiteral("L"), QString(), QString(), c.setting);
+        Sql(QStringLiteral("INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion) VALUES (?, ?, "
+                           "'Norte')"),
+            {alphabet.left(8), alphabet});
+        AddDay(alphabet, QStringLiteral("2024-05-09 06:30:00"), QStringLiteral("Leak"), 60, 10);
+        AddDay(alphabet, QStringLiteral("2024-05-10 06:30:00"), QString::fromLatin1(c.status), c.level, c.spread);
+        // As the upgrade or the make-active command recounts each logger.
+        std::unique_ptr<Recordset> history;
+        ASSERT_TRUE(db.GetNoctalHistoryBySerialAlphabet(alphabet, history));
+        UpdateLeakStateMonitorTablePlusActivityLog(Services(), std::move(history), alphabet, c.setting, 2, false,
+                                                   QString());
+    }
+
+    CSummaryStatusCounts counts(app);
+    ASSERT_TRUE(counts.CountNoctals());
+    ASSERT_TRUE(counts.CountNoctalsInLeak());
+    std::unique_ptr<Recordset> inLeak;
+    ASSERT_TRUE(db.GetLoggersInLeak(QString(), inLeak));
+    QStringList listed;
+    for (inLeak->MoveFirst(); !inLeak->IsEOF(); inLeak->MoveNext())
+        listed << inLeak->Text(1);
+    EXPECT_EQ(listed, (QStringList{"00000001 (a)", "00000003 (a)", "00000005 (a)"}));
+    EXPECT_EQ(counts.GetLeakCount(), listed.size());
 }
 
 } // namespace

@@ -9,13 +9,16 @@
 #include "Support/FixedClock.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
+#include "Ui/DataPane/DataPane.h"
 #include "Ui/Dialogs/NewAreas.h"
 #include "Ui/GraphPane/GraphPane.h"
+#include "Ui/LocationPane/LocationPane.h"
 #include "Ui/Shell/LogFilesPath.h"
 #include "Ui/Shell/MainFrame.h"
 #include "Ui/Shell/MainMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -198,6 +201,40 @@ TEST_F(TavrinAppTest, ADamagedDatabaseIsRefusedAtStartUpLikeAMissingOne)
     EXPECT_EQ(ui.notices.last().text, StringTable::Text(IDS_NO_DATABASE_CHOSEN));
 }
 
+TEST_F(TavrinAppTest, ADamagedDatabaseIsLoggedAndStaysNamedUntilAGoodCopyIsBack)
+{
+    const QString database = folder.filePath(QStringLiteral("TVDB.mdb"));
+    const QByteArray good = ReadAll(database);
+    ASSERT_FALSE(good.isEmpty());
+    const auto overwrite = [&database](const QByteArray& bytes) {
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write(bytes);
+    };
+    overwrite(QByteArray(100, 'x'));
+    {
+        auto app = std::make_unique<CTavrinApp>(SettingsFile());
+        app->m_bStartThreads = false;
+        app->m_RunModemInitDialog = [] { return false; };
+        app->m_RunSummarySheet = [] {};
+        app->GetState().SetUserInterface(&ui);
+        ui.chosenPaths.enqueue(QString()); // the operator chooses none
+        EXPECT_FALSE(app->InitInstance());
+        const QByteArray errors = ReadAll(app->GetState().GetSettings().GetErrLogFileLoc());
+        EXPECT_TRUE(errors.contains("|APP|InitInstance|Fallo al abrir Base Datos|" + database.toLatin1()))
+            << errors.constData();
+    }
+    EXPECT_EQ(QSettings(SettingsFile(), QSettings::NativeFormat).value(QStringLiteral("v4.3/DatabaseName")).toString(),
+              database);
+
+    // The operator puts the good copy back: the next start opens it unasked.
+    overwrite(good);
+    const qsizetype choices = ui.fileFilters.size();
+    auto app = Start();
+    EXPECT_EQ(ui.fileFilters.size(), choices);
+    EXPECT_EQ(app->GetDocument()->GetDatabase().GetPath(), database);
+}
+
 TEST_F(TavrinAppTest, TheCloseBoxDoesNotEndTheProgram)
 {
     auto app = Start();
@@ -327,6 +364,56 @@ TEST_F(TavrinAppTest, AFirstStartThroughTheFileDialogWritesTheFirstStartColumnWi
         EXPECT_EQ(app->GetState().GetSettings().GetSentColumnWidth(4), 300);
     }
     EXPECT_EQ(stored("SM_MESSAGE").toInt(), 300);
+}
+
+TEST_F(TavrinAppTest, StartsAndExitsKeepTheListHeightAndTheTreeWidth)
+{
+    {
+        QSettings stored(SettingsFile(), QSettings::NativeFormat);
+        stored.setValue(QStringLiteral("v4.3/DataPaneHeight"), 300);
+        stored.setValue(QStringLiteral("v4.3/LocPaneWidth"), 240);
+    }
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        {
+            auto app = Start();
+            QApplication::processEvents();
+            CMainFrame* frame = app->GetMainFrame();
+            EXPECT_EQ(frame->GetDataPane()->height(), 300);
+            EXPECT_EQ(frame->GetLocationPane()->width(), 240);
+            ui.answers.enqueue(UserInterface::Answer::Yes);
+            frame->GetMenu().Action(ID_APP_EXIT)->trigger();
+        }
+        QSettings stored(SettingsFile(), QSettings::NativeFormat);
+        EXPECT_EQ(stored.value(QStringLiteral("v4.3/DataPaneHeight")).toInt(), 300);
+        EXPECT_EQ(stored.value(QStringLiteral("v4.3/LocPaneWidth")).toInt(), 240);
+    }
+}
+
+// A database named beforehand (as run.sh or an installer does) on a first start.
+TEST_F(TavrinAppTest, AFirstStartOnANamedDatabaseAppliesTheFirstStartWidths)
+{
+    QSettings(SettingsFile(), QSettings::NativeFormat).remove(QStringLiteral("v4.3/InstallationDirectory"));
+    auto app = Start();
+    QApplication::processEvents();
+    EXPECT_TRUE(ui.fileFilters.isEmpty());
+    const CRegistrySettings& settings = app->GetState().GetSettings();
+    EXPECT_EQ(settings.GetUnrecognisedColumnWidth(3), 780);
+    EXPECT_EQ(settings.GetSentColumnWidth(4), 453);
+    EXPECT_EQ(settings.GetAlarmHistoryColumnWidth(7), 203);
+    EXPECT_EQ(settings.GetHistoryColumnWidth(10), 365);
+    EXPECT_EQ(QSettings(SettingsFile(), QSettings::NativeFormat).value(QStringLiteral("v4.3/TV_ALARMSTATUS")).toInt(),
+              365);
+
+    // The operator opens the database: the tree is wide enough for its
+    // folders and their counts.
+    CLocationPane* tree = app->GetMainFrame()->GetLocationPane();
+    ASSERT_GT(tree->topLevelItemCount(), 0);
+    tree->topLevelItem(0)->setExpanded(true);
+    QApplication::processEvents();
+    EXPECT_GE(tree->topLevelItem(0)->childCount(), 6);
+    const QAbstractItemView* rows = tree;
+    EXPECT_LE(rows->sizeHintForColumn(0), tree->viewport()->width());
 }
 
 // The operator types a name into the dialog that File > New Areas opens.
