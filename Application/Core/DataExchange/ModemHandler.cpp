@@ -24,6 +24,19 @@ const char* const kSambaSetUp[] = {"AT+CPMS=\"SM\"", "AT^SSMSS=1", "AT+CNMI=2,1,
 constexpr int kProbeFirstRate = 115200;
 constexpr int kLineRate = 19200;
 
+// The slot that a listing's header line "+CMGL: 3,"REC UNREAD",..." names.
+bool ListingSlot(const QByteArray& line, int& slot)
+{
+    static const QRegularExpression header(QStringLiteral("^\\s*\\+CMGL:\\s*([0-9]+)\\s*,"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = header.match(QString::fromLatin1(line));
+    if (!match.hasMatch())
+        return false;
+    bool ok = false;
+    slot = match.captured(1).toInt(&ok);
+    return ok && slot > 0;
+}
+
 QByteArray Filled(const char* format, const QByteArray& argument)
 {
     QByteArray command(format);
@@ -529,6 +542,14 @@ bool CModemHandler::HasStoredMessages()
     return ListStoredMessages(ignored);
 }
 
+// A text-mode listing gives each message as a header line
+// "+CMGL: <slot>,<status>,..." followed by its text, which may run over
+// several lines and hold anything a sender wrote, a line like a header or
+// "OK" included. The line right after a header is always text; a later line
+// that reads like a header starts the next message, and a slot named twice
+// is taken once. As with a read, the listing ends at the "OK" after which
+// the modem falls quiet; what follows that "OK", or comes before the first
+// header, is kept when it is a new-message indication. No line of a text is.
 bool CModemHandler::ListStoredMessages(QList<int>& indexes)
 {
     if (!m_bInitialised)
@@ -536,23 +557,44 @@ bool CModemHandler::ListStoredMessages(QList<int>& indexes)
     if (WriteCommand(MC_CHECK_SIM_STATUS, {}, false) != HayesModem::Done)
         return false;
     const CTimeout timeout(m_Timings.listTimeout);
-    bool listed = false;
-    QByteArray line;
-    while (line != "OK") {
-        if (m_Modem->GetModemInput(line, m_Timings.listLine) < 0)
+    QList<QByteArray> lines;
+    bool continues = false;
+    int finalOk = -1;
+    for (;;) {
+        if (finalOk >= 0 && !m_Modem->HasMoreInput(m_Timings.readQuiet))
+            break;
+        QByteArray line;
+        bool cut = false;
+        if (m_Modem->ReadTextLine(line, m_Timings.listLine, cut) < 0)
             return false;
-        if (line.contains("+CMGL")) {
-            listed = true;
-            // "+CMGL: 3,"REC UNREAD",...": the slot before the first comma.
-            QByteArray slot = line.left(line.indexOf(',')).toUpper();
-            qsizetype start = 0;
-            while (start < slot.size() && QByteArray("+CMGL: ").contains(slot[start]))
-                ++start;
-            indexes.append(slot.mid(start).toInt());
+        if (continues) {
+            lines.last() += line;
+        } else {
+            lines.append(line);
+            if (!cut && line == "OK")
+                finalOk = int(lines.size()) - 1;
         }
-        if (line != "OK" && timeout.IsExpired())
+        continues = cut;
+        if (finalOk < 0 && timeout.IsExpired())
             return false;
     }
+    bool listed = false;
+    bool textFollows = false;
+    for (int i = 0; i < finalOk; ++i) {
+        int slot = 0;
+        if (!textFollows && ListingSlot(lines[i], slot)) {
+            listed = true;
+            textFollows = true;
+            if (!indexes.contains(slot))
+                indexes.append(slot);
+            continue;
+        }
+        textFollows = false;
+        if (!listed)
+            m_Modem->KeepIndicationLine(lines[i]);
+    }
+    for (int i = finalOk + 1; i < lines.size(); ++i)
+        m_Modem->KeepIndicationLine(lines[i]);
     return listed;
 }
 

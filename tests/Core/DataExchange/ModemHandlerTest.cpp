@@ -306,6 +306,36 @@ TEST_F(ModemHandlerTest, ListsTheStoredMessagesAndDeletesOne)
     EXPECT_FALSE(handler.DeleteMessage(0));
 }
 
+TEST_F(ModemHandlerTest, AListingTakesEachSlotOnceFromItsHeaderWhateverTheTextsHold)
+{
+    ASSERT_TRUE(Initialise());
+    const QByteArray header2 = "+CMGL: 2,\"REC READ\",\"+34600111222\",,\"24/05/06,07:08:09+04\"";
+    const struct
+    {
+        const char* name;
+        QByteArray text2;
+        QByteArray text15;
+    } cases[] = {
+        {"a text that starts with its own header", header2, "dos"},
+        {"a later line naming another listed slot", "uno", "hola\r\n" + header2 + "\r\nadios"},
+        {"a line OK inside a text", "uno\r\nOK\r\nmas", "dos"},
+        {"a new-message indication inside a text", "uno\r\n+CMTI: \"SM\",15", "dos"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.modem->StoreMessageAt(2, Sms("+34600111222", c.text2), false);
+        sim.modem->StoreMessageAt(15, Sms("+34600111333", c.text15), false);
+        QList<int> indexes;
+        ASSERT_TRUE(handler.ListStoredMessages(indexes));
+        EXPECT_EQ(indexes, (QList<int>{2, 15}));
+        // A line of a text is never taken for an indication.
+        int index = 0;
+        EXPECT_FALSE(handler.PollNewMessage(&index));
+        ASSERT_TRUE(handler.DeleteMessage(2));
+        ASSERT_TRUE(handler.DeleteMessage(15));
+    }
+}
+
 TEST_F(ModemHandlerTest, NoticesTheNewMessageIndicationInAnyLetterCase)
 {
     ASSERT_TRUE(Initialise());
