@@ -153,6 +153,16 @@ bool CModemHandler::IsLineLost() const
     return m_bInitialised && m_Port && m_Port->IsLost();
 }
 
+bool CModemHandler::WasSlotEmpty() const
+{
+    return m_bSlotEmpty;
+}
+
+int CModemHandler::GetExpiredWaits() const
+{
+    return m_Port ? m_Port->ExpiredWaits() : 0;
+}
+
 QString CModemHandler::GetLineErrorText() const
 {
     return m_Port ? m_Port->ErrorText() : QString();
@@ -392,6 +402,7 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
 {
     header.clear();
     body.clear();
+    m_bSlotEmpty = false;
     if (index <= 0 || !m_bInitialised || (mode != PDU_MODE && mode != TEXT_MODE))
         return false;
     const bool switched = m_MessageMode != mode;
@@ -411,11 +422,22 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
             if (!found && line.contains("+CMGR")) {
                 header = line;
                 found = true;
-                if (!ReadMessageText(timeout, body))
+                if (!ReadMessageText(timeout, mode, body))
                     timedOut = true;
                 break;
             }
-            if (line != "OK" && timeout.IsExpired()) {
+            // An empty slot is answered "OK" alone, or refused as an invalid
+            // index; any other refusal ends the read as failed.
+            const QByteArray answer = line.trimmed().toUpper();
+            if (answer == "OK" || answer == "+CMS ERROR: 321") {
+                m_bSlotEmpty = true;
+                break;
+            }
+            if (answer == "ERROR" || answer.startsWith("+CMS ERROR")) {
+                timedOut = true;
+                break;
+            }
+            if (timeout.IsExpired()) {
                 timedOut = true;
                 break;
             }
@@ -439,12 +461,16 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
 // its length limit are joined back as they came, and no line of the text is
 // taken for a new-message indication. What follows the final "OK" (an
 // indication that came right after the answer) is kept as an indication.
-bool CModemHandler::ReadMessageText(const CTimeout& timeout, QByteArray& body)
+// A PDU is one line of hexadecimal digits, so in PDU mode the first "OK"
+// ends the answer without the wait for quiet.
+bool CModemHandler::ReadMessageText(const CTimeout& timeout, int mode, QByteArray& body)
 {
     QList<QByteArray> lines;
     bool continues = false;
     int finalOk = -1;
     for (;;) {
+        if (finalOk >= 0 && mode == PDU_MODE)
+            break;
         const int wait = finalOk >= 0 ? m_Timings.readQuiet : m_Timings.readBodyLine;
         if (!m_Modem->HasMoreInput(wait))
             break;

@@ -259,6 +259,26 @@ TEST_F(ModemHandlerTest, ATextModeBodyIsReadWholeWhateverItsLinesHold)
     }
 }
 
+TEST_F(ModemHandlerTest, AMessageWithCrLfLineEndsIsReadWithoutWaitingOutALine)
+{
+    ASSERT_TRUE(Initialise());
+    // The modem ends every line with CR LF, inside the text too.
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "uno\r\ndos"), false);
+    QByteArray header;
+    QByteArray body;
+    // In text mode only the quiet after the final OK runs its time: it tells
+    // the end of the answer from an "OK" line of the text.
+    int before = handler.GetExpiredWaits();
+    ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_EQ(body, QByteArray("uno\ndos"));
+    EXPECT_EQ(handler.GetExpiredWaits() - before, 1);
+    // A PDU is one line: no wait runs its time at all.
+    before = handler.GetExpiredWaits();
+    ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::PDU_MODE, header, body));
+    EXPECT_TRUE(body.startsWith("07914306000000F0040B914306101122F2"));
+    EXPECT_EQ(handler.GetExpiredWaits() - before, 0);
+}
+
 TEST_F(ModemHandlerTest, AnIndicationRightAfterTheAnswerIsKeptNotRead)
 {
     ASSERT_TRUE(Initialise());
