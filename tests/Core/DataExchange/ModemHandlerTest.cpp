@@ -404,6 +404,22 @@ TEST_F(ModemHandlerTest, ADroppedLineFailsTheReadAtOnceAndTheModemCanBeInitialis
     EXPECT_EQ(body, QByteArray("hola"));
 }
 
+TEST_F(ModemHandlerTest, AModemLeftWaitingForTheTextOfAnSmsIsInitialisedWithoutSendingIt)
+{
+    // A program that ended in the middle of a send left the modem at its
+    // "> " prompt: it takes whatever comes as the text of the SMS.
+    {
+        SerialLine line;
+        ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+        ASSERT_TRUE(line.Write("AT+CMGS=\"+34600111222\"\r"));
+        ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGS", 1, 5000));
+    }
+    sim.modem->ClearRecords();
+    ASSERT_TRUE(Initialise());
+    EXPECT_EQ(sim.modem->Commands(), kFalcomInit);
+    EXPECT_TRUE(sim.modem->Sent().isEmpty());
+}
+
 TEST_F(ModemHandlerTest, ReinitialisingSwitchesToTextModeAgainAfterTheReset)
 {
     ASSERT_TRUE(Initialise());
