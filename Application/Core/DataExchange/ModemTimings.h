@@ -41,8 +41,9 @@ struct ModemTimings
     // The worker: one pass, and the sweep of messages left on the SIM.
     int passPeriod = 1000;
     int sweepPeriod = 60000;
-    // A lost line: how soon the worker tries to open it again once the
-    // device is back, and the longest wait after failed tries.
+    // A lost line, or a modem that did not answer its initialisation: how
+    // soon the worker tries again once the device is there, and the longest
+    // wait after failed tries.
     int reopenPeriod = 2000;
     int reopenPeriodMax = 60000;
     // At exit: how long the worker may go on emptying the SIM slots of
