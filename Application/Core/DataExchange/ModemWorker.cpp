@@ -72,6 +72,9 @@ private:
                 if (m_Handler.PollNewMessage(&index)) {
                     if (!HandleNotified(index))
                         return 0;
+                    // More may be waiting: a burst of messages is read at
+                    // the pace of the modem, not one a pass.
+                    continue;
                 } else {
                     if (Closing())
                         return 0;
