@@ -27,8 +27,10 @@ struct ModemTimings
     int readLine = 500;
     int readBodyLine = 1000;
     // The quiet after an "OK" that shows it ended the message, and was not
-    // a line of its text.
-    int readQuiet = 200;
+    // a line of its text. The modem sends an answer in one stream (at 19200
+    // baud a character takes half a millisecond, a USB adapter holds bytes
+    // back for at most 16 ms), so a longer wait only slows every text read.
+    int readQuiet = 50;
     // Signal quality: overall and one line.
     int signalTimeout = 2000;
     int signalLine = 500;
