@@ -207,6 +207,9 @@ void ModemSimulator::HandleBytes(const char* data, int size)
                 m_SmsText += c;
                 if (m_Echo)
                     ScheduleNow(QByteArray(1, c));
+                // Each line of the text gets a prompt of its own.
+                if (c == '\r')
+                    Schedule({"\r\n> "}, false);
             }
             continue;
         }
@@ -225,7 +228,12 @@ void ModemSimulator::HandleBytes(const char* data, int size)
 
 void ModemSimulator::HandleCommand(const QByteArray& rawLine)
 {
-    const QByteArray line = rawLine.trimmed();
+    QByteArray line = rawLine.trimmed();
+    // A command line starts at its "AT": what came before it (an Esc that
+    // ends no prompt, noise) is ignored.
+    const qsizetype start = line.toUpper().indexOf("AT");
+    if (start > 0)
+        line = line.mid(start);
     if (line.isEmpty())
         return;
     m_Commands.push_back(line);

@@ -5,7 +5,9 @@
 // It answers the AT dialogue of a Falcom modem: the reset and initialisation
 // string (echo follows E0/E1), AT+IPR, AT+CMGF (text and PDU mode), AT+CSMP,
 // AT+CPMS, AT^SSMSS, AT+CNMI, AT+CSQ, AT+CMGR, AT+CMGD, AT+CMGL and AT+CMGS
-// with its "> " prompt (the text ends with Ctrl-Z, Ctrl-[ aborts). The SIM
+// with its "> " prompt (the text ends with Ctrl-Z, Ctrl-[ aborts; a carriage
+// return in the text gets a new prompt, and whatever comes meanwhile, a
+// reset included, is text). A command line starts at its "AT". The SIM
 // holds numbered slots that a test fills, announcing each with
 // +CMTI: "SM",<n> or silently for the program's sweep. Every command line and
 // every SMS the modem is asked to send is recorded, and every byte that

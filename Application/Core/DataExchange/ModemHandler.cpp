@@ -23,6 +23,19 @@ const char* const kSambaSetUp[] = {"AT+CPMS=\"SM\"", "AT^SSMSS=1", "AT+CNMI=2,1,
 constexpr int kProbeFirstRate = 115200;
 constexpr int kLineRate = 19200;
 
+// The slot that a listing's header line "+CMGL: 3,"REC UNREAD",..." names.
+bool ListingSlot(const QByteArray& line, int& slot)
+{
+    static const QRegularExpression header(QStringLiteral("^\\s*\\+CMGL:\\s*([0-9]+)\\s*,"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = header.match(QString::fromLatin1(line));
+    if (!match.hasMatch())
+        return false;
+    bool ok = false;
+    slot = match.captured(1).toInt(&ok);
+    return ok && slot > 0;
+}
+
 QByteArray Filled(const char* format, const QByteArray& argument)
 {
     QByteArray command(format);
@@ -136,6 +149,16 @@ bool CModemHandler::OpenPort(int port)
 bool CModemHandler::IsLineLost() const
 {
     return m_bInitialised && m_Port && m_Port->IsLost();
+}
+
+bool CModemHandler::WasSlotEmpty() const
+{
+    return m_bSlotEmpty;
+}
+
+int CModemHandler::GetExpiredWaits() const
+{
+    return m_Port ? m_Port->ExpiredWaits() : 0;
 }
 
 QString CModemHandler::GetLineErrorText() const
@@ -377,6 +400,7 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
 {
     header.clear();
     body.clear();
+    m_bSlotEmpty = false;
     if (index <= 0 || !m_bInitialised || (mode != PDU_MODE && mode != TEXT_MODE))
         return false;
     const bool switched = m_MessageMode != mode;
@@ -396,11 +420,22 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
             if (!found && line.contains("+CMGR")) {
                 header = line;
                 found = true;
-                if (!ReadMessageText(timeout, body))
+                if (!ReadMessageText(timeout, mode, body))
                     timedOut = true;
                 break;
             }
-            if (line != "OK" && timeout.IsExpired()) {
+            // An empty slot is answered "OK" alone, or refused as an invalid
+            // index; any other refusal ends the read as failed.
+            const QByteArray answer = line.trimmed().toUpper();
+            if (answer == "OK" || answer == "+CMS ERROR: 321") {
+                m_bSlotEmpty = true;
+                break;
+            }
+            if (answer == "ERROR" || answer.startsWith("+CMS ERROR")) {
+                timedOut = true;
+                break;
+            }
+            if (timeout.IsExpired()) {
                 timedOut = true;
                 break;
             }
@@ -424,12 +459,16 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
 // its length limit are joined back as they came, and no line of the text is
 // taken for a new-message indication. What follows the final "OK" (an
 // indication that came right after the answer) is kept as an indication.
-bool CModemHandler::ReadMessageText(const CTimeout& timeout, QByteArray& body)
+// A PDU is one line of hexadecimal digits, so in PDU mode the first "OK"
+// ends the answer without the wait for quiet.
+bool CModemHandler::ReadMessageText(const CTimeout& timeout, int mode, QByteArray& body)
 {
     QList<QByteArray> lines;
     bool continues = false;
     int finalOk = -1;
     for (;;) {
+        if (finalOk >= 0 && mode == PDU_MODE)
+            break;
         const int wait = finalOk >= 0 ? m_Timings.readQuiet : m_Timings.readBodyLine;
         if (!m_Modem->HasMoreInput(wait))
             break;
@@ -527,6 +566,14 @@ bool CModemHandler::HasStoredMessages()
     return ListStoredMessages(ignored);
 }
 
+// A text-mode listing gives each message as a header line
+// "+CMGL: <slot>,<status>,..." followed by its text, which may run over
+// several lines and hold anything a sender wrote, a line like a header or
+// "OK" included. The line right after a header is always text; a later line
+// that reads like a header starts the next message, and a slot named twice
+// is taken once. As with a read, the listing ends at the "OK" after which
+// the modem falls quiet; what follows that "OK", or comes before the first
+// header, is kept when it is a new-message indication. No line of a text is.
 bool CModemHandler::ListStoredMessages(QList<int>& indexes)
 {
     if (!m_bInitialised)
@@ -534,23 +581,44 @@ bool CModemHandler::ListStoredMessages(QList<int>& indexes)
     if (WriteCommand(MC_CHECK_SIM_STATUS, {}, false) != HayesModem::Done)
         return false;
     const CTimeout timeout(m_Timings.listTimeout);
-    bool listed = false;
-    QByteArray line;
-    while (line != "OK") {
-        if (m_Modem->GetModemInput(line, m_Timings.listLine) < 0)
+    QList<QByteArray> lines;
+    bool continues = false;
+    int finalOk = -1;
+    for (;;) {
+        if (finalOk >= 0 && !m_Modem->HasMoreInput(m_Timings.readQuiet))
+            break;
+        QByteArray line;
+        bool cut = false;
+        if (m_Modem->ReadTextLine(line, m_Timings.listLine, cut) < 0)
             return false;
-        if (line.contains("+CMGL")) {
-            listed = true;
-            // "+CMGL: 3,"REC UNREAD",...": the slot before the first comma.
-            QByteArray slot = line.left(line.indexOf(',')).toUpper();
-            qsizetype start = 0;
-            while (start < slot.size() && QByteArray("+CMGL: ").contains(slot[start]))
-                ++start;
-            indexes.append(slot.mid(start).toInt());
+        if (continues) {
+            lines.last() += line;
+        } else {
+            lines.append(line);
+            if (!cut && line == "OK")
+                finalOk = int(lines.size()) - 1;
         }
-        if (line != "OK" && timeout.IsExpired())
+        continues = cut;
+        if (finalOk < 0 && timeout.IsExpired())
             return false;
     }
+    bool listed = false;
+    bool textFollows = false;
+    for (int i = 0; i < finalOk; ++i) {
+        int slot = 0;
+        if (!textFollows && ListingSlot(lines[i], slot)) {
+            listed = true;
+            textFollows = true;
+            if (!indexes.contains(slot))
+                indexes.append(slot);
+            continue;
+        }
+        textFollows = false;
+        if (!listed)
+            m_Modem->KeepIndicationLine(lines[i]);
+    }
+    for (int i = finalOk + 1; i < lines.size(); ++i)
+        m_Modem->KeepIndicationLine(lines[i]);
     return listed;
 }
 

@@ -84,6 +84,9 @@ public:
     // Reads stored message index in the given mode (1 text, 0 PDU): the
     // header line and the whole body (lines joined by line feeds).
     bool ReadMessage(int index, int mode, QByteArray& header, QByteArray& body);
+    // Whether the last read failed because the modem answered that the slot
+    // holds no message (it was emptied, or never held one).
+    bool WasSlotEmpty() const;
     bool DeleteMessage(int index);
     bool GetSignalQuality(int* value);
     bool HasStoredMessages();
@@ -93,6 +96,9 @@ public:
     // was unplugged); the reason is the serial layer's.
     bool IsLineLost() const;
     QString GetLineErrorText() const;
+    // How many waits for the modem on the open port ran their full time (see
+    // SerialLine::ExpiredWaits).
+    int GetExpiredWaits() const;
 
     int GetLastError() const;
     QString GetLastErrorText() const;
@@ -111,7 +117,7 @@ private:
     enum class SendAttempt { NotTaken, Sent, Failed };
     SendAttempt SendOnce(const QByteArray& command, const QByteArray& text);
     bool WaitForSendResult();
-    bool ReadMessageText(const CTimeout& timeout, QByteArray& body);
+    bool ReadMessageText(const CTimeout& timeout, int mode, QByteArray& body);
     void LogApp(const QString& routine, const QString& event, const QString& detail) const;
 
     ModemTimings m_Timings;
@@ -130,4 +136,5 @@ private:
     int m_ModemType = 4;
     int m_MessageMode = MODE_UNSET;
     int m_LastError = IDS_MODEM_NO_ERROR;
+    bool m_bSlotEmpty = false;
 };

@@ -27,8 +27,10 @@ struct ModemTimings
     int readLine = 500;
     int readBodyLine = 1000;
     // The quiet after an "OK" that shows it ended the message, and was not
-    // a line of its text.
-    int readQuiet = 200;
+    // a line of its text. The modem sends an answer in one stream (at 19200
+    // baud a character takes half a millisecond, a USB adapter holds bytes
+    // back for at most 16 ms), so a longer wait only slows every text read.
+    int readQuiet = 50;
     // Signal quality: overall and one line.
     int signalTimeout = 2000;
     int signalLine = 500;
@@ -41,8 +43,9 @@ struct ModemTimings
     // The worker: one pass, and the sweep of messages left on the SIM.
     int passPeriod = 1000;
     int sweepPeriod = 60000;
-    // A lost line: how soon the worker tries to open it again once the
-    // device is back, and the longest wait after failed tries.
+    // A lost line, or a modem that did not answer its initialisation: how
+    // soon the worker tries again once the device is there, and the longest
+    // wait after failed tries.
     int reopenPeriod = 2000;
     int reopenPeriodMax = 60000;
     // At exit: how long the worker may go on emptying the SIM slots of

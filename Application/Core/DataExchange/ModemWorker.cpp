@@ -61,7 +61,9 @@ private:
                 if (m_Exchange.GetThreadMessage(&request) && !Serve(request))
                     return 0;
             } else if (m_bPolling && m_Handler.IsLineLost()) {
-                Reopen();
+                LineLost();
+            } else if (m_bRecovering) {
+                Recover();
             } else if (m_Handler.IsInitialised() && m_bPolling) {
                 if (Closing())
                     return 0;
@@ -70,6 +72,9 @@ private:
                 if (m_Handler.PollNewMessage(&index)) {
                     if (!HandleNotified(index))
                         return 0;
+                    // More may be waiting: a burst of messages is read at
+                    // the pace of the modem, not one a pass.
+                    continue;
                 } else {
                     if (Closing())
                         return 0;
@@ -110,6 +115,7 @@ private:
             if (Closing() && !m_bExiting)
                 return;
             if (m_Handler.DeleteMessage(*slot)) {
+                m_Emptied.insert(*slot);
                 slot = m_ToDelete.erase(slot);
                 continue;
             }
@@ -136,37 +142,51 @@ private:
     }
 
     // The device went away under a running modem: told once, then opened
-    // and initialised again once its device is there, without the operator.
-    void Reopen()
+    // and initialised again without the operator.
+    void LineLost()
     {
-        if (!m_bLineLost) {
-            m_bLineLost = true;
-            m_ReopenWait = m_Timings.reopenPeriod;
-            m_Reopen.Start(m_ReopenWait);
-            m_Exchange.SetModemRunning(false);
-            LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"), QStringLiteral("Modem line lost"),
-                     m_Handler.GetDevicePath(m_Exchange.GetComPort()) + QStringLiteral(" - ")
-                         + m_Handler.GetLineErrorText());
-            return;
-        }
+        m_bPolling = false;
+        m_Exchange.SetModemRunning(false);
+        LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"), QStringLiteral("Modem line lost"),
+                 m_Handler.GetDevicePath(m_Exchange.GetComPort()) + QStringLiteral(" - ")
+                     + m_Handler.GetLineErrorText());
+        StartRecovery();
+    }
+
+    // A modem that did not answer (switched off, still starting, unplugged)
+    // is initialised again now and then until it does, so that the messages
+    // it holds are read without the operator.
+    void StartRecovery()
+    {
+        m_bRecovering = true;
+        m_ReopenWait = m_Timings.reopenPeriod;
+        m_Reopen.Start(m_ReopenWait);
+    }
+
+    void Recover()
+    {
         if (!m_Reopen.IsExpired())
             return;
-        const QString device = m_Handler.GetDevicePath(m_Exchange.GetComPort());
-        if (!QFileInfo::exists(device)) {
+        if (!QFileInfo::exists(m_Handler.GetDevicePath(m_Exchange.GetComPort()))) {
             m_Reopen.Start(m_Timings.reopenPeriod);
             return;
         }
-        const bool ready =
-            m_Handler.OpenPort(m_Exchange.GetComPort()) && m_Handler.InitSerialLink() && m_Handler.InitModem();
-        if (!ready) {
-            // A device that is there but does not answer is tried less often.
-            m_ReopenWait = qMin(m_ReopenWait * 2, m_Timings.reopenPeriodMax);
-            m_Reopen.Start(m_ReopenWait);
+        InitModem();
+        if (m_bPolling) {
+            // What arrived while the modem was away is on the SIM.
+            m_bRecovering = false;
+            m_Sweep.Start(0);
             return;
         }
-        m_bLineLost = false;
-        m_Exchange.SetModemRunning(true);
-        m_Sweep.Start(0);
+        if (m_Handler.IsInitialised()) {
+            // It answers but cannot be used (a modem type without message
+            // modes): trying again changes nothing.
+            m_bRecovering = false;
+            return;
+        }
+        // A device that is there but does not answer is tried less often.
+        m_ReopenWait = qMin(m_ReopenWait * 2, m_Timings.reopenPeriodMax);
+        m_Reopen.Start(m_ReopenWait);
     }
 
     // A slot handed over and not yet answered, or stored and not yet
@@ -182,6 +202,8 @@ private:
         QList<int> handedOver;
         ProcessMissedMessages(&m_Handler, &m_Exchange, indexes, handedOver);
         m_InFlight.insert(handedOver.begin(), handedOver.end());
+        for (int index : handedOver)
+            m_Emptied.erase(index);
     }
 
     // False when the thread must end at once.
@@ -193,6 +215,10 @@ private:
             return true;
         case TM_INIT_MODEM:
             InitModem();
+            if (m_bPolling || m_Handler.IsInitialised())
+                m_bRecovering = false;
+            else
+                StartRecovery();
             return true;
         case TM_GET_SIGNAL_STRENGTH:
             UpdateSignalStrength(&m_Handler, 0, &m_Exchange, m_SignalStatus);
@@ -204,6 +230,7 @@ private:
             return Send(request.m_Number, QStringLiteral("kcmd:ack %1").arg(request.m_Value));
         case TM_STOP_POLLING:
             m_bPolling = false;
+            m_bRecovering = false;
             return true;
         default:
             return true;
@@ -279,11 +306,16 @@ private:
             return true;
         std::unique_ptr<CIncomingSms> sms;
         if (!ReadSIMMessage(index, &m_Handler, sms)) {
+            // A notice that the sweep overtook: its message was handled and
+            // its slot emptied before the notice was looked at.
+            if (m_Handler.WasSlotEmpty() && m_Emptied.count(index) != 0)
+                return true;
             // It stays on the SIM, where a later sweep finds it.
             LogError(module, routine, StringTable::Text(IDS_SIM_READ_FAILED),
                      StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
             return true;
         }
+        m_Emptied.erase(index);
         AppendRawMessage(*sms);
         std::unique_ptr<CSmsMessage> report;
         if (!ParseMessage(sms.get(), report)) {
@@ -323,7 +355,9 @@ private:
     std::set<int> m_InFlight;
     std::set<int> m_ToDelete;
     std::set<int> m_DeleteFailed;
-    bool m_bLineLost = false;
+    // Slots this worker emptied, until a new message is read from them.
+    std::set<int> m_Emptied;
+    bool m_bRecovering = false;
     int m_ReopenWait = 0;
     CTimeout m_Reopen;
 };

@@ -2,9 +2,12 @@
 // The modem worker: the one thread that owns the modem handler. In each pass
 // it serves one waiting request of its exchange; or else, while the modem is
 // initialised and polling is on, handles one message that the modem
-// announced, or sweeps the messages left on the SIM once the sweep period
-// has passed; then it sleeps for the pass period. Results go back through the
-// exchange and are announced with the exchange's posted messages.
+// announced (and goes on at once, as more may be waiting), or sweeps the
+// messages left on the SIM once the sweep period has passed; then it sleeps
+// for the pass period. A modem that does not answer an initialisation, or
+// whose line was lost, is initialised again now and then until it answers.
+// Results go back through the exchange and are announced with the
+// exchange's posted messages.
 //
 // The thread ends at the first pass after the program's closing flag is set,
 // or after serving TM_QUIT; every modem wait is cut short by the closing flag

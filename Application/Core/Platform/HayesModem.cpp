@@ -3,6 +3,10 @@
 #include "Core/Platform/SerialLine.h"
 #include "Core/Platform/Timeout.h"
 
+namespace {
+constexpr char kEscape = '\x1b';
+}
+
 HayesModem::HayesModem(SerialLine& line, const Description& description, const Pauses& pauses)
     : m_Line(line)
     , m_Description(description)
@@ -106,5 +110,12 @@ int HayesModem::Install()
 
 int HayesModem::Reset()
 {
+    // A modem left waiting for the text of an SMS (its "> " prompt, when the
+    // program ended in the middle of a send) takes whatever comes as that
+    // text, the reset included. Esc ends the prompt without sending; a modem
+    // in command state ignores it, as it ignores anything before "AT".
+    DropInput();
+    if (!m_Line.Write(QByteArray(1, kEscape)))
+        return LineFailed;
     return WriteNoWait(m_Description.reset, true);
 }

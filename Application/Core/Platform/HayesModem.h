@@ -65,7 +65,7 @@ public:
     // Resets the modem, waits, drops the input, sends the initialisation
     // string and returns Done when it was answered "OK".
     int Install();
-    // Sends the reset command without waiting.
+    // Ends a pending SMS prompt, then sends the reset command without waiting.
     int Reset();
 
 private:

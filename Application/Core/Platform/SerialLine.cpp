@@ -105,26 +105,45 @@ bool SerialLine::Write(const QByteArray& bytes)
 
 bool SerialLine::WaitForInput(int timeoutMs)
 {
-    if (!m_Pending.isEmpty())
-        return true;
     if (!IsOpen() || m_Lost)
-        return false;
-    if (m_Port->bytesAvailable() > 0)
-        return true;
+        return HasLineInput();
     QDeadlineTimer deadline(qMax(0, timeoutMs));
-    while (!deadline.hasExpired() && !IsStopping()) {
+    for (;;) {
+        if (m_Port->bytesAvailable() > 0)
+            m_Pending += m_Port->readAll();
+        if (HasLineInput())
+            return true;
+        if (IsStopping())
+            return false;
+        if (deadline.hasExpired()) {
+            ++m_ExpiredWaits;
+            return false;
+        }
         m_Port->clearError();
         const int slice = int(qMin<qint64>(kSliceMs, deadline.remainingTime()));
         if (m_Port->waitForReadyRead(slice))
-            return true;
+            continue;
         const QSerialPort::SerialPortError error = m_Port->error();
         if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError) {
             m_ErrorText = m_Port->errorString();
             m_Lost = true;
-            return false;
+            return HasLineInput();
         }
     }
-    return m_Port->bytesAvailable() > 0;
+}
+
+bool SerialLine::HasLineInput()
+{
+    // The line feed of a CR LF line end arrives after the carriage return
+    // that ended the line: it starts no line of its own, so a reader that
+    // waited for the next line because of it would wait its full time.
+    if (!m_bCut) {
+        qsizetype feeds = 0;
+        while (feeds < m_Pending.size() && m_Pending[feeds] == '\n')
+            ++feeds;
+        m_Pending.remove(0, feeds);
+    }
+    return !m_Pending.isEmpty();
 }
 
 int SerialLine::ReadLine(QByteArray& line, int timeoutMs)
@@ -161,8 +180,10 @@ int SerialLine::ReadLine(QByteArray& line, int timeoutMs)
             m_Pending = m_Port->readAll();
             continue;
         }
-        if (deadline.hasExpired())
+        if (deadline.hasExpired()) {
+            ++m_ExpiredWaits;
             return int(line.size());
+        }
         m_Port->clearError();
         const int slice = int(qMin<qint64>(kSliceMs, deadline.remainingTime()));
         if (m_Port->waitForReadyRead(slice)) {

@@ -54,8 +54,13 @@ public:
     // Whether the last line read was cut at the length limit rather than
     // ended by a carriage return: the next line continues it.
     bool WasLineCut() const { return m_bCut; }
-    // Whether input is waiting, or arrives within timeoutMs.
+    // Whether the start of a line is waiting, or arrives within timeoutMs;
+    // the line feed that ends a line does not count.
     bool WaitForInput(int timeoutMs);
+    // How many reads and waits ran their full time without a line end or
+    // input, since the line was made: a modem that keeps its reader waiting
+    // shows here.
+    int ExpiredWaits() const { return m_ExpiredWaits; }
 
     // Forgets what the device sent and nobody read yet.
     void ClearInput();
@@ -68,10 +73,13 @@ public:
     bool IsLost() const;
 
 private:
+    bool HasLineInput();
+
     std::unique_ptr<QSerialPort> m_Port;
     StopCheck m_StopCheck;
     QByteArray m_Pending;
     QString m_ErrorText;
     bool m_Lost = false;
     bool m_bCut = false;
+    int m_ExpiredWaits = 0;
 };

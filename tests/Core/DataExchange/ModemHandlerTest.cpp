@@ -259,6 +259,26 @@ TEST_F(ModemHandlerTest, ATextModeBodyIsReadWholeWhateverItsLinesHold)
     }
 }
 
+TEST_F(ModemHandlerTest, AMessageWithCrLfLineEndsIsReadWithoutWaitingOutALine)
+{
+    ASSERT_TRUE(Initialise());
+    // The modem ends every line with CR LF, inside the text too.
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "uno\r\ndos"), false);
+    QByteArray header;
+    QByteArray body;
+    // In text mode only the quiet after the final OK runs its time: it tells
+    // the end of the answer from an "OK" line of the text.
+    int before = handler.GetExpiredWaits();
+    ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_EQ(body, QByteArray("uno\ndos"));
+    EXPECT_EQ(handler.GetExpiredWaits() - before, 1);
+    // A PDU is one line: no wait runs its time at all.
+    before = handler.GetExpiredWaits();
+    ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::PDU_MODE, header, body));
+    EXPECT_TRUE(body.startsWith("07914306000000F0040B914306101122F2"));
+    EXPECT_EQ(handler.GetExpiredWaits() - before, 0);
+}
+
 TEST_F(ModemHandlerTest, AnIndicationRightAfterTheAnswerIsKeptNotRead)
 {
     ASSERT_TRUE(Initialise());
@@ -304,6 +324,36 @@ TEST_F(ModemHandlerTest, ListsTheStoredMessagesAndDeletesOne)
     EXPECT_TRUE(handler.DeleteMessage(2));
     EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{15});
     EXPECT_FALSE(handler.DeleteMessage(0));
+}
+
+TEST_F(ModemHandlerTest, AListingTakesEachSlotOnceFromItsHeaderWhateverTheTextsHold)
+{
+    ASSERT_TRUE(Initialise());
+    const QByteArray header2 = "+CMGL: 2,\"REC READ\",\"+34600111222\",,\"24/05/06,07:08:09+04\"";
+    const struct
+    {
+        const char* name;
+        QByteArray text2;
+        QByteArray text15;
+    } cases[] = {
+        {"a text that starts with its own header", header2, "dos"},
+        {"a later line naming another listed slot", "uno", "hola\r\n" + header2 + "\r\nadios"},
+        {"a line OK inside a text", "uno\r\nOK\r\nmas", "dos"},
+        {"a new-message indication inside a text", "uno\r\n+CMTI: \"SM\",15", "dos"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.modem->StoreMessageAt(2, Sms("+34600111222", c.text2), false);
+        sim.modem->StoreMessageAt(15, Sms("+34600111333", c.text15), false);
+        QList<int> indexes;
+        ASSERT_TRUE(handler.ListStoredMessages(indexes));
+        EXPECT_EQ(indexes, (QList<int>{2, 15}));
+        // A line of a text is never taken for an indication.
+        int index = 0;
+        EXPECT_FALSE(handler.PollNewMessage(&index));
+        ASSERT_TRUE(handler.DeleteMessage(2));
+        ASSERT_TRUE(handler.DeleteMessage(15));
+    }
 }
 
 TEST_F(ModemHandlerTest, NoticesTheNewMessageIndicationInAnyLetterCase)
@@ -352,6 +402,22 @@ TEST_F(ModemHandlerTest, ADroppedLineFailsTheReadAtOnceAndTheModemCanBeInitialis
     EXPECT_EQ(sim.modem->Commands(), kFalcomInit);
     ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
     EXPECT_EQ(body, QByteArray("hola"));
+}
+
+TEST_F(ModemHandlerTest, AModemLeftWaitingForTheTextOfAnSmsIsInitialisedWithoutSendingIt)
+{
+    // A program that ended in the middle of a send left the modem at its
+    // "> " prompt: it takes whatever comes as the text of the SMS.
+    {
+        SerialLine line;
+        ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+        ASSERT_TRUE(line.Write("AT+CMGS=\"+34600111222\"\r"));
+        ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGS", 1, 5000));
+    }
+    sim.modem->ClearRecords();
+    ASSERT_TRUE(Initialise());
+    EXPECT_EQ(sim.modem->Commands(), kFalcomInit);
+    EXPECT_TRUE(sim.modem->Sent().isEmpty());
 }
 
 TEST_F(ModemHandlerTest, ReinitialisingSwitchesToTextModeAgainAfterTheReset)

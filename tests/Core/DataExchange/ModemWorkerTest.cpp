@@ -470,6 +470,59 @@ TEST_F(ModemWorkerTest, ALostLineIsLoggedOnceAndOpenedAgainWithoutTheOperator)
     EXPECT_EQ(ErrorLog().filter(QStringLiteral("IT|IncomingThreadProc|Modem line lost|")).size(), 1);
 }
 
+TEST_F(ModemWorkerTest, AModemSilentAtStartIsInitialisedOnceItAnswersAndItsMessagesRead)
+{
+    ModemTimings timings = WorkerTimings();
+    timings.probeReplyWait = 200;
+    timings.reopenPeriod = 20;
+    timings.reopenPeriodMax = 100;
+    sim.modem->SetSilent(true);
+    sim.modem->StoreMessageAt(4, Sms("+34600111222", "TAVR:STATUS"), false);
+    StartWorker(timings);
+    exchange.RequestModemInit();
+    WaitForWorker();
+    EXPECT_FALSE(exchange.IsModemRunning());
+    EXPECT_EQ(exchange.GetModemInfo(), StringTable::Text(IDS_MODEM_INIT_FAILED));
+
+    // Switched on: taken up without the operator, and what waited on the
+    // SIM is read at once.
+    sim.modem->SetSilent(false);
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
+    EXPECT_TRUE(exchange.IsModemRunning());
+    EXPECT_EQ(exchange.TakeReport()->GetSIMIndex(), 4);
+}
+
+TEST_F(ModemWorkerTest, ANoticeForASlotTheSweepHandledNeitherReadsItAgainNorLogsAnError)
+{
+    sim.modem->StoreMessageAt(3, Sms("+34600111222", "TAVR:STATUS"), false);
+    // Its notice comes while the sweep is at work.
+    sim.modem->AnnounceAfter("AT+CMGL", 3);
+    StartInitialised(ShortTimings());
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
+    const std::unique_ptr<CSmsMessage> swept = exchange.TakeReport();
+    ASSERT_EQ(swept->GetSIMIndex(), 3);
+    const int reads = sim.modem->CountCommands("AT+CMGR=3");
+
+    // Notices are looked at in order: once a message announced later is
+    // handed over, the notice of slot 3 was seen while its report was still
+    // being stored, and it was not read again.
+    sim.modem->StoreMessageAt(5, Sms("+34600111333", "TAVR:STATUS"), true);
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 2));
+    EXPECT_EQ(exchange.TakeReport()->GetSIMIndex(), 5);
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGR=3"), reads);
+
+    // A notice seen only once the report was stored and the slot emptied
+    // finds the slot empty, which is no failure.
+    exchange.ReportHandled(3, true);
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGD=3", 1, 5000));
+    sim.modem->Announce(3);
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGR=3", reads + 1, 5000));
+    WaitForWorker();
+    EXPECT_TRUE(ErrorLog().filter(StringTable::Text(IDS_SIM_READ_FAILED)).isEmpty())
+        << ErrorLog().join(u'\n').toStdString();
+    EXPECT_EQ(exchange.GetReportCount(), 0);
+}
+
 TEST_F(ModemWorkerTest, ClosingInTheMiddleOfACommandEndsTheThreadWithinSeconds)
 {
     // The program's own waits for the prompt: three attempts of five seconds.
