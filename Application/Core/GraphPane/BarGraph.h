@@ -37,7 +37,9 @@ constexpr int kBarWidth = 16;
 constexpr int kCapRows = 8;
 constexpr int kBaseline = 245;
 constexpr int kFirstBarLeft = 36;
-constexpr int kGraphHeight = 320;
+// The height the graph scrolls over: the axis ends at 370 and the spread
+// label stands half a line below it.
+constexpr int kGraphHeight = 400;
 
 // Bar length of a value: clamped to 0..100, then times 1.24 in single
 // precision, truncated (100 gives 124).

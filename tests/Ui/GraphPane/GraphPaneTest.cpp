@@ -110,6 +110,36 @@ TEST_F(GraphPaneTest, ChosenLoggerShowsItsBarsInLeakColours)
     EXPECT_GT(green.green(), green.red() + 50);
 }
 
+TEST_F(GraphPaneTest, TallPaneShowsTheSpreadHalfAndItsLabels)
+{
+    // Spread 40 reaches 49 rows below the baseline; spread 90 reaches 111.
+    AddReadings("10000001", 2, "Leak");
+    Exec("UPDATE tNoctalHistory SET Spread = 90 WHERE Date = (SELECT MAX(Date) FROM tNoctalHistory)");
+    pane->resize(500, 620);
+    ChooseLogger("10000001");
+
+    const QImage page = Picture();
+    ASSERT_GE(page.height(), 400);
+    const QColor deep = page.pixelColor(44 + 16, 245 + 105);
+    EXPECT_GT(deep.red(), deep.green() + 50);
+    EXPECT_EQ(page.pixelColor(44, 245 + 60), QColor(Qt::white));
+    // The axis runs down to 370, its end tick beside it, and the spread
+    // label stands below it.
+    EXPECT_EQ(page.pixelColor(35, 369), QColor(Qt::black));
+    EXPECT_EQ(page.pixelColor(31, 370), QColor(Qt::black));
+    int inked = 0;
+    for (int y = 375; y < page.height(); ++y)
+        for (int x = 35; x < 120; ++x)
+            inked += page.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_GT(inked, 20);
+
+    // A pane shorter than the page scrolls down to its lowest label.
+    pane->resize(500, 300);
+    QApplication::processEvents();
+    EXPECT_GE(pane->widget()->height(), 400);
+    EXPECT_GT(pane->verticalScrollBar()->maximum(), 0);
+}
+
 TEST_F(GraphPaneTest, LongHistoryOfANewLoggerScrollsToItsEnd)
 {
     AddReadings("10000001", 61, "No Leak");
@@ -117,7 +147,7 @@ TEST_F(GraphPaneTest, LongHistoryOfANewLoggerScrollsToItsEnd)
     QScrollBar* bar = pane->horizontalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
-    EXPECT_EQ(pane->widget()->size(), QSize(16 * 61 + 70 + 35, 320));
+    EXPECT_EQ(pane->widget()->size(), QSize(16 * 61 + 70 + 35, BarGraph::kGraphHeight));
 
     // The operator scrolls back; a repaint hint keeps the position.
     bar->setValue(10);
