@@ -8,6 +8,7 @@
 #include "Core/GraphPane/BarGraph.h"
 #include "Core/Shell/CommandIds.h"
 #include "Support/PdfText.h"
+#include "Support/PrintedTexts.h"
 #include "Ui/Shell/ContextMenu.h"
 
 #include <QAction>
@@ -234,6 +235,61 @@ TEST_F(GraphPaneTest, LoggerGraphPrintsOneLandscapePageWithItsBars)
     for (const char* text : {"Area/Region: Norte", "Numero Serie Noctal: 10000001", "Nivel (No Filtrado)", "Dispersion",
                              "ID Evento", "Numero Localizacion:", "Pagina: 1"})
         EXPECT_TRUE(pages[0].contains(text)) << text << "\n" << qPrintable(pages[0]);
+}
+
+TEST_F(GraphPaneTest, PrintedGraphStaysInsideItsPagesAndContinuesOnFurtherPages)
+{
+    AddReadings("10000001", 300, "Leak");
+    Exec("UPDATE tNoctal SET Address1 = 'Avenida de la Constitucion 1234, portal 5, escalera B', Address2 = "
+         "'Esquina con la calle del Doctor Fleming junto a la farmacia del barrio', AdditionalInformation = "
+         "'Valvula de compuerta bajo la acera frente al numero 12, tapa de fundicion con cerradura, acceso por "
+         "el patio trasero del edificio'");
+    Exec("UPDATE tNoctalHistory SET Level = 100, Spread = 100");
+    ChooseLogger("10000001");
+
+    for (const auto orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
+        QTemporaryDir folder;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("graph.pdf")));
+        PrintDriver::ApplyPageLayout(printer);
+        printer.setPageOrientation(orientation);
+        CPrintInfo info;
+        info.m_rectDraw = PrintDriver::PrintableRect(printer);
+        pane->OnBeginPrinting(printer, info);
+        ASSERT_GT(info.m_nMaxPage, 1);
+        for (info.m_nCurPage = 1; info.m_nCurPage <= info.m_nMaxPage; ++info.m_nCurPage) {
+            const DrawList list = pane->PrintedPage(printer, info);
+            const QStringList faults = PrintedTexts::PageFaults(list, info.m_rectDraw, printer);
+            EXPECT_TRUE(faults.isEmpty()) << "page " << info.m_nCurPage << ":\n" << qPrintable(faults.join('\n'));
+            // The bars stay between the rules too.
+            int headerRule = 0;
+            for (const DrawPrimitive& p : list)
+                if (p.kind == DrawPrimitive::Kind::Line && p.y1 == p.y2 && headerRule == 0)
+                    headerRule = p.y1;
+            for (const DrawPrimitive& p : list)
+                if (p.kind == DrawPrimitive::Kind::Picture) {
+                    EXPECT_GT(p.rect.top, headerRule);
+                    EXPECT_LE(p.rect.right, info.m_rectDraw.right);
+                }
+        }
+        pane->OnEndPrinting(info);
+    }
+
+    // On paper: three landscape pages, each numbered.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("graph.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    PrintDriver::ApplyPageLayout(printer);
+    ASSERT_TRUE(PrintDriver::PrintTo(*pane, printer));
+    const QStringList pages = PdfText::Pages(path);
+    ASSERT_EQ(pages.size(), 3);
+    for (int page = 0; page < 3; ++page) {
+        EXPECT_TRUE(pages[page].contains(QStringLiteral("Pagina: %1").arg(page + 1))) << qPrintable(pages[page]);
+        EXPECT_TRUE(pages[page].contains("Dispersion")) << page;
+    }
 }
 
 TEST_F(GraphPaneTest, FileMenuPrintReachesThePaneWithTheFocus)
