@@ -283,7 +283,11 @@ QStringList CDataPaneReport::RowTexts(const Recordset& rows, int number)
 
 QString CDataPaneReport::DateText(const Recordset& rows, int column) const
 {
-    const QDateTime when = rows.DateTime(column);
+    return DateText(rows.DateTime(column));
+}
+
+QString CDataPaneReport::DateText(const QDateTime& when) const
+{
     if (!when.isValid())
         return {};
     return m_Dates.FormatDate(when.date().toString(QStringLiteral("MM/dd/yy")));
@@ -309,7 +313,7 @@ QStringList CDataPaneReport::AlarmHistoryRow(const Recordset& rows) const
             alarm.ecuNumber,
             alarm.repeaterSerial,
             alarm.repeaterTel,
-            DateText(rows, 5),
+            DateText(alarm.dateTime),
             alarm.scheduled,
             alarm.repeaterAlarmType,
             alarm.noctalAlarmType};

@@ -12,6 +12,7 @@
 #include "Core/DataPane/LoggerListRows.h"
 #include "Core/GraphPane/DrawList.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -100,6 +101,7 @@ private:
     QStringList AlarmHistoryRow(const Recordset& rows) const;
     QStringList LoggerInLeakRow(const Recordset& rows);
     QString DateText(const Recordset& rows, int column) const;
+    QString DateText(const QDateTime& when) const;
     // The pipe-sensitivity setting of the report's logger; false when the
     // logger is not found.
     bool FindLoggerSetting(int& setting);

@@ -45,8 +45,14 @@ void DrawText(QPainter& painter, const DrawPrimitive& text)
     painter.setFont(ToFont(text.font));
     painter.setPen(ToColour(text.colour));
     const QFontMetrics metrics = painter.fontMetrics();
-    const QString shown = FittedText(text, metrics);
-    const QSize size = metrics.size(0, shown);
+    QString shown = text.text;
+    QSize size = metrics.size(0, shown);
+    // A long report measures tens of thousands of texts: each once, unless
+    // it must be shortened.
+    if (text.maxWidth > 0 && size.width() > text.maxWidth) {
+        shown = FittedText(text, metrics);
+        size = metrics.size(0, shown);
+    }
     painter.drawText(TextBox(text, size), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, shown);
 }
 
