@@ -129,7 +129,7 @@ DrawRect PaperPictureRows(int top, int bottom)
 
 int PaperRecordTicks(int right)
 {
-    return (right - 600) / 250;
+    return PaperRecordsPerPage(right) / 5;
 }
 
 } // namespace
@@ -142,72 +142,98 @@ int ToPrinterScale(int value)
     return static_cast<int>(static_cast<double>(clamped) * static_cast<double>(19.99f));
 }
 
-void DrawPrinterLevelBar(DrawList& list, int index, int value, bool leak)
+int ToPrinterScale(int value, const PaperFrame& frame)
 {
-    const int length = ToPrinterScale(value);
+    return ToPrinterScale(value) * frame.halfHeight / kPaperHalfHeight;
+}
+
+void DrawPrinterLevelBar(DrawList& list, int index, int value, bool leak, const PaperFrame& frame)
+{
+    const int length = ToPrinterScale(value, frame);
     if (length == 0)
         return;
+    const int baseline = frame.Baseline();
     const int cap = leak ? PaperPicture::LeakLevelCap : PaperPicture::LevelCap;
     if (length <= kPaperCapRows) {
-        list.push_back(DrawPrimitive::Picture(cap, PaperPictureRows(0, length),
-                                              PaperColumns(index, kPaperBaseline - length, kPaperBaseline)));
+        list.push_back(
+            DrawPrimitive::Picture(cap, PaperPictureRows(0, length), PaperColumns(index, baseline - length, baseline)));
         return;
     }
     list.push_back(DrawPrimitive::Picture(leak ? PaperPicture::LeakBody : PaperPicture::Body, PaperPictureRows(0, 1),
-                                          PaperColumns(index, 2619 - length, kPaperBaseline)));
-    list.push_back(DrawPrimitive::Picture(cap, PaperPictureRows(0, kPaperCapRows),
-                                          PaperColumns(index, 2599 - length, 2619 - length)));
+                                          PaperColumns(index, baseline + kPaperCapRows - 1 - length, baseline)));
+    list.push_back(
+        DrawPrimitive::Picture(cap, PaperPictureRows(0, kPaperCapRows),
+                               PaperColumns(index, baseline - 1 - length, baseline + kPaperCapRows - 1 - length)));
 }
 
-void DrawPrinterSpreadBar(DrawList& list, int index, int value, bool leak)
+void DrawPrinterSpreadBar(DrawList& list, int index, int value, bool leak, const PaperFrame& frame)
 {
-    const int length = ToPrinterScale(value);
+    const int length = ToPrinterScale(value, frame);
     if (length == 0)
         return;
+    const int baseline = frame.Baseline();
     const int cap = leak ? PaperPicture::LeakSpreadCap : PaperPicture::SpreadCap;
     if (length <= kPaperCapRows) {
         list.push_back(DrawPrimitive::Picture(cap, PaperPictureRows(kPaperCapRows - length, kPaperCapRows),
-                                              PaperColumns(index, 2601, 2601 + length)));
+                                              PaperColumns(index, baseline + 1, baseline + 1 + length)));
         return;
     }
     list.push_back(DrawPrimitive::Picture(leak ? PaperPicture::LeakBody : PaperPicture::Body, PaperPictureRows(0, 1),
-                                          PaperColumns(index, 2601, 2582 + length)));
-    list.push_back(DrawPrimitive::Picture(cap, PaperPictureRows(0, kPaperCapRows),
-                                          PaperColumns(index, 2582 + length, 2602 + length)));
+                                          PaperColumns(index, baseline + 1, baseline + 2 - kPaperCapRows + length)));
+    list.push_back(
+        DrawPrimitive::Picture(cap, PaperPictureRows(0, kPaperCapRows),
+                               PaperColumns(index, baseline + 2 - kPaperCapRows + length, baseline + 2 + length)));
 }
 
-void DrawPrinterGraphAxes(DrawList& list, int top, int right)
+int PaperRecordsPerPage(int right)
 {
-    const int axisTop = top + 417;
-    list.push_back(DrawPrimitive::Line(300, axisTop, 300, axisTop + 4000));
-    list.push_back(DrawPrimitive::Line(250, axisTop, 300, axisTop));
-    list.push_back(DrawPrimitive::Line(250, axisTop + 4000, 300, axisTop + 4000));
-    // The lower value ticks stand at fixed rows, whatever the header took.
-    for (int k = 1; k <= 4; ++k) {
-        list.push_back(DrawPrimitive::Line(270, axisTop + 400 * k, 300, axisTop + 400 * k));
-        list.push_back(DrawPrimitive::Line(270, 4600 - 400 * k, 300, 4600 - 400 * k));
-    }
-    list.push_back(DrawPrimitive::Line(300, kPaperBaseline, right - 300, kPaperBaseline));
-    const int ticks = PaperRecordTicks(right);
-    for (int k = 1; k <= ticks; ++k)
-        list.push_back(DrawPrimitive::Line(250 * k + 275, 2570, 250 * k + 275, 2630));
+    const int records = (right - 300 - kPaperFirstBarLeft) / kPaperBarWidth;
+    return std::max(records / 5 * 5, 5);
 }
 
-void DrawPrinterGraphLabels(DrawList& list, int right, bool filtered)
+void DrawPrinterGraphAxes(DrawList& list, const PaperFrame& frame)
+{
+    const int top = frame.axisTop;
+    const int bottom = frame.AxisBottom();
+    const int baseline = frame.Baseline();
+    list.push_back(DrawPrimitive::Line(300, top, 300, bottom));
+    list.push_back(DrawPrimitive::Line(250, top, 300, top));
+    list.push_back(DrawPrimitive::Line(250, bottom, 300, bottom));
+    // A tick every 20 of value on each side of the baseline.
+    for (int k = 1; k <= 4; ++k) {
+        const int step = frame.halfHeight * k / 5;
+        list.push_back(DrawPrimitive::Line(270, top + step, 300, top + step));
+        list.push_back(DrawPrimitive::Line(270, bottom - step, 300, bottom - step));
+    }
+    list.push_back(DrawPrimitive::Line(300, baseline, frame.right - 300, baseline));
+    const int ticks = PaperRecordTicks(frame.right);
+    for (int k = 1; k <= ticks; ++k)
+        list.push_back(DrawPrimitive::Line(250 * k + 275, baseline - 30, 250 * k + 275, baseline + 30));
+}
+
+void DrawPrinterGraphLabels(DrawList& list, const PaperFrame& frame, int levelTop, int firstRecord, bool filtered)
 {
     const DrawFont bold{QStringLiteral("verdana"), 100, 600, false};
     const DrawFont normal{QStringLiteral("verdana"), 100, 400, false};
-    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_EVENT_ID), bold, right - 500, 2450));
+    const int baseline = frame.Baseline();
+    // Above the baseline's right end, inside the page's right edge.
+    list.push_back(
+        DrawPrimitive::Text(StringTable::Text(IDS_EVENT_ID), bold, frame.right - 100, baseline - 150, HAlign::Right));
     const QString state = StringTable::Text(filtered ? IDS_GRAPH_FILTERED : IDS_GRAPH_NOT_FILTERED);
-    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_LEVEL) + state, bold, 300, 500));
-    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_SPREAD), bold, 300, 4600));
+    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_LEVEL) + state, bold, 300, levelTop));
+    list.push_back(DrawPrimitive::Text(StringTable::Text(IDS_SPREAD), bold, 300, frame.AxisBottom() + 25));
+    // The values left of the axis, each centred on its row.
     const QString hundred = QStringLiteral("100");
-    list.push_back(DrawPrimitive::Text(hundred, normal, 35, 550));
-    list.push_back(DrawPrimitive::Text(hundred, normal, 35, 4550));
-    list.push_back(DrawPrimitive::Text(QStringLiteral("0"), normal, 200, 2550));
-    const int ticks = PaperRecordTicks(right);
-    for (int k = 1; k <= ticks; ++k)
-        list.push_back(DrawPrimitive::Text(QString::number(5 * k), normal, 250 * k + 250, 2650));
+    list.push_back(DrawPrimitive::Text(hundred, normal, 35, frame.axisTop, HAlign::Left, VAlign::Center));
+    list.push_back(DrawPrimitive::Text(hundred, normal, 35, frame.AxisBottom(), HAlign::Left, VAlign::Center));
+    list.push_back(DrawPrimitive::Text(QStringLiteral("0"), normal, 200, baseline, HAlign::Left, VAlign::Center));
+    const int ticks = PaperRecordTicks(frame.right);
+    // Numbers of four digits and more are wider than a tick's step: every
+    // other tick carries one.
+    const int step = firstRecord + 5 * ticks >= 1000 ? 2 : 1;
+    for (int k = step; k <= ticks; k += step)
+        list.push_back(DrawPrimitive::Text(QString::number(firstRecord + 5 * k), normal, 250 * k + 275, baseline + 50,
+                                           HAlign::Center));
 }
 
 } // namespace BarGraph

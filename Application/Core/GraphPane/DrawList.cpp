@@ -36,6 +36,13 @@ DrawPrimitive DrawPrimitive::Text(const QString& text, const DrawFont& font, int
     return label;
 }
 
+DrawPrimitive DrawPrimitive::Cell(const QString& text, const DrawFont& font, int x, int y, int maxWidth)
+{
+    DrawPrimitive cell = Text(text, font, x, y);
+    cell.maxWidth = maxWidth;
+    return cell;
+}
+
 DrawPrimitive DrawPrimitive::Picture(int pictureId, const DrawRect& source, const DrawRect& destination)
 {
     DrawPrimitive picture;
@@ -62,7 +69,8 @@ QString DescribePrimitive(const DrawPrimitive& p)
         return QStringLiteral("line (%1,%2)-(%3,%4)").arg(p.x1).arg(p.y1).arg(p.x2).arg(p.y2);
     case DrawPrimitive::Kind::FillRect:
         return QStringLiteral("fill %1 #%2").arg(RectText(p.rect)).arg(p.colour, 6, 16, QLatin1Char('0'));
-    case DrawPrimitive::Kind::Text:
+    case DrawPrimitive::Kind::Text: {
+        const QString within = p.maxWidth > 0 ? QStringLiteral(" within %1").arg(p.maxWidth) : QString();
         return QStringLiteral("text \"%1\" at (%2,%3) align %4/%5 offset %6w %7h font %8 %9/%10%11")
             .arg(p.text)
             .arg(p.x1)
@@ -74,7 +82,8 @@ QString DescribePrimitive(const DrawPrimitive& p)
             .arg(p.font.family)
             .arg(p.font.height)
             .arg(p.font.weight)
-            .arg(p.font.underline ? QStringLiteral(" underlined") : QString());
+            .arg((p.font.underline ? QStringLiteral(" underlined") : QString()) + within);
+    }
     case DrawPrimitive::Kind::Picture:
         return QStringLiteral("picture %1 %2 to %3").arg(p.pictureId).arg(RectText(p.source), RectText(p.rect));
     }

@@ -67,6 +67,10 @@ struct DrawPrimitive
     VAlign vAlign = VAlign::Top;
     double offsetWidths = 0;
     double offsetHeights = 0;
+    // A text wider than this many units is shortened to fit, with an
+    // ellipsis at its end, so that it never runs into its neighbour; 0 lets
+    // it run.
+    int maxWidth = 0;
 
     // Picture: the part source of the picture numbered pictureId, copied
     // into rect (stretched when the sizes differ: a one-row picture then
@@ -80,6 +84,8 @@ struct DrawPrimitive
     static DrawPrimitive FillRect(const DrawRect& rect, DrawColour colour);
     static DrawPrimitive Text(const QString& text, const DrawFont& font, int x, int y, HAlign hAlign = HAlign::Left,
                               VAlign vAlign = VAlign::Top, double offsetWidths = 0, double offsetHeights = 0);
+    // A text of one cell: left and top at (x, y), shortened to maxWidth.
+    static DrawPrimitive Cell(const QString& text, const DrawFont& font, int x, int y, int maxWidth);
     static DrawPrimitive Picture(int pictureId, const DrawRect& source, const DrawRect& destination);
 };
 

@@ -14,6 +14,8 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
+#include <algorithm>
+
 namespace {
 
 // A logger graph scrolls to its newest days only when they do not fit.
@@ -198,6 +200,26 @@ void CGraphPage::DrawNoctalLogGraph(Drawing& drawing)
 }
 
 const DrawFont CGraphPage::kPageFont{QStringLiteral("verdana"), 100, 400, false};
+const DrawFont CGraphPage::kPaperLabelFont{QStringLiteral("verdana"), 100, 600, false};
+
+namespace {
+
+// What the logger's serial takes at the right of a printed header.
+constexpr int kSerialRoom = 2100;
+
+} // namespace
+
+int CGraphPage::PrintPageCount(const DrawRect& printable)
+{
+    if (m_Kind != DisplayKind::Logger)
+        return 1;
+    std::unique_ptr<Recordset> history;
+    if (!m_Document.GetNoctalHistory(m_FirstText, m_FirstText.left(8), m_SecondText, history) || !history)
+        return 1;
+    const int records = m_Document.GetRecordCount(history.get());
+    const int perPage = BarGraph::PaperRecordsPerPage(printable.right);
+    return std::max(1, (records + perPage - 1) / perPage);
+}
 
 DrawList CGraphPage::OnPrint(int page, const DrawRect& printable, int lineHeight)
 {
@@ -211,7 +233,7 @@ DrawList CGraphPage::OnPrint(int page, const DrawRect& printable, int lineHeight
     PrintPageHeader(list, rest, lineHeight);
     PrintPageFooter(list, rest, page, lineHeight);
     if (m_Kind == DisplayKind::Logger) {
-        PrintNoctalLogGraph(list, rest);
+        PrintNoctalLogGraph(list, rest, page, lineHeight);
     } else {
         Drawing drawing = OnDraw(QSize(rest.Width(), rest.Height()));
         list.insert(list.end(), drawing.list.begin(), drawing.list.end());
@@ -222,10 +244,11 @@ DrawList CGraphPage::OnPrint(int page, const DrawRect& printable, int lineHeight
 void CGraphPage::PrintPageHeader(DrawList& list, DrawRect& printable, int lineHeight) const
 {
     const int row = printable.top + 100;
-    list.push_back(
-        DrawPrimitive::Text(StringTable::Text(IDS_PRINT_AREA_REGION) + m_NoctalAreaRegion, kPageFont, 300, row));
+    // The serial ends where the rule ends; the area/region keeps clear of it.
+    list.push_back(DrawPrimitive::Cell(StringTable::Text(IDS_PRINT_AREA_REGION) + m_NoctalAreaRegion, kPageFont, 300,
+                                       row, printable.right - 300 - kSerialRoom - 300));
     list.push_back(DrawPrimitive::Text(StringTable::Format(IDS_PRINT_NOCTAL_SERIAL, {m_NoctalSerial}), kPageFont,
-                                       printable.right - 1725, row));
+                                       printable.right - 300, row, DrawPrimitive::HAlign::Right));
     const int rule = row + lineHeight;
     list.push_back(DrawPrimitive::Line(300, rule, printable.right - 300, rule));
     printable.top = rule;
@@ -241,7 +264,7 @@ void CGraphPage::PrintPageFooter(DrawList& list, DrawRect& printable, int page, 
     printable.bottom = rule;
 }
 
-void CGraphPage::PrintNoctalLogGraph(DrawList& list, const DrawRect& printable)
+void CGraphPage::PrintNoctalLogGraph(DrawList& list, const DrawRect& printable, int page, int lineHeight)
 {
     const QString serialAlphabet = m_FirstText;
     std::unique_ptr<Recordset> history;
@@ -255,22 +278,40 @@ void CGraphPage::PrintNoctalLogGraph(DrawList& list, const DrawRect& printable)
     noctal.SerialAlphabet = serialAlphabet;
     const int sensitivity =
         m_Document.FindNoctal(noctal) ? noctal.SensitivityFilter : CPipeSensitivity::kDefaultSetting;
+
+    // From the header's rule down: the logger's three lines, the level
+    // label, the axis as tall as the page allows (4,000 at most), and the
+    // spread label above the footer's rule.
+    const int infoTop = printable.top + 50;
+    const int levelTop = infoTop + 3 * lineHeight + 50;
+    BarGraph::PaperFrame frame;
+    frame.right = printable.right;
+    frame.axisTop = levelTop + lineHeight + 25;
+    const int room = printable.bottom - 50 - lineHeight - 25 - frame.axisTop;
+    frame.halfHeight = std::clamp(room / 2, 0, BarGraph::kPaperHalfHeight);
+
+    const int perPage = BarGraph::PaperRecordsPerPage(printable.right);
+    const int first = (std::max(page, 1) - 1) * perPage;
     int index = 0;
-    for (history->MoveFirst(); !history->IsEOF(); history->MoveNext(), ++index) {
+    for (history->MoveFirst(); !history->IsEOF() && index < first + perPage; history->MoveNext(), ++index) {
+        if (index < first)
+            continue;
         const int level = static_cast<qint16>(history->Int(6));
         const int spread = static_cast<qint16>(history->Int(7));
         const bool leak = IsLeakRow(sensitivity, history->Text(5), level, spread);
-        BarGraph::DrawPrinterLevelBar(list, index, level, leak);
-        BarGraph::DrawPrinterSpreadBar(list, index, spread, leak);
+        BarGraph::DrawPrinterLevelBar(list, index - first, level, leak, frame);
+        BarGraph::DrawPrinterSpreadBar(list, index - first, spread, leak, frame);
     }
-    BarGraph::DrawPrinterGraphAxes(list, printable.top, printable.right);
+    BarGraph::DrawPrinterGraphAxes(list, frame);
     // On paper the location-number filter counts as well.
-    BarGraph::DrawPrinterGraphLabels(list, printable.right,
+    BarGraph::DrawPrinterGraphLabels(list, frame, levelTop, first,
                                      IsGraphFiltered() || m_State.GetListFilter().m_bFilterLocationNumber);
-    DrawNoctalInfo(list, DrawFont{QStringLiteral("verdana"), 100, 600, false}, 300, {350, 450, 540});
+    DrawNoctalInfo(list, kPaperLabelFont, 300, {infoTop, infoTop + lineHeight, infoTop + 2 * lineHeight}, true,
+                   printable.right - 300 - 300);
 }
 
-void CGraphPage::DrawNoctalInfo(DrawList& list, const DrawFont& font, int left, const int (&rows)[3])
+void CGraphPage::DrawNoctalInfo(DrawList& list, const DrawFont& font, int left, const int (&rows)[3], bool byTop,
+                                int maxWidth)
 {
     // Read on a connection of its own; a logger or repeater that cannot be
     // read leaves the defaults (sensitivity 15, empty texts).
@@ -303,7 +344,11 @@ void CGraphPage::DrawNoctalInfo(DrawList& list, const DrawFont& font, int left, 
         StringTable::Format(IDS_GRAPH_ADDITIONAL_INFO, {ReplaceLineBreaks(noctal.AdditionalInformation)});
 
     const QString lines[] = {first, second, third};
-    for (int i = 0; i < 3; ++i)
-        list.push_back(DrawPrimitive::Text(lines[i], font, left, rows[i], DrawPrimitive::HAlign::Left,
-                                           DrawPrimitive::VAlign::Bottom, 0, -0.5));
+    for (int i = 0; i < 3; ++i) {
+        if (byTop)
+            list.push_back(DrawPrimitive::Cell(lines[i], font, left, rows[i], maxWidth));
+        else
+            list.push_back(DrawPrimitive::Text(lines[i], font, left, rows[i], DrawPrimitive::HAlign::Left,
+                                               DrawPrimitive::VAlign::Bottom, 0, -0.5));
+    }
 }

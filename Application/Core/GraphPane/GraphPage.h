@@ -48,11 +48,17 @@ public:
 
     // The font of a printed page's header and footer.
     static const DrawFont kPageFont;
+    // The font of the printed graph's labels and the logger's details.
+    static const DrawFont kPaperLabelFont;
+    // How many pages the page on show prints on, printable being the page's
+    // printable rectangle: a logger graph continues its history on further
+    // pages; every other page prints on one.
+    int PrintPageCount(const DrawRect& printable);
     // One printed page in printer units (600 to the inch): the page header
     // and footer, then the page within the rectangle they leave - the
     // logger graph in its paper form, any other kind as on screen.
     // printable: the page's printable rectangle; lineHeight: the height of
-    // a line of kPageFont as the printer measures it.
+    // a line of kPageFont and kPaperLabelFont as the printer measures them.
     DrawList OnPrint(int page, const DrawRect& printable, int lineHeight);
     // The header moves the printable top down to its rule, the footer its
     // bottom up to its rule.
@@ -66,10 +72,13 @@ private:
     // The pages by kind.
     void DrawLocationGraph(Drawing& drawing);
     void DrawNoctalLogGraph(Drawing& drawing);
-    void PrintNoctalLogGraph(DrawList& list, const DrawRect& printable);
+    // Page page of the graph, within the rectangle its header and footer left.
+    void PrintNoctalLogGraph(DrawList& list, const DrawRect& printable, int page, int lineHeight);
     // The logger's three lines of details, in a font, each with its bottom
-    // half a line above its row.
-    void DrawNoctalInfo(DrawList& list, const DrawFont& font, int left, const int (&rows)[3]);
+    // half a line above its row, or with its top on its row (byTop), none
+    // wider than maxWidth when that is given.
+    void DrawNoctalInfo(DrawList& list, const DrawFont& font, int left, const int (&rows)[3], bool byTop = false,
+                        int maxWidth = 0);
     void DrawBlankPage(Drawing& drawing, const QSize& clientSize);
     void ShowMessagesInfo(Drawing& drawing, const QSize& clientSize, int kind);
     void ShowFilterInfo(Drawing& drawing, const QSize& clientSize);

@@ -12,12 +12,16 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
+#include <algorithm>
+
 namespace {
 
 // Rows stop 100 units above their limit.
 constexpr int kRowMargin = 100;
 // The history keeps a wider strip above the page bottom free.
 constexpr int kHistoryBottomStrip = 300;
+// What the logger's serial takes at the right of the history's header.
+constexpr int kSerialRoom = 2100;
 
 const QString kN = QStringLiteral("N+");
 
@@ -65,12 +69,40 @@ bool CDataPaneReport::RunQuery(std::unique_ptr<Recordset>& rows)
     return read && rows;
 }
 
+DrawRect CDataPaneReport::LayoutRect(const DrawRect& printable, double& scale)
+{
+    scale = 1;
+    if (printable.Width() >= kLayoutWidth || printable.Width() <= 0)
+        return printable;
+    scale = printable.Width() / static_cast<double>(kLayoutWidth);
+    return DrawRect{static_cast<int>(printable.left / scale), static_cast<int>(printable.top / scale),
+                    static_cast<int>(printable.left / scale) + kLayoutWidth,
+                    static_cast<int>(printable.bottom / scale)};
+}
+
 bool CDataPaneReport::CountRows(int& count)
 {
     std::unique_ptr<Recordset> rows;
     if (!RunQuery(rows))
         return false;
     count = rows->RowCount();
+    return true;
+}
+
+bool CDataPaneReport::ReadRows(int& count)
+{
+    m_bRowsRead = true;
+    m_Rows.clear();
+    count = 0;
+    std::unique_ptr<Recordset> rows;
+    if (!RunQuery(rows))
+        return false;
+    if (m_Mode == DISPLAY_NOCTAL_HISTORY)
+        m_LeakRule = LoggerListRows::NoctalLeakRule::ForLogger(m_Document, m_Logger);
+    m_Rows.reserve(rows->RowCount());
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
+        m_Rows.push_back(RowTexts(*rows, static_cast<int>(m_Rows.size()) + 1));
+    count = static_cast<int>(m_Rows.size());
     return true;
 }
 
@@ -88,6 +120,9 @@ CDataPaneReport::PageLayout CDataPaneReport::Layout(const DrawRect& printable, c
                  layout.footerRule);
     const int room = limit - kRowMargin - layout.firstRow;
     layout.rowsPerPage = room <= 0 || heights.print <= 0 ? 0 : (room - 1) / heights.print + 1;
+    // Nor does a row's own height.
+    if (heights.print > 0)
+        layout.rowsPerPage = std::min(layout.rowsPerPage, (layout.footerRule - layout.firstRow) / heights.print);
     return layout;
 }
 
@@ -113,25 +148,27 @@ DrawList CDataPaneReport::PrintPage(int page, const DrawRect& printable, const L
     PrintPageHeader(list, printable, layout);
 
     const std::vector<Column> columns = Columns();
-    for (const Column& column : columns)
-        list.push_back(DrawPrimitive::Text(column.title, kPrintFont, column.x, layout.titleRow));
+    std::vector<int> widths;
+    for (size_t column = 0; column < columns.size(); ++column) {
+        const int end = column + 1 < columns.size() ? columns[column + 1].x : printable.right - 200 + kColumnGap;
+        widths.push_back(end - kColumnGap - columns[column].x);
+    }
+    for (size_t column = 0; column < columns.size(); ++column)
+        list.push_back(
+            DrawPrimitive::Cell(columns[column].title, kPrintFont, columns[column].x, layout.titleRow, widths[column]));
 
-    std::unique_ptr<Recordset> rows;
-    if (RunQuery(rows)) {
-        if (m_Mode == DISPLAY_NOCTAL_HISTORY)
-            m_LeakRule = LoggerListRows::NoctalLeakRule::ForLogger(m_Document, m_Logger);
-        const int first = (page - 1) * layout.rowsPerPage;
-        int index = 0;
-        rows->MoveFirst();
-        for (; index < first && !rows->IsEOF(); ++index)
-            rows->MoveNext();
-        for (int y = layout.firstRow; index < first + layout.rowsPerPage && !rows->IsEOF();
-             ++index, y += heights.print, rows->MoveNext()) {
-            const QStringList texts = RowTexts(*rows, index + 1);
-            for (size_t column = 0; column < columns.size(); ++column)
-                list.push_back(
-                    DrawPrimitive::Text(texts.value(static_cast<int>(column)), kPrintFont, columns[column].x, y));
-        }
+    if (!m_bRowsRead) {
+        int count = 0;
+        ReadRows(count);
+    }
+    const size_t first = static_cast<size_t>(std::max(page - 1, 0)) * std::max(layout.rowsPerPage, 0);
+    const size_t end = std::min(m_Rows.size(), first + std::max(layout.rowsPerPage, 0));
+    int y = layout.firstRow;
+    for (size_t index = first; index < end; ++index, y += heights.print) {
+        const QStringList& texts = m_Rows[index];
+        for (size_t column = 0; column < columns.size(); ++column)
+            list.push_back(DrawPrimitive::Cell(texts.value(static_cast<int>(column)), kPrintFont, columns[column].x, y,
+                                               widths[column]));
     }
     PrintPageFooter(list, printable, layout, page, heights.page);
     return list;
@@ -171,10 +208,13 @@ QString CDataPaneReport::Title()
 
 void CDataPaneReport::PrintPageHeader(DrawList& list, const DrawRect& printable, const PageLayout& layout)
 {
-    list.push_back(DrawPrimitive::Text(Title(), kPageFont, 200, layout.headerRow));
+    // The serial ends where the rule ends; the title keeps clear of it.
+    const int titleEnd = m_Mode == DISPLAY_NOCTAL_HISTORY ? printable.right - 200 - kSerialRoom : printable.right - 200;
+    list.push_back(DrawPrimitive::Cell(Title(), kPageFont, 200, layout.headerRow, titleEnd - 200));
     if (m_Mode == DISPLAY_NOCTAL_HISTORY)
         list.push_back(DrawPrimitive::Text(StringTable::Format(IDS_PRINT_NOCTAL_SERIAL, {m_Logger.serial.left(8)}),
-                                           kPageFont, printable.right - 1725, layout.headerRow));
+                                           kPageFont, printable.right - 200, layout.headerRow,
+                                           DrawPrimitive::HAlign::Right));
     const int rule = layout.titleRow - 100;
     list.push_back(DrawPrimitive::Line(200, rule, printable.right - 200, rule));
 }
@@ -189,6 +229,9 @@ void CDataPaneReport::PrintPageFooter(DrawList& list, const DrawRect& printable,
                                        DrawPrimitive::HAlign::Center));
 }
 
+// Each column stands clear of the one before it: the longest title or usual
+// value of that column (a date, "No Programado", a serial with its alphabet)
+// in the print font, and a gap.
 std::vector<CDataPaneReport::Column> CDataPaneReport::Columns() const
 {
     switch (m_Mode) {
@@ -196,27 +239,27 @@ std::vector<CDataPaneReport::Column> CDataPaneReport::Columns() const
         return {{200, Text(IDS_COLUMN_EVENT_ID)},
                 {600, Text(IDS_STATUS)},
                 {1000, Text(IDS_DATE)},
-                {1500, Text(IDS_LEVEL)},
-                {1800, Text(IDS_SPREAD)},
+                {1425, Text(IDS_LEVEL)},
+                {1675, Text(IDS_SPREAD)},
                 {2100, Text(IDS_MESSAGE_TYPE)},
-                {2700, Text(IDS_LOGGER_BATTERY)},
+                {2725, Text(IDS_LOGGER_BATTERY)},
                 {3200, Text(IDS_LOGGER_RF_SIGNAL)},
                 {3800, Text(IDS_REPEATER_BATTERY)},
                 {4500, Text(IDS_REPEATER_RSSI)},
                 {5200, Text(IDS_ALARM_STATE)}};
     case DISPLAY_ALARM_HISTORY:
-        return {{200, Text(IDS_COLUMN_EVENT_ID)},     {550, kN + Text(IDS_CSV_SERIAL)},
-                {1050, Text(IDS_REPEATER_IDENTITY)},  {1400, Text(IDS_REPEATER_SERIAL)},
-                {2050, Text(IDS_REPEATER_TEL)},       {2850, Text(IDS_COLUMN_DATE_TIME)},
-                {3300, Text(IDS_MESSAGE_TYPE)},       {3800, Text(IDS_COLUMN_REPEATER_ALARM)},
-                {5050, Text(IDS_COLUMN_LOGGER_ALARM)}};
+        return {{200, Text(IDS_COLUMN_EVENT_ID)},     {575, kN + Text(IDS_CSV_SERIAL)},
+                {1075, Text(IDS_REPEATER_IDENTITY)},  {1925, Text(IDS_REPEATER_SERIAL)},
+                {2525, Text(IDS_REPEATER_TEL)},       {3075, Text(IDS_COLUMN_DATE_TIME)},
+                {3550, Text(IDS_MESSAGE_TYPE)},       {4175, Text(IDS_COLUMN_REPEATER_ALARM)},
+                {5150, Text(IDS_COLUMN_LOGGER_ALARM)}};
     case DISPLAY_AREA_REGION_SUMMARY:
         return {{200, kN + Text(IDS_CSV_SERIAL)},
                 {575, Text(IDS_AREA_REGION)},
                 {1150, Text(IDS_PRINT_DAYS_IN_LEAK)},
                 {1675, Text(IDS_PRINT_LEAK_START)},
                 {2200, Text(IDS_PRINT_LAST_LEAK_REPORT)},
-                {2950, Text(IDS_ADDRESS_1)},
+                {3025, Text(IDS_ADDRESS_1)},
                 {4000, Text(IDS_ADDRESS_2)},
                 {5050, Text(IDS_NOTES)}};
     default:
@@ -240,7 +283,11 @@ QStringList CDataPaneReport::RowTexts(const Recordset& rows, int number)
 
 QString CDataPaneReport::DateText(const Recordset& rows, int column) const
 {
-    const QDateTime when = rows.DateTime(column);
+    return DateText(rows.DateTime(column));
+}
+
+QString CDataPaneReport::DateText(const QDateTime& when) const
+{
     if (!when.isValid())
         return {};
     return m_Dates.FormatDate(when.date().toString(QStringLiteral("MM/dd/yy")));
@@ -266,7 +313,7 @@ QStringList CDataPaneReport::AlarmHistoryRow(const Recordset& rows) const
             alarm.ecuNumber,
             alarm.repeaterSerial,
             alarm.repeaterTel,
-            DateText(rows, 5),
+            DateText(alarm.dateTime),
             alarm.scheduled,
             alarm.repeaterAlarmType,
             alarm.noctalAlarmType};

@@ -2,14 +2,17 @@
 // The printed reports of the list pane: a logger's history, the alarm history
 // and the loggers in leak, each read by its own query, never from the rows on
 // screen. A page is its header, the report's column titles, as many rows as
-// the page holds and its footer, in printer units (600 to the inch). Page p
-// shows the rows that follow those of the pages before it, whichever page was
-// drawn last, so a preview may draw its pages in any order and every row is
-// printed once, page after page.
+// the page holds and its footer, in printer units (600 to the inch). The rows
+// are read once per report object, so a print job of many pages costs one
+// query; page p shows the rows that follow those of the pages before it,
+// whichever page was drawn last, so a preview may draw its pages in any order
+// and every row is printed once, page after page. A cell never runs into the
+// next column: a text too long for it is shortened when it is drawn.
 
 #include "Core/DataPane/LoggerListRows.h"
 #include "Core/GraphPane/DrawList.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -45,9 +48,20 @@ public:
     // the area/region summary (which prints the loggers in leak).
     static bool IsPrinted(int mode);
 
+    // The width the columns are laid out for: the last column's title ends
+    // before 6,000 units; the rest gives the last cells room and keeps the
+    // rule's margin of 200.
+    static constexpr int kLayoutWidth = 6400;
+    // The rectangle to lay a page out in for a printable rectangle, and the
+    // scale that brings it onto the page: a page narrower than the layout
+    // (a portrait sheet) is drawn smaller, never cut.
+    static DrawRect LayoutRect(const DrawRect& printable, double& scale);
+
     // Runs the report's query and counts its rows; false in a mode that does
     // not print or when the query fails.
     bool CountRows(int& count);
+    // Reads the report's rows for the pages to come; false as CountRows.
+    bool ReadRows(int& count);
     // How many rows one page holds, printable being the page's printable
     // rectangle.
     int RowsPerPage(const DrawRect& printable, const LineHeights& heights) const;
@@ -64,6 +78,8 @@ private:
         int x;
         QString title;
     };
+    // The columns keep this much free before the next one.
+    static constexpr int kColumnGap = 40;
     // Where things stand on a page.
     struct PageLayout
     {
@@ -85,6 +101,7 @@ private:
     QStringList AlarmHistoryRow(const Recordset& rows) const;
     QStringList LoggerInLeakRow(const Recordset& rows);
     QString DateText(const Recordset& rows, int column) const;
+    QString DateText(const QDateTime& when) const;
     // The pipe-sensitivity setting of the report's logger; false when the
     // logger is not found.
     bool FindLoggerSetting(int& setting);
@@ -98,6 +115,9 @@ private:
     const SharedState& m_Dates;
     int m_Mode;
     Logger m_Logger;
-    // How the logger's days are judged, read once per page.
+    // How the logger's days are judged, read with the rows.
     LoggerListRows::NoctalLeakRule m_LeakRule;
+    // The texts of every row, once read.
+    std::vector<QStringList> m_Rows;
+    bool m_bRowsRead = false;
 };

@@ -99,6 +99,10 @@ public:
     void OnBeginPrinting(QPaintDevice& printer, CPrintInfo& info) override;
     void OnPrint(QPainter& painter, CPrintInfo& info) override;
     void OnEndPrinting(CPrintInfo& info) override;
+    // A page of the job under way as OnPrint draws it, in the units of the
+    // rectangle it is laid out in; nothing outside a job.
+    DrawList PrintedPage(int page);
+    DrawRect PrintLayout() const { return m_PrintLayout; }
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnViewLoggersInLeak();
@@ -145,4 +149,8 @@ private:
     // The report of the print job under way.
     std::unique_ptr<CDataPaneReport> m_pPrintReport;
     CDataPaneReport::LineHeights m_PrintLineHeights;
+    // The page's rectangle as the report is laid out in it, and the scale
+    // that brings it onto the paper.
+    DrawRect m_PrintLayout;
+    double m_PrintScale = 1;
 };

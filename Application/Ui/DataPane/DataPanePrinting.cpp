@@ -29,18 +29,24 @@ void CDataPane::OnBeginPrinting(QPaintDevice& printer, CPrintInfo& info)
     };
     m_PrintLineHeights = {lineHeight(CDataPaneReport::kPageFont), lineHeight(CDataPaneReport::kPrintFont)};
     m_pPrintReport = std::make_unique<CDataPaneReport>(m_Document, m_DisplayMode, m_NoctalLogger);
+    m_PrintLayout = CDataPaneReport::LayoutRect(info.m_rectDraw, m_PrintScale);
     int rows = 0;
-    if (!m_pPrintReport->CountRows(rows))
+    if (!m_pPrintReport->ReadRows(rows))
         rows = 0;
-    info.m_nMaxPage =
-        CDataPaneReport::PageCount(rows, m_pPrintReport->RowsPerPage(info.m_rectDraw, m_PrintLineHeights));
+    info.m_nMaxPage = CDataPaneReport::PageCount(rows, m_pPrintReport->RowsPerPage(m_PrintLayout, m_PrintLineHeights));
+}
+
+DrawList CDataPane::PrintedPage(int page)
+{
+    if (!m_pPrintReport)
+        return {};
+    return m_pPrintReport->PrintPage(page, m_PrintLayout, m_PrintLineHeights);
 }
 
 void CDataPane::OnPrint(QPainter& painter, CPrintInfo& info)
 {
-    if (m_pPrintReport)
-        DrawListPainter::Replay(painter,
-                                m_pPrintReport->PrintPage(info.m_nCurPage, info.m_rectDraw, m_PrintLineHeights));
+    painter.scale(m_PrintScale, m_PrintScale);
+    DrawListPainter::Replay(painter, PrintedPage(info.m_nCurPage));
 }
 
 void CDataPane::OnEndPrinting(CPrintInfo&)

@@ -45,11 +45,25 @@ void DrawText(QPainter& painter, const DrawPrimitive& text)
     painter.setFont(ToFont(text.font));
     painter.setPen(ToColour(text.colour));
     const QFontMetrics metrics = painter.fontMetrics();
-    const QSize size = metrics.size(0, text.text);
-    painter.drawText(TextBox(text, size), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text.text);
+    QString shown = text.text;
+    QSize size = metrics.size(0, shown);
+    // A long report measures tens of thousands of texts: each once, unless
+    // it must be shortened.
+    if (text.maxWidth > 0 && size.width() > text.maxWidth) {
+        shown = FittedText(text, metrics);
+        size = metrics.size(0, shown);
+    }
+    painter.drawText(TextBox(text, size), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, shown);
 }
 
 } // namespace
+
+QString FittedText(const DrawPrimitive& text, const QFontMetrics& metrics)
+{
+    if (text.maxWidth <= 0 || metrics.size(0, text.text).width() <= text.maxWidth)
+        return text.text;
+    return metrics.elidedText(text.text, Qt::ElideRight, text.maxWidth);
+}
 
 QFont ToFont(const DrawFont& font)
 {

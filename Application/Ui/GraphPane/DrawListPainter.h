@@ -17,6 +17,9 @@ namespace DrawListPainter {
 void Replay(QPainter& painter, const DrawList& list);
 
 QFont ToFont(const DrawFont& font);
+// The text a text primitive shows in these metrics: shortened to its
+// maximum width when it has one.
+QString FittedText(const DrawPrimitive& text, const QFontMetrics& metrics);
 // The box a text primitive takes for text of the given size.
 QRect TextBox(const DrawPrimitive& text, const QSize& size);
 // The picture of a number (res/graph); a null image for one not drawn.

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+
 // The page itself, as large as the page says it scrolls.
 class CGraphPane::Canvas : public QWidget
 {
@@ -91,10 +93,24 @@ std::unique_ptr<CContextMenu> CGraphPane::CreateContextMenu()
     return menu;
 }
 
+void CGraphPane::OnBeginPrinting(QPaintDevice&, CPrintInfo& info)
+{
+    info.m_nMaxPage = m_Page.PrintPageCount(info.m_rectDraw);
+}
+
+DrawList CGraphPane::PrintedPage(QPaintDevice& printer, const CPrintInfo& info)
+{
+    // The header's line and the graph's labels share one line height: the
+    // taller of their fonts.
+    const int lineHeight =
+        std::max(QFontMetrics(DrawListPainter::ToFont(CGraphPage::kPageFont), &printer).height(),
+                 QFontMetrics(DrawListPainter::ToFont(CGraphPage::kPaperLabelFont), &printer).height());
+    return m_Page.OnPrint(info.m_nCurPage, info.m_rectDraw, lineHeight);
+}
+
 void CGraphPane::OnPrint(QPainter& painter, CPrintInfo& info)
 {
-    const QFontMetrics metrics(DrawListPainter::ToFont(CGraphPage::kPageFont), painter.device());
-    DrawListPainter::Replay(painter, m_Page.OnPrint(info.m_nCurPage, info.m_rectDraw, metrics.height()));
+    DrawListPainter::Replay(painter, PrintedPage(*painter.device(), info));
 }
 
 void CGraphPane::OnFilePrint()

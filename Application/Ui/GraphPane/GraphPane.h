@@ -34,8 +34,12 @@ public:
     // The popup of the logger graph; none for the other pages.
     std::unique_ptr<CContextMenu> CreateContextMenu();
 
+    // A logger graph prints as many pages as its history fills.
+    void OnBeginPrinting(QPaintDevice& printer, CPrintInfo& info) override;
     // The page on paper, after its header and footer.
     void OnPrint(QPainter& painter, CPrintInfo& info) override;
+    // The draw list OnPrint replays on the printer.
+    DrawList PrintedPage(QPaintDevice& printer, const CPrintInfo& info);
     void OnFilePrint();
     void OnFilePrintPreview();
 

@@ -8,6 +8,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace PrintDriver {
 
 QPageLayout& ApplicationPageLayout()
@@ -23,15 +25,28 @@ void ApplyPageLayout(QPrinter& printer)
     printer.setPageLayout(ApplicationPageLayout());
 }
 
-bool PrintTo(CPrintable& printable, QPrinter& printer, bool preview)
+DrawRect PrintableRect(const QPrinter& printer)
 {
     const double scale = printer.resolution() / static_cast<double>(kUnitsPerInch);
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    return DrawRect{0, 0, static_cast<int>(page.width() / scale), static_cast<int>(page.height() / scale)};
+}
+
+bool PrintTo(CPrintable& printable, QPrinter& printer, bool preview)
+{
+    const double scale = printer.resolution() / static_cast<double>(kUnitsPerInch);
     CPrintInfo info;
     info.m_bPreview = preview;
-    info.m_rectDraw = DrawRect{0, 0, static_cast<int>(page.width() / scale), static_cast<int>(page.height() / scale)};
+    info.m_rectDraw = PrintableRect(printer);
     printable.OnBeginPrinting(printer, info);
-    if (info.m_nMaxPage < 1) {
+    // The pages the operator chose in the print dialog, within the job's.
+    int first = 1;
+    int last = info.m_nMaxPage;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = printer.fromPage();
+        last = std::min(last, std::max(printer.toPage(), first));
+    }
+    if (first > last) {
         printable.OnEndPrinting(info);
         return true;
     }
@@ -42,8 +57,8 @@ bool PrintTo(CPrintable& printable, QPrinter& printer, bool preview)
         return false;
     }
     painter.scale(scale, scale);
-    for (info.m_nCurPage = 1; info.m_nCurPage <= info.m_nMaxPage; ++info.m_nCurPage) {
-        if (info.m_nCurPage > 1)
+    for (info.m_nCurPage = first; info.m_nCurPage <= last; ++info.m_nCurPage) {
+        if (info.m_nCurPage > first)
             printer.newPage();
         painter.save();
         printable.OnPrint(painter, info);

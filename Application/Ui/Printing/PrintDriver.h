@@ -47,6 +47,8 @@ constexpr int kUnitsPerInch = 600;
 QPageLayout& ApplicationPageLayout();
 // A printer on the application's page layout.
 void ApplyPageLayout(QPrinter& printer);
+// The printable rectangle of the printer's page, in printer units.
+DrawRect PrintableRect(const QPrinter& printer);
 
 // Prints every page on a printer already chosen; false when the printer
 // cannot be drawn on.

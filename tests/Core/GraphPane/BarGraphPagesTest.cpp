@@ -51,7 +51,7 @@ TEST_F(BarGraphPagesTest, LoggerGraphDrawsBarsOldestFirstThenAxesLabelsAndInform
     const CGraphPage::Drawing drawing = Draw(QSize(600, 300));
 
     // Two records in a 600-wide pane: w = 565.
-    EXPECT_EQ(drawing.scrollSize, QSize(600, 320));
+    EXPECT_EQ(drawing.scrollSize, QSize(600, BarGraph::kGraphHeight));
     EXPECT_FALSE(drawing.scrollToEnd);
     const DrawList expectedBars = {
         // Day 0 (oldest): no level bar, a spread cap of 8 rows.
@@ -105,7 +105,7 @@ TEST_F(BarGraphPagesTest, NewLoggerWithMoreThanSixtyDaysScrollsToItsEnd)
     EXPECT_TRUE(first.scrollToEnd);
     // 61 records: w = 16 * 61 + 70; a level bar of body and cap and a
     // spread bar of its cap alone each.
-    EXPECT_EQ(first.scrollSize, QSize(1081, 320));
+    EXPECT_EQ(first.scrollSize, QSize(1081, BarGraph::kGraphHeight));
     EXPECT_EQ(Pictures(first.list).size(), 61u * 3);
     // A redraw of the same logger keeps the operator's position.
     EXPECT_FALSE(Draw().scrollToEnd);
@@ -170,7 +170,7 @@ TEST_F(BarGraphPagesTest, UnitGraphDrawsNewestFirstJudgedByStatus)
     EXPECT_EQ(drawing.list.front(), DrawPrimitive::Line(35, 120, 35, 370));
     EXPECT_EQ(BarColours(drawing.list), "nLL");
     // Three records in a 100-wide pane: w = 16 * 3 + 70.
-    EXPECT_EQ(drawing.scrollSize, QSize(153, 320));
+    EXPECT_EQ(drawing.scrollSize, QSize(153, BarGraph::kGraphHeight));
     EXPECT_FALSE(drawing.scrollToEnd);
 }
 
@@ -217,11 +217,11 @@ TEST_F(BarGraphPagesTest, EmptyHistoryDrawsAxesForThePanesWidth)
     Show(DisplayKind::Logger, "10000001 (a)", kArea);
     const CGraphPage::Drawing drawing = Draw(QSize(500, 300));
     EXPECT_TRUE(Pictures(drawing.list).empty());
-    EXPECT_EQ(drawing.scrollSize, QSize(500, 320));
+    EXPECT_EQ(drawing.scrollSize, QSize(500, BarGraph::kGraphHeight));
     // The baseline ends 34 short of w = 465; the width measured first stays.
     EXPECT_TRUE(std::count(drawing.list.begin(), drawing.list.end(), DrawPrimitive::Line(30, 245, 431, 245)));
     const CGraphPage::Drawing wider = Draw(QSize(900, 300));
-    EXPECT_EQ(wider.scrollSize, QSize(500, 320));
+    EXPECT_EQ(wider.scrollSize, QSize(500, BarGraph::kGraphHeight));
 }
 
 TEST_F(BarGraphPagesTest, PageStaysEmptyUntilSomethingIsChosen)

@@ -180,6 +180,45 @@ TEST_F(DataPaneReportTest, LoggerHistoryNumbersItsRowsAcrossPagesAndJudgesLeakBy
     EXPECT_EQ(lastRows.back().mid(0, 3), (QStringList{"200", "Fuga", "11/16/24"}));
 }
 
+TEST_F(DataPaneReportTest, PagesShowTheRowsAsTheJobReadThem)
+{
+    for (int id = 1; id <= 100; ++id)
+        AddAlarm(id, "10000001 (a)", "2024-05-02 13:45:00");
+    CDataPaneReport report(*document, DISPLAY_ALARM_HISTORY);
+    int count = 0;
+    ASSERT_TRUE(report.ReadRows(count));
+    ASSERT_EQ(count, 100);
+    const int perPage = report.RowsPerPage(kPrintable, kHeights);
+    ASSERT_LT(perPage, 100);
+    // Rows that go while the job runs neither vanish from its later pages
+    // nor shift them.
+    Exec("DELETE FROM tAlarmHistory WHERE EventID <= 50");
+    const QList<QStringList> second = Rows(report.PrintPage(2, kPrintable, kHeights));
+    ASSERT_GT(second.size(), 1);
+    EXPECT_EQ(second[1].value(0), QString::number(perPage + 1));
+}
+
+TEST_F(DataPaneReportTest, APageNarrowerThanTheLayoutIsLaidOutWideAndScaledDown)
+{
+    double scale = 0;
+    EXPECT_EQ(CDataPaneReport::LayoutRect(kPrintable, scale), kPrintable);
+    EXPECT_EQ(scale, 1);
+    // Portrait A4 less a quarter inch all round.
+    const DrawRect portrait{0, 0, 4661, 6716};
+    const DrawRect layout = CDataPaneReport::LayoutRect(portrait, scale);
+    EXPECT_DOUBLE_EQ(scale, 4661.0 / CDataPaneReport::kLayoutWidth);
+    EXPECT_EQ(layout.Width(), CDataPaneReport::kLayoutWidth);
+    EXPECT_NEAR(layout.Height() * scale, 6716, 1);
+    // Every column stands inside the layout, its last cell ending at the
+    // rule's margin.
+    const DrawList page = CDataPaneReport(*document, DISPLAY_NOCTAL_HISTORY).PrintPage(1, layout, kHeights);
+    for (const DrawPrimitive& p : page)
+        if (p.kind == DrawPrimitive::Kind::Text && p.font == CDataPaneReport::kPrintFont) {
+            EXPECT_GT(p.maxWidth, 0) << qPrintable(p.text);
+            EXPECT_LE(p.x1 + p.maxWidth, layout.right - 200) << qPrintable(p.text);
+        }
+}
+
 TEST_F(DataPaneReportTest, HistoryOfAnUnknownLoggerNamesOnlyItsAreaAndJudgesByTheStoredStatus)
 {
     AddReading("10000002", 0, "Leak", 10, 30);

@@ -9,6 +9,7 @@
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Support/PdfText.h"
+#include "Support/PrintedTexts.h"
 #include "Ui/Shell/ContextMenu.h"
 
 #include <QAction>
@@ -20,6 +21,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -83,14 +87,19 @@ protected:
             pane->SetDisplayMode(kind);
     }
 
-    // Prints the pane's report and returns the text of each page.
-    QStringList Print()
+    // Prints the pane's report and returns the text of each page; from > 0
+    // prints the pages from to to alone.
+    QStringList Print(int from = 0, int to = 0)
     {
         const QString path = folder.filePath(QStringLiteral("report.pdf"));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         PrintDriver::ApplyPageLayout(printer);
+        if (from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(from, to);
+        }
         EXPECT_TRUE(PrintDriver::PrintTo(*pane, printer));
         sizes = PdfText::PageSizes(path);
         return PdfText::Pages(path);
@@ -157,6 +166,100 @@ TEST_F(DataPanePrintingTest, LoggerHistoryOf200RowsPrintsEveryRowOnceOnFullLands
     // The last row of the last page: day 199, a leak day by its stored status.
     EXPECT_TRUE(pages.last().endsWith("200 No Fuga 11/16/24 80 40 Programado Pagina: " + QString::number(pages.size())))
         << qPrintable(pages.last());
+}
+
+TEST_F(DataPanePrintingTest, APageRangePrintsThoseRowsAlone)
+{
+    AddHistory("10000001", 200);
+    Show(DISPLAY_NOCTAL_HISTORY, "10000001 (a)", kArea);
+    const int perPage = HistoryRows(Print()[0]).size();
+    ASSERT_GT(perPage, 0);
+
+    const QStringList pages = Print(2, 2);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Pagina: 2")) << qPrintable(pages[0]);
+    const QStringList rows = HistoryRows(pages[0]);
+    ASSERT_EQ(rows.size(), perPage);
+    EXPECT_EQ(rows.first(), QString::number(perPage + 1));
+    EXPECT_EQ(rows.last(), QString::number(2 * perPage));
+}
+
+TEST_F(DataPanePrintingTest, PrintedTextsStayInsideThePageAndApartOnLandscapeAndPortrait)
+{
+    // Long values where the columns are narrow.
+    Exec("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, Address1, Address2, AdditionalInformation) "
+         "VALUES ('10000001', 'Norte', '10000001 (a)', 'Avenida de la Constitucion 1234, portal 5, escalera B', "
+         "'Esquina con la calle del Doctor Fleming junto a la farmacia', 'Valvula de compuerta bajo la acera "
+         "frente al numero 12, tapa de fundicion')");
+    Exec("INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion, [Duration in Leak], "
+         "LeakStartDate, LeakLastRecordDate, LoggerStatus) VALUES ('10000001', '10000001 (a)', 'Norte', 1234, "
+         "'2024-05-03 00:00:00', '2024-05-09 00:00:00', 'ACTIVE')");
+    Exec("WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < 99) "
+         "INSERT INTO tNoctalHistory (Serial, Database, Serial_Alphabet, Date, Status, Level, Spread, "
+         "IsScheduledorUnScheduled, NoctalBatteryStatus, NoctalRFSignalStrength, KSRBatteryStatus, "
+         "KSRGSMSignalStrength, AlarmTriggered) SELECT '10000001', 'Norte', '10000001 (a)', "
+         "datetime('2024-05-01', '+' || n || ' days'), 'Leak', 100, 100, 'No Programado', 'Bateria Baja', "
+         "'Senal Baja', 'Bateria Baja', 'Senal Baja', 'Alarma Activada' FROM d");
+    Exec("WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < 99) "
+         "INSERT INTO tAlarmHistory (EventID, NoctalSerialAlphabet, KSRECUNumber, KSRSerial, KSRTel, DateTime, "
+         "IsOrNotScheduled, KSRAlarmType, NoctalAlarmType) SELECT 100000 + n, '10000001 (a)', 'ECU12345', "
+         "'KSR0000001', '+34600111222', '2024-05-02 13:45:00', 'No Programado', 'Bateria Baja Sendra', "
+         "'Fuga Detectada' FROM d");
+
+    const struct
+    {
+        int mode;
+        QString first;
+        QString second;
+    } reports[] = {{DISPLAY_NOCTAL_HISTORY, "10000001 (a)", kArea},
+                   {DISPLAY_ALARM_HISTORY, {}, {}},
+                   {DISPLAY_AREA_REGION_SUMMARY, {}, {}}};
+    for (const auto orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
+        for (const auto& report : reports) {
+            Show(report.mode, report.first, report.second);
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(folder.filePath(QStringLiteral("unused.pdf")));
+            PrintDriver::ApplyPageLayout(printer);
+            printer.setPageOrientation(orientation);
+            const DrawRect paper = PrintDriver::PrintableRect(printer);
+
+            CPrintInfo info;
+            info.m_rectDraw = paper;
+            pane->OnBeginPrinting(printer, info);
+            ASSERT_GE(info.m_nMaxPage, 1) << report.mode;
+            // The layout is as wide as the paper or wider, scaled down to it.
+            const DrawRect layout = pane->PrintLayout();
+            EXPECT_GE(layout.Width(), paper.Width());
+            EXPECT_NEAR(static_cast<double>(layout.Height()) / layout.Width(),
+                        static_cast<double>(paper.Height()) / paper.Width(), 0.01);
+            int rows = 0;
+            for (int page = 1; page <= info.m_nMaxPage; ++page) {
+                const DrawList list = pane->PrintedPage(page);
+                const QStringList faults = PrintedTexts::PageFaults(list, layout, printer);
+                EXPECT_TRUE(faults.isEmpty())
+                    << report.mode << " page " << page << " "
+                    << (orientation == QPageLayout::Portrait ? "portrait" : "landscape") << ":\n"
+                    << qPrintable(faults.join('\n'));
+                // The column titles read whole; only values too long for
+                // their cells are shortened.
+                int titleRow = INT_MAX;
+                for (const DrawPrimitive& p : list)
+                    if (p.kind == DrawPrimitive::Kind::Text && p.font == CDataPaneReport::kPrintFont)
+                        titleRow = std::min(titleRow, p.y1);
+                const QFontMetrics metrics(DrawListPainter::ToFont(CDataPaneReport::kPrintFont), &printer);
+                for (const DrawPrimitive& p : list)
+                    if (p.kind == DrawPrimitive::Kind::Text && p.y1 == titleRow)
+                        EXPECT_EQ(DrawListPainter::FittedText(p, metrics), p.text) << report.mode;
+                rows += std::count_if(list.begin(), list.end(), [](const DrawPrimitive& p) {
+                    return p.kind == DrawPrimitive::Kind::Text && p.x1 == 200 && p.font == CDataPaneReport::kPrintFont;
+                });
+            }
+            pane->OnEndPrinting(info);
+            // Every row once, under one title line per page.
+            EXPECT_EQ(rows - info.m_nMaxPage, report.mode == DISPLAY_AREA_REGION_SUMMARY ? 1 : 100) << report.mode;
+        }
+    }
 }
 
 TEST_F(DataPanePrintingTest, ALoggerWithoutReportsPrintsNoSheet)

@@ -8,6 +8,7 @@
 #include "Core/GraphPane/BarGraph.h"
 #include "Core/Shell/CommandIds.h"
 #include "Support/PdfText.h"
+#include "Support/PrintedTexts.h"
 #include "Ui/Shell/ContextMenu.h"
 
 #include <QAction>
@@ -110,6 +111,36 @@ TEST_F(GraphPaneTest, ChosenLoggerShowsItsBarsInLeakColours)
     EXPECT_GT(green.green(), green.red() + 50);
 }
 
+TEST_F(GraphPaneTest, TallPaneShowsTheSpreadHalfAndItsLabels)
+{
+    // Spread 40 reaches 49 rows below the baseline; spread 90 reaches 111.
+    AddReadings("10000001", 2, "Leak");
+    Exec("UPDATE tNoctalHistory SET Spread = 90 WHERE Date = (SELECT MAX(Date) FROM tNoctalHistory)");
+    pane->resize(500, 620);
+    ChooseLogger("10000001");
+
+    const QImage page = Picture();
+    ASSERT_GE(page.height(), 400);
+    const QColor deep = page.pixelColor(44 + 16, 245 + 105);
+    EXPECT_GT(deep.red(), deep.green() + 50);
+    EXPECT_EQ(page.pixelColor(44, 245 + 60), QColor(Qt::white));
+    // The axis runs down to 370, its end tick beside it, and the spread
+    // label stands below it.
+    EXPECT_EQ(page.pixelColor(35, 369), QColor(Qt::black));
+    EXPECT_EQ(page.pixelColor(31, 370), QColor(Qt::black));
+    int inked = 0;
+    for (int y = 375; y < page.height(); ++y)
+        for (int x = 35; x < 120; ++x)
+            inked += page.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_GT(inked, 20);
+
+    // A pane shorter than the page scrolls down to its lowest label.
+    pane->resize(500, 300);
+    QApplication::processEvents();
+    EXPECT_GE(pane->widget()->height(), 400);
+    EXPECT_GT(pane->verticalScrollBar()->maximum(), 0);
+}
+
 TEST_F(GraphPaneTest, LongHistoryOfANewLoggerScrollsToItsEnd)
 {
     AddReadings("10000001", 61, "No Leak");
@@ -117,7 +148,7 @@ TEST_F(GraphPaneTest, LongHistoryOfANewLoggerScrollsToItsEnd)
     QScrollBar* bar = pane->horizontalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
-    EXPECT_EQ(pane->widget()->size(), QSize(16 * 61 + 70 + 35, 320));
+    EXPECT_EQ(pane->widget()->size(), QSize(16 * 61 + 70 + 35, BarGraph::kGraphHeight));
 
     // The operator scrolls back; a repaint hint keeps the position.
     bar->setValue(10);
@@ -204,6 +235,61 @@ TEST_F(GraphPaneTest, LoggerGraphPrintsOneLandscapePageWithItsBars)
     for (const char* text : {"Area/Region: Norte", "Numero Serie Noctal: 10000001", "Nivel (No Filtrado)", "Dispersion",
                              "ID Evento", "Numero Localizacion:", "Pagina: 1"})
         EXPECT_TRUE(pages[0].contains(text)) << text << "\n" << qPrintable(pages[0]);
+}
+
+TEST_F(GraphPaneTest, PrintedGraphStaysInsideItsPagesAndContinuesOnFurtherPages)
+{
+    AddReadings("10000001", 300, "Leak");
+    Exec("UPDATE tNoctal SET Address1 = 'Avenida de la Constitucion 1234, portal 5, escalera B', Address2 = "
+         "'Esquina con la calle del Doctor Fleming junto a la farmacia del barrio', AdditionalInformation = "
+         "'Valvula de compuerta bajo la acera frente al numero 12, tapa de fundicion con cerradura, acceso por "
+         "el patio trasero del edificio'");
+    Exec("UPDATE tNoctalHistory SET Level = 100, Spread = 100");
+    ChooseLogger("10000001");
+
+    for (const auto orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
+        QTemporaryDir folder;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("graph.pdf")));
+        PrintDriver::ApplyPageLayout(printer);
+        printer.setPageOrientation(orientation);
+        CPrintInfo info;
+        info.m_rectDraw = PrintDriver::PrintableRect(printer);
+        pane->OnBeginPrinting(printer, info);
+        ASSERT_GT(info.m_nMaxPage, 1);
+        for (info.m_nCurPage = 1; info.m_nCurPage <= info.m_nMaxPage; ++info.m_nCurPage) {
+            const DrawList list = pane->PrintedPage(printer, info);
+            const QStringList faults = PrintedTexts::PageFaults(list, info.m_rectDraw, printer);
+            EXPECT_TRUE(faults.isEmpty()) << "page " << info.m_nCurPage << ":\n" << qPrintable(faults.join('\n'));
+            // The bars stay between the rules too.
+            int headerRule = 0;
+            for (const DrawPrimitive& p : list)
+                if (p.kind == DrawPrimitive::Kind::Line && p.y1 == p.y2 && headerRule == 0)
+                    headerRule = p.y1;
+            for (const DrawPrimitive& p : list)
+                if (p.kind == DrawPrimitive::Kind::Picture) {
+                    EXPECT_GT(p.rect.top, headerRule);
+                    EXPECT_LE(p.rect.right, info.m_rectDraw.right);
+                }
+        }
+        pane->OnEndPrinting(info);
+    }
+
+    // On paper: three landscape pages, each numbered.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("graph.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    PrintDriver::ApplyPageLayout(printer);
+    ASSERT_TRUE(PrintDriver::PrintTo(*pane, printer));
+    const QStringList pages = PdfText::Pages(path);
+    ASSERT_EQ(pages.size(), 3);
+    for (int page = 0; page < 3; ++page) {
+        EXPECT_TRUE(pages[page].contains(QStringLiteral("Pagina: %1").arg(page + 1))) << qPrintable(pages[page]);
+        EXPECT_TRUE(pages[page].contains("Dispersion")) << page;
+    }
 }
 
 TEST_F(GraphPaneTest, FileMenuPrintReachesThePaneWithTheFocus)

@@ -82,6 +82,34 @@ TEST(PrintDriverTest, PrintsEveryPageOnLandscapeA4In600thsOfAnInch)
     }
 }
 
+TEST(PrintDriverTest, APageRangePrintsOnlyItsPages)
+{
+    const struct
+    {
+        int from;
+        int to;
+        QList<int> pages;
+    } cases[] = {{2, 3, {2, 3}}, {2, 2, {2}}, {3, 9, {3}}, {0, 0, {1, 2, 3}}};
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("range.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        PrintDriver::ApplyPageLayout(printer);
+        if (c.from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(c.from, c.to);
+        }
+
+        CountingPrintable printable;
+        ASSERT_TRUE(PrintDriver::PrintTo(printable, printer));
+        EXPECT_EQ(printable.pages, c.pages) << c.from << "-" << c.to;
+        EXPECT_EQ(PdfPageSizes(path).size(), c.pages.size()) << c.from << "-" << c.to;
+        EXPECT_EQ(printable.ended, 1);
+    }
+}
+
 class EmptyPrintable : public CPrintable
 {
 public:
