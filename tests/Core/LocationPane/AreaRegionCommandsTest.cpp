@@ -234,6 +234,17 @@ TEST_F(AreaRegionCommandsTest, TheNewAreaIsHandedOnOnceAndDummyIsNot)
     EXPECT_EQ(HintCount(HINT_LOGGERS_CHANGED), 0);
 }
 
+TEST_F(AreaRegionCommandsTest, ADialogClosedWithoutANameHandsOnNoEarlierOne)
+{
+    // File > New Areas handed "Norte" over and nobody took it; this run of
+    // the dialog is closed with Esc, which hands nothing over.
+    app.m_NewAreaName = QStringLiteral("Norte");
+    ui.dialogAnswers[DialogName::NewAreas] = [](const DialogRequest&) { return DialogResult{false, {}}; };
+
+    EXPECT_TRUE(AreaRegionCommands(app, *document, current.Path()).AddAreasRegions().isEmpty());
+    EXPECT_EQ(HintCount(HINT_LOGGERS_CHANGED), 0);
+}
+
 TEST_F(AreaRegionCommandsTest, DialogsAreOpenedWithTheirInputs)
 {
     struct Case
