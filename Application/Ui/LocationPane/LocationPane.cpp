@@ -8,6 +8,7 @@
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/Reports/MessageType.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
@@ -328,6 +329,14 @@ void CLocationPane::OnSelchanged(QTreeWidgetItem* current)
     if (switchDatabase)
         SwitchToRootDatabase(RootOf(current)->text(0));
     m_Document.UpdateAllViews(this, HINT_SHOW, &hint);
+}
+
+bool CLocationPane::OnCmdMsg(int commandId)
+{
+    if (commandId != ID_EDIT_SELECT_ALL)
+        return false;
+    OnEditSelectAll();
+    return true;
 }
 
 void CLocationPane::Reselect(QTreeWidgetItem* item)

@@ -8,6 +8,7 @@
 
 #include "Core/LocationPane/OpenDatabaseList.h"
 #include "Core/LocationPane/TreeInfo.h"
+#include "Ui/Shell/ViewCommandTarget.h"
 
 #include <QIcon>
 #include <QList>
@@ -21,7 +22,7 @@ class CTavrinDoc;
 class CUpdateHint;
 struct MessageFolder;
 
-class CLocationPane : public QTreeWidget
+class CLocationPane : public QTreeWidget, public ViewCommandTarget
 {
     Q_OBJECT
 public:
@@ -45,6 +46,11 @@ public:
     static int GetItemKind(const QTreeWidgetItem* item) { return GetTreeInfo(item).kind; }
     // The database root above an item (or the item itself).
     static QTreeWidgetItem* RootOf(QTreeWidgetItem* item);
+
+    // Select All, which does nothing here: the tree selects one item, and
+    // the command must not fall through to the list's rows.
+    bool OnCmdMsg(int commandId) override;
+    void OnEditSelectAll() {}
 
     // The view's update: every hint the document broadcast, except the pane's own.
     void OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject);
