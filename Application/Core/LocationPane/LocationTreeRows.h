@@ -1,8 +1,8 @@
 #pragma once
-// What the location tree lists, read from the document's current database:
-// the six folders with their counts, the areas/regions of a database and
-// the loggers of an area/region with their pictures. The pane only shows
-// these rows.
+// What the location tree lists, read from one database (the document's
+// current one, or another root's, opened for the read): the six folders with
+// their counts, the areas/regions of a database and the loggers of an
+// area/region with their pictures. The pane only shows these rows.
 
 #include "Core/LocationPane/LoggerTreeRules.h"
 #include "Core/LocationPane/MessageFolders.h"
@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+class CTavrinDatabase;
 class CTavrinDoc;
 
 struct FolderRow
@@ -31,6 +32,7 @@ class LocationTreeRows
 {
 public:
     explicit LocationTreeRows(CTavrinDoc& document);
+    explicit LocationTreeRows(CTavrinDatabase& database);
 
     // The name the tree gives the one area/region of a database without any.
     static QString DefaultAreaRegion();
@@ -53,5 +55,5 @@ public:
     bool ReadLoggers(const QString& areaRegion, QList<LoggerRow>& rows);
 
 private:
-    CTavrinDoc& m_Document;
+    CTavrinDatabase& m_Database;
 };

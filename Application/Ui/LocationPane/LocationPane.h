@@ -14,12 +14,14 @@
 #include <QList>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 class ApplicationState;
 class CContextMenu;
 class CTavrinDoc;
 class CUpdateHint;
+class LocationTreeRows;
 struct MessageFolder;
 
 class CLocationPane : public QTreeWidget, public ViewCommandTarget
@@ -177,8 +179,15 @@ private:
     void OnItemexpanded(QTreeWidgetItem* item, bool expanded);
     void OnSelchanged(QTreeWidgetItem* current);
     // Makes the database of a root label the current one (document, setting
-    // and title together); false when it is not listed or does not open.
+    // and title together); false when it is not listed or does not open,
+    // which the operator is told.
     bool SwitchToRootDatabase(const QString& rootLabel);
+    // Reads a root's branches from the root's own database: the document's
+    // while it is the current one, else a connection opened for the read
+    // alone, so that expanding a branch never changes the database the other
+    // panes, the commands and the received reports work on. False when the
+    // root is not listed or its database does not open.
+    bool ReadRootDatabase(const QString& rootLabel, const std::function<void(LocationTreeRows&)>& read);
     void Rebuild();
     void BroadcastShow(int displayKind);
     void Reselect(QTreeWidgetItem* item);
