@@ -347,8 +347,8 @@ bool CTavrinDatabase::HasAreaRegionNoctals(const QString& areaRegion, bool& any)
         return false;
     if (areaRegion.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    SqlStatement statement = Statement(
-        QStringLiteral("SELECT 1 FROM tNoctal WHERE Database = :pAreaRegion AND Serial <> 'dummy' LIMIT 1"));
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT 1 FROM tNoctal WHERE Database = :pAreaRegion AND Serial <> 'dummy' LIMIT 1"));
     statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
     if (!RunLookup(statement))
         return false;

@@ -432,17 +432,20 @@ bool CTavrinDatabase::DeleteAllSentMessages()
 {
     // Its twins for incoming and unrecognised messages report an empty table
     // as a failed delete; so does this one.
-    return ClearLog(QStringLiteral("tSentMessages"), QStringLiteral("ID"), IDS_CONFIRM_CLEAR_SENT, IDS_DB_DELETE_QUERY_FAILED);
+    return ClearLog(QStringLiteral("tSentMessages"), QStringLiteral("ID"), IDS_CONFIRM_CLEAR_SENT,
+                    IDS_DB_DELETE_QUERY_FAILED);
 }
 
 bool CTavrinDatabase::DeleteAllFailedMessages()
 {
-    return ClearLog(QStringLiteral("tFailedMessages"), QStringLiteral("ID"), IDS_CONFIRM_CLEAR_FAILED, IDS_FAILED_NOT_CLEARED);
+    return ClearLog(QStringLiteral("tFailedMessages"), QStringLiteral("ID"), IDS_CONFIRM_CLEAR_FAILED,
+                    IDS_FAILED_NOT_CLEARED);
 }
 
 bool CTavrinDatabase::DeleteAllIncomingMessages()
 {
-    return ClearLog(QStringLiteral("tIncomingMessage"), QStringLiteral("ID"), IDS_CONFIRM_CLEAR_INCOMING, IDS_DB_DELETE_QUERY_FAILED);
+    return ClearLog(QStringLiteral("tIncomingMessage"), QStringLiteral("ID"), IDS_CONFIRM_CLEAR_INCOMING,
+                    IDS_DB_DELETE_QUERY_FAILED);
 }
 
 bool CTavrinDatabase::DeleteAllUnrecognisedMessages()

@@ -52,7 +52,7 @@ public:
     // Select All, which does nothing here: the tree selects one item, and
     // the command must not fall through to the list's rows.
     bool OnCmdMsg(int commandId) override;
-    void OnEditSelectAll() {}
+    void OnEditSelectAll() { }
 
     // The view's update: every hint the document broadcast, except the pane's own.
     void OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject);

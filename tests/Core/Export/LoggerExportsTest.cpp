@@ -58,14 +58,15 @@ TEST_F(LoggerExportsTest, ALoggerWithAShortSerialHasItsHistoryWritten)
     const ExportItem logger{QStringLiteral("70123 (a)"), QStringLiteral("Tavrin")};
     CsvExports(*document).ExportNoctalData(&logger);
 
-    EXPECT_EQ(Written(), Lines({
-                             "Serie,70123",
-                             "Numero Serie,70123 (a)",
-                             "Area/Region,Tavrin",
-                             "Sensibilidad Tub.,Normal 100%",
-                             kHistoryTitles,
-                             "1,Fuga,03/25/07,40,10,,,,,,",
-                         }));
+    EXPECT_EQ(Written(),
+              Lines({
+                  "Serie,70123",
+                  "Numero Serie,70123 (a)",
+                  "Area/Region,Tavrin",
+                  "Sensibilidad Tub.,Normal 100%",
+                  kHistoryTitles,
+                  "1,Fuga,03/25/07,40,10,,,,,,",
+              }));
 }
 
 TEST_F(LoggerExportsTest, ALoggerNoLongerListedKeepsItsStoredStatuses)

@@ -133,7 +133,8 @@ TEST_F(MessageTableClearingTest, RowsStoredWhileTheQuestionIsOpenAreNeitherDelet
         {Table::Sent, "tSentMessages", [this](int id) { AddSent(id, At(10, 8), "Config", "+34600000001", "SET"); }},
         {Table::Unrecognised, "tUnrecognisedMessages",
          [this](int id) { AddUnrecognised(id, At(10, 8), "+34600000001", "x"); }},
-        {Table::Failed, "tFailedMessages", [this](int id) { AddFailed(id, At(10, 8), "Config", "+34600000001", "SET"); }},
+        {Table::Failed, "tFailedMessages",
+         [this](int id) { AddFailed(id, At(10, 8), "Config", "+34600000001", "SET"); }},
         {Table::Incoming, "tIncomingMessage", [this](int id) { AddIncoming(id, At(10, 8), "+34600000001", "hola"); }},
         {Table::AlarmHistory, "tAlarmHistory",
          [this](int id) {

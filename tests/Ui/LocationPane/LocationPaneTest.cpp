@@ -259,8 +259,9 @@ TEST_F(LocationPaneTest, ARootWhoseFileIsMissingIsToldAndThePanesStayOnTheCurren
     EXPECT_EQ(document->GetDatabase().GetPath(), current.Path());
     EXPECT_TRUE(document->GetDatabase().IsOpen());
     ASSERT_EQ(ui.notices.size(), 1);
-    EXPECT_EQ(ui.notices[0].text, QStringLiteral("Fallo al abrir Base Datos.\n\nMotivo: El fichero de la Base Datos no "
-                                                 "existe\n\nVolver a la Base Datos anterior.\n"));
+    EXPECT_EQ(ui.notices[0].text,
+              QStringLiteral("Fallo al abrir Base Datos.\n\nMotivo: El fichero de la Base Datos no "
+                             "existe\n\nVolver a la Base Datos anterior.\n"));
     EXPECT_EQ(ui.notices[0].icon, UserInterface::Icon::Warning);
     EXPECT_TRUE(ErrorLog().contains(second));
     // The other panes show nothing, not the first database under the second's root.
