@@ -45,8 +45,9 @@ NewAreaOutcome AddNewArea(CTavrinDoc& document, const QString& name)
     if (checked && document.AddAreaRegion(name)) {
         KeepDefaultAreaReachable(document, name);
         ui.ShowTimedNotice(StringTable::Format(IDS_AREA_ADDED, {name}), 5, UserInterface::Icon::Information);
-    } else
+    } else {
         ShowTimedWarning(ui, IDS_AREA_NOT_CREATED);
+    }
     document.UpdateAreaRegionViews();
     return {true, true};
 }

@@ -245,6 +245,30 @@ TEST_F(AreaRegionCommandsTest, ADialogClosedWithoutANameHandsOnNoEarlierOne)
     EXPECT_EQ(HintCount(HINT_LOGGERS_CHANGED), 0);
 }
 
+TEST_F(AreaRegionCommandsTest, ACommandOnADatabaseThatCannotBeMadeCurrentSaysSoAndDoesNothing)
+{
+    const QString gone = folder.filePath(QStringLiteral("moved/Gone.mdb"));
+    const std::function<void(AreaRegionCommands&)> commands[] = {
+        [](AreaRegionCommands& c) { c.AddNoctal(); },
+        [](AreaRegionCommands& c) { c.PcPhoneNumber(); },
+        [](AreaRegionCommands& c) { c.ViewNoctalsInLeak(); },
+        [](AreaRegionCommands& c) { EXPECT_TRUE(c.AddAreasRegions().isEmpty()); },
+    };
+    for (const auto& command : commands) {
+        ui.notices.clear();
+        AreaRegionCommands area(app, *document, gone, QStringLiteral("Norte"));
+        command(area);
+        ASSERT_EQ(ui.notices.size(), 1);
+        EXPECT_EQ(ui.notices[0].text, QStringLiteral("Fallo al abrir Base Datos.\n\nMotivo: El fichero de la Base "
+                                                     "Datos no existe\n\nVolver a la Base Datos anterior.\n"));
+    }
+    EXPECT_TRUE(ui.dialogs.isEmpty());
+    EXPECT_EQ(document->GetDatabase().GetPath(), current.Path());
+    EXPECT_TRUE(document->GetDatabase().IsOpen());
+    EXPECT_EQ(DatabaseName(), current.Path());
+    EXPECT_TRUE(ErrorLog().contains(gone));
+}
+
 TEST_F(AreaRegionCommandsTest, DialogsAreOpenedWithTheirInputs)
 {
     struct Case

@@ -160,6 +160,7 @@ TEST_F(MessageTableClearingTest, RowsStoredWhileTheQuestionIsOpenAreNeitherDelet
         EXPECT_TRUE(lines[1].contains(QStringLiteral("ID: 1,"))) << qPrintable(lines[1]);
         Exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.name)));
     }
+    ui.whileAsking = {};
 }
 
 TEST_F(MessageTableClearingTest, ATableWhoseRowsCannotBeReadIsNotEmptied)
