@@ -412,10 +412,16 @@ bool CTavrinDatabase::ClearLog(const QString& table, const QString& keyColumn, i
     // Reports keep being stored while the question is open; only the rows
     // that were there when it was asked go, the ones the caller has listed
     // for the activity log. Keys are never reused, so later rows lie above.
-    SqlStatement newest = Statement(QStringLiteral("SELECT MAX(%2) FROM %1").arg(table, keyColumn));
-    if (!RunLookup(newest))
-        return false;
-    const qint64 lastKey = newest.Next() ? newest.Value(0).toLongLong() : 0;
+    qint64 lastKey = 0;
+    {
+        // Finished before the question, so no read of an old snapshot stays
+        // open under the writes that come meanwhile.
+        SqlStatement newest = Statement(QStringLiteral("SELECT MAX(%2) FROM %1").arg(table, keyColumn));
+        if (!RunLookup(newest))
+            return false;
+        if (newest.Next())
+            lastKey = newest.Value(0).toLongLong();
+    }
     if (Operator().Ask(StringTable::Text(confirmationId), UserInterface::Icon::Question) != UserInterface::Answer::Yes)
         return false;
     SqlStatement statement = Statement(QStringLiteral("DELETE FROM %1 WHERE %2 <= :pLastKey").arg(table, keyColumn));

@@ -155,9 +155,10 @@ TEST_F(MessageTableClearingTest, RowsStoredWhileTheQuestionIsOpenAreNeitherDelet
 
         EXPECT_EQ(Count(QString::fromLatin1(c.name)), 1);
         const QStringList lines = ActivityLines().mid(before);
+        // Each table lists in its own order; the two rows there when asked go.
         ASSERT_EQ(lines.size(), 2);
-        EXPECT_TRUE(lines[0].contains(QStringLiteral("ID: 2,"))) << qPrintable(lines[0]);
-        EXPECT_TRUE(lines[1].contains(QStringLiteral("ID: 1,"))) << qPrintable(lines[1]);
+        EXPECT_EQ(lines.filter(QStringLiteral("|ID: 1,")).size(), 1);
+        EXPECT_EQ(lines.filter(QStringLiteral("|ID: 2,")).size(), 1);
         Exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.name)));
     }
     ui.whileAsking = {};
