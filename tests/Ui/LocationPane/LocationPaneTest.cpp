@@ -105,9 +105,8 @@ TEST_F(LocationPaneTest, LoggersShowTheirPictureAndTheLeakOnlyFilterHidesThoseWi
     EXPECT_TRUE(ShowsImage(area->child(0), TreeImage::LoggerSetActive));
     EXPECT_TRUE(ShowsImage(area->child(1), TreeImage::LoggerActiveLeak));
     EXPECT_EQ(CLocationPane::GetTreeInfo(area->child(1)).text, QStringLiteral("Centro"));
-    // Expanding an area tells the other panes to show nothing for now.
-    ASSERT_FALSE(view.hints.isEmpty());
-    EXPECT_EQ(view.hints.first().kind, 13);
+    // Expanding an area changes no selection: the other panes keep what they show.
+    EXPECT_TRUE(view.hints.isEmpty());
 
     pane->setCurrentItem(area->child(1));
     EXPECT_EQ(view.hints.last().kind, 11);
