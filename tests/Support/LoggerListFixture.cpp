@@ -28,15 +28,21 @@ void LoggerListFixture::AddArea(const QString& name)
     Exec(QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES (?)"), {name});
 }
 
+// A serial alphabet is the serial, " (" and letters; serials vary in length.
+static QString SerialOf(const QString& serialAlphabet)
+{
+    return serialAlphabet.left(serialAlphabet.lastIndexOf(QStringLiteral(" (")));
+}
+
 void LoggerListFixture::AddLogger(const QString& serialAlphabet, const QString& areaRegion, int setting,
                                   const QString& activity)
 {
     Exec(QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, SensitivityFilter, "
                         "LoggerActivityStatus) VALUES (?, ?, ?, ?, ?)"),
-         {serialAlphabet.left(8), areaRegion, serialAlphabet, setting, activity});
+         {SerialOf(serialAlphabet), areaRegion, serialAlphabet, setting, activity});
     Exec(QStringLiteral("INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion, LoggerStatus) "
                         "VALUES (?, ?, ?, ?)"),
-         {serialAlphabet.left(8), serialAlphabet, areaRegion, activity});
+         {SerialOf(serialAlphabet), serialAlphabet, areaRegion, activity});
 }
 
 void LoggerListFixture::AddReport(int id, const QString& serialAlphabet, const QString& areaRegion,
@@ -47,7 +53,7 @@ void LoggerListFixture::AddReport(int id, const QString& serialAlphabet, const Q
                         "Serial_Alphabet, IsScheduledorUnScheduled, NoctalBatteryStatus, NoctalRFSignalStrength, "
                         "KSRBatteryStatus, KSRGSMSignalStrength, AlarmTriggered) "
                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-         {id, serialAlphabet.left(8), areaRegion, Stored(date), status, level, spread, serialAlphabet,
+         {id, SerialOf(serialAlphabet), areaRegion, Stored(date), status, level, spread, serialAlphabet,
           QStringLiteral("M") + n, QStringLiteral("B") + n, QStringLiteral("R") + n, QStringLiteral("K") + n,
           QStringLiteral("S") + n, QStringLiteral("A") + n});
 }

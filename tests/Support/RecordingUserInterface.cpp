@@ -13,6 +13,8 @@ void RecordingUserInterface::ShowNotice(const QString& text, Icon icon)
 UserInterface::Answer RecordingUserInterface::Ask(const QString& text, Icon, bool okCancel)
 {
     questions.append(text);
+    if (whileAsking)
+        whileAsking(text);
     if (!answers.isEmpty())
         return answers.dequeue();
     return okCancel ? Answer::Cancel : Answer::No;

@@ -48,6 +48,9 @@ public:
     // Answers given in order; when empty, questions get No (or Cancel) and
     // file choices an empty text.
     QQueue<Answer> answers;
+    // Runs while a question is open, as the event loop of a real one runs
+    // whatever arrives meanwhile (a report being stored, say).
+    std::function<void(const QString&)> whileAsking;
     QQueue<QString> chosenPaths;
     // A dialog is answered by the function given for its name (which may act
     // as the operator would inside it), else by the next queued result, else

@@ -6,6 +6,7 @@
 #include "Core/Database/Recordset.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Rules/PipeSensitivity.h"
+#include "Core/Rules/SerialAlphabet.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
@@ -57,7 +58,7 @@ NoctalHistoryLogger NoctalHistoryLogger::FromHint(const CUpdateHint& hint)
 {
     NoctalHistoryLogger logger;
     logger.serialAlphabet = hint.GetFirstText();
-    logger.serial = logger.serialAlphabet.left(8);
+    logger.serial = SerialOfSerialAlphabet(logger.serialAlphabet);
     logger.areaRegion = hint.GetSecondText();
     return logger;
 }

@@ -43,15 +43,16 @@ const SingleDelete kSingleDeletes[] = {
      IDS_INCOMING_DELETED_DETAIL, &CTavrinDatabase::DeleteIncomingMessage, &CTavrinDoc::UpdateIncomingMessagesViews},
 };
 
-// The texts a clear-all logs of each row the list filters let through.
-QStringList ClearedRowTexts(CTavrinDoc& document, bool sent)
+// The texts a clear-all logs, one a row: the whole table goes, so every row
+// is logged, whatever the list filters show.
+// False when the rows cannot be read.
+bool ReadClearedRowTexts(CTavrinDoc& document, bool sent, QStringList& texts)
 {
     std::unique_ptr<Recordset> rows;
     CTavrinDatabase& database = document.GetDatabase();
-    const bool read = sent ? database.GetSentMessages(rows, false) : database.GetIncomingMessages(rows, false);
-    QStringList texts;
+    const bool read = sent ? database.GetSentMessages(rows, true) : database.GetIncomingMessages(rows, true);
     if (!read || !rows)
-        return texts;
+        return false;
     const SharedState& state = database.GetServices().state;
     const int id = rows->FieldIndex(QStringLiteral("ID"));
     const int time = rows->FieldIndex(QStringLiteral("DateTime"));
@@ -70,7 +71,7 @@ QStringList ClearedRowTexts(CTavrinDoc& document, bool sent)
                 + rows->Text(status);
         texts << text;
     }
-    return texts;
+    return true;
 }
 
 } // namespace
@@ -144,8 +145,18 @@ bool MessageFolderCommands::ClearAllMessages(int mode)
     const bool sent = mode == DISPLAY_SENT_MESSAGES;
     if (!sent && mode != DISPLAY_INCOMING_MESSAGES)
         return false;
-    const QStringList texts = ClearedRowTexts(m_Document, sent);
+    QStringList texts;
     CoreLogs& logs = Services().logs;
+    if (!ReadClearedRowTexts(m_Document, sent, texts)) {
+        // Emptying a table whose rows cannot be read would lose them unlogged.
+        const QString reason = m_Document.GetLastErrorText();
+        logs.WriteErrorLog(kModule,
+                           sent ? QStringLiteral("OnDatapaneSentmessagesClearAllsentmessages")
+                                : QStringLiteral("OnDatapaneincomingClearallincomingmessages"),
+                           reason, QString());
+        Services().userInterface.ShowNotice(reason, UserInterface::Icon::Error);
+        return false;
+    }
     if (sent) {
         // The document tells the views of the emptied table itself.
         if (!m_Document.DeleteAllSentMessages())

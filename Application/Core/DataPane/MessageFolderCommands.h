@@ -31,7 +31,8 @@ public:
     bool DeleteSelectedMessage(int mode, const DataPaneRow& row);
 
     // Empties the sent (mode 5) or received (mode 14) table; the database
-    // asks the operator. The rows the list filters let through are logged.
+    // asks the operator. Every row that goes is logged, whatever the list
+    // filters show; a table whose rows cannot be read is left as it is.
     bool ClearAllMessages(int mode);
 
     // Queues a failed message to its number again and deletes its failed

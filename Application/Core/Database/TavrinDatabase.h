@@ -257,6 +257,8 @@ public:
     bool DeleteAreaRegionNoctals(const QString& areaRegion);
     bool GetAreaRegions(std::unique_ptr<Recordset>& recordset);
     bool IsAreaRegionAvailable(const QString& name, bool& available);
+    // Whether any logger (whatever its activity) is filed under the area/region.
+    bool HasAreaRegionNoctals(const QString& areaRegion, bool& any);
     // Under the application's repeater and activity filters.
     bool GetAreaRegionNoctals(const QString& areaRegion, std::unique_ptr<Recordset>& recordset);
     // Under the application's date filter.
@@ -644,7 +646,9 @@ private:
     bool OpenLoggerHistory(const QString& serialAlphabet, const QString& serial, const QString& areaRegion,
                            bool newestOnly, std::unique_ptr<Recordset>& recordset, bool dateFiltered = true);
     bool GetLogList(const QString& table, bool withType, std::unique_ptr<Recordset>& recordset, bool allRows);
-    bool ClearLog(const QString& table, int confirmationId, int emptyErrorId);
+    // Asks, then empties the table of the rows it held when asked (by their
+    // ever-growing key); an empty table is emptyErrorId.
+    bool ClearLog(const QString& table, const QString& keyColumn, int confirmationId, int emptyErrorId);
     bool AddSentOrFailed(const QString& table, const QDateTime& time, const QString& number, const QString& text,
                          bool sent);
     bool LookupActiveUnit(const QString& column, const QString& value, int notFoundId, int notUniqueId,

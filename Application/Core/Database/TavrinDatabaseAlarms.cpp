@@ -375,13 +375,8 @@ bool CTavrinDatabase::DeleteAlarmHistoryByID(int id)
 
 bool CTavrinDatabase::DeleteAllAlarmHistory()
 {
-    if (!RequireOpen())
-        return false;
-    if (Operator().Ask(StringTable::Text(IDS_CONFIRM_CLEAR_ALARMS), UserInterface::Icon::Question)
-        != UserInterface::Answer::Yes)
-        return false;
-    SqlStatement statement = Statement(QStringLiteral("DELETE FROM tAlarmHistory"));
-    return RunChangingAction(statement, IDS_NO_ROW_CHANGED);
+    return ClearLog(QStringLiteral("tAlarmHistory"), QStringLiteral("EventID"), IDS_CONFIRM_CLEAR_ALARMS,
+                    IDS_NO_ROW_CHANGED);
 }
 
 bool CTavrinDatabase::GetNoctalAlarmHistory(const QString& serialAlphabet, std::unique_ptr<Recordset>& recordset)

@@ -8,6 +8,7 @@
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Rules/PipeSensitivity.h"
+#include "Core/Rules/SerialAlphabet.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
@@ -92,14 +93,11 @@ bool CTavrinDatabase::SetNoctalActive(const QString& serialAlphabet)
 {
     if (!RequireOpen())
         return false;
-    // The serial is what comes before the alphabet's " (", whatever its length.
-    const qsizetype letters = serialAlphabet.lastIndexOf(QStringLiteral(" ("));
-    const QString serial = letters >= 0 ? serialAlphabet.left(letters) : serialAlphabet;
     // The serial's other alphabets go inactive only together with this one
     // going active, or a failed activation leaves the serial with no
     // active logger at all.
     SqlTransaction transaction(Connection());
-    if (!DeactivateSerial(serial))
+    if (!DeactivateSerial(SerialOfSerialAlphabet(serialAlphabet)))
         return Fail(IDS_DB_QUERY_FAILED);
     const int pairs = SetActivityStatus(Connection(), QStringLiteral("Serial_Alphabet"),
                                         QStringLiteral("Serial_Alphabet"), serialAlphabet, QStringLiteral("ACTIVE"));
@@ -372,8 +370,13 @@ bool CTavrinDatabase::DeleteNoctalWithRecords(const QString& serial, const QStri
         statement.Bind(QStringLiteral("pSerial"), serial)
             .Bind(QStringLiteral("pAreaRegion"), areaRegion)
             .Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
-        if (!RunAction(statement))
+        int rows = 0;
+        if (!RunAction(statement, &rows))
             return false;
+        // A logger that is not there under these keys is not deleted: its
+        // alarm history and repeater links stay with it.
+        if (table == QLatin1String("tNoctal") && rows == 0)
+            return Fail(IDS_NO_ROW_CHANGED);
     }
     for (const QString& sql :
          {QStringLiteral("DELETE FROM tSMSRepeaterLinkedNoctalLoggerUniqueDetails WHERE NoctalSerialAlphabet = "

@@ -348,6 +348,21 @@ bool CTavrinDatabase::IsAreaRegionAvailable(const QString& name, bool& available
     return Succeed();
 }
 
+bool CTavrinDatabase::HasAreaRegionNoctals(const QString& areaRegion, bool& any)
+{
+    if (!RequireOpen())
+        return false;
+    if (areaRegion.isEmpty())
+        return Fail(IDS_DB_BAD_PARAMETER);
+    SqlStatement statement =
+        Statement(QStringLiteral("SELECT 1 FROM tNoctal WHERE Database = :pAreaRegion AND Serial <> 'dummy' LIMIT 1"));
+    statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
+    if (!RunLookup(statement))
+        return false;
+    any = statement.Next();
+    return Succeed();
+}
+
 bool CTavrinDatabase::GetAreaRegionNoctals(const QString& areaRegion, std::unique_ptr<Recordset>& recordset)
 {
     if (!RequireOpen())

@@ -420,13 +420,27 @@ bool CTavrinDatabase::DeleteUnrecognisedMessage(int id)
     return RunSingleRowAction(statement, IDS_UNRECOGNISED_NOT_DELETED);
 }
 
-bool CTavrinDatabase::ClearLog(const QString& table, int confirmationId, int emptyErrorId)
+bool CTavrinDatabase::ClearLog(const QString& table, const QString& keyColumn, int confirmationId, int emptyErrorId)
 {
     if (!RequireOpen())
         return false;
+    // Reports keep being stored while the question is open; only the rows
+    // that were there when it was asked go, the ones the caller has listed
+    // for the activity log. Keys are never reused, so later rows lie above.
+    qint64 lastKey = 0;
+    {
+        // Finished before the question, so no read of an old snapshot stays
+        // open under the writes that come meanwhile.
+        SqlStatement newest = Statement(QStringLiteral("SELECT MAX(%2) FROM %1").arg(table, keyColumn));
+        if (!RunLookup(newest))
+            return false;
+        if (newest.Next())
+            lastKey = newest.Value(0).toLongLong();
+    }
     if (Operator().Ask(StringTable::Text(confirmationId), UserInterface::Icon::Question) != UserInterface::Answer::Yes)
         return false;
-    SqlStatement statement = Statement(QStringLiteral("DELETE FROM %1").arg(table));
+    SqlStatement statement = Statement(QStringLiteral("DELETE FROM %1 WHERE %2 <= :pLastKey").arg(table, keyColumn));
+    statement.Bind(QStringLiteral("pLastKey"), lastKey);
     int rows = 0;
     if (!RunAction(statement, &rows))
         return false;
@@ -439,22 +453,25 @@ bool CTavrinDatabase::DeleteAllSentMessages()
 {
     // Its twins for incoming and unrecognised messages report an empty table
     // as a failed delete; so does this one.
-    return ClearLog(QStringLiteral("tSentMessages"), IDS_CONFIRM_CLEAR_SENT, IDS_DB_DELETE_QUERY_FAILED);
+    return ClearLog(QStringLiteral("tSentMessages"), QStringLiteral("ID"), IDS_CONFIRM_CLEAR_SENT,
+                    IDS_DB_DELETE_QUERY_FAILED);
 }
 
 bool CTavrinDatabase::DeleteAllFailedMessages()
 {
-    return ClearLog(QStringLiteral("tFailedMessages"), IDS_CONFIRM_CLEAR_FAILED, IDS_FAILED_NOT_CLEARED);
+    return ClearLog(QStringLiteral("tFailedMessages"), QStringLiteral("ID"), IDS_CONFIRM_CLEAR_FAILED,
+                    IDS_FAILED_NOT_CLEARED);
 }
 
 bool CTavrinDatabase::DeleteAllIncomingMessages()
 {
-    return ClearLog(QStringLiteral("tIncomingMessage"), IDS_CONFIRM_CLEAR_INCOMING, IDS_DB_DELETE_QUERY_FAILED);
+    return ClearLog(QStringLiteral("tIncomingMessage"), QStringLiteral("ID"), IDS_CONFIRM_CLEAR_INCOMING,
+                    IDS_DB_DELETE_QUERY_FAILED);
 }
 
 bool CTavrinDatabase::DeleteAllUnrecognisedMessages()
 {
-    return ClearLog(QStringLiteral("tUnrecognisedMessages"), IDS_CONFIRM_CLEAR_UNRECOGNISED,
+    return ClearLog(QStringLiteral("tUnrecognisedMessages"), QStringLiteral("ID"), IDS_CONFIRM_CLEAR_UNRECOGNISED,
                     IDS_DB_DELETE_QUERY_FAILED);
 }
 

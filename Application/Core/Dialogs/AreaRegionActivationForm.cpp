@@ -6,6 +6,7 @@
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Rules/NoctalLocationInfo.h"
 #include "Core/Rules/PipeSensitivity.h"
+#include "Core/Rules/SerialAlphabet.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"
 
@@ -65,9 +66,9 @@ bool AreaRegionActivationForm::MayMoveRight(const QString& serialAlphabet, const
     // Only one installation of a serial may be active.
     if (m_ActiveListed)
         return true;
-    const QString serial = serialAlphabet.left(8);
+    const QString serial = SerialOfSerialAlphabet(serialAlphabet);
     for (const QString& entry : right) {
-        if (entry.startsWith(serial, Qt::CaseInsensitive)) {
+        if (SerialOfSerialAlphabet(entry).compare(serial, Qt::CaseInsensitive) == 0) {
             m_Document.GetDatabase().GetServices().userInterface.ShowTimedNotice(
                 StringTable::Format(IDS_DUPLICATE_SERIAL_RIGHT, {serial}), 5, UserInterface::Icon::Information);
             return false;

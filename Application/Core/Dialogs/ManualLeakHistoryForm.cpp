@@ -6,6 +6,7 @@
 #include "Core/Dialogs/PipeSensitivityAuthorisation.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Rules/PipeSensitivity.h"
+#include "Core/Rules/SerialAlphabet.h"
 #include "Core/Shell/AccessCodeChecker.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/TimedWarning.h"
@@ -34,7 +35,7 @@ ManualLeakHistoryForm::ManualLeakHistoryForm(CTavrinDoc& document)
 void ManualLeakHistoryForm::SetSerial(const QString& serialAlphabet)
 {
     m_Entry.SerialAlphabet = serialAlphabet;
-    m_Entry.Serial = serialAlphabet.left(8);
+    m_Entry.Serial = SerialOfSerialAlphabet(serialAlphabet);
 }
 
 QString ManualLeakHistoryForm::CheckDay(const QDate& date)

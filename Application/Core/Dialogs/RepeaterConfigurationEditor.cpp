@@ -6,6 +6,7 @@
 #include "Core/Reports/SmsRepeaterConfigData.h"
 #include "Core/Reports/SmsRepeaterEngineeringEntry.h"
 #include "Core/Rules/RepeaterPendingStatus.h"
+#include "Core/Rules/SerialAlphabet.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
@@ -605,7 +606,7 @@ void RepeaterConfigurationEditor::OnButtonSmsDatabaseInformation()
     }
     m_strRepeaterTelKey = m_Form.repeaterTel;
     record.SMSTelNumber = m_strRepeaterTelKey;
-    record.NoctalSerial = m_strLoggerSerialAlphabet.left(8);
+    record.NoctalSerial = SerialOfSerialAlphabet(m_strLoggerSerialAlphabet);
     if (!db.AddLinkedNoctalDetails(record)) {
         Notice(IDS_LINKED_NOT_STORED, UserInterface::Icon::Warning, {m_strLoggerSerialAlphabet});
         return;

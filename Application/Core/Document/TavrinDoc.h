@@ -301,6 +301,7 @@ public:
     TAVRIN_DOC_FORWARD(GetAreaRegionNoctalSensitivities)
     TAVRIN_DOC_FORWARD(SetAreaRegionSensitivity)
     TAVRIN_DOC_FORWARD(IsAreaRegionAvailable)
+    TAVRIN_DOC_FORWARD(HasAreaRegionNoctals)
     TAVRIN_DOC_FORWARD(AddAreaRegion)
     TAVRIN_DOC_FORWARD(RenameAreaRegion)
     TAVRIN_DOC_FORWARD(SetHostPCSIMNumber)

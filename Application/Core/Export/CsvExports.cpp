@@ -12,13 +12,11 @@
 #include "Core/Platform/CsvWriter.h"
 #include "Core/Platform/TextFileWriter.h"
 #include "Core/Rules/PipeSensitivity.h"
+#include "Core/Rules/SerialAlphabet.h"
 
 #include <memory>
 
 namespace {
-
-// A logger's serial is the first eight characters of its serial alphabet.
-constexpr int kSerialLength = 8;
 
 // Rows that only keep an area/region in the logger table.
 bool IsPlaceholder(const QString& serial)
@@ -62,7 +60,7 @@ void CsvExports::ExportNoctalData(const ExportItem* logger)
     if (!frame.ChooseFile(ExportFrame::kCsvFilter) || !logger)
         return;
     const QString serialAlphabet = logger->label;
-    const QString serial = serialAlphabet.left(kSerialLength);
+    const QString serial = SerialOfSerialAlphabet(serialAlphabet);
     const QString& areaRegion = logger->areaRegion;
     std::unique_ptr<Recordset> history;
     if (!m_Document.GetNoctalHistory(serialAlphabet, serial, areaRegion, history))

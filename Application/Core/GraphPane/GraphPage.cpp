@@ -8,6 +8,7 @@
 #include "Core/Document/ViewHints.h"
 #include "Core/GraphPane/BarGraph.h"
 #include "Core/Rules/PipeSensitivity.h"
+#include "Core/Rules/SerialAlphabet.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/ListFilter.h"
 #include "Core/Shell/RegistrySettings.h"
@@ -164,7 +165,7 @@ void CGraphPage::DrawLocationGraph(Drawing& drawing)
 void CGraphPage::DrawNoctalLogGraph(Drawing& drawing)
 {
     const QString serialAlphabet = m_FirstText;
-    m_NoctalSerial = serialAlphabet.left(8);
+    m_NoctalSerial = SerialOfSerialAlphabet(serialAlphabet);
     m_NoctalAreaRegion = m_SecondText;
 
     std::unique_ptr<Recordset> history;
@@ -227,7 +228,7 @@ DrawList CGraphPage::OnPrint(int page, const DrawRect& printable, int lineHeight
     DrawRect rest = printable;
     if (m_Kind == DisplayKind::Logger) {
         // The header names the logger whose graph the page shows.
-        m_NoctalSerial = m_FirstText.left(8);
+        m_NoctalSerial = SerialOfSerialAlphabet(m_FirstText);
         m_NoctalAreaRegion = m_SecondText;
     }
     PrintPageHeader(list, rest, lineHeight);

@@ -131,6 +131,9 @@ QString AreaRegionCommands::AddAreasRegions()
 {
     if (!MakeCurrent())
         return {};
+    // Only a name this run of the dialog hands over counts: File > New Areas
+    // hands its names over too, and Esc or the close box hand over none.
+    m_State.m_NewAreaName.clear();
     m_State.GetUserInterface().RunDialog({DialogName::NewAreas, {}});
     const QString name = m_State.m_NewAreaName;
     if (name.isEmpty())

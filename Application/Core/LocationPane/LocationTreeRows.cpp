@@ -30,7 +30,12 @@ bool IsDummy(const QString& text)
 } // namespace
 
 LocationTreeRows::LocationTreeRows(CTavrinDoc& document)
-    : m_Document(document)
+    : m_Database(document.GetDatabase())
+{
+}
+
+LocationTreeRows::LocationTreeRows(CTavrinDatabase& database)
+    : m_Database(database)
 {
 }
 
@@ -44,7 +49,7 @@ QList<FolderRow> LocationTreeRows::ReadFolders()
     QList<FolderRow> rows;
     for (const MessageFolder& folder : MessageFolders::All()) {
         int count = 0;
-        if (!m_Document.GetTableRecordCount(QString::fromLatin1(folder.table), count)) {
+        if (!m_Database.GetTableRecordCount(QString::fromLatin1(folder.table), count)) {
             count = 0;
             LogError(QStringLiteral("FilllVardel_mdb_AdditionalTreesItems"), kCountFailed,
                      QString::fromLatin1(folder.fillNotes));
@@ -57,9 +62,9 @@ QList<FolderRow> LocationTreeRows::ReadFolders()
 QString LocationTreeRows::RecountFolder(const MessageFolder& folder)
 {
     int count = 0;
-    if (!m_Document.GetTableRecordCount(QString::fromLatin1(folder.table), count)) {
+    if (!m_Database.GetTableRecordCount(QString::fromLatin1(folder.table), count)) {
         count = 0;
-        LogError(QString::fromLatin1(folder.updateRoutine), kCountFailed, m_Document.GetLastErrorText());
+        LogError(QString::fromLatin1(folder.updateRoutine), kCountFailed, m_Database.GetLastErrorText());
     }
     return MessageFolders::Label(folder, count);
 }
@@ -67,10 +72,10 @@ QString LocationTreeRows::RecountFolder(const MessageFolder& folder)
 int LocationTreeRows::CountOutgoing(const QString& routine)
 {
     int count = 0;
-    if (!m_Document.GetTableRecordCount(QStringLiteral("tOutgoingMessages"), count)) {
+    if (!m_Database.GetTableRecordCount(QStringLiteral("tOutgoingMessages"), count)) {
         count = 0;
         if (!routine.isEmpty())
-            LogError(routine, kCountFailed, m_Document.GetLastErrorText());
+            LogError(routine, kCountFailed, m_Database.GetLastErrorText());
     }
     return count;
 }
@@ -78,7 +83,7 @@ int LocationTreeRows::CountOutgoing(const QString& routine)
 QStringList LocationTreeRows::ReadAreaRegions()
 {
     std::unique_ptr<Recordset> areas;
-    if (!m_Document.GetAreaRegions(areas) || !areas || areas->RowCount() == 0)
+    if (!m_Database.GetAreaRegions(areas) || !areas || areas->RowCount() == 0)
         return {DefaultAreaRegion()};
     QStringList names;
     for (const QString& name : areas->ColumnTexts(0))
@@ -92,10 +97,10 @@ bool LocationTreeRows::ReadLoggers(const QString& areaRegion, QList<LoggerRow>& 
     const LoggerTreeFilters filters = LoggerTreeFilters::Current();
     std::unique_ptr<Recordset> loggers;
     const bool read = filters.locationNumber
-        ? m_Document.GetNoctalsByLocationNumber(areaRegion, filters.locationNumberText, loggers)
-        : m_Document.GetAreaRegionNoctals(areaRegion, loggers);
+        ? m_Database.GetNoctalsByLocationNumber(areaRegion, filters.locationNumberText, loggers)
+        : m_Database.GetAreaRegionNoctals(areaRegion, loggers);
     if (!read || !loggers) {
-        LogError(QStringLiteral("FillVardelDatabase"), kReadFailed, m_Document.GetLastErrorText());
+        LogError(QStringLiteral("FillVardelDatabase"), kReadFailed, m_Database.GetLastErrorText());
         return false;
     }
     AppendListed(filters, areaRegion, *loggers, rows);
@@ -106,10 +111,10 @@ bool LocationTreeRows::ReadLogger(const QString& areaRegion, const QString& seri
 {
     const LoggerTreeFilters filters = LoggerTreeFilters::Current();
     std::unique_ptr<Recordset> loggers;
-    if (!m_Document.GetListedNoctal(areaRegion, filters.locationNumber ? &filters.locationNumberText : nullptr,
+    if (!m_Database.GetListedNoctal(areaRegion, filters.locationNumber ? &filters.locationNumberText : nullptr,
                                     serialAlphabet, loggers)
         || !loggers) {
-        LogError(QStringLiteral("FillVardelDatabase"), kReadFailed, m_Document.GetLastErrorText());
+        LogError(QStringLiteral("FillVardelDatabase"), kReadFailed, m_Database.GetLastErrorText());
         return false;
     }
     AppendListed(filters, areaRegion, *loggers, rows);
@@ -126,7 +131,7 @@ void LocationTreeRows::AppendListed(const LoggerTreeFilters& filters, const QStr
         const QString serialAlphabet = loggers.Text(kSerialAlphabetColumn);
         const int sensitivity = loggers.Int(kSensitivityColumn);
         std::unique_ptr<Recordset> newestRow;
-        m_Document.GetNewestNoctalHistory(serialAlphabet, serial, areaRegion, newestRow);
+        m_Database.GetNewestNoctalHistory(serialAlphabet, serial, areaRegion, newestRow);
         const NewestReading newest = NewestReading::FromHistory(newestRow.get());
         const bool inLeak = LoggerTreeRules::IsInLeak(sensitivity, newest);
         if (!LoggerTreeRules::IsListed(filters, newest, inLeak))

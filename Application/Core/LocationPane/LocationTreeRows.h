@@ -1,8 +1,8 @@
 #pragma once
-// What the location tree lists, read from the document's current database:
-// the six folders with their counts, the areas/regions of a database and
-// the loggers of an area/region with their pictures. The pane only shows
-// these rows.
+// What the location tree lists, read from one database (the document's
+// current one, or another root's, opened for the read): the six folders with
+// their counts, the areas/regions of a database and the loggers of an
+// area/region with their pictures. The pane only shows these rows.
 
 #include "Core/LocationPane/LoggerTreeRules.h"
 #include "Core/LocationPane/MessageFolders.h"
@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+class CTavrinDatabase;
 class CTavrinDoc;
 class Recordset;
 
@@ -32,6 +33,7 @@ class LocationTreeRows
 {
 public:
     explicit LocationTreeRows(CTavrinDoc& document);
+    explicit LocationTreeRows(CTavrinDatabase& database);
 
     // The name the tree gives the one area/region of a database without any.
     static QString DefaultAreaRegion();
@@ -60,5 +62,5 @@ private:
     void AppendListed(const LoggerTreeFilters& filters, const QString& areaRegion, Recordset& loggers,
                       QList<LoggerRow>& rows);
 
-    CTavrinDoc& m_Document;
+    CTavrinDatabase& m_Database;
 };

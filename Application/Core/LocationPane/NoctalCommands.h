@@ -8,6 +8,8 @@
 // setting and title together), and a command whose database cannot be made
 // current does nothing.
 
+#include "Core/Rules/SerialAlphabet.h"
+
 #include <QString>
 
 class CTavrinDoc;
@@ -20,8 +22,7 @@ struct TreeNoctal
     QString areaRegion;     // the parent's label
     QString serialAlphabet; // the item's label: "SSSSSSSS (a)"
 
-    // The first eight characters of the label.
-    QString Serial() const { return serialAlphabet.left(8); }
+    QString Serial() const { return SerialOfSerialAlphabet(serialAlphabet); }
 };
 
 class NoctalCommands

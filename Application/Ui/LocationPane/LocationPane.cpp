@@ -2,12 +2,14 @@
 
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
+#include "Core/LocationPane/ItemDatabase.h"
 #include "Core/LocationPane/LocationTreeRows.h"
 #include "Core/LocationPane/LoggerTreeRules.h"
 #include "Core/LocationPane/MessageFolders.h"
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/Reports/MessageType.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
@@ -208,28 +210,44 @@ bool CLocationPane::SwitchToRootDatabase(const QString& rootLabel)
     if (m_Document.GetDatabase().IsOpen() && m_Document.GetDatabase().GetPath() == path
         && m_State.GetSettings().GetDatabaseName() == path)
         return true;
-    return m_Document.SetCurrentDatabase(path);
+    return SwitchToItemDatabase(m_Document, path);
+}
+
+bool CLocationPane::ReadRootDatabase(const QString& rootLabel, const std::function<void(LocationTreeRows&)>& read)
+{
+    const QString path = m_OpenDatabases.PathOfLabel(rootLabel);
+    if (path.isEmpty())
+        return false;
+    CTavrinDatabase& current = m_Document.GetDatabase();
+    if (current.IsOpen() && current.GetPath() == path) {
+        LocationTreeRows rows(current);
+        read(rows);
+        return true;
+    }
+    CTavrinDatabase own(current.GetServices());
+    if (!own.OpenDatabase(path))
+        return false;
+    LocationTreeRows rows(own);
+    read(rows);
+    return true;
 }
 
 bool CLocationPane::FilllVardel_mdb_AdditionalTreesItems(QTreeWidgetItem* root, QString& label)
 {
     label = root->text(0);
-    if (!SwitchToRootDatabase(label))
-        return true;
-    LocationTreeRows rows(m_Document);
-    for (const FolderRow& folder : rows.ReadFolders())
+    QList<FolderRow> folders;
+    ReadRootDatabase(label, [&folders](LocationTreeRows& rows) { folders = rows.ReadFolders(); });
+    for (const FolderRow& folder : std::as_const(folders))
         root->addChild(NewItem(folder.label, folder.image, CTreeInfo(folder.kind)));
     return true;
 }
 
 bool CLocationPane::FillVardelAreaRegion(QTreeWidgetItem* root)
 {
-    // A database that did not open lists only the default area/region.
-    const bool current = m_OpenDatabases.PathOfLabel(root->text(0)) == m_Document.GetDatabase().GetPath()
-        && m_Document.GetDatabase().IsOpen();
-    LocationTreeRows rows(m_Document);
-    const QStringList areas = current ? rows.ReadAreaRegions() : QStringList{LocationTreeRows::DefaultAreaRegion()};
-    for (const QString& name : areas) {
+    // A database that does not open lists only the default area/region.
+    QStringList areas{LocationTreeRows::DefaultAreaRegion()};
+    ReadRootDatabase(root->text(0), [&areas](LocationTreeRows& rows) { areas = rows.ReadAreaRegions(); });
+    for (const QString& name : std::as_const(areas)) {
         QTreeWidgetItem* area = NewItem(name, TreeImage::AreaRegion, CTreeInfo(TreeItemKind::AreaRegion, 0));
         root->addChild(area);
         AddPlaceholder(area);
@@ -240,12 +258,17 @@ bool CLocationPane::FillVardelAreaRegion(QTreeWidgetItem* root)
 bool CLocationPane::FillVardelDatabase(QTreeWidgetItem* area)
 {
     QTreeWidgetItem* root = area->parent();
-    if (root && GetItemKind(root) == TreeItemKind::DatabaseRoot)
-        SwitchToRootDatabase(root->text(0));
     const QString name = area->text(0);
     QList<LoggerRow> loggers;
-    LocationTreeRows rows(m_Document);
-    if (!rows.ReadLoggers(name, loggers))
+    bool read = false;
+    auto readLoggers = [&](LocationTreeRows& rows) { read = rows.ReadLoggers(name, loggers); };
+    if (root && GetItemKind(root) == TreeItemKind::DatabaseRoot)
+        ReadRootDatabase(root->text(0), readLoggers);
+    else {
+        LocationTreeRows rows(m_Document);
+        readLoggers(rows);
+    }
+    if (!read)
         return false;
     QTreeWidgetItem* remembered = nullptr;
     for (const LoggerRow& logger : loggers) {
@@ -329,9 +352,21 @@ void CLocationPane::OnSelchanged(QTreeWidgetItem* current)
         switchDatabase = false;
         break;
     }
-    if (switchDatabase)
-        SwitchToRootDatabase(RootOf(current)->text(0));
+    // A database that cannot be made current has been told; the other panes
+    // then show nothing rather than the earlier database's rows under this item.
+    if (switchDatabase && !SwitchToRootDatabase(RootOf(current)->text(0))) {
+        BroadcastShow(DisplayKind::Nothing);
+        return;
+    }
     m_Document.UpdateAllViews(this, HINT_SHOW, &hint);
+}
+
+bool CLocationPane::OnCmdMsg(int commandId)
+{
+    if (commandId != ID_EDIT_SELECT_ALL)
+        return false;
+    OnEditSelectAll();
+    return true;
 }
 
 void CLocationPane::Reselect(QTreeWidgetItem* item)

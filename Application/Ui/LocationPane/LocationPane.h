@@ -8,11 +8,13 @@
 
 #include "Core/LocationPane/OpenDatabaseList.h"
 #include "Core/LocationPane/TreeInfo.h"
+#include "Ui/Shell/ViewCommandTarget.h"
 
 #include <QIcon>
 #include <QList>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 class ApplicationState;
@@ -20,9 +22,10 @@ class CContextMenu;
 class CTavrinDoc;
 class CUpdateHint;
 struct HintedLogger;
+class LocationTreeRows;
 struct MessageFolder;
 
-class CLocationPane : public QTreeWidget
+class CLocationPane : public QTreeWidget, public ViewCommandTarget
 {
     Q_OBJECT
 public:
@@ -46,6 +49,11 @@ public:
     static int GetItemKind(const QTreeWidgetItem* item) { return GetTreeInfo(item).kind; }
     // The database root above an item (or the item itself).
     static QTreeWidgetItem* RootOf(QTreeWidgetItem* item);
+
+    // Select All, which does nothing here: the tree selects one item, and
+    // the command must not fall through to the list's rows.
+    bool OnCmdMsg(int commandId) override;
+    void OnEditSelectAll() { }
 
     // The view's update: every hint the document broadcast, except the pane's own.
     void OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject);
@@ -172,8 +180,15 @@ private:
     void OnItemexpanded(QTreeWidgetItem* item, bool expanded);
     void OnSelchanged(QTreeWidgetItem* current);
     // Makes the database of a root label the current one (document, setting
-    // and title together); false when it is not listed or does not open.
+    // and title together); false when it is not listed or does not open,
+    // which the operator is told.
     bool SwitchToRootDatabase(const QString& rootLabel);
+    // Reads a root's branches from the root's own database: the document's
+    // while it is the current one, else a connection opened for the read
+    // alone, so that expanding a branch never changes the database the other
+    // panes, the commands and the received reports work on. False when the
+    // root is not listed or its database does not open.
+    bool ReadRootDatabase(const QString& rootLabel, const std::function<void(LocationTreeRows&)>& read);
     void Rebuild();
     // A rebuild that leaves the tree as the operator left it: the expanded
     // items expanded again and the selected item selected and shown again.

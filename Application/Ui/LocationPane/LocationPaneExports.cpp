@@ -4,6 +4,7 @@
 #include "Ui/LocationPane/LocationPane.h"
 
 #include "Core/Export/CsvExports.h"
+#include "Core/LocationPane/ItemDatabase.h"
 #include "Core/LocationPane/TreeItemKind.h"
 #include "Core/Shell/CommandIds.h"
 
@@ -22,6 +23,22 @@ std::optional<ExportItem> SelectedItem(const QTreeWidgetItem* item, int kind)
 const ExportItem* OrNull(const std::optional<ExportItem>& item)
 {
     return item ? &*item : nullptr;
+}
+
+bool IsExport(int commandId)
+{
+    switch (commandId) {
+    case ID_EXPORT_NOCTAL_DATA_TO_CSV:
+    case ID_EXPORT_AREA_NOCTAL_DATA_TO_CSV:
+    case ID_EXPORT_AREA_NOCTAL_DETAILS_TO_CSV:
+    case ID_EXPORT_ACTIVE_NOCTAL_PHONES_TO_CSV:
+    case ID_EXPORT_ACTIVE_NOCTALS_FOR_READER_TO_CSV:
+    case ID_EXPORT_REPEATER_CONFIGURATIONS_TO_CSV:
+    case ID_EXPORT_ALARM_HISTORY_TO_CSV:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -68,6 +85,11 @@ void CLocationPane::OnExportAlarmHistoryToCsv()
 
 bool CLocationPane::OnCommand(int commandId)
 {
+    // An export reads the database of the selected item; one that cannot be
+    // made current has been told, and nothing is written from another.
+    const QString path = TargetOf(currentItem()).databasePath;
+    if (IsExport(commandId) && !path.isEmpty() && !MakeItemDatabaseCurrent(m_Document, path))
+        return true;
     switch (commandId) {
     case ID_EXPORT_NOCTAL_DATA_TO_CSV:
         OnExportNoctalDataToCsv();

@@ -169,6 +169,20 @@ TEST_F(LoggerListRowsTest, LeakColumnFollowsTheStoredStatusUnderTheDefaultSettin
     }
 }
 
+TEST_F(LoggerListRowsTest, TheHistoryOfALoggerWithAShortSerialIsShown)
+{
+    // A repeater's logger: a decimal serial of five digits.
+    const QString logger = QStringLiteral("70123 (a)");
+    AddLogger(logger, QStringLiteral("Tavrin"));
+    AddReport(1, logger, QStringLiteral("Tavrin"), At(1, 9), "Leak", 40, 10);
+    AddReport(2, logger, QStringLiteral("Tavrin"), At(2, 9), "No Leak", 7, 8);
+
+    const std::vector<DataPaneRow> rows = Fill(DISPLAY_NOCTAL_HISTORY, logger, QStringLiteral("Tavrin"));
+
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Column(rows, 3), (QStringList{"40", "7"}));
+}
+
 TEST_F(LoggerListRowsTest, HistorySortsPositionsAndNumbersByValueAndNoLeakBeforeLeak)
 {
     AddLogger(kLogger, kArea);

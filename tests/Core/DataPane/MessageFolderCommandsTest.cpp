@@ -129,7 +129,7 @@ TEST_F(MessageFolderCommandsTest, DeletingOneMessageLogsItsTextsAndTellsTheViews
     }
 }
 
-TEST_F(MessageFolderCommandsTest, ClearingAllDeletesTheWholeTableButLogsOnlyTheFilteredRows)
+TEST_F(MessageFolderCommandsTest, ClearingAllUnderAFilterLogsEveryRowThatWent)
 {
     AddSent(1, At(1, 1), "KCMD", "+1", "uno");
     AddSent(2, At(2, 2), "GET CONFIG: SMS Repeater", "+2", "GET CONFIG");
@@ -143,14 +143,31 @@ TEST_F(MessageFolderCommandsTest, ClearingAllDeletesTheWholeTableButLogsOnlyTheF
     EXPECT_EQ(ui.questions, QStringList{"¡Por favor confirme para borrar tabla SMS enviados!"});
     EXPECT_EQ(Count("tSentMessages"), 0);
     const QStringList lines = LinesWith(ActivityLog(), QStringLiteral("DeleteSentMessagesTable (Deleted)"));
-    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].contains(
         QStringLiteral("ID: 3, Logged Date: 05/03/24, SIM: +1, Data: tres, Message Type: KCMD, Sent Status: YES")))
         << qPrintable(lines[0]);
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("ID: 1, Logged Date: 05/01/24, SIM: +1, Data: uno")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("ID: 2, Logged Date: 05/02/24, SIM: +2, Data: GET CONFIG, "
+                                                 "Message Type: GET CONFIG: SMS Repeater")))
+        << qPrintable(lines[1]);
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("ID: 1, Logged Date: 05/01/24, SIM: +1, Data: uno")));
     EXPECT_TRUE(lines[0].contains(QStringLiteral("OnDatapaneSentmessagesClearAllsentmessages")));
     ASSERT_FALSE(view.hints.isEmpty());
     EXPECT_EQ(view.hints.back().hint, HINT_SENT_CHANGED);
+}
+
+TEST_F(MessageFolderCommandsTest, AMessageStoredWhileTheClearAllQuestionIsOpenStays)
+{
+    AddIncoming(1, At(1, 1), "+1", "uno");
+    ui.whileAsking = [this](const QString&) { AddIncoming(2, At(2, 2), "+2", "llegado durante la pregunta"); };
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+
+    EXPECT_TRUE(commands->ClearAllMessages(DISPLAY_INCOMING_MESSAGES));
+
+    EXPECT_EQ(Count("tIncomingMessage"), 1);
+    const QStringList lines = LinesWith(ActivityLog(), QStringLiteral("DeleteIncomingMessagesTable (Deleted)"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("ID: 1, ")));
 }
 
 TEST_F(MessageFolderCommandsTest, ClearingReceivedMessagesTellsTheViewsAndLogsEachRow)

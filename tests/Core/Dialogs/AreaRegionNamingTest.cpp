@@ -32,6 +32,27 @@ TEST_F(AreaRegionNamingTest, ANewNameIsAddedAndHandedOver)
     EXPECT_EQ(Areas("NORTE"), 1);
 }
 
+TEST_F(AreaRegionNamingTest, TheFirstAreaKeepsLoggersOfTheDefaultAreaReachable)
+{
+    // Loggers that reports filed under the default area/region, which the
+    // tree shows while no area/region is listed.
+    AddLogger(QStringLiteral("sdra:41"), QStringLiteral("Tavrin"));
+    EXPECT_TRUE(AreaRegionNaming::AddNewArea(*document, QStringLiteral("Norte")).handOver);
+    EXPECT_EQ(Areas("Norte"), 1);
+    EXPECT_EQ(Areas("Tavrin"), 1);
+
+    // Once listed, it is not listed twice.
+    EXPECT_TRUE(AreaRegionNaming::AddNewArea(*document, QStringLiteral("Sur")).handOver);
+    EXPECT_EQ(Areas("Tavrin"), 1);
+}
+
+TEST_F(AreaRegionNamingTest, TheDefaultAreaGetsNoRowWithoutLoggers)
+{
+    AddLogger(QStringLiteral("12345678"), QStringLiteral("Norte"));
+    EXPECT_TRUE(AreaRegionNaming::AddNewArea(*document, QStringLiteral("Norte")).handOver);
+    EXPECT_EQ(Areas("Tavrin"), 0);
+}
+
 TEST_F(AreaRegionNamingTest, ADuplicateKeepsTheDialogOpenAndAnEmptyNameClosesIt)
 {
     Sql("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Norte')");

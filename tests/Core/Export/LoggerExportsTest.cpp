@@ -51,6 +51,27 @@ TEST_F(LoggerExportsTest, OneLoggersHistoryJudgesEachDayByItsSetting)
     EXPECT_TRUE(ui.notices.isEmpty());
 }
 
+TEST_F(LoggerExportsTest, ALoggerWithAShortSerialHasItsHistoryWritten)
+{
+    AddLogger(QStringLiteral("70123"), QStringLiteral("Tavrin"), 15);
+    AddDay(QStringLiteral("70123"), QStringLiteral("Tavrin"), QStringLiteral("2007-03-25"), QStringLiteral("Leak"), 40,
+           10);
+
+    ChooseTarget();
+    const ExportItem logger{QStringLiteral("70123 (a)"), QStringLiteral("Tavrin")};
+    CsvExports(*document).ExportNoctalData(&logger);
+
+    EXPECT_EQ(Written(),
+              Lines({
+                  "Serie,70123",
+                  "Numero Serie,70123 (a)",
+                  "Area/Region,Tavrin",
+                  "Sensibilidad Tub.,Normal 100%",
+                  kHistoryTitles,
+                  "1,Fuga,03/25/07,40,10,,,,,,",
+              }));
+}
+
 TEST_F(LoggerExportsTest, ALoggerNoLongerListedKeepsItsStoredStatuses)
 {
     AddDay(QStringLiteral("0A1B2C3D"), QStringLiteral("Norte"), QStringLiteral("2007-03-25"), QStringLiteral("Leak"), 0,

@@ -234,6 +234,41 @@ TEST_F(AreaRegionCommandsTest, TheNewAreaIsHandedOnOnceAndDummyIsNot)
     EXPECT_EQ(HintCount(HINT_LOGGERS_CHANGED), 0);
 }
 
+TEST_F(AreaRegionCommandsTest, ADialogClosedWithoutANameHandsOnNoEarlierOne)
+{
+    // File > New Areas handed "Norte" over and nobody took it; this run of
+    // the dialog is closed with Esc, which hands nothing over.
+    app.m_NewAreaName = QStringLiteral("Norte");
+    ui.dialogAnswers[DialogName::NewAreas] = [](const DialogRequest&) { return DialogResult{false, {}}; };
+
+    EXPECT_TRUE(AreaRegionCommands(app, *document, current.Path()).AddAreasRegions().isEmpty());
+    EXPECT_EQ(HintCount(HINT_LOGGERS_CHANGED), 0);
+}
+
+TEST_F(AreaRegionCommandsTest, ACommandOnADatabaseThatCannotBeMadeCurrentSaysSoAndDoesNothing)
+{
+    const QString gone = folder.filePath(QStringLiteral("moved/Gone.mdb"));
+    const std::function<void(AreaRegionCommands&)> commands[] = {
+        [](AreaRegionCommands& c) { c.AddNoctal(); },
+        [](AreaRegionCommands& c) { c.PcPhoneNumber(); },
+        [](AreaRegionCommands& c) { c.ViewNoctalsInLeak(); },
+        [](AreaRegionCommands& c) { EXPECT_TRUE(c.AddAreasRegions().isEmpty()); },
+    };
+    for (const auto& command : commands) {
+        ui.notices.clear();
+        AreaRegionCommands area(app, *document, gone, QStringLiteral("Norte"));
+        command(area);
+        ASSERT_EQ(ui.notices.size(), 1);
+        EXPECT_EQ(ui.notices[0].text, QStringLiteral("Fallo al abrir Base Datos.\n\nMotivo: El fichero de la Base "
+                                                     "Datos no existe\n\nVolver a la Base Datos anterior.\n"));
+    }
+    EXPECT_TRUE(ui.dialogs.isEmpty());
+    EXPECT_EQ(document->GetDatabase().GetPath(), current.Path());
+    EXPECT_TRUE(document->GetDatabase().IsOpen());
+    EXPECT_EQ(DatabaseName(), current.Path());
+    EXPECT_TRUE(ErrorLog().contains(gone));
+}
+
 TEST_F(AreaRegionCommandsTest, DialogsAreOpenedWithTheirInputs)
 {
     struct Case

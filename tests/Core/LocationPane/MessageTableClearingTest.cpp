@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 namespace {
 
 class MessageTableClearingTest : public MessageFolderFixture
@@ -117,6 +119,49 @@ TEST_F(MessageTableClearingTest, AnEmptyTableOrANoWritesNothingAndHintsNothing)
     EXPECT_EQ(Count(QStringLiteral("tSentMessages")), 1);
     EXPECT_TRUE(ActivityLog().isEmpty());
     EXPECT_EQ(HintCount(HINT_SENT_CHANGED), 0);
+}
+
+TEST_F(MessageTableClearingTest, RowsStoredWhileTheQuestionIsOpenAreNeitherDeletedNorLogged)
+{
+    using Table = MessageTableClearing::Table;
+    const struct
+    {
+        Table table;
+        const char* name;
+        std::function<void(int)> add;
+    } cases[] = {
+        {Table::Sent, "tSentMessages", [this](int id) { AddSent(id, At(10, 8), "Config", "+34600000001", "SET"); }},
+        {Table::Unrecognised, "tUnrecognisedMessages",
+         [this](int id) { AddUnrecognised(id, At(10, 8), "+34600000001", "x"); }},
+        {Table::Failed, "tFailedMessages",
+         [this](int id) { AddFailed(id, At(10, 8), "Config", "+34600000001", "SET"); }},
+        {Table::Incoming, "tIncomingMessage", [this](int id) { AddIncoming(id, At(10, 8), "+34600000001", "hola"); }},
+        {Table::AlarmHistory, "tAlarmHistory",
+         [this](int id) {
+             Exec(QStringLiteral("INSERT INTO tAlarmHistory (EventID, NoctalSerialAlphabet, DateTime) VALUES (%1, "
+                                 "'12345678 (a)', '2024-05-08 17:45:00')")
+                      .arg(id));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = ActivityLines().size();
+        c.add(1);
+        c.add(2);
+        ui.whileAsking = [&c](const QString&) { c.add(3); };
+        ui.answers.enqueue(UserInterface::Answer::Yes);
+
+        EXPECT_TRUE(Clearing().ClearTable(c.table));
+
+        EXPECT_EQ(Count(QString::fromLatin1(c.name)), 1);
+        const QStringList lines = ActivityLines().mid(before);
+        // Each table lists in its own order; the two rows there when asked go.
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines.filter(QStringLiteral("|ID: 1,")).size(), 1);
+        EXPECT_EQ(lines.filter(QStringLiteral("|ID: 2,")).size(), 1);
+        Exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.name)));
+    }
+    ui.whileAsking = {};
 }
 
 TEST_F(MessageTableClearingTest, ATableWhoseRowsCannotBeReadIsNotEmptied)

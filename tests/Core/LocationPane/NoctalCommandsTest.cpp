@@ -52,6 +52,35 @@ TEST_F(NoctalCommandsTest, DeleteRemovesEveryRecordAndDescribesEach)
                             [](const RecordedHint& hint) { return hint.hint == HINT_ALARMS_CHANGED; }));
 }
 
+TEST_F(NoctalCommandsTest, DeleteRemovesALoggerWhoseSerialIsNotEightCharacters)
+{
+    // Repeaters report loggers by a decimal serial of any length.
+    for (const QString& serial : {QStringLiteral("70123"), QStringLiteral("1234567890")}) {
+        SCOPED_TRACE(qPrintable(serial));
+        const QString alphabet = serial + QStringLiteral(" (a)");
+        AddLogger(current.Path(), serial, QStringLiteral("a"), QStringLiteral("Tavrin"));
+        AddRecords(current.Path(), serial, QStringLiteral("a"), QStringLiteral("Tavrin"));
+        ui.answers.enqueue(UserInterface::Answer::Yes);
+
+        EXPECT_TRUE(NoctalCommands(*document, Logger(alphabet, QStringLiteral("Tavrin"))).Delete());
+
+        EXPECT_EQ(RowsOf(current.Path(), alphabet), 0);
+    }
+}
+
+TEST_F(NoctalCommandsTest, ALoggerNotFoundUnderItsKeysIsNotReportedDeleted)
+{
+    AddLogger(current.Path(), QStringLiteral("70123"), QStringLiteral("a"), QStringLiteral("Tavrin"));
+    AddRecords(current.Path(), QStringLiteral("70123"), QStringLiteral("a"), QStringLiteral("Tavrin"));
+    QStringList texts;
+
+    EXPECT_FALSE(document->DeleteNoctalWithRecords(QStringLiteral("70123 (a"), QStringLiteral("Tavrin"),
+                                                   QStringLiteral("70123 (a)"), texts));
+
+    EXPECT_TRUE(texts.isEmpty());
+    EXPECT_EQ(RowsOf(current.Path(), QStringLiteral("70123 (a)")), 5);
+}
+
 TEST_F(NoctalCommandsTest, DeleteAnsweredNoChangesNothing)
 {
     AddLogger(current.Path(), QStringLiteral("12345678"), QStringLiteral("a"), QStringLiteral("Norte"));

@@ -5,6 +5,7 @@
 
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/LocationPane/TreeItemKind.h"
+#include "Core/Shell/CommandIds.h"
 #include "Core/Shell/ListFilter.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST_F(LocationPaneTest, LoggersShowTheirPictureAndTheLeakOnlyFilterHidesThoseWi
     EXPECT_TRUE(ShowsImage(area->child(0), TreeImage::LoggerSetActive));
     EXPECT_TRUE(ShowsImage(area->child(1), TreeImage::LoggerActiveLeak));
     EXPECT_EQ(CLocationPane::GetTreeInfo(area->child(1)).text, QStringLiteral("Centro"));
-    // Expanding an area leaves the other panes as they are.
+    // Expanding an area changes no selection: the other panes keep what they show.
     EXPECT_TRUE(view.hints.isEmpty());
 
     pane->setCurrentItem(area->child(1));
@@ -207,6 +208,73 @@ TEST_F(LocationPaneTest, ADatabaseThatDoesNotOpenChangesNeitherTitleNorSetting)
     // Expanding it lists no folder, only the default area.
     Root(1)->setExpanded(true);
     EXPECT_EQ(Children(Root(1)), QStringList{QStringLiteral("Tavrin")});
+}
+
+TEST_F(LocationPaneTest, ExpandingAnotherDatabaseReadsItWithoutMakingItCurrent)
+{
+    const QString second = OpenAnother(QStringLiteral("b/Other.mdb"));
+    Exec(second, QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Sur')"));
+    Exec(second, QStringLiteral("INSERT INTO tSentMessages (SIM, Message) VALUES ('+3460', 'x')"));
+    AddLogger(second, QStringLiteral("20000002"), QStringLiteral("Sur"));
+    AddLogger(current.Path(), QStringLiteral("10000001"), QStringLiteral("Tavrin"));
+    Root(0)->setExpanded(true);
+    QTreeWidgetItem* area = Child(Root(0), QStringLiteral("Tavrin"));
+    area->setExpanded(true);
+    pane->setCurrentItem(Child(area, QStringLiteral("10000001 (a)")));
+    ASSERT_EQ(document->GetDatabase().GetPath(), current.Path());
+    view.hints.clear();
+    view.titles.clear();
+
+    Root(1)->setExpanded(true);
+    Child(Root(1), QStringLiteral("Sur"))->setExpanded(true);
+
+    // The second file's own folders, areas and loggers...
+    EXPECT_EQ(Root(1)->child(4)->text(0), QStringLiteral("SMS Enviados (1)"));
+    EXPECT_EQ(Children(Root(1)).mid(6), QStringList{QStringLiteral("Sur")});
+    EXPECT_EQ(Children(Child(Root(1), QStringLiteral("Sur"))), QStringList{QStringLiteral("20000002 (a)")});
+    // ...while the list, the commands and received reports stay on the first.
+    EXPECT_EQ(document->GetDatabase().GetPath(), current.Path());
+    EXPECT_EQ(DatabaseName(), current.Path());
+    EXPECT_TRUE(view.titles.isEmpty());
+    EXPECT_TRUE(view.hints.isEmpty());
+    EXPECT_EQ(pane->currentItem()->text(0), QStringLiteral("10000001 (a)"));
+
+    // Selecting an item of the second file is what makes it current.
+    pane->setCurrentItem(Child(Child(Root(1), QStringLiteral("Sur")), QStringLiteral("20000002 (a)")));
+    EXPECT_EQ(document->GetDatabase().GetPath(), second);
+    EXPECT_EQ(DatabaseName(), second);
+}
+
+TEST_F(LocationPaneTest, ARootWhoseFileIsMissingIsToldAndThePanesStayOnTheCurrentDatabase)
+{
+    const QString second = OpenAnother(QStringLiteral("b/Gone.mdb"));
+    Root(0)->setExpanded(true);
+    pane->setCurrentItem(Root(0)->child(1));
+    QFile::remove(second);
+    view.hints.clear();
+
+    pane->setCurrentItem(Root(1));
+
+    EXPECT_EQ(document->GetDatabase().GetPath(), current.Path());
+    EXPECT_TRUE(document->GetDatabase().IsOpen());
+    ASSERT_EQ(ui.notices.size(), 1);
+    EXPECT_EQ(ui.notices[0].text,
+              QStringLiteral("Fallo al abrir Base Datos.\n\nMotivo: El fichero de la Base Datos no "
+                             "existe\n\nVolver a la Base Datos anterior.\n"));
+    EXPECT_EQ(ui.notices[0].icon, UserInterface::Icon::Warning);
+    EXPECT_TRUE(ErrorLog().contains(second));
+    // The other panes show nothing, not the first database under the second's root.
+    ASSERT_EQ(view.hints.size(), 1);
+    EXPECT_EQ(view.hints[0].kind, DisplayKind::Nothing);
+
+    // Its commands and exports tell the same, and read nothing of the first.
+    ui.notices.clear();
+    EXPECT_TRUE(pane->OnCommand(ID_PC_PHONE_NUMBER));
+    EXPECT_TRUE(pane->OnCommand(ID_EXPORT_ALARM_HISTORY_TO_CSV));
+    EXPECT_EQ(ui.notices.size(), 2);
+    EXPECT_TRUE(ui.dialogs.isEmpty());
+    EXPECT_TRUE(ui.fileCaptions.isEmpty());
+    EXPECT_EQ(document->GetDatabase().GetPath(), current.Path());
 }
 
 TEST_F(LocationPaneTest, TheOwnHintsOfThePaneDoNotComeBackToIt)

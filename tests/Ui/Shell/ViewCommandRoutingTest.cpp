@@ -1,5 +1,5 @@
-// Edit commands of the main window reach the list pane, whichever pane holds
-// the focus.
+// Edit commands of the main window reach the pane with the focus first: Copy
+// and Cut reach the list pane from the tree too, Select All does not.
 
 #include "Core/Shell/CommandIds.h"
 #include "Support/MessageFolderFixture.h"
@@ -53,16 +53,32 @@ TEST_F(ViewCommandRoutingTest, EditCommandsReachTheListPaneWhenTheTreeHasTheFocu
     QApplication::processEvents();
 
     CDataPane& pane = *frame->GetDataPane();
+    pane.selectionModel()->select(pane.model()->index(1, 0),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // The tree's own Select All, which selects nothing: the list keeps the
+    // row the operator chose there.
     frame->findChild<QAction*>(QStringLiteral("command%1").arg(ID_EDIT_SELECT_ALL))->trigger();
-    EXPECT_EQ(pane.SelectedPositions(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(pane.SelectedPositions(), (std::vector<int>{1}));
+    EXPECT_EQ(frame->GetLocationPane()->selectedItems().size(), 1);
     frame->GetMenu().Action(ID_EDIT_COPY)->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("dos\r\nuno\r\n"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("uno\r\n"));
     EXPECT_FALSE(frame->OnCmdMsg(ID_EDIT_PASTE));
 
     ui.answers.enqueue(UserInterface::Answer::Yes);
     frame->GetMenu().Action(ID_EDIT_CUT)->trigger();
-    EXPECT_EQ(pane.model()->rowCount(), 0);
-    EXPECT_EQ(Count("tUnrecognisedMessages"), 0);
+    EXPECT_EQ(pane.model()->rowCount(), 1);
+    EXPECT_EQ(Count("tUnrecognisedMessages"), 1);
+}
+
+TEST_F(ViewCommandRoutingTest, SelectAllReachesTheListPaneWithTheFocus)
+{
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    frame->GetDataPane()->setFocus();
+    QApplication::processEvents();
+
+    frame->findChild<QAction*>(QStringLiteral("command%1").arg(ID_EDIT_SELECT_ALL))->trigger();
+    EXPECT_EQ(frame->GetDataPane()->SelectedPositions(), (std::vector<int>{0, 1}));
 }
 
 } // namespace
