@@ -7,6 +7,8 @@
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/TelephoneNumber.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // Rows 0 and 2 of the command table (the two Falcom families) hold the same
@@ -41,6 +43,20 @@ QByteArray Filled(const char* format, const QByteArray& argument)
     QByteArray command(format);
     command.replace("%1", argument);
     return command;
+}
+
+// One line as the modem handed it over: a line cut at the buffer's end is
+// continued by the next one, and a whole "OK" line is taken as the final one.
+void AppendAnswerLine(QList<QByteArray>& lines, const QByteArray& line, bool cut, bool& continues, int& finalOk)
+{
+    if (continues) {
+        lines.last() += line;
+    } else {
+        lines.append(line);
+        if (!cut && line == "OK")
+            finalOk = int(lines.size()) - 1;
+    }
+    continues = cut;
 }
 
 } // namespace
@@ -478,14 +494,7 @@ bool CModemHandler::ReadMessageText(const CTimeout& timeout, int mode, QByteArra
         bool cut = false;
         if (m_Modem->ReadTextLine(line, m_Timings.readBodyLine, cut) < 0)
             return false;
-        if (continues) {
-            lines.last() += line;
-        } else {
-            lines.append(line);
-            if (!cut && line == "OK")
-                finalOk = int(lines.size()) - 1;
-        }
-        continues = cut;
+        AppendAnswerLine(lines, line, cut, continues, finalOk);
     }
     if (finalOk < 0)
         return false;
@@ -591,14 +600,7 @@ bool CModemHandler::ListStoredMessages(QList<int>& indexes)
         bool cut = false;
         if (m_Modem->ReadTextLine(line, m_Timings.listLine, cut) < 0)
             return false;
-        if (continues) {
-            lines.last() += line;
-        } else {
-            lines.append(line);
-            if (!cut && line == "OK")
-                finalOk = int(lines.size()) - 1;
-        }
-        continues = cut;
+        AppendAnswerLine(lines, line, cut, continues, finalOk);
         if (finalOk < 0 && timeout.IsExpired())
             return false;
     }
