@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QSqlQuery>
 
 namespace {
 
@@ -16,11 +17,67 @@ const char* const kVersionSql =
 
 // The stored text is a decimal number above the signed 32-bit range; it is
 // compared as the unsigned 32-bit value it wraps to.
+// As SqlConnection waits for a lock held by another connection.
+constexpr int kOpenBusyTimeoutMs = 5000;
+
 quint32 MagicValue(const QVariant& stored)
 {
     if (stored.isNull())
         return 0;
     return static_cast<quint32>(stored.toString().trimmed().toLongLong() & 0xFFFFFFFF);
+}
+
+bool RunQuiet(const QSqlDatabase& database, const QString& sql)
+{
+    QSqlQuery query(database);
+    return query.exec(sql);
+}
+
+// The logger index of the history (the whole key a logger's rows are counted
+// by) came into the template later: a file made before it gets it the first
+// time it is opened writable, with the planner's figure the template gives
+// it, derived from the date index's. A file locked by a writer or refused
+// any write is read without it, only slower, and gets it at a later opening.
+void AddLoggerHistoryIndex(const QSqlDatabase& database, const QString& path)
+{
+    {
+        QSqlQuery present(database);
+        if (!present.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = "
+                                         "'tNoctalHistory_Logger'"))
+            || present.next())
+            return;
+    }
+    if (!QFileInfo(path).isWritable())
+        return;
+    RunQuiet(database, QStringLiteral("PRAGMA busy_timeout = 0"));
+    const bool begun = RunQuiet(database, QStringLiteral("BEGIN IMMEDIATE"));
+    RunQuiet(database, QStringLiteral("PRAGMA busy_timeout = %1").arg(kOpenBusyTimeoutMs));
+    if (!begun)
+        return;
+    bool done = RunQuiet(database,
+                         QStringLiteral("CREATE INDEX IF NOT EXISTS tNoctalHistory_Logger ON tNoctalHistory "
+                                        "(Serial_Alphabet, Serial, Database)"));
+    QString stat;
+    {
+        QSqlQuery dateIndex(database);
+        if (done
+            && dateIndex.exec(QStringLiteral("SELECT stat FROM sqlite_stat1 WHERE tbl = 'tNoctalHistory' AND idx = "
+                                             "'tNoctalHistory_SerialAlphabet_Date'"))
+            && dateIndex.next()) {
+            const QStringList figures = dateIndex.value(0).toString().split(QLatin1Char(' '));
+            if (figures.size() >= 2)
+                stat = QStringList({figures.at(0), figures.at(1), figures.at(1), figures.at(1)}).join(QLatin1Char(' '));
+        }
+    }
+    if (done && !stat.isEmpty()) {
+        QSqlQuery insert(database);
+        done = insert.prepare(QStringLiteral("INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('tNoctalHistory', "
+                                             "'tNoctalHistory_Logger', ?)"));
+        insert.addBindValue(stat);
+        done = done && insert.exec();
+    }
+    if (!done || !RunQuiet(database, QStringLiteral("COMMIT")))
+        RunQuiet(database, QStringLiteral("ROLLBACK"));
 }
 
 } // namespace
@@ -90,6 +147,7 @@ bool CTavrinDatabase::OpenDatabase(const QString& path)
         CloseDatabase();
         return Fail(errorId);
     }
+    AddLoggerHistoryIndex(m_Connection.Database(), path);
     m_Path = path;
     m_VersionMajor = major;
     m_VersionMinor = minor;

@@ -337,6 +337,11 @@ public:
     bool GetActiveAreaRegionSerials(const QString& areaRegion, std::unique_ptr<Recordset>& recordset);
     bool GetInactiveAreaRegionSerials(const QString& areaRegion, std::unique_ptr<Recordset>& recordset);
     bool GetActiveNoctalList(std::unique_ptr<Recordset>& recordset);
+    // The rows of GetActiveNoctalList, each followed by the columns of its
+    // newest history row (as GetNewestNoctalHistoryBySerialAlphabet reads
+    // it), that row's EventID (null without history) and the days in leak of
+    // its first leak-state row (null without one), in one statement.
+    bool GetActiveNoctalsWithNewestHistory(std::unique_ptr<Recordset>& recordset);
     bool GetLocationNumbers(std::unique_ptr<Recordset>& recordset);
     bool GetNoctalHistoryBySerialAlphabet(const QString& serialAlphabet, std::unique_ptr<Recordset>& recordset);
     // The newest of those rows alone (same columns), found through the serial

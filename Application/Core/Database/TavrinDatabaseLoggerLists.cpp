@@ -96,6 +96,30 @@ bool CTavrinDatabase::GetActiveNoctalList(std::unique_ptr<Recordset>& recordset)
     return OpenList(statement, recordset);
 }
 
+bool CTavrinDatabase::GetActiveNoctalsWithNewestHistory(std::unique_ptr<Recordset>& recordset)
+{
+    if (!RequireOpen())
+        return false;
+    // Each logger's newest row is one seek at the end of its run in the
+    // serial alphabet's date index, and its leak state one seek in its own
+    // index: the cost follows the loggers, not their history. An empty
+    // serial alphabet matches nothing, as a look-up by it finds nothing.
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT tNoctal.Serial_Alphabet, tNoctal.LocationNumber, tNoctal.Address1, tNoctal.Address2, "
+        "tNoctal.Deployed, tNoctal.AdditionalInformation, tNoctal.SensitivityFilter, Newest.Date, Newest.Status, "
+        "Newest.Level, Newest.Spread, Newest.NoctalRFSignalStrength, Newest.NoctalBatteryStatus, Newest.EventID, "
+        "(SELECT State.[Duration in Leak] FROM tNoctalLeakStateMonitor AS State "
+        "WHERE State.Serial_Alphabet = tNoctal.Serial_Alphabet AND tNoctal.Serial_Alphabet <> '' "
+        "ORDER BY State.rowid LIMIT 1) "
+        "FROM tNoctal LEFT JOIN tNoctalHistory AS Newest ON Newest.EventID = "
+        "(SELECT History.EventID FROM tNoctalHistory AS History "
+        "WHERE History.Serial_Alphabet = tNoctal.Serial_Alphabet AND tNoctal.Serial_Alphabet <> '' "
+        "ORDER BY History.Date DESC, History.EventID DESC LIMIT 1) "
+        "WHERE tNoctal.Serial <> 'dummy' AND tNoctal.LoggerActivityStatus = 'ACTIVE' "
+        "ORDER BY tNoctal.Serial_Alphabet"));
+    return OpenList(statement, recordset);
+}
+
 bool CTavrinDatabase::GetLocationNumbers(std::unique_ptr<Recordset>& recordset)
 {
     if (!RequireOpen())

@@ -16,12 +16,6 @@ using SummaryRowRules::ZeroPadded;
 
 namespace {
 
-// Columns of CTavrinDatabase::GetActiveNoctalList.
-constexpr int kListSerialAlphabet = 0;
-constexpr int kListLocationNumber = 1;
-constexpr int kListAddress1 = 2;
-constexpr int kListAddress2 = 3;
-constexpr int kListSetting = 6;
 using namespace HistoryColumns;
 
 } // namespace
@@ -54,36 +48,32 @@ QStringList CSensorNoctalIndex::SearchFieldLabels()
 
 void CSensorNoctalIndex::FillList()
 {
+    using namespace ActiveNewestColumns;
     m_Rows.clear();
     m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
     std::unique_ptr<Recordset> loggers;
-    if (m_Database.GetActiveNoctalList(loggers)) {
+    if (m_Database.GetActiveNoctalsWithNewestHistory(loggers)) {
         CPipeSensitivity sensitivity;
         for (; !loggers->IsEOF(); loggers->MoveNext()) {
             CNoctalStatusAndHistoryInfo row;
-            row.SerialAlphabet = loggers->Text(kListSerialAlphabet);
-            row.LocationNumber = loggers->Text(kListLocationNumber);
-            row.Address1 = loggers->Text(kListAddress1);
-            row.Address2 = loggers->Text(kListAddress2);
-            row.Setting = loggers->Int(kListSetting);
+            row.SerialAlphabet = loggers->Text(kSerialAlphabet);
+            row.LocationNumber = loggers->Text(kLocationNumber);
+            row.Address1 = loggers->Text(kAddress1);
+            row.Address2 = loggers->Text(kAddress2);
+            row.Setting = loggers->Int(kSetting);
             row.DefaultSensitivity = row.Setting == CPipeSensitivity::kDefaultSetting;
             row.SensitivityName = sensitivity.GetSensitivityName(row.Setting);
-
-            int days = 0;
-            QString startDate;
-            QString lastDate;
-            if (m_Database.GetLeakState(row.SerialAlphabet, days, startDate, lastDate))
-                row.DaysInLeak = days;
-
-            std::unique_ptr<Recordset> history;
-            if (m_Database.GetNewestNoctalHistoryBySerialAlphabet(row.SerialAlphabet, history) && !history->IsEOF()) {
-                row.NewestTime = history->DateTime(kHistoryDate);
-                row.Level = QString::number(history->Int(kHistoryLevel));
-                row.Spread = QString::number(history->Int(kHistorySpread));
-                row.InLeak = CPipeSensitivity::IsLeakDay(row.Setting, history->Text(kHistoryStatus),
-                                                         history->Int(kHistoryLevel), history->Int(kHistorySpread));
-                row.RadioSignal = history->Text(kHistoryRadio);
-                row.Battery = history->Text(kHistoryBattery);
+            row.DaysInLeak = loggers->Int(kDaysInLeak);
+            if (!loggers->IsNull(kNewestEventId)) {
+                const int level = loggers->Int(kNewest + kHistoryLevel);
+                const int spread = loggers->Int(kNewest + kHistorySpread);
+                row.NewestTime = loggers->DateTime(kNewest + kHistoryDate);
+                row.Level = QString::number(level);
+                row.Spread = QString::number(spread);
+                row.InLeak =
+                    CPipeSensitivity::IsLeakDay(row.Setting, loggers->Text(kNewest + kHistoryStatus), level, spread);
+                row.RadioSignal = loggers->Text(kNewest + kHistoryRadio);
+                row.Battery = loggers->Text(kNewest + kHistoryBattery);
             }
             m_Rows.append(row);
         }

@@ -11,12 +11,6 @@
 
 using namespace HistoryColumns;
 
-namespace {
-// Columns of CTavrinDatabase::GetActiveNoctalList.
-constexpr int kActiveSerialAlphabet = 0;
-constexpr int kActiveSensitivity = 6;
-} // namespace
-
 CSummaryStatusCounts::CSummaryStatusCounts(ApplicationState& app)
     : m_App(app)
     , m_Database(app.Services())
@@ -42,31 +36,59 @@ bool CSummaryStatusCounts::CountNoctals()
 
 bool CSummaryStatusCounts::CountNoctalsInLeak()
 {
+    // What judging one logger needs: its setting and its newest history row.
+    struct Newest
+    {
+        int setting = CPipeSensitivity::kDefaultSetting;
+        bool hasHistory = false;
+        QString status;
+        int level = 0;
+        int spread = 0;
+        QDateTime time;
+    };
     const QStringList serialAlphabets = m_App.m_RegisteredSerials + m_App.m_NewSerials;
     m_LeakCount = 0;
     m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
-    // The active loggers' settings, read in one list rather than one look-up
-    // per logger; a logger missing from it is looked up alone.
-    QHash<QString, int> settings;
+    // Every active logger with its newest row, read in one statement rather
+    // than one look-up per logger; a logger missing from it is looked up alone.
+    QHash<QString, Newest> known;
     std::unique_ptr<Recordset> active;
-    if (m_Database.GetActiveNoctalList(active))
-        for (active->MoveFirst(); !active->IsEOF(); active->MoveNext())
-            settings.insert(active->Text(kActiveSerialAlphabet), active->Int(kActiveSensitivity));
+    if (m_Database.GetActiveNoctalsWithNewestHistory(active)) {
+        using namespace ActiveNewestColumns;
+        for (active->MoveFirst(); !active->IsEOF(); active->MoveNext()) {
+            Newest newest;
+            newest.setting = active->Int(kSetting);
+            newest.hasHistory = !active->IsNull(kNewestEventId);
+            newest.status = active->Text(kNewest + kHistoryStatus);
+            newest.level = active->Int(kNewest + kHistoryLevel);
+            newest.spread = active->Int(kNewest + kHistorySpread);
+            newest.time = active->DateTime(kNewest + kHistoryDate);
+            known.insert(active->Text(kSerialAlphabet), newest);
+        }
+    }
     for (const QString& serialAlphabet : serialAlphabets) {
-        CNoctalRecord logger;
-        logger.SerialAlphabet = serialAlphabet;
-        if (const auto known = settings.constFind(serialAlphabet); known != settings.constEnd())
-            logger.SensitivityFilter = known.value();
-        else
+        Newest newest;
+        if (const auto found = known.constFind(serialAlphabet); found != known.constEnd()) {
+            newest = found.value();
+        } else {
+            CNoctalRecord logger;
+            logger.SerialAlphabet = serialAlphabet;
             m_Database.GetNoctalBySerialAlphabet(logger);
-        std::unique_ptr<Recordset> history;
-        if (!m_Database.GetNewestNoctalHistoryBySerialAlphabet(serialAlphabet, history) || history->IsEOF())
-            continue;
-        if (!CPipeSensitivity::IsLeakDay(logger.SensitivityFilter, history->Text(kHistoryStatus),
-                                         history->Int(kHistoryLevel), history->Int(kHistorySpread)))
+            newest.setting = logger.SensitivityFilter;
+            std::unique_ptr<Recordset> history;
+            if (m_Database.GetNewestNoctalHistoryBySerialAlphabet(serialAlphabet, history) && !history->IsEOF()) {
+                newest.hasHistory = true;
+                newest.status = history->Text(kHistoryStatus);
+                newest.level = history->Int(kHistoryLevel);
+                newest.spread = history->Int(kHistorySpread);
+                newest.time = history->DateTime(kHistoryDate);
+            }
+        }
+        if (!newest.hasHistory
+            || !CPipeSensitivity::IsLeakDay(newest.setting, newest.status, newest.level, newest.spread))
             continue;
         ++m_LeakCount;
-        const QDateTime time = history->DateTime(kHistoryDate);
+        const QDateTime& time = newest.time;
         if (!time.isValid())
             continue;
         if (!m_NewestLeakTime.isValid() || time > m_NewestLeakTime) {

@@ -106,6 +106,44 @@ TEST_F(TavrinDatabaseOpenTest, AReadOnlyFileOpensAndIsLeftWritable)
         db.AddOutgoingMessage(QStringLiteral("LOC"), QStringLiteral("+34600111222"), QStringLiteral("kcmd:lock")));
 }
 
+TEST_F(TavrinDatabaseOpenTest, AFileWithoutTheLoggerHistoryIndexGetsItWhenOpened)
+{
+    db.CloseDatabase();
+    // A file made before the index came into the template.
+    Sql(QStringLiteral("DROP INDEX tNoctalHistory_Logger"));
+    Sql(QStringLiteral("DELETE FROM sqlite_stat1 WHERE idx = 'tNoctalHistory_Logger'"));
+    const QString index = QStringLiteral("type = 'index' AND name = 'tNoctalHistory_Logger'");
+
+    // Opened while another connection writes, it opens at once without it.
+    SqlConnection writer;
+    ASSERT_EQ(writer.Open(copy.Path()), SqlConnection::OpenResult::Opened);
+    ASSERT_EQ(writer.BeginWrite(), SqlConnection::WriteResult::Begun);
+    ASSERT_TRUE(db.OpenDatabase(copy.Path()));
+    EXPECT_EQ(Count(QStringLiteral("sqlite_master"), index), 0);
+    writer.RollbackWrite();
+    writer.Close();
+
+    ASSERT_TRUE(db.OpenDatabase(copy.Path()));
+    EXPECT_EQ(Count(QStringLiteral("sqlite_master"), index), 1);
+    // With the planner's figure of the template, taken from the date index.
+    EXPECT_EQ(Sql(QStringLiteral("SELECT stat FROM sqlite_stat1 WHERE idx = 'tNoctalHistory_Logger'")).toString(),
+              QStringLiteral("3650000 365 365 365"));
+    SqlConnection reader;
+    ASSERT_EQ(reader.Open(copy.Path()), SqlConnection::OpenResult::Opened);
+    QSqlQuery plan(reader.Database());
+    ASSERT_TRUE(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT COUNT(*) FROM tNoctalHistory WHERE "
+                                         "Serial_Alphabet = 'x' AND Serial = 'x' AND Database = 'x'")));
+    ASSERT_TRUE(plan.next());
+    EXPECT_TRUE(plan.value(3).toString().contains(QStringLiteral("INDEX tNoctalHistory_Logger")))
+        << qPrintable(plan.value(3).toString());
+    plan.finish();
+
+    db.CloseDatabase();
+    ASSERT_TRUE(db.OpenDatabase(copy.Path()));
+    EXPECT_EQ(Count(QStringLiteral("sqlite_master"), index), 1);
+    EXPECT_EQ(Count(QStringLiteral("sqlite_stat1"), QStringLiteral("idx = 'tNoctalHistory_Logger'")), 1);
+}
+
 TEST_F(TavrinDatabaseOpenTest, SeveralObjectsWorkOnOneFileAtOnce)
 {
     CTavrinDatabase second(Services());
