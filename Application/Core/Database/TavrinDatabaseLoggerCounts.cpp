@@ -38,6 +38,21 @@ ListedNoctals ListedNoctalCondition(bool activeOnly, bool inactiveOnly, bool rep
     return listed;
 }
 
+// Binds what the condition above names; the filters are the database's own
+// list filters, read once by the caller.
+template <typename Filters>
+void BindListedNoctals(SqlStatement& statement, const ListedNoctals& listed, const Filters& filters,
+                       const QString* locationNumber)
+{
+    if (listed.oneStatus)
+        statement.Bind(QStringLiteral("pActivityStatus"),
+                       filters.activeOnly ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE"));
+    if (listed.byLocationNumber)
+        statement.Bind(QStringLiteral("pLocationNumber"), *locationNumber);
+    if (listed.byRepeater)
+        statement.Bind(QStringLiteral("pKSRTel"), filters.repeaterNumber);
+}
+
 } // namespace
 
 bool CTavrinDatabase::GetListedNoctal(const QString& areaRegion, const QString* locationNumber,
@@ -56,13 +71,7 @@ bool CTavrinDatabase::GetListedNoctal(const QString& areaRegion, const QString* 
                        "WHERE %1 AND n.Serial_Alphabet = :pSerialAlphabet ORDER BY Serial_Alphabet")
             .arg(listed.condition));
     statement.Bind(QStringLiteral("pDatabase"), areaRegion).Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
-    if (listed.oneStatus)
-        statement.Bind(QStringLiteral("pActivityStatus"),
-                       filters.activeOnly ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE"));
-    if (listed.byLocationNumber)
-        statement.Bind(QStringLiteral("pLocationNumber"), *locationNumber);
-    if (listed.byRepeater)
-        statement.Bind(QStringLiteral("pKSRTel"), filters.repeaterNumber);
+    BindListedNoctals(statement, listed, filters, locationNumber);
     return OpenList(statement, recordset);
 }
 
@@ -74,13 +83,7 @@ bool CTavrinDatabase::CountListedNoctals(const QString& sql, const QString& area
         ListedNoctalCondition(filters.activeOnly, filters.inactiveOnly, filters.repeater, locationNumber != nullptr);
     SqlStatement statement = Statement(QString(sql).replace(QLatin1String("%LISTED%"), listed.condition));
     statement.Bind(QStringLiteral("pDatabase"), areaRegion);
-    if (listed.oneStatus)
-        statement.Bind(QStringLiteral("pActivityStatus"),
-                       filters.activeOnly ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE"));
-    if (listed.byLocationNumber)
-        statement.Bind(QStringLiteral("pLocationNumber"), *locationNumber);
-    if (listed.byRepeater)
-        statement.Bind(QStringLiteral("pKSRTel"), filters.repeaterNumber);
+    BindListedNoctals(statement, listed, filters, locationNumber);
     if (sql.contains(QLatin1String(":pStartDate")))
         statement.Bind(QStringLiteral("pStartDate"), filters.date ? filters.dateStart : QString())
             .Bind(QStringLiteral("pEndDate"), filters.date ? filters.dateEnd : QString());
