@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "treeimages"))
-from make_tree_images import BLACK, BLUE, BEIGE, BROWN, GREEN, GREY, RED, WHITE, Canvas  # noqa: E402
+from make_tree_images import BLACK, BLUE, BEIGE, BROWN, GREEN, GREY, RED, WHITE, Canvas, write_resource  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Application", "res", "list")
 
@@ -75,14 +75,7 @@ def images():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for number, canvas in sorted(images().items()):
-        canvas.png(os.path.join(OUT, "%d.png" % number))
-    with open(os.path.join(OUT, "..", "list.qrc"), "w") as f:
-        f.write("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n")
-        for number in sorted(images()):
-            f.write("    <file>list/%d.png</file>\n" % number)
-        f.write("</qresource>\n</RCC>\n")
+    write_resource(OUT, images(), "%d.png")
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "treeimages"))
 from make_tree_images import (BLACK, BROWN, DARK_GREY, GREEN, GREY, LIGHT_GREY, RED, WHITE,  # noqa: E402
-                              Canvas)
+                              Canvas, write_resource)
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Application", "res", "toolbar")
 
@@ -89,14 +89,7 @@ def images():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, canvas in sorted(images().items()):
-        canvas.png(os.path.join(OUT, "%s.png" % name))
-    with open(os.path.join(OUT, "..", "toolbar.qrc"), "w") as f:
-        f.write("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n")
-        for name in sorted(images()):
-            f.write("    <file>toolbar/%s.png</file>\n" % name)
-        f.write("</qresource>\n</RCC>\n")
+    write_resource(OUT, images(), "%s.png")
 
 
 if __name__ == "__main__":

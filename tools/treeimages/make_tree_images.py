@@ -231,15 +231,23 @@ def images():
     return pics
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
-    for index, canvas in sorted(images().items()):
-        canvas.png(os.path.join(OUT, "%02d.png" % index))
-    with open(os.path.join(OUT, "..", "tree.qrc"), "w") as f:
+def write_resource(out, pictures, name_format):
+    """Writes each picture into the folder out, named by name_format from its
+    key, and beside the folder the .qrc that lists them, named after it."""
+    folder = os.path.basename(os.path.normpath(out))
+    names = [(key, name_format % key) for key in sorted(pictures)]
+    os.makedirs(out, exist_ok=True)
+    for key, name in names:
+        pictures[key].png(os.path.join(out, name))
+    with open(os.path.join(out, "..", folder + ".qrc"), "w") as f:
         f.write("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n")
-        for index in sorted(images()):
-            f.write("    <file>tree/%02d.png</file>\n" % index)
+        for _, name in names:
+            f.write("    <file>%s/%s</file>\n" % (folder, name))
         f.write("</qresource>\n</RCC>\n")
+
+
+def main():
+    write_resource(OUT, images(), "%02d.png")
 
 
 if __name__ == "__main__":
