@@ -25,22 +25,6 @@ const ExportItem* OrNull(const std::optional<ExportItem>& item)
     return item ? &*item : nullptr;
 }
 
-bool IsExport(int commandId)
-{
-    switch (commandId) {
-    case ID_EXPORT_NOCTAL_DATA_TO_CSV:
-    case ID_EXPORT_AREA_NOCTAL_DATA_TO_CSV:
-    case ID_EXPORT_AREA_NOCTAL_DETAILS_TO_CSV:
-    case ID_EXPORT_ACTIVE_NOCTAL_PHONES_TO_CSV:
-    case ID_EXPORT_ACTIVE_NOCTALS_FOR_READER_TO_CSV:
-    case ID_EXPORT_REPEATER_CONFIGURATIONS_TO_CSV:
-    case ID_EXPORT_ALARM_HISTORY_TO_CSV:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 void CLocationPane::OnExportNoctalDataToCsv()
@@ -85,34 +69,37 @@ void CLocationPane::OnExportAlarmHistoryToCsv()
 
 bool CLocationPane::OnCommand(int commandId)
 {
-    // An export reads the database of the selected item; one that cannot be
-    // made current has been told, and nothing is written from another.
-    const QString path = TargetOf(currentItem()).databasePath;
-    if (IsExport(commandId) && !path.isEmpty() && !MakeItemDatabaseCurrent(m_Document, path))
-        return true;
+    void (CLocationPane::*exportCommand)() = nullptr;
     switch (commandId) {
     case ID_EXPORT_NOCTAL_DATA_TO_CSV:
-        OnExportNoctalDataToCsv();
-        return true;
+        exportCommand = &CLocationPane::OnExportNoctalDataToCsv;
+        break;
     case ID_EXPORT_AREA_NOCTAL_DATA_TO_CSV:
-        OnExportAreaNoctalDataToCsv();
-        return true;
+        exportCommand = &CLocationPane::OnExportAreaNoctalDataToCsv;
+        break;
     case ID_EXPORT_AREA_NOCTAL_DETAILS_TO_CSV:
-        OnExportAreaNoctalDetailsToCsv();
-        return true;
+        exportCommand = &CLocationPane::OnExportAreaNoctalDetailsToCsv;
+        break;
     case ID_EXPORT_ACTIVE_NOCTAL_PHONES_TO_CSV:
-        OnExportActiveNoctalPhonesToCsv();
-        return true;
+        exportCommand = &CLocationPane::OnExportActiveNoctalPhonesToCsv;
+        break;
     case ID_EXPORT_ACTIVE_NOCTALS_FOR_READER_TO_CSV:
-        OnExportActiveNoctalsForReaderToCsv();
-        return true;
+        exportCommand = &CLocationPane::OnExportActiveNoctalsForReaderToCsv;
+        break;
     case ID_EXPORT_REPEATER_CONFIGURATIONS_TO_CSV:
-        OnExportRepeaterConfigurationsToCsv();
-        return true;
+        exportCommand = &CLocationPane::OnExportRepeaterConfigurationsToCsv;
+        break;
     case ID_EXPORT_ALARM_HISTORY_TO_CSV:
-        OnExportAlarmHistoryToCsv();
-        return true;
+        exportCommand = &CLocationPane::OnExportAlarmHistoryToCsv;
+        break;
     default:
         return OnUnitBranchCommand(commandId) || RunTreeCommand(TargetOf(currentItem()), commandId);
     }
+    // An export reads the database of the selected item; one that cannot be
+    // made current has been told, and nothing is written from another.
+    const QString path = TargetOf(currentItem()).databasePath;
+    if (!path.isEmpty() && !MakeItemDatabaseCurrent(m_Document, path))
+        return true;
+    (this->*exportCommand)();
+    return true;
 }
