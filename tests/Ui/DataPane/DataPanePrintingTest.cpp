@@ -8,6 +8,7 @@
 #include "Core/Document/DocumentFixture.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DialogRequest.h"
+#include "Support/PdfPrinter.h"
 #include "Support/PdfText.h"
 #include "Support/PrintedTexts.h"
 #include "Ui/Shell/ContextMenu.h"
@@ -93,9 +94,7 @@ protected:
     {
         const QString path = folder.filePath(QStringLiteral("report.pdf"));
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        PrintDriver::ApplyPageLayout(printer);
+        SetUpPdfPrinter(printer, path);
         if (from > 0) {
             printer.setPrintRange(QPrinter::PageRange);
             printer.setFromTo(from, to);
@@ -218,9 +217,7 @@ TEST_F(DataPanePrintingTest, PrintedTextsStayInsideThePageAndApartOnLandscapeAnd
         for (const auto& report : reports) {
             Show(report.mode, report.first, report.second);
             QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(folder.filePath(QStringLiteral("unused.pdf")));
-            PrintDriver::ApplyPageLayout(printer);
+            SetUpPdfPrinter(printer, folder.filePath(QStringLiteral("unused.pdf")));
             printer.setPageOrientation(orientation);
             const DrawRect paper = PrintDriver::PrintableRect(printer);
 

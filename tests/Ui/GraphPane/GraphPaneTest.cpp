@@ -7,6 +7,7 @@
 #include "Core/Document/DocumentFixture.h"
 #include "Core/GraphPane/BarGraph.h"
 #include "Core/Shell/CommandIds.h"
+#include "Support/PdfPrinter.h"
 #include "Support/PdfText.h"
 #include "Support/PrintedTexts.h"
 #include "Ui/Shell/ContextMenu.h"
@@ -213,9 +214,7 @@ TEST_F(GraphPaneTest, LoggerGraphPrintsOneLandscapePageWithItsBars)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("graph.pdf"));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    PrintDriver::ApplyPageLayout(printer);
+    SetUpPdfPrinter(printer, path);
     ASSERT_TRUE(PrintDriver::PrintTo(*pane, printer));
 
     QFile file(path);
@@ -250,9 +249,7 @@ TEST_F(GraphPaneTest, PrintedGraphStaysInsideItsPagesAndContinuesOnFurtherPages)
     for (const auto orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
         QTemporaryDir folder;
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder.filePath(QStringLiteral("graph.pdf")));
-        PrintDriver::ApplyPageLayout(printer);
+        SetUpPdfPrinter(printer, folder.filePath(QStringLiteral("graph.pdf")));
         printer.setPageOrientation(orientation);
         CPrintInfo info;
         info.m_rectDraw = PrintDriver::PrintableRect(printer);
@@ -280,9 +277,7 @@ TEST_F(GraphPaneTest, PrintedGraphStaysInsideItsPagesAndContinuesOnFurtherPages)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("graph.pdf"));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    PrintDriver::ApplyPageLayout(printer);
+    SetUpPdfPrinter(printer, path);
     ASSERT_TRUE(PrintDriver::PrintTo(*pane, printer));
     const QStringList pages = PdfText::Pages(path);
     ASSERT_EQ(pages.size(), 3);

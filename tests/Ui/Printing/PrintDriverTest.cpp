@@ -3,6 +3,8 @@
 
 #include "Ui/Printing/PrintDriver.h"
 
+#include "Support/PdfPrinter.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -61,9 +63,7 @@ TEST(PrintDriverTest, PrintsEveryPageOnLandscapeA4In600thsOfAnInch)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("pages.pdf"));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    PrintDriver::ApplyPageLayout(printer);
+    SetUpPdfPrinter(printer, path);
 
     CountingPrintable printable;
     ASSERT_TRUE(PrintDriver::PrintTo(printable, printer));
@@ -94,9 +94,7 @@ TEST(PrintDriverTest, APageRangePrintsOnlyItsPages)
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("range.pdf"));
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        PrintDriver::ApplyPageLayout(printer);
+        SetUpPdfPrinter(printer, path);
         if (c.from > 0) {
             printer.setPrintRange(QPrinter::PageRange);
             printer.setFromTo(c.from, c.to);
@@ -126,9 +124,7 @@ TEST(PrintDriverTest, AJobWithoutPagesPrintsNoSheet)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("empty.pdf"));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    PrintDriver::ApplyPageLayout(printer);
+    SetUpPdfPrinter(printer, path);
 
     EmptyPrintable printable;
     EXPECT_TRUE(PrintDriver::PrintTo(printable, printer));
