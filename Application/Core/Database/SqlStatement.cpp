@@ -240,6 +240,51 @@ QVariant SqlStatement::ToStored(const QVariant& value)
     }
 }
 
+namespace {
+
+// The form the program stores, "yyyy-MM-dd HH:mm:ss", read digit by digit:
+// lists and summaries read it for thousands of rows, and Qt's general
+// parser costs several time-zone look-ups per date. Anything else is left
+// to that parser.
+bool ParseStoredForm(const QString& text, QDateTime& dateTime)
+{
+    constexpr qsizetype kLength = 19;
+    if (text.size() != kLength)
+        return false;
+    const auto number = [&text](qsizetype from, qsizetype digits, int& value) {
+        value = 0;
+        for (qsizetype i = from; i < from + digits; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            value = value * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (text.at(4) != u'-' || text.at(7) != u'-' || text.at(10) != u' ' || text.at(13) != u':'
+        || text.at(16) != u':')
+        return false;
+    if (!number(0, 4, year) || !number(5, 2, month) || !number(8, 2, day) || !number(11, 2, hour)
+        || !number(14, 2, minute) || !number(17, 2, second))
+        return false;
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
+    if (!date.isValid() || !time.isValid())
+        return false;
+    dateTime = QDateTime(date, time);
+    // In the hour that a clock going back shows twice, Qt's parser takes
+    // the first (summer time) occurrence, the constructor the second.
+    if (!dateTime.isDaylightTime()) {
+        const QDateTime first = dateTime.addSecs(-3600);
+        if (first.date() == date && first.time() == time)
+            dateTime = first;
+    }
+    return dateTime.isValid();
+}
+
+} // namespace
+
 QDateTime SqlStatement::ParseDateTime(const QVariant& stored)
 {
     if (stored.isNull())
@@ -247,7 +292,10 @@ QDateTime SqlStatement::ParseDateTime(const QVariant& stored)
     const QString text = stored.toString().trimmed();
     if (text.isEmpty())
         return {};
-    QDateTime dateTime = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QDateTime dateTime;
+    if (ParseStoredForm(text, dateTime))
+        return dateTime;
+    dateTime = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!dateTime.isValid())
         dateTime = QDateTime::fromString(text, Qt::ISODate);
     if (!dateTime.isValid()) {

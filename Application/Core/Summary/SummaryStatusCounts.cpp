@@ -2,6 +2,7 @@
 
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
+#include "Core/Database/SqlStatement.h"
 #include "Core/Rules/PipeSensitivity.h"
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
@@ -44,7 +45,8 @@ bool CSummaryStatusCounts::CountNoctalsInLeak()
         QString status;
         int level = 0;
         int spread = 0;
-        QDateTime time;
+        // Read as a date only for a logger in leak.
+        QVariant storedTime;
     };
     const QStringList serialAlphabets = m_App.m_RegisteredSerials + m_App.m_NewSerials;
     m_LeakCount = 0;
@@ -62,7 +64,7 @@ bool CSummaryStatusCounts::CountNoctalsInLeak()
             newest.status = active->Text(kNewest + kHistoryStatus);
             newest.level = active->Int(kNewest + kHistoryLevel);
             newest.spread = active->Int(kNewest + kHistorySpread);
-            newest.time = active->DateTime(kNewest + kHistoryDate);
+            newest.storedTime = active->Value(kNewest + kHistoryDate);
             known.insert(active->Text(kSerialAlphabet), newest);
         }
     }
@@ -81,14 +83,14 @@ bool CSummaryStatusCounts::CountNoctalsInLeak()
                 newest.status = history->Text(kHistoryStatus);
                 newest.level = history->Int(kHistoryLevel);
                 newest.spread = history->Int(kHistorySpread);
-                newest.time = history->DateTime(kHistoryDate);
+                newest.storedTime = history->Value(kHistoryDate);
             }
         }
         if (!newest.hasHistory
             || !CPipeSensitivity::IsLeakDay(newest.setting, newest.status, newest.level, newest.spread))
             continue;
         ++m_LeakCount;
-        const QDateTime& time = newest.time;
+        const QDateTime time = SqlStatement::ParseDateTime(newest.storedTime);
         if (!time.isValid())
             continue;
         if (!m_NewestLeakTime.isValid() || time > m_NewestLeakTime) {

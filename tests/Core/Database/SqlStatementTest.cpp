@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace {
 
 class SqlStatementTest : public ::testing::Test
@@ -80,6 +82,52 @@ TEST_F(SqlStatementTest, StoresDatesAndTimesAsIsoTextAndReadsThemBack)
         QStringLiteral("2024-03-31 02:30:05"));
     EXPECT_TRUE(SqlStatement::ToStored(QVariant()).isNull());
     EXPECT_EQ(SqlStatement::ToStored(true).toInt(), 1);
+}
+
+// The stored form is read digit by digit; every text must read as Qt's
+// general parsers read it, including those that are not quite that form.
+TEST(SqlStatementParseDateTime, ReadsEveryTextAsQtsParsersDo)
+{
+    const auto general = [](const QString& text) {
+        const QString trimmed = text.trimmed();
+        QDateTime dateTime = QDateTime::fromString(trimmed, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!dateTime.isValid())
+            dateTime = QDateTime::fromString(trimmed, Qt::ISODate);
+        if (!dateTime.isValid()) {
+            const QDate date = QDate::fromString(trimmed, QStringLiteral("yyyy-MM-dd"));
+            if (date.isValid())
+                dateTime = QDateTime(date, QTime(0, 0));
+        }
+        return dateTime;
+    };
+    const char* const texts[] = {
+        "2024-01-31 23:59:59", "1899-12-30 10:30:00", "0812-07-04 00:00:00", " 2007-03-05 18:04:09 ",
+        "2024-02-29 12:00:00", "2023-02-29 12:00:00", "2024-13-01 00:00:00", "2024-01-01 24:00:00",
+        "2024-01-01 10:60:00", "2024-01-01T10:20:30", "2024-01-01",          "2024-1-01 10:20:30",
+        "2024-01-01 10:20",    "2024/01/01 10:20:30", "2024-01-01 1a:20:30", "abcd-ef-gh ij:kl:mn",
+        "2024-03-31 02:30:00", "2024-10-27 02:30:00", "",
+    };
+    // Also where clocks change: a day without the hour 02:00-03:00 and one
+    // that shows it twice.
+    const QByteArray zoneBefore = qgetenv("TZ");
+    for (const char* zone : {"UTC", "Europe/Madrid"}) {
+        qputenv("TZ", zone);
+        tzset();
+        for (const char* text : texts) {
+            const QString stored = QString::fromLatin1(text);
+            const QDateTime read = SqlStatement::ParseDateTime(stored);
+            const QDateTime expected = general(stored);
+            EXPECT_EQ(read.isValid(), expected.isValid()) << zone << " " << text;
+            if (expected.isValid())
+                EXPECT_EQ(read.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch()) << zone << " " << text;
+        }
+    }
+    if (zoneBefore.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zoneBefore);
+    tzset();
+    EXPECT_FALSE(SqlStatement::ParseDateTime(QVariant()).isValid());
 }
 
 TEST(SqlStatementLikePattern, TurnsAccessWildcardsIntoEscapedSqlitePatterns)
