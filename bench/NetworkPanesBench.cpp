@@ -100,6 +100,7 @@ public:
         settings.SetIncomingSMSLogFileLoc(folder.filePath(QStringLiteral("IncomingSMSLog.log")));
         settings.SetSentSMSLogFileLoc(folder.filePath(QStringLiteral("OutgoingSMSLog.log")));
         document = std::make_unique<CTavrinDoc>(app.Services());
+        app.SetDocumentDatabase(&document->GetDatabase());
         tree = std::make_unique<CLocationPane>(app, *document);
         list = std::make_unique<CDataPane>(app, *document);
         graph = std::make_unique<CGraphPane>(app, *document);
@@ -118,6 +119,7 @@ public:
         graph.reset();
         list.reset();
         tree.reset();
+        app.SetDocumentDatabase(nullptr);
         document.reset();
     }
 

@@ -21,6 +21,7 @@ class CModemExchange;
 class CRegistrySettings;
 struct ExchangeServices;
 class CSentSmsLog;
+class CTavrinDatabase;
 class ListFilter;
 class LogFileCommands;
 class TextSmsSender;
@@ -56,6 +57,12 @@ public:
     // What the modem worker, the SIM reading and the parsers are handed; the
     // two exchanges carry it. Its notices reach the operator from any thread.
     ExchangeServices GetExchangeServices();
+
+    // The document's database while a document is open: the summary pages
+    // read through it rather than through a cold connection of their own.
+    // Null (the default) when there is none; whoever sets it clears it.
+    void SetDocumentDatabase(CTavrinDatabase* database) { m_pDocumentDatabase = database; }
+    CTavrinDatabase* GetDocumentDatabase() const { return m_pDocumentDatabase; }
 
     // The operator's door; a silent one until the window layer sets its own.
     // The door returned passes everything on to the one set last.
@@ -139,6 +146,7 @@ public:
     bool m_SummaryOpenRegisteredList = false;
 
 private:
+    CTavrinDatabase* m_pDocumentDatabase = nullptr;
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -8,6 +8,7 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Summary/HistoryColumns.h"
+#include "Core/Summary/SummaryReading.h"
 
 #include <algorithm>
 
@@ -52,9 +53,9 @@ bool CNoctalHistoryIndex::ShowLoggerDetails()
         return false;
     CNoctalRecord logger;
     logger.SerialAlphabet = serialAlphabet;
-    m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
-    m_Database.GetNoctalBySerialAlphabet(logger);
-    m_Database.CloseDatabase();
+    SummaryReading reading(m_App, m_Database);
+    CTavrinDatabase& database = reading.Database();
+    database.GetNoctalBySerialAlphabet(logger);
     CPipeSensitivity sensitivity;
     m_Setting = logger.SensitivityFilter;
     m_Details = Details{serialAlphabet,
@@ -86,10 +87,10 @@ bool CNoctalHistoryIndex::FillHistory()
     const QString serialAlphabet = m_App.m_SummarySelectedSerial;
     if (serialAlphabet.isEmpty())
         return false;
-    m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
+    SummaryReading reading(m_App, m_Database);
+    CTavrinDatabase& database = reading.Database();
     std::unique_ptr<Recordset> history;
-    const bool read = m_Database.GetNoctalHistoryBySerialAlphabet(serialAlphabet, history);
-    m_Database.CloseDatabase();
+    const bool read = database.GetNoctalHistoryBySerialAlphabet(serialAlphabet, history);
     if (!read)
         return false;
     for (; !history->IsEOF(); history->MoveNext())
@@ -187,13 +188,13 @@ void CNoctalHistoryIndex::Search(int field, const QString& valueText, int valueI
                                 .arg(date.month(), 2, 10, QLatin1Char('0'))
                                 .arg(date.day(), 2, 10, QLatin1Char('0'));
         m_Rows.clear();
-        m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
+        SummaryReading reading(m_App, m_Database);
+        CTavrinDatabase& database = reading.Database();
         std::unique_ptr<Recordset> history;
-        if (m_Database.GetNoctalHistoryAroundDate(m_Details.serialAlphabet, day, field == AfterDate, false, history)) {
+        if (database.GetNoctalHistoryAroundDate(m_Details.serialAlphabet, day, field == AfterDate, false, history)) {
             for (; !history->IsEOF(); history->MoveNext())
                 m_Rows.append(MakeRow(*history));
         }
-        m_Database.CloseDatabase();
         break;
     }
     default:

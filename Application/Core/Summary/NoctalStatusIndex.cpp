@@ -8,6 +8,7 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Summary/HistoryColumns.h"
+#include "Core/Summary/SummaryReading.h"
 #include "Core/Summary/SummaryRowRules.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ QString CNoctalStatusIndex::DateText(const QDateTime& time) const
     return m_App.FormatDate(time.toString(QStringLiteral("MM/dd/yy")));
 }
 
-CNoctalStatusInfo CNoctalStatusIndex::MakeRow(const CNoctalRecord& logger)
+CNoctalStatusInfo CNoctalStatusIndex::MakeRow(CTavrinDatabase& database, const CNoctalRecord& logger)
 {
     CNoctalStatusInfo row;
     row.SerialAlphabet = logger.SerialAlphabet;
@@ -69,7 +70,7 @@ CNoctalStatusInfo CNoctalStatusIndex::MakeRow(const CNoctalRecord& logger)
     row.Notes = logger.AdditionalInformation;
     row.SensitivityName = CPipeSensitivity().GetSensitivityName(logger.SensitivityFilter);
     std::unique_ptr<Recordset> newest;
-    if (m_Database.GetNewestNoctalHistoryBySerialAlphabet(logger.SerialAlphabet, newest) && !newest->IsEOF())
+    if (database.GetNewestNoctalHistoryBySerialAlphabet(logger.SerialAlphabet, newest) && !newest->IsEOF())
         row.LastMessage = newest->DateTime(HistoryColumns::kHistoryDate);
     row.LastMessageText = DateText(row.LastMessage);
     row.InstalledText = DateText(row.Installed);
@@ -79,10 +80,11 @@ CNoctalStatusInfo CNoctalStatusIndex::MakeRow(const CNoctalRecord& logger)
 void CNoctalStatusIndex::FillList()
 {
     m_Rows.clear();
-    m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
+    SummaryReading reading(m_App, m_Database);
+    CTavrinDatabase& database = reading.Database();
     if (m_Source == Source::All) {
         std::unique_ptr<Recordset> loggers;
-        if (m_Database.GetActiveNoctalList(loggers)) {
+        if (database.GetActiveNoctalList(loggers)) {
             for (; !loggers->IsEOF(); loggers->MoveNext()) {
                 CNoctalRecord logger;
                 logger.SerialAlphabet = loggers->Text(kListSerialAlphabet);
@@ -92,7 +94,7 @@ void CNoctalStatusIndex::FillList()
                 logger.Deployed = loggers->DateTime(kListDeployed);
                 logger.AdditionalInformation = loggers->Text(kListNotes);
                 logger.SensitivityFilter = loggers->Int(kListSetting);
-                m_Rows.append(MakeRow(logger));
+                m_Rows.append(MakeRow(database, logger));
             }
         }
     } else {
@@ -102,10 +104,10 @@ void CNoctalStatusIndex::FillList()
             logger.SerialAlphabet = serialAlphabet;
             // The registered list holds active loggers only; a new logger is
             // read whatever its state.
-            const bool found = m_Source == Source::Registered ? m_Database.GetActiveNoctalDetails(logger)
-                                                              : m_Database.GetNoctalBySerialAlphabet(logger);
+            const bool found = m_Source == Source::Registered ? database.GetActiveNoctalDetails(logger)
+                                                              : database.GetNoctalBySerialAlphabet(logger);
             if (found) {
-                m_Rows.append(MakeRow(logger));
+                m_Rows.append(MakeRow(database, logger));
             } else {
                 // Deleted or made inactive since the count: the serial alone.
                 CNoctalStatusInfo row;
@@ -114,19 +116,18 @@ void CNoctalStatusIndex::FillList()
             }
         }
     }
-    m_Database.CloseDatabase();
 }
 
 bool CNoctalStatusIndex::RecountNoctals()
 {
-    m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
+    SummaryReading reading(m_App, m_Database);
+    CTavrinDatabase& database = reading.Database();
     std::unique_ptr<Recordset> loggers;
     bool counted = false;
-    if (m_Database.GetActiveNoctalList(loggers)) {
+    if (database.GetActiveNoctalList(loggers)) {
         int rows = 0;
-        counted = m_Database.SplitRegisteredNoctals(*loggers, rows);
+        counted = database.SplitRegisteredNoctals(*loggers, rows);
     }
-    m_Database.CloseDatabase();
     return counted;
 }
 

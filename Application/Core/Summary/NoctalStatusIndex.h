@@ -58,7 +58,7 @@ public:
     QList<QStringList> ExportRows() const;
 
 private:
-    CNoctalStatusInfo MakeRow(const CNoctalRecord& logger);
+    CNoctalStatusInfo MakeRow(CTavrinDatabase& database, const CNoctalRecord& logger);
     QString DateText(const QDateTime& time) const;
 
     ApplicationState& m_App;

@@ -6,6 +6,7 @@
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
+#include "Core/Summary/SummaryReading.h"
 #include "Core/Summary/SummaryRowRules.h"
 
 #include <algorithm>
@@ -73,9 +74,9 @@ int CSearchResultIndex::SearchedColumn() const
 bool CSearchResultIndex::ReadLogger(int row, CNoctalRecord& logger)
 {
     logger.SerialAlphabet = m_Rows.at(row).SerialAlphabet;
-    m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
-    const bool found = m_Database.GetActiveNoctalDetails(logger);
-    m_Database.CloseDatabase();
+    SummaryReading reading(m_App, m_Database);
+    CTavrinDatabase& database = reading.Database();
+    const bool found = database.GetActiveNoctalDetails(logger);
     return found;
 }
 

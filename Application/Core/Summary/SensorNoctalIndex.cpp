@@ -7,6 +7,7 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Summary/HistoryColumns.h"
+#include "Core/Summary/SummaryReading.h"
 #include "Core/Summary/SummaryRowRules.h"
 
 #include <algorithm>
@@ -50,9 +51,10 @@ void CSensorNoctalIndex::FillList()
 {
     using namespace ActiveNewestColumns;
     m_Rows.clear();
-    m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
+    SummaryReading reading(m_App, m_Database);
+    CTavrinDatabase& database = reading.Database();
     std::unique_ptr<Recordset> loggers;
-    if (m_Database.GetActiveNoctalsWithNewestHistory(loggers)) {
+    if (database.GetActiveNoctalsWithNewestHistory(loggers)) {
         CPipeSensitivity sensitivity;
         for (; !loggers->IsEOF(); loggers->MoveNext()) {
             CNoctalStatusAndHistoryInfo row;
@@ -78,19 +80,18 @@ void CSensorNoctalIndex::FillList()
             m_Rows.append(row);
         }
     }
-    m_Database.CloseDatabase();
 }
 
 bool CSensorNoctalIndex::RecountNoctals()
 {
-    m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
+    SummaryReading reading(m_App, m_Database);
+    CTavrinDatabase& database = reading.Database();
     std::unique_ptr<Recordset> loggers;
     bool counted = false;
-    if (m_Database.GetActiveNoctalList(loggers)) {
+    if (database.GetActiveNoctalList(loggers)) {
         int rows = 0;
-        counted = m_Database.SplitRegisteredNoctals(*loggers, rows);
+        counted = database.SplitRegisteredNoctals(*loggers, rows);
     }
-    m_Database.CloseDatabase();
     return counted;
 }
 
@@ -226,15 +227,15 @@ void CSensorNoctalIndex::Search(int field, const QString& valueText, int valueIn
                                  .arg(date.year())
                                  .arg(date.month(), 2, 10, QLatin1Char('0'))
                                  .arg(date.day(), 2, 10, QLatin1Char('0'));
-        m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
+        SummaryReading reading(m_App, m_Database);
+        CTavrinDatabase& database = reading.Database();
         // A logger whose history cannot be read is kept: nothing says it has
         // no reading since that date.
         RemoveRows([&](int row) {
             std::unique_ptr<Recordset> history;
-            return m_Database.GetNoctalHistoryAroundDate(m_Rows.at(row).SerialAlphabet, from, true, false, history)
+            return database.GetNoctalHistoryAroundDate(m_Rows.at(row).SerialAlphabet, from, true, false, history)
                 && history->IsEOF();
         });
-        m_Database.CloseDatabase();
         break;
     }
     case LevelAtLeast:

@@ -7,6 +7,7 @@
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Summary/HistoryColumns.h"
+#include "Core/Summary/SummaryReading.h"
 
 #include <QHash>
 
@@ -20,18 +21,18 @@ CSummaryStatusCounts::CSummaryStatusCounts(ApplicationState& app)
 
 bool CSummaryStatusCounts::CountNoctals()
 {
-    m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
+    SummaryReading reading(m_App, m_Database);
+    CTavrinDatabase& database = reading.Database();
     std::unique_ptr<Recordset> loggers;
     bool counted = false;
-    if (m_Database.GetActiveNoctalList(loggers)) {
+    if (database.GetActiveNoctalList(loggers)) {
         int rows = 0;
-        m_Database.SplitRegisteredNoctals(*loggers, rows);
+        database.SplitRegisteredNoctals(*loggers, rows);
         m_ActiveCount = rows;
         m_RegisteredCount = static_cast<int>(m_App.m_RegisteredSerials.size());
         m_NewCount = static_cast<int>(m_App.m_NewSerials.size());
         counted = true;
     }
-    m_Database.CloseDatabase();
     return counted;
 }
 
@@ -50,12 +51,13 @@ bool CSummaryStatusCounts::CountNoctalsInLeak()
     };
     const QStringList serialAlphabets = m_App.m_RegisteredSerials + m_App.m_NewSerials;
     m_LeakCount = 0;
-    m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
+    SummaryReading reading(m_App, m_Database);
+    CTavrinDatabase& database = reading.Database();
     // Every active logger with its newest row, read in one statement rather
     // than one look-up per logger; a logger missing from it is looked up alone.
     QHash<QString, Newest> known;
     std::unique_ptr<Recordset> active;
-    if (m_Database.GetActiveNoctalsWithNewestHistory(active)) {
+    if (database.GetActiveNoctalsWithNewestHistory(active)) {
         using namespace ActiveNewestColumns;
         for (active->MoveFirst(); !active->IsEOF(); active->MoveNext()) {
             Newest newest;
@@ -75,10 +77,10 @@ bool CSummaryStatusCounts::CountNoctalsInLeak()
         } else {
             CNoctalRecord logger;
             logger.SerialAlphabet = serialAlphabet;
-            m_Database.GetNoctalBySerialAlphabet(logger);
+            database.GetNoctalBySerialAlphabet(logger);
             newest.setting = logger.SensitivityFilter;
             std::unique_ptr<Recordset> history;
-            if (m_Database.GetNewestNoctalHistoryBySerialAlphabet(serialAlphabet, history) && !history->IsEOF()) {
+            if (database.GetNewestNoctalHistoryBySerialAlphabet(serialAlphabet, history) && !history->IsEOF()) {
                 newest.hasHistory = true;
                 newest.status = history->Text(kHistoryStatus);
                 newest.level = history->Int(kHistoryLevel);
@@ -101,7 +103,6 @@ bool CSummaryStatusCounts::CountNoctalsInLeak()
             m_OldestLeakTime = time;
         }
     }
-    m_Database.CloseDatabase();
     return true;
 }
 

@@ -60,6 +60,7 @@ CTavrinApp::~CTavrinApp()
     StopThreads();
     m_Dispatcher.reset();
     m_MainFrame.reset();
+    m_State.SetDocumentDatabase(nullptr);
     m_Document.reset();
     m_State.GetSettings().Save();
     m_State.SetUserInterface(nullptr);
@@ -147,6 +148,7 @@ bool CTavrinApp::InitInstance()
     m_Document = std::make_unique<CTavrinDoc>(m_State.Services());
     m_Document->SetInstanceLock(&m_InstanceLock);
     m_Document->GetDatabase().OpenDatabase(settings.GetDatabaseName());
+    m_State.SetDocumentDatabase(&m_Document->GetDatabase());
     connect(&m_State.GetXmlExchange(), &CCoronisXMLExchange::NoctalListsChanged, this, [this] {
         if (m_Document)
             m_Document->UpdateNoctalListViews();
