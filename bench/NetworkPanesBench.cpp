@@ -11,6 +11,7 @@
 // (NetworkPanes.mdb) and made again when the template is newer.
 
 #include "BenchLoggers.h"
+#include "BenchMain.h"
 
 #include "../tests/Support/RepeaterReportsSupport.h"
 #include "Core/DataExchange/ModemExchange.h"
@@ -39,6 +40,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -277,21 +279,13 @@ BENCHMARK(BM_GnetReportWithAreasExpanded)->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK(BM_OpenSummarySheet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ExpandArea)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-} // namespace
+// The panes are windows; the database is filled (or found filled) before the
+// first benchmark.
+const bench::Program program(bench::Program::Windows, [] {
+    if (PrepareDatabase())
+        return true;
+    std::fprintf(stderr, "the database could not be filled\n");
+    return false;
+});
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    if (!PrepareDatabase()) {
-        std::fprintf(stderr, "the database could not be filled\n");
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace

@@ -4,6 +4,7 @@
 // out, measured and drawn. The time should grow with the rows, not with
 // rows times pages.
 
+#include "BenchMain.h"
 #include "BenchSqlite.h"
 
 #include "Core/DataPane/DisplayModes.h"
@@ -13,7 +14,6 @@
 #include "Ui/DataPane/DataPane.h"
 #include "Ui/Printing/PrintDriver.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -82,15 +82,4 @@ BENCHMARK(BM_PrintAlarmHistory)
     ->Complexity(benchmark::oN);
 
 // Printing needs a GUI application: fonts and the PDF printer.
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+const bench::Program program(bench::Program::Windows);

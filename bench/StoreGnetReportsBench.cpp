@@ -14,7 +14,6 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -436,14 +435,3 @@ BENCHMARK(BM_StoreGnetReports)->Unit(benchmark::kMicrosecond)->Iterations(2000)-
 BENCHMARK(BM_StoreGnetReportsSqlite)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,7 +12,6 @@
 #include "Core/Reports/KalvoReport.h"
 #include "Core/Shell/ApplicationState.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -244,14 +243,3 @@ BENCHMARK(BM_StoreUnitReports)->Arg(5000000)->Unit(benchmark::kMicrosecond)->Ite
 BENCHMARK(BM_StoreUnitReportsSqlite)->Arg(5000000)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
