@@ -72,12 +72,10 @@ void BM_ImportCoronisXmlFile(benchmark::State& state)
     int stored = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(database);
-        if (!QFile::copy(QStringLiteral(TAVRIN_BINARY_DIR "/TVDB.dat"), database)) {
+        if (!bench::CopyTemplate(database.toStdString())) {
             state.SkipWithError("cannot copy the database template");
             return;
         }
-        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
         CoronisXmlImport import(app.Services());
         // The log file and the copy, and what ran before, are on the disk:
         // the import's commits do not wait for them.

@@ -10,6 +10,7 @@
 // The filled database is kept in the build folder between runs
 // (NetworkPanes.mdb) and made again when the template is newer.
 
+#include "BenchDatabase.h"
 #include "BenchLoggers.h"
 #include "BenchMain.h"
 
@@ -65,19 +66,13 @@ bool PrepareDatabase()
     if (cache.exists() && cache.lastModified() > QFileInfo(QString::fromLatin1(bench::TemplatePath())).lastModified())
         return true;
     const QString filling = cached + QStringLiteral(".filling");
-    QFile::remove(filling);
-    if (!bench::CopyTemplate(filling.toStdString()))
-        return false;
-    {
-        bench::Database db(filling.toStdString());
-        db.FastFill();
-        db.Exec("BEGIN");
+    const bool filled = bench::FillTemplateCopy(filling.toStdString(), [](bench::Database& db) {
         for (int area = 0; area < kAreas; ++area)
             bench::FillLoggers(db, kAreaNames[area], kLoggersPerArea, kDaysPerLogger,
                                kFirstSerial + area * kLoggersPerArea);
-        db.Exec("COMMIT");
-        db.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
-    }
+    });
+    if (!filled)
+        return false;
     QFile::remove(cached);
     return QFile::rename(filling, cached);
 }
