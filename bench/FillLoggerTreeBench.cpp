@@ -3,59 +3,35 @@
 // The newest row of each logger decides its picture; it is found by the
 // history's serial-alphabet and date index, one seek per logger.
 
+#include "BenchDatabase.h"
 #include "BenchLoggers.h"
 
-#include "Core/Document/TavrinDoc.h"
 #include "Core/LocationPane/LocationTreeRows.h"
-#include "Core/Shell/ApplicationState.h"
-#include "Core/Shell/RegistrySettings.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
 constexpr int kLoggers = 10000;
 constexpr int kDaysPerLogger = 365;
 
-class PrefilledDatabase
+void FillArea(bench::Database& db, std::int64_t)
 {
-public:
-    PrefilledDatabase()
-    {
-        const QString file = folder.filePath(QStringLiteral("Bench.mdb"));
-        if (!bench::CopyTemplate(file.toStdString()))
-            return;
-        bench::Database db(file.toStdString());
-        db.FastFill();
-        db.Exec("BEGIN");
-        bench::FillLoggers(db, "Centro", kLoggers, kDaysPerLogger);
-        db.Exec("COMMIT");
-        path = file;
-    }
-
-    QTemporaryDir folder;
-    QString path;
-};
+    bench::FillLoggers(db, "Centro", kLoggers, kDaysPerLogger);
+}
 
 void BM_FillArea(benchmark::State& state)
 {
-    static PrefilledDatabase prefilled;
-    ApplicationState app(prefilled.folder.filePath(QStringLiteral("Tavrin.conf")));
-    app.GetSettings().SetDatabaseName(prefilled.path);
-    CTavrinDoc document(app.Services());
-    if (prefilled.path.isEmpty() || !document.GetDatabase().IsOpen()) {
+    const bench::PrefilledDatabase& prefilled = bench::Prefilled(0, FillArea);
+    bench::OpenDocument open(prefilled);
+    if (prefilled.path.isEmpty() || !open.IsOpen()) {
         state.SkipWithError("no database");
         return;
     }
     qsizetype listed = 0;
     for (auto _ : state) {
         QList<LoggerRow> rows;
-        if (!LocationTreeRows(document).ReadLoggers(QStringLiteral("Centro"), rows)) {
+        if (!LocationTreeRows(*open.document).ReadLoggers(QStringLiteral("Centro"), rows)) {
             state.SkipWithError("the loggers were not read");
             break;
         }
@@ -69,14 +45,3 @@ void BM_FillArea(benchmark::State& state)
 BENCHMARK(BM_FillArea)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

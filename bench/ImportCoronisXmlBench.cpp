@@ -12,7 +12,6 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,12 +72,10 @@ void BM_ImportCoronisXmlFile(benchmark::State& state)
     int stored = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(database);
-        if (!QFile::copy(QStringLiteral(TAVRIN_BINARY_DIR "/TVDB.dat"), database)) {
+        if (!bench::CopyTemplate(database.toStdString())) {
             state.SkipWithError("cannot copy the database template");
             return;
         }
-        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
         CoronisXmlImport import(app.Services());
         // The log file and the copy, and what ran before, are on the disk:
         // the import's commits do not wait for them.
@@ -317,12 +314,3 @@ void BM_ImportCoronisXmlFileSqlite(benchmark::State& state)
 
 BENCHMARK(BM_ImportCoronisXmlFile)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_ImportCoronisXmlFileSqlite)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

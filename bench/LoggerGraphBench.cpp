@@ -3,16 +3,10 @@
 // judgement of every day and the draw list of bars, axes, labels and the
 // information block, as every repaint of the pane builds it.
 
-#include "BenchSqlite.h"
+#include "BenchDatabase.h"
 
-#include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
 #include "Core/GraphPane/GraphPage.h"
-#include "Core/Shell/ApplicationState.h"
-#include "Core/Shell/RegistrySettings.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -22,14 +16,7 @@ constexpr int kReadings = 3650;
 
 void BM_LoggerGraph(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("Bench.mdb"));
-    if (!bench::CopyTemplate(file.toStdString())) {
-        state.SkipWithError("no template");
-        return;
-    }
-    {
-        bench::Database db(file.toStdString());
+    const bench::PrefilledDatabase prefilled([](bench::Database& db) {
         db.Exec("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, SensitivityFilter, LocationNumber, Address1)"
                 " VALUES ('10000001', 'Norte', '10000001 (a)', 10, 'LOC-1', 'Calle Mayor 4')");
         bench::Statement readings(
@@ -39,12 +26,14 @@ void BM_LoggerGraph(benchmark::State& state)
             " SELECT '10000001', 'Norte', '10000001 (a)', datetime('2015-01-01', '+' || i || ' days'),"
             " CASE WHEN i % 7 = 0 THEN 'Leak' ELSE 'No Leak' END, 20 + i % 60, 5 + i % 30 FROM n");
         readings.Bind(1, kReadings).Run();
+    });
+    if (prefilled.path.isEmpty()) {
+        state.SkipWithError("no template");
+        return;
     }
 
-    ApplicationState app(folder.filePath(QStringLiteral("Tavrin.conf")));
-    app.GetSettings().SetDatabaseName(file);
-    CTavrinDoc document(app.Services());
-    CGraphPage page(app, document);
+    bench::OpenDocument open(prefilled);
+    CGraphPage page(open.app, *open.document);
     CUpdateHint hint(DisplayKind::Logger);
     hint.SetFirstText(QStringLiteral("10000001 (a)"));
     hint.SetSecondText(QStringLiteral("Norte"));
@@ -65,14 +54,3 @@ void BM_LoggerGraph(benchmark::State& state)
 BENCHMARK(BM_LoggerGraph)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,20 +2,13 @@
 // years of days) with its rows, pictures and records, and the counts of a
 // database of 10,000 loggers (a month of days each).
 
+#include "BenchDatabase.h"
 #include "BenchLoggers.h"
 
 #include "Core/DataPane/DisplayModes.h"
 #include "Core/DataPane/LoggerListRows.h"
-#include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/ApplicationState.h"
-#include "Core/Shell/RegistrySettings.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -23,53 +16,21 @@ constexpr int kLoggers = 10000;
 constexpr int kDaysPerLogger = 30;
 constexpr int kLongHistory = 3650;
 
-class PrefilledDatabase
+const bench::PrefilledDatabase& Prefilled()
 {
-public:
-    PrefilledDatabase()
-    {
-        const QString file = folder.filePath(QStringLiteral("Bench.mdb"));
-        if (!bench::CopyTemplate(file.toStdString()))
-            return;
-        bench::Database db(file.toStdString());
-        db.FastFill();
-        db.Exec("BEGIN");
+    return bench::Prefilled(0, [](bench::Database& db, std::int64_t) {
         bench::FillLoggers(db, "Centro", kLoggers, kDaysPerLogger);
         // The logger with the long history stands in an area of its own.
         bench::FillLoggers(db, "Sur", 1, kLongHistory, 20000000);
-        db.Exec("COMMIT");
-        path = file;
-    }
-
-    QTemporaryDir folder;
-    QString path;
-};
-
-PrefilledDatabase& Prefilled()
-{
-    static PrefilledDatabase database;
-    return database;
+    });
 }
-
-struct Document
-{
-    explicit Document(const PrefilledDatabase& prefilled)
-        : app(prefilled.folder.filePath(QStringLiteral("Tavrin.conf")))
-    {
-        app.GetSettings().SetDatabaseName(prefilled.path);
-        document = std::make_unique<CTavrinDoc>(app.Services());
-    }
-
-    ApplicationState app;
-    std::unique_ptr<CTavrinDoc> document;
-};
 
 void Fill(benchmark::State& state, int mode, const CUpdateHint& hint, size_t expectedRows,
           const QString& expectedFirstCell)
 {
-    PrefilledDatabase& prefilled = Prefilled();
-    Document open(prefilled);
-    if (prefilled.path.isEmpty() || !open.document->GetDatabase().IsOpen()) {
+    const bench::PrefilledDatabase& prefilled = Prefilled();
+    bench::OpenDocument open(prefilled);
+    if (prefilled.path.isEmpty() || !open.IsOpen()) {
         state.SkipWithError("no database");
         return;
     }
@@ -99,8 +60,7 @@ void BM_FillDatabaseSummary(benchmark::State& state)
 
 void BM_SortLoggerHistoryByDate(benchmark::State& state)
 {
-    PrefilledDatabase& prefilled = Prefilled();
-    Document open(prefilled);
+    bench::OpenDocument open(Prefilled());
     CUpdateHint hint(DISPLAY_NOCTAL_HISTORY);
     hint.SetFirstText(QStringLiteral("20000000 (a)"));
     hint.SetSecondText(QStringLiteral("Sur"));
@@ -122,14 +82,3 @@ BENCHMARK(BM_FillDatabaseSummary)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SortLoggerHistoryByDate)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,9 @@
 // The filled database is kept in the build folder between runs
 // (NetworkPanes.mdb) and made again when the template is newer.
 
+#include "BenchDatabase.h"
 #include "BenchLoggers.h"
+#include "BenchMain.h"
 
 #include "../tests/Support/RepeaterReportsSupport.h"
 #include "Core/DataExchange/ModemExchange.h"
@@ -39,6 +41,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -63,19 +66,13 @@ bool PrepareDatabase()
     if (cache.exists() && cache.lastModified() > QFileInfo(QString::fromLatin1(bench::TemplatePath())).lastModified())
         return true;
     const QString filling = cached + QStringLiteral(".filling");
-    QFile::remove(filling);
-    if (!bench::CopyTemplate(filling.toStdString()))
-        return false;
-    {
-        bench::Database db(filling.toStdString());
-        db.FastFill();
-        db.Exec("BEGIN");
+    const bool filled = bench::FillTemplateCopy(filling.toStdString(), [](bench::Database& db) {
         for (int area = 0; area < kAreas; ++area)
             bench::FillLoggers(db, kAreaNames[area], kLoggersPerArea, kDaysPerLogger,
                                kFirstSerial + area * kLoggersPerArea);
-        db.Exec("COMMIT");
-        db.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
-    }
+    });
+    if (!filled)
+        return false;
     QFile::remove(cached);
     return QFile::rename(filling, cached);
 }
@@ -279,21 +276,13 @@ BENCHMARK(BM_GnetReportWithAreasExpanded)->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK(BM_OpenSummarySheet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ExpandArea)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-} // namespace
+// The panes are windows; the database is filled (or found filled) before the
+// first benchmark.
+const bench::Program program(bench::Program::Windows, [] {
+    if (PrepareDatabase())
+        return true;
+    std::fprintf(stderr, "the database could not be filled\n");
+    return false;
+});
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    if (!PrepareDatabase()) {
-        std::fprintf(stderr, "the database could not be filled\n");
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace

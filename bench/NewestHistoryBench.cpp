@@ -3,20 +3,17 @@
 // 5,000,000 history rows: the whole saved query read, and the in-leak filter
 // of one DMA as the location tree asks for it.
 
-#include "BenchSqlite.h"
+#include "BenchDatabase.h"
 
 #include "Core/Database/Recordset.h"
 #include "Core/Database/SqlConnection.h"
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Shell/ApplicationState.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 
 namespace {
@@ -24,51 +21,33 @@ namespace {
 constexpr int kUnits = 1000;
 constexpr int kInLeakFilter = 2;
 
-class PrefilledDatabase
+// The units and their history, one database per history size.
+void FillUnits(bench::Database& db, std::int64_t historyRows)
 {
-public:
-    explicit PrefilledDatabase(int historyRows)
-    {
-        const QString file = folder.filePath(QStringLiteral("Bench.mdb"));
-        if (!bench::CopyTemplate(file.toStdString()))
-            return;
-        bench::Database db(file.toStdString());
-        db.FastFill();
-        db.Exec("BEGIN");
-        bench::Statement units(
-            db.Handle(),
-            "INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber)"
-            " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
-            " SELECT printf('LOC-%04d', i), 'DMA-' || (i % 20), 'S' || i, printf('+34600%06d', i) FROM n");
-        units.Bind(1, kUnits).Run();
-        // Every unit's days back from 2010, a leak one day in seven.
-        bench::Statement history(
-            db.Handle(),
-            "INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread)"
-            " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
-            " SELECT printf('LOC-%04d', i % 1000), CASE WHEN (i / 1000) % 7 = 0 THEN 'Leak' ELSE 'No Leak' END,"
-            " datetime(1262304000 - (i / 1000 + 1) * 86400, 'unixepoch'), 30, 4 FROM n");
-        history.Bind(1, historyRows).Run();
-        db.Exec("COMMIT");
-        path = file;
-    }
+    bench::Statement units(
+        db.Handle(),
+        "INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber)"
+        " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
+        " SELECT printf('LOC-%04d', i), 'DMA-' || (i % 20), 'S' || i, printf('+34600%06d', i) FROM n");
+    units.Bind(1, kUnits).Run();
+    // Every unit's days back from 2010, a leak one day in seven.
+    bench::Statement history(
+        db.Handle(),
+        "INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread)"
+        " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
+        " SELECT printf('LOC-%04d', i % 1000), CASE WHEN (i / 1000) % 7 = 0 THEN 'Leak' ELSE 'No Leak' END,"
+        " datetime(1262304000 - (i / 1000 + 1) * 86400, 'unixepoch'), 30, 4 FROM n");
+    history.Bind(1, historyRows).Run();
+}
 
-    QTemporaryDir folder;
-    QString path;
-};
-
-PrefilledDatabase& Prefilled(int historyRows)
+const bench::PrefilledDatabase& Prefilled(std::int64_t historyRows)
 {
-    static std::map<int, std::unique_ptr<PrefilledDatabase>> databases;
-    std::unique_ptr<PrefilledDatabase>& database = databases[historyRows];
-    if (!database)
-        database = std::make_unique<PrefilledDatabase>(historyRows);
-    return *database;
+    return bench::Prefilled(historyRows, FillUnits);
 }
 
 void BM_NewestHistoryEntries(benchmark::State& state)
 {
-    PrefilledDatabase& prefilled = Prefilled(static_cast<int>(state.range(0)));
+    const bench::PrefilledDatabase& prefilled = Prefilled(state.range(0));
     SqlConnection connection;
     if (prefilled.path.isEmpty() || connection.Open(prefilled.path) != SqlConnection::OpenResult::Opened) {
         state.SkipWithError("no database");
@@ -89,8 +68,8 @@ void BM_NewestHistoryEntries(benchmark::State& state)
 
 void BM_InLeakFilter(benchmark::State& state)
 {
-    PrefilledDatabase& prefilled = Prefilled(static_cast<int>(state.range(0)));
-    ApplicationState app(prefilled.folder.filePath(QStringLiteral("Tavrin.conf")));
+    const bench::PrefilledDatabase& prefilled = Prefilled(state.range(0));
+    ApplicationState app(prefilled.FilePath(QStringLiteral("Tavrin.conf")));
     CTavrinDatabase database(app.Services());
     if (prefilled.path.isEmpty() || !database.OpenDatabase(prefilled.path)) {
         state.SkipWithError("no database");
@@ -114,14 +93,3 @@ BENCHMARK(BM_NewestHistoryEntries)->Arg(1000000)->Arg(5000000)->Unit(benchmark::
 BENCHMARK(BM_InLeakFilter)->Arg(1000000)->Arg(5000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

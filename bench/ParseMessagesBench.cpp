@@ -119,4 +119,3 @@ void BM_ParseMessages(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ParseMessages)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK_MAIN();

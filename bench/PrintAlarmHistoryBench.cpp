@@ -4,19 +4,15 @@
 // out, measured and drawn. The time should grow with the rows, not with
 // rows times pages.
 
-#include "BenchSqlite.h"
+#include "BenchDatabase.h"
+#include "BenchMain.h"
 
 #include "Core/DataPane/DisplayModes.h"
-#include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/ApplicationState.h"
-#include "Core/Shell/RegistrySettings.h"
 #include "Ui/DataPane/DataPane.h"
 #include "Ui/Printing/PrintDriver.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -25,14 +21,7 @@ namespace {
 void BM_PrintAlarmHistory(benchmark::State& state)
 {
     const int alarms = static_cast<int>(state.range(0));
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("Bench.mdb"));
-    if (!bench::CopyTemplate(file.toStdString())) {
-        state.SkipWithError("no template");
-        return;
-    }
-    {
-        bench::Database db(file.toStdString());
+    const bench::PrefilledDatabase prefilled([alarms](bench::Database& db) {
         bench::Statement fill(
             db.Handle(),
             "INSERT INTO tAlarmHistory (EventID, NoctalSerialAlphabet, KSRECUNumber, KSRSerial, KSRTel, DateTime,"
@@ -42,16 +31,18 @@ void BM_PrintAlarmHistory(benchmark::State& state)
             " printf('+34600%06d', i % 50), datetime('2020-01-01', '+' || (i / 10) || ' hours'),"
             " CASE WHEN i % 3 = 0 THEN 'No Programado' ELSE 'Programado' END, 'Bateria Baja', 'Fuga' FROM n");
         fill.Bind(1, static_cast<std::int64_t>(alarms)).Run();
+    });
+    if (prefilled.path.isEmpty()) {
+        state.SkipWithError("no template");
+        return;
     }
 
-    ApplicationState app(folder.filePath(QStringLiteral("Tavrin.conf")));
-    app.GetSettings().SetDatabaseName(file);
-    CTavrinDoc document(app.Services());
-    CDataPane pane(app, document);
+    bench::OpenDocument open(prefilled);
+    CDataPane pane(open.app, *open.document);
     pane.OnInitialUpdate();
     pane.SetDisplayMode(DISPLAY_ALARM_HISTORY);
 
-    const QString pdf = folder.filePath(QStringLiteral("alarms.pdf"));
+    const QString pdf = prefilled.FilePath(QStringLiteral("alarms.pdf"));
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -82,15 +73,4 @@ BENCHMARK(BM_PrintAlarmHistory)
     ->Complexity(benchmark::oN);
 
 // Printing needs a GUI application: fonts and the PDF printer.
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+const bench::Program program(bench::Program::Windows);

@@ -4,7 +4,7 @@
 // Beside it, the same logical work straight on SQLite with the fewest
 // statements, each prepared once.
 
-#include "BenchSqlite.h"
+#include "BenchDatabase.h"
 
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Reports/NoctalReportEntry.h"
@@ -13,9 +13,6 @@
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -55,87 +52,64 @@ std::string DayText(const QDate& day)
 // The VELMOR repeaters, the loggers they relay with their leak-state rows and
 // a year of history, filled once straight through SQLite, then copied for the
 // program and for the baseline so that both store into the same rows.
-class PrefilledDatabase
+void FillNetwork(bench::Database& db, std::int64_t)
 {
-public:
-    PrefilledDatabase()
-    {
-        const std::string seed = folder.filePath(QStringLiteral("Seed.mdb")).toStdString();
-        if (!bench::CopyTemplate(seed))
-            return;
-        {
-            bench::Database db(seed);
-            db.FastFill();
-            db.Exec("BEGIN");
-            bench::Statement repeater(db.Handle(),
-                                      "INSERT INTO tSMSRepeaterConfiguration (SerialNumber, SMSTelNumber, RepeaterType,"
-                                      " PendingStatus) VALUES (?, ?, 'VELMOR', 'No')");
-            bench::Statement alarms(
-                db.Handle(),
-                "INSERT INTO tSMSRepeaterAlarmConfig (KSRSerial, KSRTel, [N+ChangeofLeakStateAlarm],"
-                " KSRLowGSMAlarmThreshold, KSRLowGSMAlarmState) VALUES (?, ?, 'B', '10', 1)");
-            bench::Statement info(db.Handle(),
-                                  "INSERT INTO tSMSRepeaterInfoForTrainedEngineer (KSRSerial, KSRTel) VALUES (?, ?)");
-            for (int i = 0; i < kRepeaters; ++i) {
-                const std::string serial = Utf8(QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0')));
-                const std::string number = Utf8(RepeaterNumber(i));
-                for (bench::Statement* statement : {&repeater, &alarms, &info})
-                    statement->Bind(1, serial).Bind(2, number).Run();
-            }
-
-            bench::Statement logger(db.Handle(),
-                                    "INSERT INTO tNoctal (Serial, Database, Deployed, SMSRepeaterTEL, Serial_Alphabet,"
-                                    " SensitivityFilter) VALUES (?, ?, '2022-12-01 00:00:00', ?, ?, ?)");
-            bench::Statement leakState(
-                db.Handle(),
-                "INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion) VALUES (?, ?, ?)");
-            std::vector<std::string> serials;
-            std::vector<std::string> alphabets;
-            std::vector<std::string> areas;
-            for (int i = 0; i < kLoggers; ++i) {
-                serials.push_back(Utf8(Serial(i)));
-                alphabets.push_back(serials.back() + " (a)");
-                areas.push_back(Utf8(QStringLiteral("Area %1").arg(i % 50)));
-                logger.Bind(1, serials[i])
-                    .Bind(2, areas[i])
-                    .Bind(3, Utf8(RepeaterNumber(i / kLoggersPerReport)))
-                    .Bind(4, alphabets[i])
-                    .Bind(5, i % 4 == 0 ? 12 : 15)
-                    .Run();
-                leakState.Bind(1, serials[i]).Bind(2, alphabets[i]).Bind(3, areas[i]).Run();
-            }
-            // Day by day, as the repeaters report them: a leak every ninth day.
-            bench::Statement history(db.Handle(),
-                                     "INSERT INTO tNoctalHistory (Serial, Database, Date, Status, Level, Spread,"
-                                     " Serial_Alphabet) VALUES (?, ?, ?, ?, ?, 10, ?)");
-            for (int day = 0; day < kDaysPerLogger; ++day) {
-                const std::string date = DayText(kFirstStoredDay.addDays(day));
-                const bool leak = day % 9 == 0;
-                for (int i = 0; i < kLoggers; ++i)
-                    history.Bind(1, serials[i])
-                        .Bind(2, areas[i])
-                        .Bind(3, date)
-                        .Bind(4, leak ? "Leak" : "No Leak")
-                        .Bind(5, leak ? 45 : 20)
-                        .Bind(6, alphabets[i])
-                        .Run();
-            }
-            db.Exec("COMMIT");
-        }
-        tavrin = folder.filePath(QStringLiteral("Tavrin.mdb"));
-        sqlite = folder.filePath(QStringLiteral("Sqlite.mdb"));
-        bench::SplitSeed(seed, tavrin.toStdString(), sqlite.toStdString());
+    bench::Statement repeater(db.Handle(),
+                              "INSERT INTO tSMSRepeaterConfiguration (SerialNumber, SMSTelNumber, RepeaterType,"
+                              " PendingStatus) VALUES (?, ?, 'VELMOR', 'No')");
+    bench::Statement alarms(db.Handle(),
+                            "INSERT INTO tSMSRepeaterAlarmConfig (KSRSerial, KSRTel, [N+ChangeofLeakStateAlarm],"
+                            " KSRLowGSMAlarmThreshold, KSRLowGSMAlarmState) VALUES (?, ?, 'B', '10', 1)");
+    bench::Statement info(db.Handle(),
+                          "INSERT INTO tSMSRepeaterInfoForTrainedEngineer (KSRSerial, KSRTel) VALUES (?, ?)");
+    for (int i = 0; i < kRepeaters; ++i) {
+        const std::string serial = Utf8(QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0')));
+        const std::string number = Utf8(RepeaterNumber(i));
+        for (bench::Statement* statement : {&repeater, &alarms, &info})
+            statement->Bind(1, serial).Bind(2, number).Run();
     }
 
-    QTemporaryDir folder;
-    QString tavrin;
-    QString sqlite;
-};
+    bench::Statement logger(db.Handle(),
+                            "INSERT INTO tNoctal (Serial, Database, Deployed, SMSRepeaterTEL, Serial_Alphabet,"
+                            " SensitivityFilter) VALUES (?, ?, '2022-12-01 00:00:00', ?, ?, ?)");
+    bench::Statement leakState(
+        db.Handle(), "INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion) VALUES (?, ?, ?)");
+    std::vector<std::string> serials;
+    std::vector<std::string> alphabets;
+    std::vector<std::string> areas;
+    for (int i = 0; i < kLoggers; ++i) {
+        serials.push_back(Utf8(Serial(i)));
+        alphabets.push_back(serials.back() + " (a)");
+        areas.push_back(Utf8(QStringLiteral("Area %1").arg(i % 50)));
+        logger.Bind(1, serials[i])
+            .Bind(2, areas[i])
+            .Bind(3, Utf8(RepeaterNumber(i / kLoggersPerReport)))
+            .Bind(4, alphabets[i])
+            .Bind(5, i % 4 == 0 ? 12 : 15)
+            .Run();
+        leakState.Bind(1, serials[i]).Bind(2, alphabets[i]).Bind(3, areas[i]).Run();
+    }
+    // Day by day, as the repeaters report them: a leak every ninth day.
+    bench::Statement history(db.Handle(),
+                             "INSERT INTO tNoctalHistory (Serial, Database, Date, Status, Level, Spread,"
+                             " Serial_Alphabet) VALUES (?, ?, ?, ?, ?, 10, ?)");
+    for (int day = 0; day < kDaysPerLogger; ++day) {
+        const std::string date = DayText(kFirstStoredDay.addDays(day));
+        const bool leak = day % 9 == 0;
+        for (int i = 0; i < kLoggers; ++i)
+            history.Bind(1, serials[i])
+                .Bind(2, areas[i])
+                .Bind(3, date)
+                .Bind(4, leak ? "Leak" : "No Leak")
+                .Bind(5, leak ? 45 : 20)
+                .Bind(6, alphabets[i])
+                .Run();
+    }
+}
 
-PrefilledDatabase& Prefilled()
+const bench::PrefilledDatabase& Prefilled()
 {
-    static PrefilledDatabase database;
-    return database;
+    return bench::Prefilled(0, FillNetwork, bench::PrefilledDatabase::ProgramAndBaseline);
 }
 
 // One GNET report of repeater r for a day after the stored year, as its
@@ -180,15 +154,15 @@ std::vector<QList<CNoctalReportEntry>> MakeReports()
 
 void BM_StoreGnetReports(benchmark::State& state)
 {
-    PrefilledDatabase& prefilled = Prefilled();
-    if (prefilled.tavrin.isEmpty()) {
+    const bench::PrefilledDatabase& prefilled = Prefilled();
+    if (prefilled.path.isEmpty()) {
         state.SkipWithError("no database template");
         return;
     }
-    ApplicationState app(prefilled.folder.filePath(QStringLiteral("Tavrin.conf")));
-    app.GetSettings().SetDatabaseName(prefilled.tavrin);
+    ApplicationState app(prefilled.FilePath(QStringLiteral("Tavrin.conf")));
+    app.GetSettings().SetDatabaseName(prefilled.path);
     CTavrinDatabase database(app.Services());
-    if (!database.OpenDatabase(prefilled.tavrin)) {
+    if (!database.OpenDatabase(prefilled.path)) {
         state.SkipWithError("cannot open the database");
         return;
     }
@@ -263,12 +237,12 @@ BaselineReport ToBaseline(const QList<CNoctalReportEntry>& report)
 // set-up is a configured VELMOR, so no automatic "GET CONFIG" is due.
 void BM_StoreGnetReportsSqlite(benchmark::State& state)
 {
-    PrefilledDatabase& prefilled = Prefilled();
-    if (prefilled.sqlite.isEmpty()) {
+    const bench::PrefilledDatabase& prefilled = Prefilled();
+    if (prefilled.baseline.isEmpty()) {
         state.SkipWithError("no database template");
         return;
     }
-    bench::Database db(prefilled.sqlite.toStdString());
+    bench::Database db(prefilled.baseline.toStdString());
     bench::Statement begin(db.Handle(), "BEGIN");
     bench::Statement commit(db.Handle(), "COMMIT");
     bench::Statement findRepeater(
@@ -436,14 +410,3 @@ BENCHMARK(BM_StoreGnetReports)->Unit(benchmark::kMicrosecond)->Iterations(2000)-
 BENCHMARK(BM_StoreGnetReportsSqlite)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

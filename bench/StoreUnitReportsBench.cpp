@@ -3,7 +3,7 @@
 // work the main thread does for every data report a unit sends. Beside it,
 // the same statements straight on SQLite, prepared once.
 
-#include "BenchSqlite.h"
+#include "BenchDatabase.h"
 
 #include "../tests/Support/ReceivedSmsBuilders.h"
 
@@ -11,9 +11,6 @@
 #include "Core/Reports/IncomingSms.h"
 #include "Core/Reports/KalvoReport.h"
 #include "Core/Shell/ApplicationState.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -62,62 +59,37 @@ CKalvoReport MakeReport(int unit, qint32 firstEntryTime)
     return report;
 }
 
-// The template with the units and their history, filled once per history
-// size straight through SQLite, then copied for the program and for the
-// baseline so that both store into the same rows.
-class PrefilledDatabase
+// The units and their history, filled once per history size straight
+// through SQLite, then copied for the program and for the baseline so that
+// both store into the same rows.
+void FillUnits(bench::Database& db, std::int64_t historyRows)
 {
-public:
-    explicit PrefilledDatabase(int historyRows)
-    {
-        const std::string seed = folder.filePath(QStringLiteral("Seed.mdb")).toStdString();
-        if (!bench::CopyTemplate(seed))
-            return;
-        {
-            bench::Database db(seed);
-            db.FastFill();
-            db.Exec("BEGIN");
-            bench::Statement unit(db.Handle(),
-                                  "INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber) VALUES (?, ?, ?, ?)");
-            for (int i = 0; i < kUnits; ++i) {
-                unit.Bind(1, Location(i).toStdString())
-                    .Bind(2, QStringLiteral("DMA-%1").arg(i % 20).toStdString())
-                    .Bind(3, QStringLiteral("S%1").arg(i).toStdString())
-                    .Bind(4, (QLatin1Char('+') + SimDigits(i)).toStdString())
-                    .Run();
-            }
-            // Earlier days of every unit, before the days the benchmark stores.
-            bench::Statement history(
-                db.Handle(),
-                "INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread) VALUES (?, ?, ?, 30, 4)");
-            const int daysPerUnit = historyRows / kUnits;
-            for (int i = 0; i < kUnits; ++i) {
-                const std::string location = Location(i).toStdString();
-                for (int day = 0; day < daysPerUnit; ++day)
-                    history.Bind(1, location)
-                        .Bind(2, day % 7 == 0 ? "Leak" : "No Leak")
-                        .Bind(3, bench::UtcText(kFirstDay - static_cast<qint64>(day + 1) * kDay))
-                        .Run();
-            }
-            db.Exec("COMMIT");
-        }
-        tavrin = folder.filePath(QStringLiteral("Tavrin.mdb"));
-        sqlite = folder.filePath(QStringLiteral("Sqlite.mdb"));
-        bench::SplitSeed(seed, tavrin.toStdString(), sqlite.toStdString());
+    bench::Statement unit(db.Handle(),
+                          "INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber) VALUES (?, ?, ?, ?)");
+    for (int i = 0; i < kUnits; ++i) {
+        unit.Bind(1, Location(i).toStdString())
+            .Bind(2, QStringLiteral("DMA-%1").arg(i % 20).toStdString())
+            .Bind(3, QStringLiteral("S%1").arg(i).toStdString())
+            .Bind(4, (QLatin1Char('+') + SimDigits(i)).toStdString())
+            .Run();
     }
+    // Earlier days of every unit, before the days the benchmark stores.
+    bench::Statement history(
+        db.Handle(), "INSERT INTO tHistory (LocationRef, Status, DateTime, Level, Spread) VALUES (?, ?, ?, 30, 4)");
+    const int daysPerUnit = static_cast<int>(historyRows / kUnits);
+    for (int i = 0; i < kUnits; ++i) {
+        const std::string location = Location(i).toStdString();
+        for (int day = 0; day < daysPerUnit; ++day)
+            history.Bind(1, location)
+                .Bind(2, day % 7 == 0 ? "Leak" : "No Leak")
+                .Bind(3, bench::UtcText(kFirstDay - static_cast<qint64>(day + 1) * kDay))
+                .Run();
+    }
+}
 
-    QTemporaryDir folder;
-    QString tavrin;
-    QString sqlite;
-};
-
-PrefilledDatabase& Prefilled(int historyRows)
+const bench::PrefilledDatabase& Prefilled(std::int64_t historyRows)
 {
-    static std::map<int, std::unique_ptr<PrefilledDatabase>> databases;
-    std::unique_ptr<PrefilledDatabase>& database = databases[historyRows];
-    if (!database)
-        database = std::make_unique<PrefilledDatabase>(historyRows);
-    return *database;
+    return bench::Prefilled(historyRows, FillUnits, bench::PrefilledDatabase::ProgramAndBaseline);
 }
 
 // Reports of new days for every unit; each round of units moves on by two
@@ -126,14 +98,14 @@ constexpr int kRounds = 4;
 
 void BM_StoreUnitReports(benchmark::State& state)
 {
-    PrefilledDatabase& prefilled = Prefilled(static_cast<int>(state.range(0)));
-    if (prefilled.tavrin.isEmpty()) {
+    const bench::PrefilledDatabase& prefilled = Prefilled(state.range(0));
+    if (prefilled.path.isEmpty()) {
         state.SkipWithError("no database template");
         return;
     }
-    ApplicationState app(prefilled.folder.filePath(QStringLiteral("Tavrin.conf")));
+    ApplicationState app(prefilled.FilePath(QStringLiteral("Tavrin.conf")));
     CTavrinDatabase database(app.Services());
-    if (!database.OpenDatabase(prefilled.tavrin)) {
+    if (!database.OpenDatabase(prefilled.path)) {
         state.SkipWithError("cannot open the database");
         return;
     }
@@ -162,12 +134,12 @@ void BM_StoreUnitReports(benchmark::State& state)
 // updated, one transaction), each prepared once.
 void BM_StoreUnitReportsSqlite(benchmark::State& state)
 {
-    PrefilledDatabase& prefilled = Prefilled(static_cast<int>(state.range(0)));
-    if (prefilled.sqlite.isEmpty()) {
+    const bench::PrefilledDatabase& prefilled = Prefilled(state.range(0));
+    if (prefilled.baseline.isEmpty()) {
         state.SkipWithError("no database template");
         return;
     }
-    bench::Database db(prefilled.sqlite.toStdString());
+    bench::Database db(prefilled.baseline.toStdString());
     bench::Statement findUnit(db.Handle(),
                               "SELECT LocationRef, DMA FROM tKalvo WHERE SIMNumber = ? AND Dormant = 0 LIMIT 2");
     bench::Statement begin(db.Handle(), "BEGIN");
@@ -244,14 +216,3 @@ BENCHMARK(BM_StoreUnitReports)->Arg(5000000)->Unit(benchmark::kMicrosecond)->Ite
 BENCHMARK(BM_StoreUnitReportsSqlite)->Arg(5000000)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

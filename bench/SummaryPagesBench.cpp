@@ -4,15 +4,13 @@
 // logger with its leak-state days and newest reading), with 10,000 loggers
 // whose history holds 3,650,000 rows (a year of days each).
 
+#include "BenchDatabase.h"
 #include "BenchLoggers.h"
 
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Summary/SensorNoctalIndex.h"
 #include "Core/Summary/SummaryStatusCounts.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -21,39 +19,20 @@ namespace {
 constexpr int kLoggers = 10000;
 constexpr int kDaysPerLogger = 365;
 
-class PrefilledDatabase
+const bench::PrefilledDatabase& Prefilled()
 {
-public:
-    PrefilledDatabase()
-    {
-        const QString file = folder.filePath(QStringLiteral("Bench.mdb"));
-        if (!bench::CopyTemplate(file.toStdString()))
-            return;
-        bench::Database db(file.toStdString());
-        db.FastFill();
-        db.Exec("BEGIN");
+    return bench::Prefilled(0, [](bench::Database& db, std::int64_t) {
         bench::FillLoggers(db, "Centro", kLoggers, kDaysPerLogger);
         // Every third logger has a location number.
         db.Exec("UPDATE tNoctal SET LocationNumber = printf('L-%d', CAST(Serial AS INTEGER) - 10000000)"
                 " WHERE (CAST(Serial AS INTEGER) - 10000000) % 3 = 0");
-        db.Exec("COMMIT");
-        path = file;
-    }
-
-    QTemporaryDir folder;
-    QString path;
-};
-
-PrefilledDatabase& Prefilled()
-{
-    static PrefilledDatabase prefilled;
-    return prefilled;
+    });
 }
 
 void BM_StatusPage(benchmark::State& state)
 {
-    PrefilledDatabase& prefilled = Prefilled();
-    ApplicationState app(prefilled.folder.filePath(QStringLiteral("Tavrin.conf")));
+    const bench::PrefilledDatabase& prefilled = Prefilled();
+    ApplicationState app(prefilled.FilePath(QStringLiteral("Tavrin.conf")));
     app.GetSettings().SetDatabaseName(prefilled.path);
     int active = 0;
     int inLeak = 0;
@@ -74,8 +53,8 @@ void BM_StatusPage(benchmark::State& state)
 
 void BM_SensorIndexPage(benchmark::State& state)
 {
-    PrefilledDatabase& prefilled = Prefilled();
-    ApplicationState app(prefilled.folder.filePath(QStringLiteral("Tavrin.conf")));
+    const bench::PrefilledDatabase& prefilled = Prefilled();
+    ApplicationState app(prefilled.FilePath(QStringLiteral("Tavrin.conf")));
     app.GetSettings().SetDatabaseName(prefilled.path);
     int rows = 0;
     for (auto _ : state) {
@@ -92,14 +71,3 @@ BENCHMARK(BM_StatusPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 BENCHMARK(BM_SensorIndexPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
