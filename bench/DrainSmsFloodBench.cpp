@@ -9,10 +9,10 @@
 
 #include "../tests/Support/ReceivedSmsBuilders.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ModemWorker.h"
 #include "Core/Reports/SmsMessage.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/WindowMessages.h"
 #include "ModemSimulator.h"

@@ -5,9 +5,9 @@
 
 #include "BenchLoggers.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/LocationPane/LocationTreeRows.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 
 #include <QCoreApplication>

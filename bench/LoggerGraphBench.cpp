@@ -5,10 +5,10 @@
 
 #include "BenchSqlite.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
 #include "Core/GraphPane/GraphPage.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 
 #include <QCoreApplication>

@@ -13,6 +13,7 @@
 #include "BenchLoggers.h"
 
 #include "../tests/Support/RepeaterReportsSupport.h"
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/DataPane/DisplayModes.h"
@@ -23,7 +24,6 @@
 #include "Core/Reports/IncomingSms.h"
 #include "Core/Reports/ReportFactory.h"
 #include "Core/Reports/SmsMessage.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Ui/DataPane/DataPane.h"
 #include "Ui/DataPane/DataPaneModel.h"

@@ -6,9 +6,9 @@
 
 #include "BenchSqlite.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataPane/DisplayModes.h"
 #include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Ui/DataPane/DataPane.h"
 #include "Ui/Printing/PrintDriver.h"

@@ -4,10 +4,10 @@
 
 #include "BenchSqlite.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataPane/DisplayModes.h"
 #include "Core/DataPane/MessageFolderRows.h"
 #include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 
 #include <QCoreApplication>

@@ -7,10 +7,10 @@
 
 #include "../tests/Support/ReceivedSmsBuilders.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Reports/IncomingSms.h"
 #include "Core/Reports/KalvoReport.h"
-#include "Core/Shell/ApplicationState.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -4,10 +4,8 @@
 Usage: check-floors.py <Application/Core folder>
 
 Each folder of Core is a floor; a file may include its own folder and the
-floors below it. The application state (ApplicationState, ApplicationStartup,
-ApplicationCommands) has a floor of its own although its files live in Shell.
-Files listed in REACHING_UP still reach the application state from below;
-no new file may join them.
+floors below it. Files listed in REACHING_UP still reach the application
+state from below; no new file may join them.
 """
 import pathlib
 import re
@@ -22,6 +20,7 @@ FLOORS = {
     "DataExchange": 5,
     "Document": 6,
     "Dialogs": 7,
+    "Application": 8,
     "Export": 9,
     "GraphPane": 9,
     "LocationPane": 10,
@@ -29,16 +28,10 @@ FLOORS = {
     "Summary": 10,
     "Printing": 11,
 }
-# The application state: above the database, the exchanges, the document and
-# the dialogs; the panes' logic is handed it.
-TOP = 8
-APPLICATION_STATE = {"Shell/ApplicationState", "Shell/ApplicationStartup", "Shell/ApplicationCommands"}
-
 # Files below the application state that still reach it.
 REACHING_UP = {
     "Shell/AppLog.cpp",
     "Shell/LogFile.cpp",
-    "Shell/LogFileCommands.cpp",
     "Shell/SignalStrengthIndicator.cpp",
     "Document/MessageDispatcher.cpp",
     "Dialogs/FiltersInformation.cpp",
@@ -50,8 +43,6 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"Core/([A-Za-z]+)/([A-Za-z0-9_]+)\.h"',
 
 
 def floor_of(folder, stem):
-    if f"{folder}/{stem}" in APPLICATION_STATE:
-        return TOP
     return FLOORS.get(folder)
 
 
@@ -73,7 +64,7 @@ def main():
             floor = floor_of(included_folder, included_stem)
             if floor is None:
                 faults.append(f"{rel}: includes Core/{included_folder}, which has no floor")
-            elif floor >= own and not (floor == TOP and rel.as_posix() in REACHING_UP):
+            elif floor >= own and not (included_folder == "Application" and rel.as_posix() in REACHING_UP):
                 faults.append(f"{rel}: includes Core/{included_folder}/{included_stem}.h from below")
     for fault in faults:
         print(fault)

@@ -1,7 +1,7 @@
 #include "Core/Dialogs/FiltersInformation.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/ListFilter.h"
 #include "Core/Shell/UserInterface.h"

@@ -1,11 +1,11 @@
 #include "Core/Dialogs/RepeaterAlarmEditor.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/TextSmsSender.h"
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Dialogs/RepeaterConfigurationForm.h"
 #include "Core/Reports/SmsRepeaterConfigData.h"
 #include "Core/Shell/AccessCodeChecker.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

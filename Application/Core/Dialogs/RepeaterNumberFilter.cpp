@@ -1,8 +1,8 @@
 #include "Core/Dialogs/RepeaterNumberFilter.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/ListFilter.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

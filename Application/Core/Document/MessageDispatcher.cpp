@@ -10,6 +10,7 @@
 #include "Core/Reports/ReceivedSmsRecord.h"
 #include "Core/Reports/SentSmsRecord.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/TextSmsSender.h"
 #include "Core/Database/OutgoingMessage.h"
 #include "Core/Database/Recordset.h"
@@ -20,7 +21,6 @@
 #include "Core/Reports/StatusRequestReport.h"
 #include "Core/Reports/UnrecognisedReport.h"
 #include "Core/Shell/AppVersion.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"

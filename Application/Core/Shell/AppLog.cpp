@@ -1,6 +1,6 @@
 #include "Core/Shell/AppLog.h"
 
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 
 CAppLog::CAppLog(ApplicationState& state)

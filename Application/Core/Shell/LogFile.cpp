@@ -1,7 +1,7 @@
 #include "Core/Shell/LogFile.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Platform/TextFileWriter.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 
 #include <QDateTime>

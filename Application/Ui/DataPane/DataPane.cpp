@@ -1,11 +1,11 @@
 #include "Ui/DataPane/DataPane.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataPane/AlarmHistoryCommands.h"
 #include "Core/DataPane/LoggerListCommands.h"
 #include "Core/DataPane/MessageFolderCommands.h"
 #include "Core/DataPane/RepeaterListCommands.h"
 #include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Ui/DataPane/DataPaneModel.h"

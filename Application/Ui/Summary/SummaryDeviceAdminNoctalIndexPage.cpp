@@ -1,6 +1,6 @@
 #include "Ui/Summary/SummaryDeviceAdminNoctalIndexPage.h"
 
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/MenuResource.h"

@@ -1,5 +1,6 @@
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 
+#include "Core/Application/LogFileCommands.h"
 #include "Core/DataExchange/CoronisXMLExchange.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/TextSmsSender.h"
@@ -9,7 +10,6 @@
 #include "Core/Shell/ErrorLog.h"
 #include "Core/Shell/IncomingSmsLog.h"
 #include "Core/Shell/ListFilter.h"
-#include "Core/Shell/LogFileCommands.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/SentSmsLog.h"
 #include "Core/Shell/UserInterface.h"
