@@ -107,7 +107,7 @@ public:
         list->OnInitialUpdate();
         graph->resize(800, 400);
         graph->show();
-        dispatcher = std::make_unique<MessageDispatcher>(&app.GetIncomingExchange(), indicator);
+        dispatcher = std::make_unique<MessageDispatcher>(&app.GetIncomingExchange(), indicator, app.Services());
         dispatcher->SetDocument(document.get());
         QApplication::processEvents();
         Root()->setExpanded(true);

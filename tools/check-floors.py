@@ -4,8 +4,7 @@
 Usage: check-floors.py <Application/Core folder>
 
 Each folder of Core is a floor; a file may include its own folder and the
-floors below it. Files listed in REACHING_UP still reach the application
-state from below; no new file may join them.
+floors below it.
 """
 import pathlib
 import re
@@ -27,16 +26,6 @@ FLOORS = {
     "DataPane": 10,
     "Summary": 10,
     "Printing": 11,
-}
-# Files below the application state that still reach it.
-REACHING_UP = {
-    "Shell/AppLog.cpp",
-    "Shell/LogFile.cpp",
-    "Shell/SignalStrengthIndicator.cpp",
-    "Document/MessageDispatcher.cpp",
-    "Dialogs/FiltersInformation.cpp",
-    "Dialogs/RepeaterAlarmEditor.cpp",
-    "Dialogs/RepeaterNumberFilter.cpp",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"Core/([A-Za-z]+)/([A-Za-z0-9_]+)\.h"', re.M)
@@ -64,7 +53,7 @@ def main():
             floor = floor_of(included_folder, included_stem)
             if floor is None:
                 faults.append(f"{rel}: includes Core/{included_folder}, which has no floor")
-            elif floor >= own and not (included_folder == "Application" and rel.as_posix() in REACHING_UP):
+            elif floor >= own:
                 faults.append(f"{rel}: includes Core/{included_folder}/{included_stem}.h from below")
     for fault in faults:
         print(fault)

@@ -1,6 +1,5 @@
 #include "Core/Dialogs/RepeaterAlarmEditor.h"
 
-#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/TextSmsSender.h"
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Dialogs/RepeaterConfigurationForm.h"
@@ -147,7 +146,7 @@ void RepeaterAlarmEditor::DialogToRecord()
     m_AlarmConfig.NplusRSSIAlarmThreshold = m_Form.rfThreshold;
     m_AlarmConfig.KSRLowGSMAlarmThreshold = m_Form.gsmThreshold;
     m_AlarmConfig.AlarmConfigSMSSentDate =
-        m_Services.state.FormatDateTime(ApplicationState::DateTimeText(m_Services.clock.Now()));
+        m_Services.state.FormatDateTime(m_Services.clock.Now().toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")));
 }
 
 void RepeaterAlarmEditor::BuildALARMConfigurationSMS(QString& text, QString& number) const

@@ -1,5 +1,6 @@
 #include "Ui/Dialogs/FiltersInformation.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Ui/Shell/AppIcons.h"
 
 #include <QCheckBox>
@@ -14,7 +15,7 @@ using Box = FiltersInformation::Box;
 
 CFiltersInformation::CFiltersInformation(ApplicationState& app, CTavrinDoc* doc, QWidget* parent)
     : QDialog(parent)
-    , m_Logic(app, doc)
+    , m_Logic(app.GetListFilter(), app.Services(), app.m_DateFormatIndex, doc)
 {
     setWindowTitle(QStringLiteral("Informacion Filtros"));
     setWindowIcon(TavrinIcon(257));

@@ -38,6 +38,7 @@
 CMainFrame::CMainFrame(ApplicationState& state, QWidget* parent)
     : QMainWindow(parent)
     , m_State(state)
+    , m_Signal(state)
 {
     setObjectName(QStringLiteral("MainFrame"));
     setWindowIcon(TavrinIcon(NewSmsIndicator::kNormalIcon));

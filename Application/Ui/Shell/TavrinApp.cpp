@@ -165,8 +165,8 @@ bool CTavrinApp::InitInstance()
         if (m_MainFrame)
             m_MainFrame->GetTrayIcon().ShowBalloon(text, title, milliseconds, kind);
     });
-    m_Dispatcher = std::make_unique<MessageDispatcher>(&m_State.GetIncomingExchange(),
-                                                       m_MainFrame->GetNewSmsIndicator(), m_State.GetClock());
+    m_Dispatcher = std::make_unique<MessageDispatcher>(
+        &m_State.GetIncomingExchange(), m_MainFrame->GetNewSmsIndicator(), m_State.Services(), m_State.GetClock());
     m_Dispatcher->SetDocument(m_Document.get());
     connect(&m_MainFrame->GetMenu(), &CMainMenu::Command, this, &CTavrinApp::OnCommand);
     // The document switches databases; the window's title follows it.
