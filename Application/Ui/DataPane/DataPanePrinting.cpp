@@ -6,7 +6,7 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Ui/DataPane/DataPane.h"
-#include "Ui/GraphPane/DrawListPainter.h"
+#include "Ui/Widgets/DrawListPainter.h"
 
 #include <QFontMetrics>
 #include <QPainter>

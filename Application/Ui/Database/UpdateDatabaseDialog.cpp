@@ -5,7 +5,7 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QDir>
 #include <QFileInfo>

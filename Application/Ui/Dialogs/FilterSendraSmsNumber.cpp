@@ -1,7 +1,7 @@
 #include "Ui/Dialogs/FilterSendraSmsNumber.h"
 
 #include "Core/Application/ApplicationState.h"
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

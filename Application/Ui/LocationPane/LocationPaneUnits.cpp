@@ -16,7 +16,7 @@
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
-#include "Ui/Shell/ContextMenu.h"
+#include "Ui/Widgets/ContextMenu.h"
 
 #include <QTreeWidgetItemIterator>
 

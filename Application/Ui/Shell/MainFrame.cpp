@@ -14,10 +14,10 @@
 #include "Ui/DataPane/DataPane.h"
 #include "Ui/GraphPane/GraphPane.h"
 #include "Ui/LocationPane/LocationPane.h"
-#include "Ui/Shell/AppIcons.h"
 #include "Ui/Shell/MainMenu.h"
 #include "Ui/Shell/TrayIcon.h"
-#include "Ui/Shell/ViewCommandTarget.h"
+#include "Ui/Widgets/AppIcons.h"
+#include "Ui/Widgets/ViewCommandTarget.h"
 
 #include <QAction>
 #include <QApplication>

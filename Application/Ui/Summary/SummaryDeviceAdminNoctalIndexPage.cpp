@@ -8,7 +8,7 @@
 #include "Core/Shell/UserInterface.h"
 #include "Core/Summary/SummaryCsvExport.h"
 #include "Core/Summary/SummaryNavigation.h"
-#include "Ui/Shell/ContextMenu.h"
+#include "Ui/Widgets/ContextMenu.h"
 
 #include <QComboBox>
 #include <QGridLayout>

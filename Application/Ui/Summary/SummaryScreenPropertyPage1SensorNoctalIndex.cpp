@@ -8,8 +8,8 @@
 #include "Core/Shell/UserInterface.h"
 #include "Core/Summary/SummaryCsvExport.h"
 #include "Core/Summary/SummaryNavigation.h"
-#include "Ui/Shell/ContextMenu.h"
 #include "Ui/Summary/SummaryLeakIcons.h"
+#include "Ui/Widgets/ContextMenu.h"
 
 #include <QComboBox>
 #include <QDateEdit>
