@@ -12,7 +12,6 @@
 
 #include "BenchLoggers.h"
 
-#include "../tests/Support/RepeaterReportsSupport.h"
 #include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ThreadMessage.h"
@@ -25,6 +24,7 @@
 #include "Core/Reports/ReportFactory.h"
 #include "Core/Reports/SmsMessage.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Support/RepeaterReportsSupport.h"
 #include "Ui/DataPane/DataPane.h"
 #include "Ui/DataPane/DataPaneModel.h"
 #include "Ui/GraphPane/GraphPane.h"

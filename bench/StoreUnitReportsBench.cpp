@@ -5,7 +5,7 @@
 
 #include "BenchSqlite.h"
 
-#include "../tests/Support/ReceivedSmsBuilders.h"
+#include "Support/ReceivedSmsBuilders.h"
 
 #include "Core/Application/ApplicationState.h"
 #include "Core/Database/TavrinDatabase.h"
