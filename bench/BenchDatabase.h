@@ -7,7 +7,7 @@
 #include "BenchSqlite.h"
 
 #include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 
 #include <QString>
 #include <QTemporaryDir>

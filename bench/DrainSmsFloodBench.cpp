@@ -7,12 +7,12 @@
 // worker empties its slot. One iteration is a whole flood, from the first
 // message landing to the SIM empty again; the rate is SMS per second.
 
-#include "../tests/Support/ReceivedSmsBuilders.h"
+#include "Support/ReceivedSmsBuilders.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ModemWorker.h"
 #include "Core/Reports/SmsMessage.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/WindowMessages.h"
 #include "ModemSimulator.h"

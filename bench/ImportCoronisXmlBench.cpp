@@ -6,8 +6,8 @@
 
 #include "BenchSqlite.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/CoronisXmlImport.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

@@ -5,6 +5,7 @@
 #include "BenchDatabase.h"
 #include "BenchLoggers.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataPane/DisplayModes.h"
 #include "Core/DataPane/LoggerListRows.h"
 

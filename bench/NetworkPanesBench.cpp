@@ -14,7 +14,7 @@
 #include "BenchLoggers.h"
 #include "BenchMain.h"
 
-#include "../tests/Support/RepeaterReportsSupport.h"
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/DataPane/DisplayModes.h"
@@ -25,8 +25,8 @@
 #include "Core/Reports/IncomingSms.h"
 #include "Core/Reports/ReportFactory.h"
 #include "Core/Reports/SmsMessage.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Support/RepeaterReportsSupport.h"
 #include "Ui/DataPane/DataPane.h"
 #include "Ui/DataPane/DataPaneModel.h"
 #include "Ui/GraphPane/GraphPane.h"
@@ -105,7 +105,7 @@ public:
         list->OnInitialUpdate();
         graph->resize(800, 400);
         graph->show();
-        dispatcher = std::make_unique<MessageDispatcher>(&app.GetIncomingExchange(), indicator);
+        dispatcher = std::make_unique<MessageDispatcher>(&app.GetIncomingExchange(), indicator, app.Services());
         dispatcher->SetDocument(document.get());
         QApplication::processEvents();
         Root()->setExpanded(true);

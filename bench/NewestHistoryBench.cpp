@@ -5,10 +5,10 @@
 
 #include "BenchDatabase.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Database/SqlConnection.h"
 #include "Core/Database/TavrinDatabase.h"
-#include "Core/Shell/ApplicationState.h"
 
 #include <QSqlQuery>
 

@@ -1,10 +1,10 @@
 // Decodes, classifies and parses a mix of every received message type, as the
 // modem worker does for each SMS read from the SIM; reports messages per second.
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Reports/IncomingSms.h"
 #include "Core/Reports/ReportFactory.h"
 #include "Core/Reports/SmsMessage.h"
-#include "Core/Shell/ApplicationState.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

@@ -7,6 +7,7 @@
 #include "BenchDatabase.h"
 #include "BenchMain.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataPane/DisplayModes.h"
 #include "Ui/DataPane/DataPane.h"
 #include "Ui/Printing/PrintDriver.h"

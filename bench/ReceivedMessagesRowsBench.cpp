@@ -4,6 +4,7 @@
 
 #include "BenchDatabase.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataPane/DisplayModes.h"
 #include "Core/DataPane/MessageFolderRows.h"
 

@@ -6,10 +6,10 @@
 
 #include "BenchDatabase.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Reports/NoctalReportEntry.h"
 #include "Core/Rules/PipeSensitivity.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

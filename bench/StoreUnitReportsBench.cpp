@@ -5,12 +5,12 @@
 
 #include "BenchDatabase.h"
 
-#include "../tests/Support/ReceivedSmsBuilders.h"
+#include "Support/ReceivedSmsBuilders.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Reports/IncomingSms.h"
 #include "Core/Reports/KalvoReport.h"
-#include "Core/Shell/ApplicationState.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include "BenchDatabase.h"
 #include "BenchLoggers.h"
 
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Summary/SensorNoctalIndex.h"
 #include "Core/Summary/SummaryStatusCounts.h"

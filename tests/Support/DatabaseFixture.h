@@ -4,8 +4,8 @@
 // fresh copy of the template and a CTavrinDatabase opened on it whose clock
 // the test sets (the logs keep the PC's clock).
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Database/TavrinDatabase.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/ListFilter.h"
 #include "Support/FixedClock.h"
 #include "Support/RecordingUserInterface.h"

@@ -2,8 +2,8 @@
 // The program state the decoder and the parsers are handed (settings, logs), kept
 // in a temporary folder, with the incoming-SMS and error logs written there.
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Reports/ExchangeServices.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Support/FixedClock.h"
 #include "Support/ReceivedSmsBuilders.h"

@@ -6,7 +6,7 @@
 // overlap. For window tests only (it measures with Qt Gui).
 
 #include "Core/GraphPane/DrawList.h"
-#include "Ui/GraphPane/DrawListPainter.h"
+#include "Ui/Widgets/DrawListPainter.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>

@@ -8,9 +8,9 @@
 // OUTPUT_FOLDER. Settings and logs go to a temporary folder; the user's own
 // are never touched. Runs on the offscreen platform unless told otherwise.
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataPane/DisplayModes.h"
 #include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Ui/DataPane/DataPane.h"
 #include "Ui/GraphPane/GraphPane.h"

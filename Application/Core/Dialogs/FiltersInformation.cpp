@@ -1,16 +1,17 @@
 #include "Core/Dialogs/FiltersInformation.h"
 
 #include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/ListFilter.h"
 #include "Core/Shell/UserInterface.h"
 
-FiltersInformation::FiltersInformation(ApplicationState& app, CTavrinDoc* doc)
-    : m_App(app)
+FiltersInformation::FiltersInformation(ListFilter& filter, const CoreServices& services,
+                                       const std::atomic<int>& dateFormatIndex, CTavrinDoc* doc)
+    : m_Filter(filter)
+    , m_Services(services)
+    , m_DateFormatIndex(dateFormatIndex)
     , m_pDoc(doc)
 {
-    const ListFilter& filter = m_App.GetListFilter();
     SetChecked(DateRange, filter.m_bFilterDate != 0);
     SetChecked(LocationNumber, filter.m_bFilterLocationNumber != 0);
     SetChecked(LeakOnly, filter.m_bFilterLeakOnly != 0);
@@ -38,20 +39,19 @@ void FiltersInformation::Refresh()
 
 void FiltersInformation::RunFilterDialog(const QString& name)
 {
-    m_App.GetUserInterface().RunDialog({name, {{DialogInput::DateFormatIndex, m_App.m_DateFormatIndex.load()}}});
+    m_Services.userInterface.RunDialog({name, {{DialogInput::DateFormatIndex, m_DateFormatIndex.load()}}});
 }
 
 void FiltersInformation::ShowDates()
 {
-    const ListFilter& filter = m_App.GetListFilter();
-    m_StartDate = m_App.FormatDate(filter.m_FilterDateStart);
-    m_EndDate = m_App.FormatDate(filter.m_FilterDateEnd);
+    m_StartDate = m_Services.state.FormatDate(m_Filter.m_FilterDateStart);
+    m_EndDate = m_Services.state.FormatDate(m_Filter.m_FilterDateEnd);
 }
 
 void FiltersInformation::Click(Box box, bool checked)
 {
     SetChecked(box, checked);
-    ListFilter& filter = m_App.GetListFilter();
+    ListFilter& filter = m_Filter;
     switch (box) {
     case DateRange:
         if (checked) {
@@ -125,7 +125,7 @@ void FiltersInformation::Click(Box box, bool checked)
 // boxes and texts follow whichever it is.
 void FiltersInformation::RepeaterDialogRan()
 {
-    const ListFilter& filter = m_App.GetListFilter();
+    const ListFilter& filter = m_Filter;
     const bool sim = filter.m_bFilterSendraSim != 0;
     const bool serial = filter.m_bFilterSendraSerial != 0;
     SetChecked(RepeaterSim, sim);

@@ -5,11 +5,14 @@
 // by. Every change is written at once and the logger lists are refreshed;
 // the opener brings the menu's check marks in step afterwards.
 
+#include "Core/Shell/CoreServices.h"
+
 #include <QString>
 #include <array>
+#include <atomic>
 
-class ApplicationState;
 class CTavrinDoc;
+class ListFilter;
 
 class FiltersInformation
 {
@@ -28,8 +31,11 @@ public:
     static constexpr int kFirstBox = DateRange;
     static constexpr int kBoxCount = 8;
 
-    // doc (may be null) is the document whose logger lists are refreshed.
-    FiltersInformation(ApplicationState& app, CTavrinDoc* doc);
+    // filter: the list filter the boxes show and switch; dateFormatIndex:
+    // the operator's date form as the date dialog is to show it when it
+    // runs; doc (may be null) is the document whose logger lists are refreshed.
+    FiltersInformation(ListFilter& filter, const CoreServices& services, const std::atomic<int>& dateFormatIndex,
+                       CTavrinDoc* doc);
 
     bool IsChecked(Box box) const { return m_Checked[box - kFirstBox]; }
 
@@ -52,7 +58,9 @@ private:
     void RepeaterDialogRan();
     void ShowDates();
 
-    ApplicationState& m_App;
+    ListFilter& m_Filter;
+    const CoreServices m_Services;
+    const std::atomic<int>& m_DateFormatIndex;
     CTavrinDoc* m_pDoc;
     std::array<bool, kBoxCount> m_Checked{};
 };

@@ -5,7 +5,6 @@
 #include "Core/Dialogs/RepeaterConfigurationForm.h"
 #include "Core/Reports/SmsRepeaterConfigData.h"
 #include "Core/Shell/AccessCodeChecker.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
@@ -147,7 +146,7 @@ void RepeaterAlarmEditor::DialogToRecord()
     m_AlarmConfig.NplusRSSIAlarmThreshold = m_Form.rfThreshold;
     m_AlarmConfig.KSRLowGSMAlarmThreshold = m_Form.gsmThreshold;
     m_AlarmConfig.AlarmConfigSMSSentDate =
-        m_Services.state.FormatDateTime(ApplicationState::DateTimeText(m_Services.clock.Now()));
+        m_Services.state.FormatDateTime(m_Services.clock.Now().toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")));
 }
 
 void RepeaterAlarmEditor::BuildALARMConfigurationSMS(QString& text, QString& number) const

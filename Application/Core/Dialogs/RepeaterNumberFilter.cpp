@@ -2,14 +2,14 @@
 
 #include "Core/Database/Recordset.h"
 #include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/ListFilter.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
 
-RepeaterNumberFilter::RepeaterNumberFilter(ApplicationState& app, CTavrinDoc* doc)
-    : m_App(app)
+RepeaterNumberFilter::RepeaterNumberFilter(ListFilter& filter, const CoreServices& services, CTavrinDoc* doc)
+    : m_Filter(filter)
+    , m_Services(services)
     , m_pDoc(doc)
 {
     std::unique_ptr<Recordset> repeaters;
@@ -22,11 +22,10 @@ RepeaterNumberFilter::RepeaterNumberFilter(ApplicationState& app, CTavrinDoc* do
         }
     }
 
-    const ListFilter& filter = m_App.GetListFilter();
-    if (filter.m_bFilterSendraSim) {
+    if (m_Filter.m_bFilterSendraSim) {
         m_Option = Option::Sim;
         m_bSimListEnabled = true;
-    } else if (filter.m_bFilterSendraSerial) {
+    } else if (m_Filter.m_bFilterSendraSerial) {
         m_Option = Option::Serial;
         m_bSerialListEnabled = true;
     }
@@ -34,17 +33,17 @@ RepeaterNumberFilter::RepeaterNumberFilter(ApplicationState& app, CTavrinDoc* do
 
 int RepeaterNumberFilter::InitialSimIndex() const
 {
-    return static_cast<int>(std::max<qsizetype>(0, m_Sims.indexOf(m_App.GetListFilter().m_FilterSendraSim)));
+    return static_cast<int>(std::max<qsizetype>(0, m_Sims.indexOf(m_Filter.m_FilterSendraSim)));
 }
 
 int RepeaterNumberFilter::InitialSerialIndex() const
 {
-    return static_cast<int>(std::max<qsizetype>(0, m_Serials.indexOf(m_App.GetListFilter().m_FilterSendraSerial)));
+    return static_cast<int>(std::max<qsizetype>(0, m_Serials.indexOf(m_Filter.m_FilterSendraSerial)));
 }
 
 void RepeaterNumberFilter::ChooseSimOption()
 {
-    ListFilter& filter = m_App.GetListFilter();
+    ListFilter& filter = m_Filter;
     if (filter.m_bFilterSendraSerial)
         filter.SwitchOffRepeaterSerial();
     m_bSerialListEnabled = false;
@@ -54,7 +53,7 @@ void RepeaterNumberFilter::ChooseSimOption()
 
 void RepeaterNumberFilter::ChooseSerialOption()
 {
-    ListFilter& filter = m_App.GetListFilter();
+    ListFilter& filter = m_Filter;
     if (filter.m_bFilterSendraSim)
         filter.SwitchOffRepeaterSim();
     m_bSimListEnabled = false;
@@ -64,7 +63,7 @@ void RepeaterNumberFilter::ChooseSerialOption()
 
 void RepeaterNumberFilter::Accept(const QString& simText, const QString& serialText)
 {
-    ListFilter& filter = m_App.GetListFilter();
+    ListFilter& filter = m_Filter;
     if (m_Option == Option::Sim) {
         filter.SetRepeaterSim(simText);
         return;
@@ -75,7 +74,7 @@ void RepeaterNumberFilter::Accept(const QString& simText, const QString& serialT
     if (m_pDoc && !m_pDoc->GetRepeaterTelBySerial(serialText, sim))
         sim.clear();
     if (sim.isEmpty()) {
-        m_App.GetUserInterface().ShowTimedNotice(StringTable::Text(IDS_FILTER_SERIAL_STOPPED), 5,
+        m_Services.userInterface.ShowTimedNotice(StringTable::Text(IDS_FILTER_SERIAL_STOPPED), 5,
                                                  UserInterface::Icon::Warning);
         // Filtering stops: a serial filter kept from before goes off too.
         if (filter.m_bFilterSendraSerial)

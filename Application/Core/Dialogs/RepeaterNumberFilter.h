@@ -3,19 +3,22 @@
 // its two options, and what its OK sets. A serial filter lists by the SIM
 // number of that repeater, looked up when the operator confirms.
 
+#include "Core/Shell/CoreServices.h"
+
 #include <QString>
 #include <QStringList>
 
-class ApplicationState;
 class CTavrinDoc;
+class ListFilter;
 
 class RepeaterNumberFilter
 {
 public:
     enum class Option { None, Sim, Serial };
 
-    // doc may be null: then nothing is offered and no serial can be used.
-    RepeaterNumberFilter(ApplicationState& app, CTavrinDoc* doc);
+    // filter: the list filter the dialog sets; doc may be null: then
+    // nothing is offered and no serial can be used.
+    RepeaterNumberFilter(ListFilter& filter, const CoreServices& services, CTavrinDoc* doc);
 
     // The stored repeater configurations' SMS numbers (each row's, an empty
     // one included) and their serial numbers (empty ones left out).
@@ -42,7 +45,8 @@ public:
     void Accept(const QString& simText, const QString& serialText);
 
 private:
-    ApplicationState& m_App;
+    ListFilter& m_Filter;
+    const CoreServices m_Services;
     CTavrinDoc* m_pDoc;
     Option m_Option = Option::None;
     bool m_bSimListEnabled = false;

@@ -10,7 +10,6 @@
 #include "Core/Reports/ReceivedSmsRecord.h"
 #include "Core/Reports/SentSmsRecord.h"
 
-#include "Core/DataExchange/TextSmsSender.h"
 #include "Core/Database/OutgoingMessage.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Database/TavrinDatabase.h"
@@ -20,7 +19,7 @@
 #include "Core/Reports/StatusRequestReport.h"
 #include "Core/Reports/UnrecognisedReport.h"
 #include "Core/Shell/AppVersion.h"
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/SmsSender.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
@@ -42,9 +41,11 @@ QString Text(int id)
 
 } // namespace
 
-MessageDispatcher::MessageDispatcher(CModemExchange* incomingExchange, NewSmsIndicator& indicator, const Clock& clock)
+MessageDispatcher::MessageDispatcher(CModemExchange* incomingExchange, NewSmsIndicator& indicator,
+                                     const CoreServices& services, const Clock& clock)
     : m_pIncomingExchange(incomingExchange)
     , m_Indicator(indicator)
+    , m_Services(services)
     , m_Clock(clock)
 {
     m_BusyTimer.setSingleShot(true);
@@ -104,7 +105,7 @@ void MessageDispatcher::ErrorLine(const QString& routine, const QString& error, 
     // The same failure, report after report, is told once.
     if (m_bInReport && m_bStoreFailing)
         return;
-    TheApp().WriteErrorLog(kModule, routine, error, notes);
+    m_Services.logs.WriteErrorLog(kModule, routine, error, notes);
 }
 
 bool MessageDispatcher::HasDocument(const QString& routine)
@@ -113,11 +114,6 @@ bool MessageDispatcher::HasDocument(const QString& routine)
         return true;
     ErrorLine(routine, Text(IDS_DOCUMENT_MISSING), QStringLiteral("pDoc == NULL"));
     return false;
-}
-
-TextSmsSender MessageDispatcher::Sender() const
-{
-    return TextSmsSender(m_pIncomingExchange, TheApp().GetSentSmsLog(), TheApp().GetErrorLog());
 }
 
 void MessageDispatcher::AfterCommit(std::function<void()> send)
@@ -151,7 +147,7 @@ void MessageDispatcher::Balloon(const QString& title, const QString& text, int k
     if (kind == kBalloonError && m_bInReport && m_bStoreFailing)
         return;
     if (m_Indicator.IsMinimised())
-        TheApp().GetUserInterface().ShowBalloon(title, text, kind, kBalloonMilliseconds);
+        m_Services.userInterface.ShowBalloon(title, text, kind, kBalloonMilliseconds);
 }
 
 int MessageDispatcher::OnMessageReceived(qintptr exchangeNumber)
@@ -235,9 +231,9 @@ void MessageDispatcher::ReportStoreFailure(const QString& reason)
 {
     if (m_bStoreFailing)
         return;
-    TheApp().WriteErrorLog(kModule, QStringLiteral("OnMessageReceived"), Text(IDS_SMS_STORE_FAILED), reason);
-    TheApp().GetUserInterface().ShowNotice(Text(IDS_SMS_STORE_FAILED) + QStringLiteral("\n\n") + reason,
-                                           UserInterface::Icon::Error);
+    m_Services.logs.WriteErrorLog(kModule, QStringLiteral("OnMessageReceived"), Text(IDS_SMS_STORE_FAILED), reason);
+    m_Services.userInterface.ShowNotice(Text(IDS_SMS_STORE_FAILED) + QStringLiteral("\n\n") + reason,
+                                        UserInterface::Icon::Error);
     m_bStoreFailing = true;
 }
 

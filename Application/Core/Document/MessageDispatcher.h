@@ -16,6 +16,7 @@
 #include "Core/DataExchange/ThreadMessage.h"
 
 #include "Core/Platform/Clock.h"
+#include "Core/Shell/CoreServices.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -34,7 +35,6 @@ class CSmsMessage;
 class CTavrinDatabase;
 class CTavrinDoc;
 class NewSmsIndicator;
-class TextSmsSender;
 
 class MessageDispatcher : public QObject
 {
@@ -42,8 +42,10 @@ class MessageDispatcher : public QObject
 public:
     // incomingExchange: exchange 0, served by the modem worker; its
     // announcements reach the dispatcher directly. Every reply goes out
-    // through it. clock gives the PC's local time.
-    MessageDispatcher(CModemExchange* incomingExchange, NewSmsIndicator& indicator,
+    // through the services' sender, which queues on that exchange; failures
+    // go to their logs and notices and balloons through their door. clock
+    // gives the PC's local time.
+    MessageDispatcher(CModemExchange* incomingExchange, NewSmsIndicator& indicator, const CoreServices& services,
                       const Clock& clock = Clock::System());
     ~MessageDispatcher() override;
 
@@ -109,7 +111,7 @@ private:
     void ReportStoreFailure(const QString& reason);
 
     // Replies and acknowledgements go out on the exchange this dispatcher serves.
-    TextSmsSender Sender() const;
+    SmsSender& Sender() const { return m_Services.smsSender; }
     // Runs a send now, or, while a report is being stored, once it is
     // committed (and never when it is not).
     void AfterCommit(std::function<void()> send);
@@ -128,6 +130,7 @@ private:
 
     CModemExchange* m_pIncomingExchange;
     NewSmsIndicator& m_Indicator;
+    const CoreServices m_Services;
     const Clock& m_Clock;
     CTavrinDoc* m_pDoc = nullptr;
 

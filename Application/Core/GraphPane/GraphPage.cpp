@@ -1,5 +1,6 @@
 #include "Core/GraphPane/GraphPage.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Database/SmsRepeaterConfig.h"
@@ -9,7 +10,6 @@
 #include "Core/GraphPane/BarGraph.h"
 #include "Core/Rules/PipeSensitivity.h"
 #include "Core/Rules/SerialAlphabet.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/ListFilter.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"

@@ -3,11 +3,11 @@
 
 #include "Core/GraphPane/GraphPage.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Database/HistogramData.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/ListFilter.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

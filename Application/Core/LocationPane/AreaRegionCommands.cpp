@@ -1,9 +1,9 @@
 #include "Core/LocationPane/AreaRegionCommands.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/LocationPane/ItemDatabase.h"
 #include "Core/LocationPane/LocationTreeRows.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

@@ -1,8 +1,8 @@
 #include "Core/LocationPane/LocationTreeRows.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringTable.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "Core/LocationPane/LoggerTreeRules.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Database/Recordset.h"
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/Rules/PipeSensitivity.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/ListFilter.h"
 
 namespace {

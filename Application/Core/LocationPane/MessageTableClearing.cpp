@@ -1,7 +1,7 @@
 #include "Core/LocationPane/MessageTableClearing.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/IncomingSmsLog.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/SentSmsLog.h"

@@ -2,8 +2,8 @@
 
 #include "Core/Shell/RegistrySettings.h"
 
-CActivityLog::CActivityLog(ApplicationState& state)
-    : m_file(state, &CRegistrySettings::GetActivityLogFileLoc)
+CActivityLog::CActivityLog(const LogSources& sources)
+    : m_file(sources, &CRegistrySettings::GetActivityLogFileLoc)
 {
 }
 

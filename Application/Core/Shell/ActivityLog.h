@@ -6,7 +6,7 @@
 class CActivityLog
 {
 public:
-    explicit CActivityLog(ApplicationState& state);
+    explicit CActivityLog(const LogSources& sources);
     virtual ~CActivityLog();
 
     bool Write(const QString& routine, const QString& event, const QString& detail);

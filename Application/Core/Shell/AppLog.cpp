@@ -1,11 +1,12 @@
 #include "Core/Shell/AppLog.h"
 
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 
-CAppLog::CAppLog(ApplicationState& state)
-    : m_file(state, &CRegistrySettings::GetAppLogFileLoc)
-    , m_state(state)
+#include <utility>
+
+CAppLog::CAppLog(const LogSources& sources, std::function<bool()> fallback)
+    : m_file(sources, &CRegistrySettings::GetAppLogFileLoc)
+    , m_fallback(std::move(fallback))
 {
 }
 
@@ -13,7 +14,7 @@ CAppLog::~CAppLog() = default;
 
 bool CAppLog::Write(const QString& module, const QString& routine, const QString& event, const QString& detail)
 {
-    return m_file.Write({module, routine, event, detail}, [this] { return m_state.LogFallback(); });
+    return m_file.Write({module, routine, event, detail}, m_fallback);
 }
 
 bool CAppLog::DeleteFile() const

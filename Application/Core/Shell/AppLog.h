@@ -1,14 +1,15 @@
 #pragma once
 // The application log: start, exit, modem set-up and modem-signal events.
-// When its file cannot be opened, all five logs move into the database's
-// folder (on the main thread only) and the line is tried there once more.
+// When its file cannot be opened, the fallback it was handed runs (the
+// program's moves all five logs into the database's folder, on the main
+// thread only); when that reports true, the line is tried once more.
 
 #include "Core/Shell/LogFile.h"
 
 class CAppLog
 {
 public:
-    explicit CAppLog(ApplicationState& state);
+    CAppLog(const LogSources& sources, std::function<bool()> fallback);
     virtual ~CAppLog();
 
     bool Write(const QString& module, const QString& routine, const QString& event, const QString& detail);
@@ -17,5 +18,5 @@ public:
 
 private:
     LogFile m_file;
-    ApplicationState& m_state;
+    const std::function<bool()> m_fallback;
 };

@@ -2,8 +2,8 @@
 
 #include "Core/Shell/RegistrySettings.h"
 
-CErrorLog::CErrorLog(ApplicationState& state)
-    : m_file(state, &CRegistrySettings::GetErrLogFileLoc)
+CErrorLog::CErrorLog(const LogSources& sources)
+    : m_file(sources, &CRegistrySettings::GetErrLogFileLoc)
 {
 }
 

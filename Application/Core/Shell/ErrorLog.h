@@ -6,7 +6,7 @@
 class CErrorLog
 {
 public:
-    explicit CErrorLog(ApplicationState& state);
+    explicit CErrorLog(const LogSources& sources);
     virtual ~CErrorLog();
 
     bool Write(const QString& module, const QString& routine, const QString& error, const QString& notes);

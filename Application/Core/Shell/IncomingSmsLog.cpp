@@ -2,8 +2,8 @@
 
 #include "Core/Shell/RegistrySettings.h"
 
-CIncomingSmsLog::CIncomingSmsLog(ApplicationState& state)
-    : m_file(state, &CRegistrySettings::GetIncomingSMSLogFileLoc)
+CIncomingSmsLog::CIncomingSmsLog(const LogSources& sources)
+    : m_file(sources, &CRegistrySettings::GetIncomingSMSLogFileLoc)
 {
 }
 

@@ -6,7 +6,7 @@
 class CIncomingSmsLog
 {
 public:
-    explicit CIncomingSmsLog(ApplicationState& state);
+    explicit CIncomingSmsLog(const LogSources& sources);
     virtual ~CIncomingSmsLog();
 
     bool Write(const QString& sender, const QString& text);

@@ -1,21 +1,22 @@
 #include "Core/Shell/LogFile.h"
 
+#include "Core/Platform/Clock.h"
 #include "Core/Platform/TextFileWriter.h"
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/CoreServices.h"
 #include "Core/Shell/RegistrySettings.h"
 
 #include <QDateTime>
 #include <QFile>
 
-LogFile::LogFile(ApplicationState& state, PathSetting pathSetting)
-    : m_state(state)
+LogFile::LogFile(const LogSources& sources, PathSetting pathSetting)
+    : m_sources(sources)
     , m_pathSetting(pathSetting)
 {
 }
 
 QString LogFile::Path() const
 {
-    return (m_state.GetSettings().*m_pathSetting)();
+    return (m_sources.settings.*m_pathSetting)();
 }
 
 QString LogFile::FormatLine(const QString& date, int hour, int minute, int second, const QStringList& fields)
@@ -53,10 +54,10 @@ bool LogFile::Write(const QStringList& fields, const std::function<bool()>& fall
         return false;
 
     std::lock_guard lock(m_lock);
-    const QDateTime now = m_state.CurrentDateTime();
+    const QDateTime now = m_sources.clock.Now();
     const QTime time = now.time();
-    const QString line = FormatLine(m_state.FormatDate(ApplicationState::DateText(now.date())), time.hour(),
-                                    time.minute(), time.second(), fields);
+    const QString line = FormatLine(m_sources.dates.FormatDate(now.date().toString(QStringLiteral("MM/dd/yyyy"))),
+                                    time.hour(), time.minute(), time.second(), fields);
     if (Append(path, line))
         return true;
     if (!fallback || !fallback())

@@ -9,15 +9,25 @@
 #include <functional>
 #include <mutex>
 
-class ApplicationState;
+class Clock;
 class CRegistrySettings;
+class SharedState;
+
+// What a log reads at each write: its path in the settings, "now" from the
+// clock and the operator's date form.
+struct LogSources
+{
+    const CRegistrySettings& settings;
+    const Clock& clock;
+    const SharedState& dates;
+};
 
 class LogFile
 {
 public:
     using PathSetting = QString (CRegistrySettings::*)() const;
 
-    LogFile(ApplicationState& state, PathSetting pathSetting);
+    LogFile(const LogSources& sources, PathSetting pathSetting);
 
     QString Path() const;
 
@@ -38,7 +48,7 @@ public:
 private:
     static bool Append(const QString& path, const QString& line);
 
-    ApplicationState& m_state;
+    const LogSources m_sources;
     const PathSetting m_pathSetting;
     mutable std::mutex m_lock;
 };

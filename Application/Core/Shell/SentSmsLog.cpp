@@ -2,8 +2,8 @@
 
 #include "Core/Shell/RegistrySettings.h"
 
-CSentSmsLog::CSentSmsLog(ApplicationState& state)
-    : m_file(state, &CRegistrySettings::GetSentSMSLogFileLoc)
+CSentSmsLog::CSentSmsLog(const LogSources& sources)
+    : m_file(sources, &CRegistrySettings::GetSentSMSLogFileLoc)
 {
 }
 

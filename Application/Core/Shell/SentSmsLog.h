@@ -6,7 +6,7 @@
 class CSentSmsLog
 {
 public:
-    explicit CSentSmsLog(ApplicationState& state);
+    explicit CSentSmsLog(const LogSources& sources);
     virtual ~CSentSmsLog();
 
     bool Write(const QString& number, const QString& text);

@@ -1,11 +1,16 @@
 #include "Core/Shell/SignalStrengthIndicator.h"
 
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/CoreLogs.h"
 
 namespace {
 const QString kModule = QStringLiteral("MODEM");
 const QString kRoutine = QStringLiteral("Modem Signal Strength");
 } // namespace
+
+SignalStrengthIndicator::SignalStrengthIndicator(CoreLogs& logs)
+    : m_Logs(logs)
+{
+}
 
 int SignalStrengthIndicator::LevelOfRssi(int rssi)
 {
@@ -16,7 +21,7 @@ void SignalStrengthIndicator::ChangeStatus(const QString& statusText, const QStr
 {
     if (m_StatusText == statusText)
         return;
-    TheApp().WriteAppLog(kModule, kRoutine, event, detail);
+    m_Logs.WriteAppLog(kModule, kRoutine, event, detail);
     m_StatusText = statusText;
 }
 

@@ -4,9 +4,13 @@
 
 #include <QString>
 
+class CoreLogs;
+
 class SignalStrengthIndicator
 {
 public:
+    explicit SignalStrengthIndicator(CoreLogs& logs);
+
     // rssi as the modem reports it: 0-31, or 99 when it has no reading.
     // Returns the bar position (0-5) to show.
     int Update(bool modemRunning, int rssi);
@@ -20,6 +24,7 @@ public:
 private:
     void ChangeStatus(const QString& statusText, const QString& event, const QString& detail);
 
+    CoreLogs& m_Logs;
     int m_LastLevel = 0;
     QString m_StatusText;
 };

@@ -1,9 +1,9 @@
 #include "Core/Summary/NoctalHistoryIndex.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Rules/PipeSensitivity.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

@@ -1,6 +1,6 @@
 #include "Core/Summary/SummaryNavigation.h"
 
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 
 namespace SummaryNavigation {
 

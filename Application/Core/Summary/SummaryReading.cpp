@@ -1,6 +1,6 @@
 #include "Core/Summary/SummaryReading.h"
 
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 
 #include <QFileInfo>

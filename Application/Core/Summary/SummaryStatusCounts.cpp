@@ -1,10 +1,10 @@
 #include "Core/Summary/SummaryStatusCounts.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Database/SqlStatement.h"
 #include "Core/Rules/PipeSensitivity.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Summary/HistoryColumns.h"
 #include "Core/Summary/SummaryReading.h"

@@ -1,7 +1,7 @@
 #include "Ui/DataExchange/ImportCoronisXMLFile.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/CoronisXMLExchange.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/UserInterface.h"
 
 #include <QApplication>

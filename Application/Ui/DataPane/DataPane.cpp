@@ -1,15 +1,15 @@
 #include "Ui/DataPane/DataPane.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataPane/AlarmHistoryCommands.h"
 #include "Core/DataPane/LoggerListCommands.h"
 #include "Core/DataPane/MessageFolderCommands.h"
 #include "Core/DataPane/RepeaterListCommands.h"
 #include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Ui/DataPane/DataPaneModel.h"
-#include "Ui/Shell/ContextMenu.h"
+#include "Ui/Widgets/ContextMenu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "Core/DataPane/LoggerListRows.h"
 #include "Core/Printing/DataPaneReport.h"
 #include "Ui/Printing/PrintDriver.h"
-#include "Ui/Shell/ViewCommandTarget.h"
+#include "Ui/Widgets/ViewCommandTarget.h"
 
 #include <QTreeView>
 

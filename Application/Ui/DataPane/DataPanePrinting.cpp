@@ -1,12 +1,12 @@
 // The list pane on paper: the report of the mode in force, page after page,
 // and the loggers-in-leak dialog of the area/region summary's popup.
 
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Ui/DataPane/DataPane.h"
-#include "Ui/GraphPane/DrawListPainter.h"
+#include "Ui/Widgets/DrawListPainter.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "Ui/Database/UpdateDatabaseDialog.h"
 
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QDir>
 #include <QFileInfo>

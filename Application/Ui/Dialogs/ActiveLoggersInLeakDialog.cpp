@@ -6,8 +6,8 @@
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/MenuResource.h"
 #include "Ui/Dialogs/DialogControls.h"
-#include "Ui/Shell/AppIcons.h"
-#include "Ui/Shell/ContextMenu.h"
+#include "Ui/Widgets/AppIcons.h"
+#include "Ui/Widgets/ContextMenu.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>

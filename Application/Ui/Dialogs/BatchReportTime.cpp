@@ -1,6 +1,6 @@
 #include "Ui/Dialogs/BatchReportTime.h"
 
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

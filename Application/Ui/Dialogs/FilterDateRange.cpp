@@ -1,6 +1,6 @@
 #include "Ui/Dialogs/FilterDateRange.h"
 
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 #include "Ui/Dialogs/FilterLocationNumber.h"
 
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

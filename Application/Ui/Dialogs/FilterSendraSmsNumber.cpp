@@ -1,6 +1,7 @@
 #include "Ui/Dialogs/FilterSendraSmsNumber.h"
 
-#include "Ui/Shell/AppIcons.h"
+#include "Core/Application/ApplicationState.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -29,7 +30,7 @@ QComboBox* MakeList(const char* name, const QStringList& entries, int selected, 
 
 CFilterSendraSmsNumber::CFilterSendraSmsNumber(ApplicationState& app, CTavrinDoc* doc, QWidget* parent)
     : QDialog(parent)
-    , m_Logic(app, doc)
+    , m_Logic(app.GetListFilter(), app.Services(), doc)
 {
     setWindowTitle(QStringLiteral("Filtrar por Numero Sendra SMS (SIM/Serie)"));
     setWindowIcon(TavrinIcon(257));

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+class ApplicationState;
 class QComboBox;
 class QRadioButton;
 

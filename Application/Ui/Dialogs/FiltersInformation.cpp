@@ -1,6 +1,7 @@
 #include "Ui/Dialogs/FiltersInformation.h"
 
-#include "Ui/Shell/AppIcons.h"
+#include "Core/Application/ApplicationState.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -14,7 +15,7 @@ using Box = FiltersInformation::Box;
 
 CFiltersInformation::CFiltersInformation(ApplicationState& app, CTavrinDoc* doc, QWidget* parent)
     : QDialog(parent)
-    , m_Logic(app, doc)
+    , m_Logic(app.GetListFilter(), app.Services(), app.m_DateFormatIndex, doc)
 {
     setWindowTitle(QStringLiteral("Informacion Filtros"));
     setWindowIcon(TavrinIcon(257));

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QHash>
 
+class ApplicationState;
 class QCheckBox;
 class QLineEdit;
 

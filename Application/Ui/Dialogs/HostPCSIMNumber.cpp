@@ -2,7 +2,7 @@
 
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Dialogs/PhoneNumberEdit.h"
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "Core/Dialogs/KalvoConfigCommand.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #include "Ui/Dialogs/KalvoStatusDlg.h"
 
 #include "Ui/Dialogs/KalvoStatusListCtrl.h"
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

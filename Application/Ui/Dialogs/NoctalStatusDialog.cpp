@@ -1,7 +1,7 @@
 #include "Ui/Dialogs/NoctalStatusDialog.h"
 
 #include "Ui/Dialogs/DialogControls.h"
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

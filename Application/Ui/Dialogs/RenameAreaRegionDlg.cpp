@@ -2,7 +2,7 @@
 
 #include "Core/Dialogs/AreaRegionNaming.h"
 #include "Ui/Dialogs/DialogControls.h"
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "Ui/Dialogs/SMSRepeaterAlarmConfiguration.h"
 
 #include "Core/Shell/StringTable.h"
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QCheckBox>
 #include <QComboBox>

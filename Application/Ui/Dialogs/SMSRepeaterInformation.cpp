@@ -1,7 +1,7 @@
 #include "Ui/Dialogs/SMSRepeaterInformation.h"
 
 #include "Core/Dialogs/RepeaterInformation.h"
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

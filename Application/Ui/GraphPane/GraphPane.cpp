@@ -3,8 +3,8 @@
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/MenuResource.h"
-#include "Ui/GraphPane/DrawListPainter.h"
-#include "Ui/Shell/ContextMenu.h"
+#include "Ui/Widgets/ContextMenu.h"
+#include "Ui/Widgets/DrawListPainter.h"
 
 #include <QContextMenuEvent>
 #include <QFontMetrics>

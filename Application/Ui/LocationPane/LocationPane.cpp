@@ -1,5 +1,6 @@
 #include "Ui/LocationPane/LocationPane.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
 #include "Core/LocationPane/ItemDatabase.h"
@@ -8,7 +9,6 @@
 #include "Core/LocationPane/MessageFolders.h"
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/Reports/MessageType.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"

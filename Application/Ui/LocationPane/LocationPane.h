@@ -8,7 +8,7 @@
 
 #include "Core/LocationPane/OpenDatabaseList.h"
 #include "Core/LocationPane/TreeInfo.h"
-#include "Ui/Shell/ViewCommandTarget.h"
+#include "Ui/Widgets/ViewCommandTarget.h"
 
 #include <QIcon>
 #include <QList>

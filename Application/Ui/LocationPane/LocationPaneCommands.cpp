@@ -4,6 +4,7 @@
 
 #include "Ui/LocationPane/LocationPane.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
 #include "Core/LocationPane/AreaRegionCommands.h"
@@ -12,7 +13,6 @@
 #include "Core/LocationPane/NoctalCommands.h"
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/LocationPane/TreeItemKind.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
 
 #include <QKeyEvent>

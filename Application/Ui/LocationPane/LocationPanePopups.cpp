@@ -6,7 +6,7 @@
 #include "Core/LocationPane/TreeItemKind.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/MenuResource.h"
-#include "Ui/Shell/ContextMenu.h"
+#include "Ui/Widgets/ContextMenu.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>

@@ -4,6 +4,7 @@
 
 #include "Ui/LocationPane/LocationPane.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
 #include "Core/LocationPane/DmaBatchCommands.h"
@@ -12,11 +13,10 @@
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/LocationPane/TreeItemKind.h"
 #include "Core/LocationPane/UnitCommands.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
-#include "Ui/Shell/ContextMenu.h"
+#include "Ui/Widgets/ContextMenu.h"
 
 #include <QTreeWidgetItemIterator>
 

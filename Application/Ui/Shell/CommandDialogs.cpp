@@ -1,7 +1,7 @@
 #include "Ui/Shell/CommandDialogs.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Ui/DataExchange/ImportCoronisXMLFile.h"
 #include "Ui/Database/UpdateDatabaseDialog.h"

@@ -1,7 +1,7 @@
 #include "Ui/Shell/LogFilesPath.h"
 
 #include "Core/Shell/RegistrySettings.h"
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

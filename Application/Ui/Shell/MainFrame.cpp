@@ -1,10 +1,10 @@
 #include "Ui/Shell/MainFrame.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/LocationPane/MessageFolders.h"
 #include "Core/Shell/AppVersion.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/ListFilter.h"
 #include "Core/Shell/RegistrySettings.h"
@@ -14,10 +14,10 @@
 #include "Ui/DataPane/DataPane.h"
 #include "Ui/GraphPane/GraphPane.h"
 #include "Ui/LocationPane/LocationPane.h"
-#include "Ui/Shell/AppIcons.h"
 #include "Ui/Shell/MainMenu.h"
 #include "Ui/Shell/TrayIcon.h"
-#include "Ui/Shell/ViewCommandTarget.h"
+#include "Ui/Widgets/AppIcons.h"
+#include "Ui/Widgets/ViewCommandTarget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +38,7 @@
 CMainFrame::CMainFrame(ApplicationState& state, QWidget* parent)
     : QMainWindow(parent)
     , m_State(state)
+    , m_Signal(state)
 {
     setObjectName(QStringLiteral("MainFrame"));
     setWindowIcon(TavrinIcon(NewSmsIndicator::kNormalIcon));

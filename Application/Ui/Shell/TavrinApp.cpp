@@ -1,5 +1,8 @@
 #include "Ui/Shell/TavrinApp.h"
 
+#include "Core/Application/ApplicationCommands.h"
+#include "Core/Application/ApplicationStartup.h"
+#include "Core/Application/LogFileCommands.h"
 #include "Core/DataExchange/CoronisXMLExchange.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ModemWorker.h"
@@ -8,13 +11,10 @@
 #include "Core/Document/MessageDispatcher.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
-#include "Core/Shell/ApplicationCommands.h"
-#include "Core/Shell/ApplicationStartup.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DatabaseCompatibility.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/ListFilter.h"
-#include "Core/Shell/LogFileCommands.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/ShippedTemplate.h"
 #include "Core/Shell/StringIds.h"
@@ -167,8 +167,8 @@ bool CTavrinApp::InitInstance()
         if (m_MainFrame)
             m_MainFrame->GetTrayIcon().ShowBalloon(text, title, milliseconds, kind);
     });
-    m_Dispatcher = std::make_unique<MessageDispatcher>(&m_State.GetIncomingExchange(),
-                                                       m_MainFrame->GetNewSmsIndicator(), m_State.GetClock());
+    m_Dispatcher = std::make_unique<MessageDispatcher>(
+        &m_State.GetIncomingExchange(), m_MainFrame->GetNewSmsIndicator(), m_State.Services(), m_State.GetClock());
     m_Dispatcher->SetDocument(m_Document.get());
     connect(&m_MainFrame->GetMenu(), &CMainMenu::Command, this, &CTavrinApp::OnCommand);
     // The document switches databases; the window's title follows it.

@@ -9,8 +9,8 @@
 // format, list filters, the automatic behaviours, the summary, the log-file
 // commands, Exit and About.
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Shell/AppVersion.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/SingleInstanceLock.h"
 #include "Ui/Shell/QtUserInterface.h"
 

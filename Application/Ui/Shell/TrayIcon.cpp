@@ -1,6 +1,6 @@
 #include "Ui/Shell/TrayIcon.h"
 
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QSystemTrayIcon>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "Ui/Summary/SummaryPropertyPageDataHistoryIndex.h"
 
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Summary/SummaryCsvExport.h"
 #include "Ui/Summary/SummaryLeakIcons.h"

@@ -1,6 +1,6 @@
 #include "Ui/Summary/SummaryScreenMainPropertySheet.h"
 
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 #include "Ui/Summary/SummaryDeviceAdminNoctalIndexPage.h"
 #include "Ui/Summary/SummaryHolderPage.h"
 #include "Ui/Summary/SummaryPropertyPage4DeviceAdminSearchResultIndex.h"

@@ -1,6 +1,6 @@
 #include "Ui/Summary/SummaryScreenPropertyPage1SensorNoctalIndex.h"
 
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/MenuResource.h"
@@ -8,8 +8,8 @@
 #include "Core/Shell/UserInterface.h"
 #include "Core/Summary/SummaryCsvExport.h"
 #include "Core/Summary/SummaryNavigation.h"
-#include "Ui/Shell/ContextMenu.h"
 #include "Ui/Summary/SummaryLeakIcons.h"
+#include "Ui/Widgets/ContextMenu.h"
 
 #include <QComboBox>
 #include <QDateEdit>

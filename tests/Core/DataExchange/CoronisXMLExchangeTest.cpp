@@ -1,7 +1,7 @@
 #include "Core/DataExchange/CoronisXMLExchange.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/XmlAutoImport.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

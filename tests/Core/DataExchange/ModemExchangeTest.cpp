@@ -1,5 +1,5 @@
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/WindowMessages.h"
 
 #include <QCoreApplication>

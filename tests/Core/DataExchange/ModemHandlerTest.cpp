@@ -1,5 +1,5 @@
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemHandler.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "ModemTestSupport.h"

@@ -1,5 +1,5 @@
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemHandler.h"
-#include "Core/Shell/ApplicationState.h"
 #include "ModemTestSupport.h"
 
 #include <QProcess>

@@ -1,3 +1,4 @@
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ModemWorker.h"
 #include "Core/Platform/Windows1252.h"
@@ -5,7 +6,6 @@
 #include "Core/Reports/MessageType.h"
 #include "Core/Reports/ReportFactory.h"
 #include "Core/Reports/UnrecognisedReport.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

@@ -1,7 +1,7 @@
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/TextSmsSender.h"
 #include "Core/DataExchange/ThreadMessage.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/ErrorLog.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/SentSmsLog.h"

@@ -144,7 +144,7 @@ TEST_F(ListFilterDialogsTest, ARepeaterWithoutSerialIsOfferedBySimOnly)
     AddRepeater(QStringLiteral("+34600000020"), QStringLiteral("00012345"));
     AddRepeater(QStringLiteral("+34600000021"), QString());
     AddRepeater(QVariant(), QStringLiteral("00012399"));
-    RepeaterNumberFilter dialog(app, &doc);
+    RepeaterNumberFilter dialog(filter, app.Services(), &doc);
     EXPECT_EQ(dialog.m_Sims, (QStringList{"+34600000020", "+34600000021", ""}));
     EXPECT_EQ(dialog.m_Serials, (QStringList{"00012345", "00012399"}));
     // Neither filter on: no option, both lists disabled.
@@ -160,7 +160,7 @@ TEST_F(ListFilterDialogsTest, ARepeaterWithoutSerialIsOfferedBySimOnly)
 TEST_F(ListFilterDialogsTest, ASerialFilterListsByItsRepeatersSimNumber)
 {
     AddRepeater(QStringLiteral("+34600000020"), QStringLiteral("00012345"));
-    RepeaterNumberFilter dialog(app, &doc);
+    RepeaterNumberFilter dialog(filter, app.Services(), &doc);
     dialog.ChooseSerialOption();
     EXPECT_TRUE(dialog.IsSerialListEnabled());
     EXPECT_FALSE(dialog.IsSimListEnabled());
@@ -183,7 +183,7 @@ TEST_F(ListFilterDialogsTest, ASerialFilterListsByItsRepeatersSimNumber)
     // Reopened with the serial filter on: its option is taken, the SIM list
     // disabled; choosing the SIM option switches the serial filter off at
     // once, whatever the dialog's end.
-    RepeaterNumberFilter reopened(app, &doc);
+    RepeaterNumberFilter reopened(filter, app.Services(), &doc);
     EXPECT_EQ(reopened.GetOption(), RepeaterNumberFilter::Option::Serial);
     EXPECT_FALSE(reopened.IsSimListEnabled());
     EXPECT_EQ(reopened.InitialSerialIndex(), 0);
@@ -198,7 +198,7 @@ TEST_F(ListFilterDialogsTest, ASerialWithoutSimNumberStopsTheFilterWithANotice)
 {
     AddRepeater(QStringLiteral("+34600000020"), QStringLiteral("00012345"));
     filter.SetRepeaterSerial(QStringLiteral("00012345"), QStringLiteral("+34600000020"));
-    RepeaterNumberFilter dialog(app, &doc);
+    RepeaterNumberFilter dialog(filter, app.Services(), &doc);
     dialog.Accept(QString(), QStringLiteral("99999999"));
 
     ASSERT_EQ(ui.notices.size(), 1);
@@ -211,7 +211,7 @@ TEST_F(ListFilterDialogsTest, ASerialWithoutSimNumberStopsTheFilterWithANotice)
 
 TEST_F(ListFilterDialogsTest, TheSimOptionTakesTheTypedNumber)
 {
-    RepeaterNumberFilter dialog(app, &doc);
+    RepeaterNumberFilter dialog(filter, app.Services(), &doc);
     filter.SetRepeaterSerial(QStringLiteral("00012345"), QStringLiteral("+34600000020"));
     dialog.ChooseSimOption();
     dialog.Accept(QStringLiteral("+34600000077"), QStringLiteral("00012345"));
@@ -231,7 +231,7 @@ TEST_F(ListFilterDialogsTest, InformationShowsTheFiltersThatAreOn)
     filter.SetRepeaterSerial(QStringLiteral("00012345"), QStringLiteral("+34600000020"));
     app.m_DateFormatIndex = 0;
 
-    const FiltersInformation info(app, &doc);
+    const FiltersInformation info(filter, app.Services(), app.m_DateFormatIndex, &doc);
     EXPECT_TRUE(info.IsChecked(FiltersInformation::DateRange));
     EXPECT_TRUE(info.IsChecked(FiltersInformation::LocationNumber));
     EXPECT_FALSE(info.IsChecked(FiltersInformation::LeakOnly));
@@ -248,7 +248,7 @@ TEST_F(ListFilterDialogsTest, InformationShowsTheFiltersThatAreOn)
 
 TEST_F(ListFilterDialogsTest, InformationRunsTheDateDialogAndCancelLeavesTheBoxClear)
 {
-    FiltersInformation info(app, &doc);
+    FiltersInformation info(filter, app.Services(), app.m_DateFormatIndex, &doc);
     info.Click(FiltersInformation::DateRange, true);
     ASSERT_EQ(ui.dialogs.size(), 1);
     EXPECT_EQ(ui.dialogs[0].name, DialogName::FilterDateRange);
@@ -277,7 +277,7 @@ TEST_F(ListFilterDialogsTest, InformationRunsTheDateDialogAndCancelLeavesTheBoxC
 TEST_F(ListFilterDialogsTest, InformationPairsExcludeEachOther)
 {
     filter.ToggleNoLeakOnly(false);
-    FiltersInformation info(app, &doc);
+    FiltersInformation info(filter, app.Services(), app.m_DateFormatIndex, &doc);
     info.Click(FiltersInformation::LeakOnly, true);
     EXPECT_TRUE(info.IsChecked(FiltersInformation::LeakOnly));
     EXPECT_FALSE(info.IsChecked(FiltersInformation::NoLeakOnly));
@@ -294,10 +294,10 @@ TEST_F(ListFilterDialogsTest, InformationPairsExcludeEachOther)
 TEST_F(ListFilterDialogsTest, InformationFollowsTheOptionChosenInTheRepeaterDialog)
 {
     AddRepeater(QStringLiteral("+34600000020"), QStringLiteral("00012345"));
-    FiltersInformation info(app, &doc);
+    FiltersInformation info(filter, app.Services(), app.m_DateFormatIndex, &doc);
     // The SIM box checked, but the operator chooses the serial in the dialog.
     ui.dialogAnswers[DialogName::FilterSendraSmsNumber] = [this](const DialogRequest&) {
-        RepeaterNumberFilter dialog(app, &doc);
+        RepeaterNumberFilter dialog(filter, app.Services(), &doc);
         dialog.ChooseSerialOption();
         dialog.Accept(QString(), QStringLiteral("00012345"));
         return DialogResult{true, {}};

@@ -57,6 +57,6 @@ protected:
     CTavrinDoc doc{app.Services()};
     NewSmsIndicator indicator;
     FixedClock dispatchClock{QDateTime(QDate(2026, 2, 3), QTime(14, 5, 9))};
-    MessageDispatcher dispatcher{&app.GetIncomingExchange(), indicator, dispatchClock};
+    MessageDispatcher dispatcher{&app.GetIncomingExchange(), indicator, app.Services(), dispatchClock};
     QList<Hint> hints;
 };

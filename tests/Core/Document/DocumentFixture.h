@@ -3,8 +3,8 @@
 // (settings file, logs, a recording operator door) and a view that records
 // every broadcast and every new window title.
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Document/TavrinDoc.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"

@@ -1,7 +1,7 @@
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Reports/MessageType.h"
 
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 #include "Support/TemplateDatabase.h"
 
 #include <QSqlQuery>

@@ -1,4 +1,4 @@
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
 
 #include <QTemporaryDir>

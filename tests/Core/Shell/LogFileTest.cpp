@@ -1,9 +1,9 @@
+#include "Core/Application/ApplicationState.h"
+#include "Core/Application/LogFileCommands.h"
 #include "Core/Shell/ActivityLog.h"
 #include "Core/Shell/AppLog.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/ErrorLog.h"
 #include "Core/Shell/IncomingSmsLog.h"
-#include "Core/Shell/LogFileCommands.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/SentSmsLog.h"
 #include "Core/Shell/StringIds.h"
@@ -47,6 +47,9 @@ protected:
     }
 
     QString Path(const QString& name) const { return folder.filePath(name); }
+
+    // What the program's logs read, for a log object of the test's own.
+    LogSources Sources() { return {state.GetSettings(), state.GetClock(), state}; }
 
     // A small SQLite database, as the log commands only move logs while the
     // settings' database can be opened.
@@ -114,7 +117,7 @@ TEST_F(LogFileTest, TextIsWrittenInWindows1252AndLineBreaksBecomeBlanks)
 
 TEST_F(LogFileTest, AnEmptyPathWritesNothing)
 {
-    CErrorLog log(state);
+    CErrorLog log(Sources());
     EXPECT_FALSE(log.Write(QStringLiteral("MF"), QStringLiteral("R"), QStringLiteral("E"), QStringLiteral("N")));
     EXPECT_FALSE(log.DeleteFile());
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
@@ -123,7 +126,7 @@ TEST_F(LogFileTest, AnEmptyPathWritesNothing)
 TEST_F(LogFileTest, AFileThatCannotBeOpenedLosesItsLineSilently)
 {
     state.GetSettings().SetSentSMSLogFileLoc(Path(QStringLiteral("missing/sent.log")));
-    EXPECT_FALSE(CSentSmsLog(state).Write(QStringLiteral("+34"), QStringLiteral("t")));
+    EXPECT_FALSE(CSentSmsLog(Sources()).Write(QStringLiteral("+34"), QStringLiteral("t")));
     EXPECT_TRUE(ui.notices.isEmpty());
 }
 
@@ -138,7 +141,7 @@ TEST_F(LogFileTest, ThreadsWritingAtOnceNeverInterleaveOrLoseALine)
         threads.emplace_back([this, t] {
             // Half the threads share the application's log object, the others
             // use one of their own on the same file.
-            CErrorLog own(state);
+            CErrorLog own(Sources());
             for (int i = 0; i < kLines; ++i) {
                 const QString notes = QStringLiteral("%1-%2-").arg(t).arg(i) + QString(40, u'x');
                 if (t % 2 == 0)

@@ -1,6 +1,6 @@
 #include "Core/Shell/SignalStrengthIndicator.h"
 
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 
 #include <QFile>
@@ -19,7 +19,7 @@ TEST(SignalStrengthIndicatorTest, NoReadingKeepsTheLastLevelAndModemDownShowsZer
 {
     QTemporaryDir folder;
     ApplicationState state(folder.filePath(QStringLiteral("Tavrin.conf")));
-    SignalStrengthIndicator indicator;
+    SignalStrengthIndicator indicator(state);
     EXPECT_EQ(indicator.Update(true, 20), 3);
     EXPECT_EQ(indicator.GetStatusText(), QStringLiteral("Modem Signal Strength: 3"));
     EXPECT_EQ(indicator.Update(true, 99), 3);
@@ -35,7 +35,7 @@ TEST(SignalStrengthIndicatorTest, WritesOneApplicationLogLinePerChangeOfWhatIsSh
     ApplicationState state(folder.filePath(QStringLiteral("Tavrin.conf")));
     const QString log = folder.filePath(QStringLiteral("TavrinAppLog.log"));
     state.GetSettings().SetAppLogFileLoc(log);
-    SignalStrengthIndicator indicator;
+    SignalStrengthIndicator indicator(state);
     indicator.Update(true, 31);
     indicator.Update(true, 30); // still level 5
     indicator.Update(true, 99);

@@ -1,5 +1,5 @@
+#include "Core/Application/ApplicationState.h"
 #include "Core/Database/DatabaseUpdater.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"

@@ -1,5 +1,5 @@
+#include "Core/Application/ApplicationState.h"
 #include "Core/Database/DatabaseUpgrade.h"
-#include "Core/Shell/ApplicationState.h"
 
 #include "Support/OldDatabases.h"
 #include "Support/RecordingUserInterface.h"

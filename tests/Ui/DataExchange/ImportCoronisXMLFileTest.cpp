@@ -1,8 +1,8 @@
 #include "Core/Shell/StringIds.h"
 #include "Ui/DataExchange/ImportCoronisXMLFile.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/CoronisXMLExchange.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/CoronisXmlFiles.h"

@@ -1,8 +1,8 @@
 #include "Core/Shell/StringIds.h"
 #include "Ui/DataExchange/ModemInitDlg.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/RecordingUserInterface.h"
 

@@ -11,7 +11,7 @@
 #include "Support/PdfPrinter.h"
 #include "Support/PdfText.h"
 #include "Support/PrintedTexts.h"
-#include "Ui/Shell/ContextMenu.h"
+#include "Ui/Widgets/ContextMenu.h"
 
 #include <QAction>
 #include <QApplication>

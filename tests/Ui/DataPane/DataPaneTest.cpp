@@ -9,7 +9,7 @@
 #include "Core/Shell/RegistrySettings.h"
 #include "Support/MessageFolderFixture.h"
 #include "Ui/DataPane/DataPaneModel.h"
-#include "Ui/Shell/ContextMenu.h"
+#include "Ui/Widgets/ContextMenu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "Core/Shell/RegistrySettings.h"
 #include "Support/RepeaterListFixture.h"
 #include "Ui/DataPane/DataPaneModel.h"
-#include "Ui/Shell/ContextMenu.h"
+#include "Ui/Widgets/ContextMenu.h"
 
 #include <QAction>
 #include <QFile>

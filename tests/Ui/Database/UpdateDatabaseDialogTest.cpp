@@ -1,7 +1,7 @@
 #include "Core/Shell/StringIds.h"
 #include "Ui/Database/UpdateDatabaseDialog.h"
 
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
 

@@ -7,7 +7,7 @@
 #include "Core/LocationPane/TreeItemKind.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DialogRequest.h"
-#include "Ui/Shell/ContextMenu.h"
+#include "Ui/Widgets/ContextMenu.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -6,7 +6,7 @@
 #include "Core/Document/DocumentFixture.h"
 #include "Core/LocationPane/TreeItemKind.h"
 #include "Core/Shell/CommandIds.h"
-#include "Ui/Shell/ContextMenu.h"
+#include "Ui/Widgets/ContextMenu.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -134,7 +134,7 @@ protected:
 
     NewSmsIndicator indicator;
     FixedClock clock{QDateTime(QDate(2026, 2, 3), QTime(14, 5, 9))};
-    MessageDispatcher dispatcher{&app.GetIncomingExchange(), indicator, clock};
+    MessageDispatcher dispatcher{&app.GetIncomingExchange(), indicator, app.Services(), clock};
     std::unique_ptr<CDataPane> list;
     std::unique_ptr<CGraphPane> graph;
 };

@@ -1,6 +1,6 @@
 #include "Ui/Shell/QtUserInterface.h"
 
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 #include "Ui/Shell/AboutDlg.h"
 #include "Ui/Shell/CommandDialogs.h"
 

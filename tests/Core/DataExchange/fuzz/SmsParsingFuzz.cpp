@@ -7,11 +7,11 @@
 //   3: the bytes as user data, in hexadecimal, behind a well-formed PDU head
 // Sanitizers report any read past the input; the parsers must never crash.
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Reports/IncomingSms.h"
 #include "Core/Reports/ReportFactory.h"
 #include "Core/Reports/SmsMessage.h"
 #include "Core/Reports/UnrecognisedReport.h"
-#include "Core/Shell/ApplicationState.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

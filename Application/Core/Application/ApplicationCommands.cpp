@@ -1,7 +1,7 @@
-#include "Core/Shell/ApplicationCommands.h"
+#include "Core/Application/ApplicationCommands.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
 

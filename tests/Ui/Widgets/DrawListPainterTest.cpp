@@ -1,7 +1,7 @@
 // The replayer: lines without their end point, filled rectangles, pictures
 // stretched from their source rows, and texts placed by their anchors.
 
-#include "Ui/GraphPane/DrawListPainter.h"
+#include "Ui/Widgets/DrawListPainter.h"
 
 #include "Core/GraphPane/BarGraph.h"
 

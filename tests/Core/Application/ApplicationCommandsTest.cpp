@@ -2,11 +2,11 @@
 // two automatic behaviours, and the modem's port and type, which change in
 // the settings only once the modem comes up again.
 
-#include "Core/Shell/ApplicationCommands.h"
+#include "Core/Application/ApplicationCommands.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ThreadMessage.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
 

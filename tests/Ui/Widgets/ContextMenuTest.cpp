@@ -1,4 +1,4 @@
-#include "Ui/Shell/ContextMenu.h"
+#include "Ui/Widgets/ContextMenu.h"
 
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/MenuResource.h"

@@ -1,5 +1,6 @@
-#include "Core/Shell/ApplicationState.h"
+#include "Core/Application/ApplicationState.h"
 
+#include "Core/Application/LogFileCommands.h"
 #include "Core/DataExchange/CoronisXMLExchange.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/TextSmsSender.h"
@@ -9,7 +10,6 @@
 #include "Core/Shell/ErrorLog.h"
 #include "Core/Shell/IncomingSmsLog.h"
 #include "Core/Shell/ListFilter.h"
-#include "Core/Shell/LogFileCommands.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/SentSmsLog.h"
 #include "Core/Shell/UserInterface.h"
@@ -99,11 +99,11 @@ struct ApplicationState::Private
 {
     Private(ApplicationState& state, const QString& settingsFile)
         : settings(settingsFile)
-        , errorLog(state)
-        , appLog(state)
-        , sentSmsLog(state)
-        , incomingSmsLog(state)
-        , activityLog(state)
+        , errorLog(LogSources{settings, clock, state})
+        , appLog(LogSources{settings, clock, state}, [&state] { return state.LogFallback(); })
+        , sentSmsLog(LogSources{settings, clock, state})
+        , incomingSmsLog(LogSources{settings, clock, state})
+        , activityLog(LogSources{settings, clock, state})
         , logFileCommands(state)
         , listFilter(settings)
         , xmlExchange(CoreServices{state, door, clock, settings, state, smsSender})
@@ -113,6 +113,8 @@ struct ApplicationState::Private
     CModemExchange incomingExchange{0};
     CModemExchange outgoingExchange{1};
     CRegistrySettings settings;
+    // Before the logs, which read it.
+    ForwardingClock clock;
     CErrorLog errorLog;
     CAppLog appLog;
     CSentSmsLog sentSmsLog;
@@ -123,7 +125,6 @@ struct ApplicationState::Private
     ListFilter listFilter;
     SilentUserInterface silent;
     ForwardingUserInterface door{silent};
-    ForwardingClock clock;
     CCoronisXMLExchange xmlExchange;
     std::thread::id mainThread = std::this_thread::get_id();
     ApplicationState* previous = nullptr;

@@ -1,8 +1,8 @@
-#include "Core/Shell/ApplicationStartup.h"
+#include "Core/Application/ApplicationStartup.h"
 
+#include "Core/Application/ApplicationCommands.h"
+#include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
-#include "Core/Shell/ApplicationCommands.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/DatabaseCompatibility.h"
 #include "Core/Shell/ListFilter.h"
 #include "Core/Shell/RegistrySettings.h"

@@ -1,8 +1,8 @@
-#include "Core/Shell/LogFileCommands.h"
+#include "Core/Application/LogFileCommands.h"
 
+#include "Core/Application/ApplicationState.h"
 #include "Core/Shell/ActivityLog.h"
 #include "Core/Shell/AppLog.h"
-#include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/ErrorLog.h"
 #include "Core/Shell/IncomingSmsLog.h"
 #include "Core/Shell/RegistrySettings.h"

@@ -1,4 +1,4 @@
-#include "Ui/GraphPane/DrawListPainter.h"
+#include "Ui/Widgets/DrawListPainter.h"
 
 #include <QColor>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Widgets/AppIcons.h"
 
 #include <QFont>
 #include <QPainter>
