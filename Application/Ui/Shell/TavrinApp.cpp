@@ -89,16 +89,6 @@ const AppCommand kAppCommands[] = {
     {ID_IMPORT_CORONIS_XML_FILE, Run<&CTavrinApp::OnImportCoronisXmlFile>},
     {ID_NEW_AREAS, Run<&CTavrinApp::OnNewAreas>},
     {ID_SET_CORONIS_XML_AUTO_IMPORT_FOLDER, Run<&CTavrinApp::OnSetCoronisXmlAutoImportFolder>},
-    {ID_LOG_NEW_APPLICATION, Run<&CTavrinApp::OnSettingsLogfilesNewtavrinapplicationlogfile>},
-    {ID_LOG_NEW_ERROR, Run<&CTavrinApp::OnSettingsLogfilesNewtavrinerrorlogfile>},
-    {ID_LOG_NEW_SENT_SMS, Run<&CTavrinApp::OnSettingsLogfilesNewoutgoingsmslogfile>},
-    {ID_LOG_NEW_INCOMING_SMS, Run<&CTavrinApp::OnSettingsLogfilesNewincomingsmslogfile>},
-    {ID_LOG_NEW_ACTIVITY, Run<&CTavrinApp::OnSettingsLogfilesNewactivitylogfile>},
-    {ID_LOG_CLEAR_APPLICATION, Run<&CTavrinApp::OnSettingsLogfilesClearlogfilesCleartavrinapplicationlogfile>},
-    {ID_LOG_CLEAR_ERROR, Run<&CTavrinApp::OnSettingsLogfilesClearlogfilesCleartavrinerrorlogfile>},
-    {ID_LOG_CLEAR_SENT_SMS, Run<&CTavrinApp::OnSettingsLogfilesClearlogfilesClearoutgoingsmslogfile>},
-    {ID_LOG_CLEAR_INCOMING_SMS, Run<&CTavrinApp::OnSettingsLogfilesClearlogfilesClearincomingsmslogfile>},
-    {ID_LOG_CLEAR_ACTIVITY, Run<&CTavrinApp::OnSettingsLogfilesClearactivitylogfile>},
     {ID_VIEW_LOG_FILE_PATHS, Run<&CTavrinApp::OnViewLogFilePaths>},
 };
 
@@ -639,6 +629,8 @@ void CTavrinApp::OnCommand(int commandId)
         OnIncomingModemPort(commandId);
         return;
     }
+    if (m_State.GetLogFileCommands().OnCommand(commandId))
+        return;
     // A command of no row is not the application's: nothing happens.
     if (const AppCommand* command = FindCommandRow(kAppCommands, commandId))
         command->run(*this, commandId);
@@ -649,56 +641,6 @@ void CTavrinApp::OnFilePrint()
     // Printing is the job of the pane that has the focus.
     if (CPrintable* printable = PrintDriver::FocusedPrintable())
         PrintDriver::OnFilePrint(*printable, m_MainFrame.get());
-}
-
-void CTavrinApp::OnSettingsLogfilesNewtavrinapplicationlogfile()
-{
-    m_State.GetLogFileCommands().NewLogFile(LogFileCommands::AppLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesNewtavrinerrorlogfile()
-{
-    m_State.GetLogFileCommands().NewLogFile(LogFileCommands::ErrorLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesNewoutgoingsmslogfile()
-{
-    m_State.GetLogFileCommands().NewLogFile(LogFileCommands::SentSmsLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesNewincomingsmslogfile()
-{
-    m_State.GetLogFileCommands().NewLogFile(LogFileCommands::IncomingSmsLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesNewactivitylogfile()
-{
-    m_State.GetLogFileCommands().NewLogFile(LogFileCommands::ActivityLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesClearlogfilesCleartavrinapplicationlogfile()
-{
-    m_State.GetLogFileCommands().ClearLogFile(LogFileCommands::AppLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesClearlogfilesCleartavrinerrorlogfile()
-{
-    m_State.GetLogFileCommands().ClearLogFile(LogFileCommands::ErrorLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesClearlogfilesClearoutgoingsmslogfile()
-{
-    m_State.GetLogFileCommands().ClearLogFile(LogFileCommands::SentSmsLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesClearlogfilesClearincomingsmslogfile()
-{
-    m_State.GetLogFileCommands().ClearLogFile(LogFileCommands::IncomingSmsLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesClearactivitylogfile()
-{
-    m_State.GetLogFileCommands().ClearLogFile(LogFileCommands::ActivityLogNumber);
 }
 
 void CTavrinApp::OnViewLogFilePaths()

@@ -1,6 +1,7 @@
 #include "Core/Shell/ActivityLog.h"
 #include "Core/Shell/AppLog.h"
 #include "Core/Shell/ApplicationState.h"
+#include "Core/Shell/CommandIds.h"
 #include "Core/Shell/ErrorLog.h"
 #include "Core/Shell/IncomingSmsLog.h"
 #include "Core/Shell/LogFileCommands.h"
@@ -310,6 +311,76 @@ TEST_F(LogCommandTest, ClearingALogRemovesItsFileAfterConfirmation)
             EXPECT_FALSE(QFile::exists(path));
         }
     }
+}
+
+// Each item of the log-file menus acts on the log it names, and on no other.
+TEST_F(LogCommandTest, EachMenuItemActsOnTheLogItNames)
+{
+    struct Case
+    {
+        int id;
+        int log;
+        const char* routine;
+    };
+    const Case clearing[] = {
+        {ID_LOG_CLEAR_APPLICATION, 0, "OnSettingsLogfilesClearlogfilesCleartavrinapplicationlogfile"},
+        {ID_LOG_CLEAR_ERROR, 1, "OnSettingsLogfilesClearlogfilesCleartavrinerrorlogfile"},
+        {ID_LOG_CLEAR_SENT_SMS, 2, "OnSettingsLogfilesClearlogfilesClearoutgoingsmslogfile"},
+        {ID_LOG_CLEAR_INCOMING_SMS, 3, "OnSettingsLogfilesClearlogfilesClearincomingsmslogfile"},
+        {ID_LOG_CLEAR_ACTIVITY, 4, "OnSettingsLogfilesClearactivitylogfile"},
+    };
+    for (const Case& c : clearing) {
+        SCOPED_TRACE(c.id);
+        const QString path = commands.LogPath(c.log);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old\r\n");
+        file.close();
+        ui.questions.clear();
+        ui.answers.enqueue(UserInterface::Answer::Yes);
+
+        EXPECT_TRUE(commands.OnCommand(c.id));
+
+        ASSERT_EQ(ui.questions.size(), 1);
+        EXPECT_TRUE(ui.questions[0].contains(path));
+        EXPECT_TRUE(Lines(commands.LogPath(LogFileCommands::ActivityLogNumber)).last().contains(c.routine));
+        if (c.log != LogFileCommands::ActivityLogNumber) {
+            EXPECT_FALSE(QFile::exists(path));
+        }
+    }
+
+    const Case newFiles[] = {
+        {ID_LOG_NEW_APPLICATION, 0, "OnSettingsLogfilesNewtavrinapplicationlogfile"},
+        {ID_LOG_NEW_ERROR, 1, "OnSettingsLogfilesNewtavrinerrorlogfile"},
+        {ID_LOG_NEW_SENT_SMS, 2, "OnSettingsLogfilesNewoutgoingsmslogfile"},
+        {ID_LOG_NEW_INCOMING_SMS, 3, "OnSettingsLogfilesNewincomingsmslogfile"},
+        {ID_LOG_NEW_ACTIVITY, 4, "OnSettingsLogfilesNewactivitylogfile"},
+    };
+    for (const Case& c : newFiles) {
+        SCOPED_TRACE(c.id);
+        QStringList before;
+        for (int log = 0; log < LogFileCommands::kLogCount; ++log)
+            before << commands.LogPath(log);
+        const QString chosen = Path(QStringLiteral("nuevo%1.log").arg(c.id));
+        ui.chosenPaths.enqueue(chosen);
+
+        EXPECT_TRUE(commands.OnCommand(c.id));
+
+        QStringList expected = before;
+        expected[c.log] = chosen;
+        QStringList after;
+        for (int log = 0; log < LogFileCommands::kLogCount; ++log)
+            after << commands.LogPath(log);
+        EXPECT_EQ(after, expected);
+        EXPECT_TRUE(Lines(commands.LogPath(LogFileCommands::ActivityLogNumber)).last().contains(c.routine));
+    }
+
+    ui.questions.clear();
+    ui.notices.clear();
+    EXPECT_FALSE(commands.OnCommand(ID_VIEW_LOG_FILE_PATHS));
+    EXPECT_TRUE(ui.questions.isEmpty());
+    EXPECT_TRUE(ui.notices.isEmpty());
+    EXPECT_EQ(ui.fileCaptions.size(), 5);
 }
 
 TEST_F(LogCommandTest, ClearingIsCancelledByNo)
