@@ -295,6 +295,11 @@ void CDataPane::OnCommand(int commandId)
         (this->*command->run)();
 }
 
+bool CDataPane::AnswersCommand(int commandId)
+{
+    return FindCommandRow(kPaneCommands, commandId) != nullptr;
+}
+
 void CDataPane::OnEditCopy()
 {
     CopyToClipboard();
