@@ -319,61 +319,54 @@ TEST_F(LogCommandTest, EachMenuItemActsOnTheLogItNames)
     struct Case
     {
         int id;
+        bool newFile; // else the log is cleared
         int log;
         const char* routine;
     };
-    const Case clearing[] = {
-        {ID_LOG_CLEAR_APPLICATION, 0, "OnSettingsLogfilesClearlogfilesCleartavrinapplicationlogfile"},
-        {ID_LOG_CLEAR_ERROR, 1, "OnSettingsLogfilesClearlogfilesCleartavrinerrorlogfile"},
-        {ID_LOG_CLEAR_SENT_SMS, 2, "OnSettingsLogfilesClearlogfilesClearoutgoingsmslogfile"},
-        {ID_LOG_CLEAR_INCOMING_SMS, 3, "OnSettingsLogfilesClearlogfilesClearincomingsmslogfile"},
-        {ID_LOG_CLEAR_ACTIVITY, 4, "OnSettingsLogfilesClearactivitylogfile"},
+    const Case cases[] = {
+        {ID_LOG_CLEAR_APPLICATION, false, 0, "OnSettingsLogfilesClearlogfilesCleartavrinapplicationlogfile"},
+        {ID_LOG_NEW_APPLICATION, true, 0, "OnSettingsLogfilesNewtavrinapplicationlogfile"},
+        {ID_LOG_CLEAR_ERROR, false, 1, "OnSettingsLogfilesClearlogfilesCleartavrinerrorlogfile"},
+        {ID_LOG_NEW_ERROR, true, 1, "OnSettingsLogfilesNewtavrinerrorlogfile"},
+        {ID_LOG_CLEAR_SENT_SMS, false, 2, "OnSettingsLogfilesClearlogfilesClearoutgoingsmslogfile"},
+        {ID_LOG_NEW_SENT_SMS, true, 2, "OnSettingsLogfilesNewoutgoingsmslogfile"},
+        {ID_LOG_CLEAR_INCOMING_SMS, false, 3, "OnSettingsLogfilesClearlogfilesClearincomingsmslogfile"},
+        {ID_LOG_NEW_INCOMING_SMS, true, 3, "OnSettingsLogfilesNewincomingsmslogfile"},
+        {ID_LOG_CLEAR_ACTIVITY, false, 4, "OnSettingsLogfilesClearactivitylogfile"},
+        {ID_LOG_NEW_ACTIVITY, true, 4, "OnSettingsLogfilesNewactivitylogfile"},
     };
-    for (const Case& c : clearing) {
+    const auto logPaths = [this] {
+        QStringList paths;
+        for (int log = 0; log < LogFileCommands::kLogCount; ++log)
+            paths << commands.LogPath(log);
+        return paths;
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        const QString path = commands.LogPath(c.log);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("old\r\n");
-        file.close();
+        QStringList expected = logPaths();
+        const QString path = expected[c.log];
         ui.questions.clear();
-        ui.answers.enqueue(UserInterface::Answer::Yes);
+        if (c.newFile) {
+            expected[c.log] = Path(QStringLiteral("nuevo%1.log").arg(c.id));
+            ui.chosenPaths.enqueue(expected[c.log]);
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.close();
+            ui.answers.enqueue(UserInterface::Answer::Yes);
+        }
 
         EXPECT_TRUE(commands.OnCommand(c.id));
 
-        ASSERT_EQ(ui.questions.size(), 1);
-        EXPECT_TRUE(ui.questions[0].contains(path));
+        EXPECT_EQ(logPaths(), expected);
         EXPECT_TRUE(Lines(commands.LogPath(LogFileCommands::ActivityLogNumber)).last().contains(c.routine));
-        if (c.log != LogFileCommands::ActivityLogNumber) {
-            EXPECT_FALSE(QFile::exists(path));
+        if (!c.newFile) {
+            ASSERT_EQ(ui.questions.size(), 1);
+            EXPECT_TRUE(ui.questions[0].contains(path));
+            EXPECT_EQ(QFile::exists(path), c.log == LogFileCommands::ActivityLogNumber);
         }
     }
-
-    const Case newFiles[] = {
-        {ID_LOG_NEW_APPLICATION, 0, "OnSettingsLogfilesNewtavrinapplicationlogfile"},
-        {ID_LOG_NEW_ERROR, 1, "OnSettingsLogfilesNewtavrinerrorlogfile"},
-        {ID_LOG_NEW_SENT_SMS, 2, "OnSettingsLogfilesNewoutgoingsmslogfile"},
-        {ID_LOG_NEW_INCOMING_SMS, 3, "OnSettingsLogfilesNewincomingsmslogfile"},
-        {ID_LOG_NEW_ACTIVITY, 4, "OnSettingsLogfilesNewactivitylogfile"},
-    };
-    for (const Case& c : newFiles) {
-        SCOPED_TRACE(c.id);
-        QStringList before;
-        for (int log = 0; log < LogFileCommands::kLogCount; ++log)
-            before << commands.LogPath(log);
-        const QString chosen = Path(QStringLiteral("nuevo%1.log").arg(c.id));
-        ui.chosenPaths.enqueue(chosen);
-
-        EXPECT_TRUE(commands.OnCommand(c.id));
-
-        QStringList expected = before;
-        expected[c.log] = chosen;
-        QStringList after;
-        for (int log = 0; log < LogFileCommands::kLogCount; ++log)
-            after << commands.LogPath(log);
-        EXPECT_EQ(after, expected);
-        EXPECT_TRUE(Lines(commands.LogPath(LogFileCommands::ActivityLogNumber)).last().contains(c.routine));
-    }
+    EXPECT_EQ(ui.fileCaptions.size(), 5);
 
     ui.questions.clear();
     ui.notices.clear();
