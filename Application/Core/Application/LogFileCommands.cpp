@@ -3,6 +3,8 @@
 #include "Core/Application/ApplicationState.h"
 #include "Core/Shell/ActivityLog.h"
 #include "Core/Shell/AppLog.h"
+#include "Core/Shell/CommandIds.h"
+#include "Core/Shell/CommandTable.h"
 #include "Core/Shell/ErrorLog.h"
 #include "Core/Shell/IncomingSmsLog.h"
 #include "Core/Shell/RegistrySettings.h"
@@ -37,6 +39,29 @@ const char* const kClearRoutines[] = {
 const char* const kClearEvents[] = {"DeleteTavrinAppLog", "DeleteTavrinErrorLog", "DeleteOutgoingMessageLog",
                                     "DeleteIncomingMessageLog", "DeleteActivityLog"};
 
+// An item of the log-file menus: a new file for a log, or its clearing.
+enum class Action { NewFile, Clear };
+
+struct LogCommand
+{
+    int id;
+    Action action;
+    int logNumber;
+};
+
+const LogCommand kLogCommands[] = {
+    {ID_LOG_NEW_APPLICATION, Action::NewFile, LogFileCommands::AppLogNumber},
+    {ID_LOG_NEW_ERROR, Action::NewFile, LogFileCommands::ErrorLogNumber},
+    {ID_LOG_NEW_SENT_SMS, Action::NewFile, LogFileCommands::SentSmsLogNumber},
+    {ID_LOG_NEW_INCOMING_SMS, Action::NewFile, LogFileCommands::IncomingSmsLogNumber},
+    {ID_LOG_NEW_ACTIVITY, Action::NewFile, LogFileCommands::ActivityLogNumber},
+    {ID_LOG_CLEAR_APPLICATION, Action::Clear, LogFileCommands::AppLogNumber},
+    {ID_LOG_CLEAR_ERROR, Action::Clear, LogFileCommands::ErrorLogNumber},
+    {ID_LOG_CLEAR_SENT_SMS, Action::Clear, LogFileCommands::SentSmsLogNumber},
+    {ID_LOG_CLEAR_INCOMING_SMS, Action::Clear, LogFileCommands::IncomingSmsLogNumber},
+    {ID_LOG_CLEAR_ACTIVITY, Action::Clear, LogFileCommands::ActivityLogNumber},
+};
+
 bool ValidLogNumber(int logNumber)
 {
     return logNumber >= 0 && logNumber < LogFileCommands::kLogCount;
@@ -47,6 +72,18 @@ bool ValidLogNumber(int logNumber)
 LogFileCommands::LogFileCommands(ApplicationState& state)
     : m_state(state)
 {
+}
+
+bool LogFileCommands::OnCommand(int commandId)
+{
+    const LogCommand* command = FindCommandRow(kLogCommands, commandId);
+    if (!command)
+        return false;
+    if (command->action == Action::NewFile)
+        NewLogFile(command->logNumber);
+    else
+        ClearLogFile(command->logNumber);
+    return true;
 }
 
 QString LogFileCommands::DefaultFileName(int logNumber)

@@ -28,6 +28,10 @@ public:
     // The "Limpiar" command of a log: asks, then removes its file.
     void ClearLogFile(int logNumber);
 
+    // Runs a log-file menu command on the log its row names; false for an
+    // id that is not one of them.
+    bool OnCommand(int commandId);
+
     bool ResetLogFilesToDatabaseFolder();
     void UpdateAllLogFilesName(const QString& folder);
 

@@ -7,6 +7,7 @@
 #include "Core/DataPane/RepeaterListCommands.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/CommandIds.h"
+#include "Core/Shell/CommandTable.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Ui/DataPane/DataPaneModel.h"
 #include "Ui/Widgets/ContextMenu.h"
@@ -24,6 +25,62 @@ static void InitListImages()
 {
     Q_INIT_RESOURCE(list);
 }
+
+namespace {
+
+struct PaneCommand
+{
+    int id;
+    void (CDataPane::*run)();
+    // Edit > Cut, Copy and Select All, which the main window offers too.
+    bool editCommand = false;
+};
+
+// The commands of the popups of every display mode and the Edit commands,
+// one row each.
+const PaneCommand kPaneCommands[] = {
+    {ID_COPY_UNRECOGNISED_MESSAGES, &CDataPane::CopyToClipboard},
+    {ID_COPY_SENT_MESSAGES, &CDataPane::CopyToClipboard},
+    {ID_COPY_FAILED_MESSAGES, &CDataPane::CopyToClipboard},
+    {ID_COPY_INCOMING_MESSAGES, &CDataPane::CopyToClipboard},
+    {ID_UNRECOGNISEDMESSAGES_REMOVE, &CDataPane::OnUnrecognisedmessagesRemove},
+    {ID_DATAPANESENTMESSAGES_CLEARSELECTEDSENTMESSAGE, &CDataPane::OnDatapanesentmessagesClearselectedsentmessage},
+    {ID_DATAPANE_SENTMESSAGES_CLEAR_ALLSENTMESSAGES, &CDataPane::OnDatapaneSentmessagesClearAllsentmessages},
+    {ID_DATAPANEFAILED_SENDNOW, &CDataPane::OnDatapanefailedSendnow},
+    {ID_DATAPANEFAILED_REMOVE, &CDataPane::OnDatapanefailedRemove},
+    {ID_DATAPANEINCOMING_REMOVESELECTEDMESSAGE, &CDataPane::OnDatapaneincomingRemoveselectedmessage},
+    {ID_DATAPANEINCOMING_CLEARALLINCOMINGMESSAGES, &CDataPane::OnDatapaneincomingClearallincomingmessages},
+    {ID_MARK_AS_REPAIRED, &CDataPane::OnMarkAsRepaired},
+    {ID_MARK_AS_LEAK, &CDataPane::OnMarkAsLeak},
+    {ID_ADD_NOTES, &CDataPane::OnAddNotes},
+    {ID_MODIFY_NOTES, &CDataPane::OnModifyNotes},
+    {ID_VIEW_NOTES, &CDataPane::OnViewNotes},
+    {ID_LOCATIONCOMMANDS_CLEARNOTES, &CDataPane::OnLocationcommandsClearnotes},
+    {ID_LOCATIONCOMMANDS_REMOVE, &CDataPane::OnLocationcommandsRemove},
+    {ID_DATAPANENOCTAL_DELETESELECTEDDATAREPORT, &CDataPane::OnDatapanenoctalDeleteselecteddatareport},
+    {ID_PRINT_NOCTAL_HISTORY, &CDataPane::OnFilePrint},
+    {ID_PRINT_ALARM_HISTORY, &CDataPane::OnFilePrint},
+    {ID_PRINT_LOGGERS_IN_LEAK, &CDataPane::OnFilePrint},
+    {ID_PREVIEW_NOCTAL_HISTORY, &CDataPane::OnFilePrintPreview},
+    {ID_PREVIEW_ALARM_HISTORY, &CDataPane::OnFilePrintPreview},
+    {ID_PREVIEW_LOGGERS_IN_LEAK, &CDataPane::OnFilePrintPreview},
+    {ID_VIEW_LOGGERS_IN_LEAK, &CDataPane::OnViewLoggersInLeak},
+    {ID_EDIT_REPEATER_CONFIGURATION, &CDataPane::OnEditRepeaterConfiguration},
+    {ID_ADD_REPEATER_CONFIGURATION, &CDataPane::OnAddRepeaterConfiguration},
+    {ID_DATAPANESMSREPEATERCONFIG_DELETESELECTEDCONFIGURATION,
+     &CDataPane::OnDatapanesmsrepeaterconfigDeleteselectedconfiguration},
+    {ID_DATAPANESMSREPEATERCONFIG_GETSMSREPEATERCONFIGURATION,
+     &CDataPane::OnDatapanesmsrepeaterconfigGetsmsrepeaterconfiguration},
+    {ID_REPEATER_INFORMATION, &CDataPane::OnRepeaterInformation},
+    {ID_REPEATER_ALARM_SPECIFICATION, &CDataPane::OnRepeaterAlarmSpecification},
+    {ID_EXPORT_ALARM_HISTORY, &CDataPane::OnExportAlarmHistory},
+    {ID_DATAPANEALARMHISTORY_DELETESELECTEDALARMHISTORY, &CDataPane::OnDatapanealarmhistoryDeleteselectedalarmhistory},
+    {ID_EDIT_COPY, &CDataPane::OnEditCopy, true},
+    {ID_EDIT_CUT, &CDataPane::OnEditCut, true},
+    {ID_EDIT_SELECT_ALL, &CDataPane::OnEditSelectAll, true},
+};
+
+} // namespace
 
 CDataPane::CDataPane(ApplicationState& state, CTavrinDoc& document, QWidget* parent)
     : QTreeView(parent)
@@ -223,116 +280,24 @@ void CDataPane::resizeEvent(QResizeEvent* event)
 
 bool CDataPane::OnCmdMsg(int commandId)
 {
-    switch (commandId) {
-    case ID_EDIT_COPY:
-        OnEditCopy();
-        return true;
-    case ID_EDIT_CUT:
-        OnEditCut();
-        return true;
-    case ID_EDIT_SELECT_ALL:
-        OnEditSelectAll();
-        return true;
-    default:
+    // The main window offers the Edit commands alone; the popups' commands
+    // come through OnCommand.
+    const PaneCommand* command = FindCommandRow(kPaneCommands, commandId);
+    if (!command || !command->editCommand)
         return false;
-    }
+    (this->*command->run)();
+    return true;
 }
 
 void CDataPane::OnCommand(int commandId)
 {
-    switch (commandId) {
-    case ID_COPY_UNRECOGNISED_MESSAGES:
-    case ID_COPY_SENT_MESSAGES:
-    case ID_COPY_FAILED_MESSAGES:
-    case ID_COPY_INCOMING_MESSAGES:
-        CopyToClipboard();
-        break;
-    case ID_UNRECOGNISEDMESSAGES_REMOVE:
-        OnUnrecognisedmessagesRemove();
-        break;
-    case ID_DATAPANESENTMESSAGES_CLEARSELECTEDSENTMESSAGE:
-        OnDatapanesentmessagesClearselectedsentmessage();
-        break;
-    case ID_DATAPANE_SENTMESSAGES_CLEAR_ALLSENTMESSAGES:
-        OnDatapaneSentmessagesClearAllsentmessages();
-        break;
-    case ID_DATAPANEFAILED_SENDNOW:
-        OnDatapanefailedSendnow();
-        break;
-    case ID_DATAPANEFAILED_REMOVE:
-        OnDatapanefailedRemove();
-        break;
-    case ID_DATAPANEINCOMING_REMOVESELECTEDMESSAGE:
-        OnDatapaneincomingRemoveselectedmessage();
-        break;
-    case ID_DATAPANEINCOMING_CLEARALLINCOMINGMESSAGES:
-        OnDatapaneincomingClearallincomingmessages();
-        break;
-    case ID_MARK_AS_REPAIRED:
-        OnMarkAsRepaired();
-        break;
-    case ID_MARK_AS_LEAK:
-        OnMarkAsLeak();
-        break;
-    case ID_ADD_NOTES:
-        OnAddNotes();
-        break;
-    case ID_MODIFY_NOTES:
-        OnModifyNotes();
-        break;
-    case ID_VIEW_NOTES:
-        OnViewNotes();
-        break;
-    case ID_LOCATIONCOMMANDS_CLEARNOTES:
-        OnLocationcommandsClearnotes();
-        break;
-    case ID_LOCATIONCOMMANDS_REMOVE:
-        OnLocationcommandsRemove();
-        break;
-    case ID_DATAPANENOCTAL_DELETESELECTEDDATAREPORT:
-        OnDatapanenoctalDeleteselecteddatareport();
-        break;
-    case ID_PRINT_NOCTAL_HISTORY:
-    case ID_PRINT_ALARM_HISTORY:
-    case ID_PRINT_LOGGERS_IN_LEAK:
-        OnFilePrint();
-        break;
-    case ID_PREVIEW_NOCTAL_HISTORY:
-    case ID_PREVIEW_ALARM_HISTORY:
-    case ID_PREVIEW_LOGGERS_IN_LEAK:
-        OnFilePrintPreview();
-        break;
-    case ID_VIEW_LOGGERS_IN_LEAK:
-        OnViewLoggersInLeak();
-        break;
-    case ID_EDIT_REPEATER_CONFIGURATION:
-        OnEditRepeaterConfiguration();
-        break;
-    case ID_ADD_REPEATER_CONFIGURATION:
-        OnAddRepeaterConfiguration();
-        break;
-    case ID_DATAPANESMSREPEATERCONFIG_DELETESELECTEDCONFIGURATION:
-        OnDatapanesmsrepeaterconfigDeleteselectedconfiguration();
-        break;
-    case ID_DATAPANESMSREPEATERCONFIG_GETSMSREPEATERCONFIGURATION:
-        OnDatapanesmsrepeaterconfigGetsmsrepeaterconfiguration();
-        break;
-    case ID_REPEATER_INFORMATION:
-        OnRepeaterInformation();
-        break;
-    case ID_REPEATER_ALARM_SPECIFICATION:
-        OnRepeaterAlarmSpecification();
-        break;
-    case ID_EXPORT_ALARM_HISTORY:
-        OnExportAlarmHistory();
-        break;
-    case ID_DATAPANEALARMHISTORY_DELETESELECTEDALARMHISTORY:
-        OnDatapanealarmhistoryDeleteselectedalarmhistory();
-        break;
-    default:
-        OnCmdMsg(commandId);
-        break;
-    }
+    if (const PaneCommand* command = FindCommandRow(kPaneCommands, commandId))
+        (this->*command->run)();
+}
+
+bool CDataPane::AnswersCommand(int commandId)
+{
+    return FindCommandRow(kPaneCommands, commandId) != nullptr;
 }
 
 void CDataPane::OnEditCopy()

@@ -61,6 +61,8 @@ public:
 
     // The commands of the popups and of the Edit commands.
     void OnCommand(int commandId);
+    // Whether a command is one of the pane's.
+    static bool AnswersCommand(int commandId);
     bool OnCmdMsg(int commandId) override;
     void OnEditCopy();
     void OnEditCut();

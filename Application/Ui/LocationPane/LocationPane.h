@@ -6,6 +6,7 @@
 // current one and tells the other panes what to show; the pane follows the
 // document's view hints in turn.
 
+#include "Core/LocationPane/MessageTableClearing.h"
 #include "Core/LocationPane/OpenDatabaseList.h"
 #include "Core/LocationPane/TreeInfo.h"
 #include "Ui/Widgets/ViewCommandTarget.h"
@@ -126,20 +127,19 @@ public:
     void OnPcPhoneNumber(const TreeTarget& root);
     void OnViewNoctalsInLeak(const TreeTarget& root);
     void OnAddSmsRepeaterConfiguration(const TreeTarget& folder);
-    // Runs a popup command by id; false for a command the pane does not run.
+    // Runs a popup command by id on the selected item; false for a command
+    // the pane does not run.
     bool OnCommand(int commandId);
-    // The popup of menu 161 for the item's kind, its commands connected to
-    // OnCommand; only the commands the pane runs are enabled. Null for a kind
+    // Whether a popup command is one of the pane's.
+    static bool RunsCommand(int commandId);
+    // The popup of menu 161 for the item's kind, its commands run on that
+    // item; only the commands the pane runs are enabled. Null for a kind
     // without a popup.
     std::unique_ptr<CContextMenu> CreateItemPopup(QTreeWidgetItem* item);
 
     // The branch of DMAs and unit locations. No fill routine inserts a DMA
     // item; FillDMA lists a DMA item's units under its show filter.
     bool FillDMA(QTreeWidgetItem* dma);
-    // Whether a popup command belongs to the unit branch (or the area/region
-    // popup's test sender), and runs it.
-    static bool IsUnitBranchCommand(int commandId);
-    bool OnUnitBranchCommand(int commandId);
     // The popups of a DMA and a unit location, adjusted to the item.
     void PrepareDmaPopup(CContextMenu& menu, QTreeWidgetItem* dma);
     void PrepareUnitPopup(CContextMenu& menu, QTreeWidgetItem* location);
@@ -212,11 +212,15 @@ private:
     // The item of a unit location, found again after a notice or question.
     QTreeWidgetItem* FindUnitLocationItem(const QString& location) const;
     void SetUnitImage(const QString& location, int image);
-    // The commands of this file's popups on the item given; false for a
-    // command that is not one of them.
-    bool RunTreeCommand(const TreeTarget& target, int commandId);
-    bool RunAreaRegionCommand(const TreeTarget& target, int commandId);
-    bool RunFolderCommand(const TreeTarget& folder, int commandId);
+    // The pane's commands, one row each, looked up by id (null for an id of
+    // no row).
+    struct TreeCommand;
+    static const TreeCommand* FindTreeCommand(int commandId);
+    // Runs a command on the item given (or on the selected item, for the
+    // commands that read it); false for a command the pane does not run.
+    bool RunCommand(const TreeTarget& item, int commandId);
+    void ClearMessageTable(const TreeTarget& folder, MessageTableClearing::Table table);
+    void DeleteSmsLog(MessageTableClearing::SmsLog log, const char* routine);
     // Refills the expanded areas/regions under a root, found by its label.
     void RefillExpandedAreasOf(const QString& rootLabel);
     void RefillArea(const QString& rootLabel, const QString& areaLabel);

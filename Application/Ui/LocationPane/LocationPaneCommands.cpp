@@ -8,16 +8,12 @@
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
 #include "Core/LocationPane/AreaRegionCommands.h"
-#include "Core/LocationPane/ItemDatabase.h"
-#include "Core/LocationPane/MessageTableClearing.h"
 #include "Core/LocationPane/NoctalCommands.h"
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/LocationPane/TreeItemKind.h"
 #include "Core/Shell/CommandIds.h"
 
 #include <QKeyEvent>
-
-#include <optional>
 
 namespace {
 
@@ -195,51 +191,6 @@ void CLocationPane::OnManualLevelSpread(const TreeTarget& logger)
 }
 
 // ---------------------------------------------------------------------------
-// Dispatch
-// ---------------------------------------------------------------------------
-
-bool CLocationPane::RunTreeCommand(const TreeTarget& target, int commandId)
-{
-    const bool logger = target.kind == TreeItemKind::Logger;
-    switch (commandId) {
-    case ID_VIEW_NOCTAL_DETAILS:
-        if (logger)
-            OnViewNoctalDetails(target);
-        return true;
-    case ID_MODIFY_NOCTAL:
-        if (logger)
-            OnModifyNoctal(target);
-        return true;
-    case ID_CONFIGURE_SMS_REPEATER:
-        if (logger)
-            OnConfigureSmsRepeater(target);
-        return true;
-    case ID_MOVE_NOCTAL:
-        if (logger)
-            OnMoveNoctal(target);
-        return true;
-    case ID_NOCTALSLOGGERS_MAKELOGGERACTIVE:
-        if (logger)
-            OnNoctalsloggersMakeloggeractive(target);
-        return true;
-    case ID_NOCTALSLOGGERS_MAKELOGGERINACTIVE:
-        if (logger)
-            OnNoctalsloggersMakeloggerinactive(target);
-        return true;
-    case ID_VARDEL_DELETE:
-        if (logger)
-            OnVardelDelete(target);
-        return true;
-    case ID_MANUAL_LEVEL_SPREAD:
-        if (logger)
-            OnManualLevelSpread(target);
-        return true;
-    default:
-        return RunAreaRegionCommand(target, commandId) || RunFolderCommand(target, commandId);
-    }
-}
-
-// ---------------------------------------------------------------------------
 // Area/region, database root and repeater folder commands
 // ---------------------------------------------------------------------------
 
@@ -351,85 +302,4 @@ void CLocationPane::OnViewNoctalsInLeak(const TreeTarget& root)
 void CLocationPane::OnAddSmsRepeaterConfiguration(const TreeTarget& folder)
 {
     AreaRegionCommands(m_State, m_Document, folder.databasePath).AddSmsRepeaterConfiguration();
-}
-
-bool CLocationPane::RunAreaRegionCommand(const TreeTarget& target, int commandId)
-{
-    using Command = void (CLocationPane::*)(const TreeTarget&);
-    const struct
-    {
-        int id;
-        int kind;
-        Command command;
-    } commands[] = {
-        {ID_ADD_NOCTAL, TreeItemKind::AreaRegion, &CLocationPane::OnAddNoctal},
-        {ID_VARDELAREAREGION_RENAMEAREAREGION, TreeItemKind::AreaRegion,
-         &CLocationPane::OnVardelarearegionRenamearearegion},
-        {ID_VARDELDATABASE_REMOVEDATABASE, TreeItemKind::AreaRegion, &CLocationPane::OnVardeldatabaseRemovedatabase},
-        {ID_AREAREGION_INACTIVATEALLLOGGERS, TreeItemKind::AreaRegion,
-         &CLocationPane::OnArearegionInactivateallloggers},
-        {ID_SELECT_AREA_ACTIVATION, TreeItemKind::AreaRegion, &CLocationPane::OnSelectAreaActivation},
-        {ID_CHANGE_AREA_PIPE_SENSITIVITY, TreeItemKind::AreaRegion, &CLocationPane::OnChangeAreaPipeSensitivity},
-        {ID_ADD_AREAS_REGIONS, TreeItemKind::DatabaseRoot, &CLocationPane::OnAddAreasRegions},
-        {ID_MSACCESSDATABASE_REMOVE_ACCESS_DATABASE, TreeItemKind::DatabaseRoot,
-         &CLocationPane::OnMsaccessdatabaseRemoveAccessDatabase},
-        {ID_PC_PHONE_NUMBER, TreeItemKind::DatabaseRoot, &CLocationPane::OnPcPhoneNumber},
-        {ID_VIEW_NOCTALS_IN_LEAK, TreeItemKind::DatabaseRoot, &CLocationPane::OnViewNoctalsInLeak},
-        {ID_ADD_SMS_REPEATER_CONFIGURATION, TreeItemKind::RepeatersFolder,
-         &CLocationPane::OnAddSmsRepeaterConfiguration},
-    };
-    for (const auto& command : commands) {
-        if (command.id != commandId)
-            continue;
-        if (target.kind == command.kind)
-            (this->*command.command)(target);
-        return true;
-    }
-    return false;
-}
-
-bool CLocationPane::RunFolderCommand(const TreeTarget& folder, int commandId)
-{
-    using Table = MessageTableClearing::Table;
-    using SmsLog = MessageTableClearing::SmsLog;
-    const struct
-    {
-        int id;
-        int kind;
-        std::optional<Table> table;
-        SmsLog log;
-        const char* routine;
-    } commands[] = {
-        {ID_SENTMESSAGES_CLEARALLSENTMESSAGES, TreeItemKind::SentFolder, Table::Sent, SmsLog::Sent, nullptr},
-        {ID_UNRECOGNISEDMESSAGES_CLEARALLUNRECOGNISEDMESSAGES, TreeItemKind::UnrecognisedFolder, Table::Unrecognised,
-         SmsLog::Sent, nullptr},
-        {ID_FAILEDMESSAGES_CLEARALLFAILEDMESSAGES, TreeItemKind::FailedFolder, Table::Failed, SmsLog::Sent, nullptr},
-        {ID_RECEIVEDSMS_CLEARALLRECEIVEDMESSAGES, TreeItemKind::ReceivedFolder, Table::Incoming, SmsLog::Sent, nullptr},
-        {ID_LOCATIONPANEALARMHISTORY_CLEARALLALARMHISTORYS, TreeItemKind::AlarmsFolder, Table::AlarmHistory,
-         SmsLog::Sent, nullptr},
-        {ID_SENTMESSAGES_CLEAROUTGOINGMESSAGELOGFILE, TreeItemKind::SentFolder, std::nullopt, SmsLog::Sent,
-         "OnSentmessagesClearoutgoingmessagelogfile"},
-        {ID_FAILEDMESSAGES_CLEAROUTGOINGMESSAGELOGFILE, TreeItemKind::FailedFolder, std::nullopt, SmsLog::Sent,
-         "OnFailedmessagesClearoutgoingmessagelogfile"},
-        {ID_UNRECOGNISEDMESSAGES_CLEARALLINCOMINGSMSLOG, TreeItemKind::UnrecognisedFolder, std::nullopt,
-         SmsLog::Incoming, "OnUnrecognisedmessagesClearallincomingsmslog"},
-        {ID_RECEIVEDSMS_CLEARINCOMINGMESSAGELOGFILE, TreeItemKind::ReceivedFolder, std::nullopt, SmsLog::Incoming,
-         "OnReceivedsmsClearincomingmessagelogfile"},
-    };
-    for (const auto& command : commands) {
-        if (command.id != commandId)
-            continue;
-        if (folder.kind != command.kind)
-            return true;
-        MessageTableClearing clearing(m_State, m_Document);
-        if (!command.table) {
-            clearing.DeleteSmsLog(command.log, QLatin1String(command.routine));
-            return true;
-        }
-        // The table of the folder's own database.
-        if (MakeItemDatabaseCurrent(m_Document, folder.databasePath))
-            clearing.ClearTable(*command.table);
-        return true;
-    }
-    return false;
 }

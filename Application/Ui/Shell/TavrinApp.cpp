@@ -12,6 +12,7 @@
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
 #include "Core/Shell/CommandIds.h"
+#include "Core/Shell/CommandTable.h"
 #include "Core/Shell/DatabaseCompatibility.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/ListFilter.h"
@@ -39,6 +40,57 @@
 namespace {
 
 CTavrinApp* g_instance = nullptr;
+
+template <void (CTavrinApp::*Handler)()>
+void Run(CTavrinApp& app, int)
+{
+    (app.*Handler)();
+}
+
+// For the items of a group, which the handler tells apart by their id.
+template <void (CTavrinApp::*Handler)(int)>
+void RunWithId(CTavrinApp& app, int commandId)
+{
+    (app.*Handler)(commandId);
+}
+
+struct AppCommand
+{
+    int id;
+    void (*run)(CTavrinApp& app, int commandId);
+};
+
+// The menu and toolbar commands the application answers, one row each.
+const AppCommand kAppCommands[] = {
+    {ID_APP_EXIT, Run<&CTavrinApp::OnAppExit>},
+    {ID_APP_ABOUT, Run<&CTavrinApp::OnAppAbout>},
+    {ID_FILE_NEW, [](CTavrinApp& app, int) { app.GetDocument()->OnFileNew(); }},
+    {ID_FILE_OPEN, [](CTavrinApp& app, int) { app.GetDocument()->OnFileOpen(); }},
+    {ID_FILE_SAVE_AS, [](CTavrinApp& app, int) { app.GetDocument()->OnFileSaveAs(); }},
+    {ID_FILE_PRINT, Run<&CTavrinApp::OnFilePrint>},
+    {ID_FILE_PRINT_SETUP, [](CTavrinApp& app, int) { PrintDriver::OnFilePrintSetup(app.GetMainFrame()); }},
+    {ID_MODEM_TYPE_FALCOM_A2D, RunWithId<&CTavrinApp::OnIncomingModemType>},
+    {ID_MODEM_TYPE_FALCOM_SAMBA, RunWithId<&CTavrinApp::OnIncomingModemType>},
+    {ID_DATE_FORMAT_DDMMYY, RunWithId<&CTavrinApp::OnDateFormat>},
+    {ID_DATE_FORMAT_MMDDYY, RunWithId<&CTavrinApp::OnDateFormat>},
+    {ID_DATE_FORMAT_YYYYMMDD, RunWithId<&CTavrinApp::OnDateFormat>},
+    {ID_FILTER_DATE_RANGE, Run<&CTavrinApp::OnFilterDateRange>},
+    {ID_FILTER_REPEATER_NUMBER, Run<&CTavrinApp::OnFilterRepeaterNumber>},
+    {ID_FILTER_LEAK_ONLY, Run<&CTavrinApp::OnFilterLeakOnly>},
+    {ID_FILTER_NO_LEAK_ONLY, Run<&CTavrinApp::OnFilterNoLeakOnly>},
+    {ID_FILTER_ACTIVE_ONLY, Run<&CTavrinApp::OnFilterActiveOnly>},
+    {ID_FILTER_INACTIVE_ONLY, Run<&CTavrinApp::OnFilterInactiveOnly>},
+    {ID_FILTER_LOCATION_NUMBER, Run<&CTavrinApp::OnFilterLocationNumber>},
+    {ID_FILTERS, Run<&CTavrinApp::OnFilters>},
+    {ID_AUTO_SEND_GET_CONFIG, Run<&CTavrinApp::OnAutoSendGetConfig>},
+    {ID_AUTO_IMPORT_CORONIS_XML, Run<&CTavrinApp::OnAutoImportCoronisXml>},
+    {ID_SUMMARY_SCREENS, Run<&CTavrinApp::OnSummaryScreens>},
+    {ID_UPDATE_DATABASE, Run<&CTavrinApp::OnUpdateDatabase>},
+    {ID_IMPORT_CORONIS_XML_FILE, Run<&CTavrinApp::OnImportCoronisXmlFile>},
+    {ID_NEW_AREAS, Run<&CTavrinApp::OnNewAreas>},
+    {ID_SET_CORONIS_XML_AUTO_IMPORT_FOLDER, Run<&CTavrinApp::OnSetCoronisXmlAutoImportFolder>},
+    {ID_VIEW_LOG_FILE_PATHS, Run<&CTavrinApp::OnViewLogFilePaths>},
+};
 
 } // namespace
 
@@ -579,118 +631,11 @@ void CTavrinApp::OnCommand(int commandId)
         OnIncomingModemPort(commandId);
         return;
     }
-    switch (commandId) {
-    case ID_APP_EXIT:
-        OnAppExit();
-        break;
-    case ID_APP_ABOUT:
-        OnAppAbout();
-        break;
-    case ID_FILE_NEW:
-        m_Document->OnFileNew();
-        break;
-    case ID_FILE_OPEN:
-        m_Document->OnFileOpen();
-        break;
-    case ID_FILE_SAVE_AS:
-        m_Document->OnFileSaveAs();
-        break;
-    case ID_FILE_PRINT:
-        OnFilePrint();
-        break;
-    case ID_FILE_PRINT_SETUP:
-        PrintDriver::OnFilePrintSetup(m_MainFrame.get());
-        break;
-    case ID_MODEM_TYPE_FALCOM_A2D:
-    case ID_MODEM_TYPE_FALCOM_SAMBA:
-        OnIncomingModemType(commandId);
-        break;
-    case ID_DATE_FORMAT_DDMMYY:
-    case ID_DATE_FORMAT_MMDDYY:
-    case ID_DATE_FORMAT_YYYYMMDD:
-        OnDateFormat(commandId);
-        break;
-    case ID_FILTER_DATE_RANGE:
-        OnFilterDateRange();
-        break;
-    case ID_FILTER_REPEATER_NUMBER:
-        OnFilterRepeaterNumber();
-        break;
-    case ID_FILTER_LEAK_ONLY:
-        OnFilterLeakOnly();
-        break;
-    case ID_FILTER_NO_LEAK_ONLY:
-        OnFilterNoLeakOnly();
-        break;
-    case ID_FILTER_ACTIVE_ONLY:
-        OnFilterActiveOnly();
-        break;
-    case ID_FILTER_INACTIVE_ONLY:
-        OnFilterInactiveOnly();
-        break;
-    case ID_FILTER_LOCATION_NUMBER:
-        OnFilterLocationNumber();
-        break;
-    case ID_FILTERS:
-        OnFilters();
-        break;
-    case ID_AUTO_SEND_GET_CONFIG:
-        OnAutoSendGetConfig();
-        break;
-    case ID_AUTO_IMPORT_CORONIS_XML:
-        OnAutoImportCoronisXml();
-        break;
-    case ID_SUMMARY_SCREENS:
-        OnSummaryScreens();
-        break;
-    case ID_UPDATE_DATABASE:
-        OnUpdateDatabase();
-        break;
-    case ID_IMPORT_CORONIS_XML_FILE:
-        OnImportCoronisXmlFile();
-        break;
-    case ID_NEW_AREAS:
-        OnNewAreas();
-        break;
-    case ID_SET_CORONIS_XML_AUTO_IMPORT_FOLDER:
-        OnSetCoronisXmlAutoImportFolder();
-        break;
-    case ID_LOG_NEW_APPLICATION:
-        OnSettingsLogfilesNewtavrinapplicationlogfile();
-        break;
-    case ID_LOG_NEW_ERROR:
-        OnSettingsLogfilesNewtavrinerrorlogfile();
-        break;
-    case ID_LOG_NEW_SENT_SMS:
-        OnSettingsLogfilesNewoutgoingsmslogfile();
-        break;
-    case ID_LOG_NEW_INCOMING_SMS:
-        OnSettingsLogfilesNewincomingsmslogfile();
-        break;
-    case ID_LOG_NEW_ACTIVITY:
-        OnSettingsLogfilesNewactivitylogfile();
-        break;
-    case ID_LOG_CLEAR_APPLICATION:
-        OnSettingsLogfilesClearlogfilesCleartavrinapplicationlogfile();
-        break;
-    case ID_LOG_CLEAR_ERROR:
-        OnSettingsLogfilesClearlogfilesCleartavrinerrorlogfile();
-        break;
-    case ID_LOG_CLEAR_SENT_SMS:
-        OnSettingsLogfilesClearlogfilesClearoutgoingsmslogfile();
-        break;
-    case ID_LOG_CLEAR_INCOMING_SMS:
-        OnSettingsLogfilesClearlogfilesClearincomingsmslogfile();
-        break;
-    case ID_LOG_CLEAR_ACTIVITY:
-        OnSettingsLogfilesClearactivitylogfile();
-        break;
-    case ID_VIEW_LOG_FILE_PATHS:
-        OnViewLogFilePaths();
-        break;
-    default:
-        break;
-    }
+    if (m_State.GetLogFileCommands().OnCommand(commandId))
+        return;
+    // A command of no row is not the application's: nothing happens.
+    if (const AppCommand* command = FindCommandRow(kAppCommands, commandId))
+        command->run(*this, commandId);
 }
 
 void CTavrinApp::OnFilePrint()
@@ -698,56 +643,6 @@ void CTavrinApp::OnFilePrint()
     // Printing is the job of the pane that has the focus.
     if (CPrintable* printable = PrintDriver::FocusedPrintable())
         PrintDriver::OnFilePrint(*printable, m_MainFrame.get());
-}
-
-void CTavrinApp::OnSettingsLogfilesNewtavrinapplicationlogfile()
-{
-    m_State.GetLogFileCommands().NewLogFile(LogFileCommands::AppLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesNewtavrinerrorlogfile()
-{
-    m_State.GetLogFileCommands().NewLogFile(LogFileCommands::ErrorLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesNewoutgoingsmslogfile()
-{
-    m_State.GetLogFileCommands().NewLogFile(LogFileCommands::SentSmsLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesNewincomingsmslogfile()
-{
-    m_State.GetLogFileCommands().NewLogFile(LogFileCommands::IncomingSmsLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesNewactivitylogfile()
-{
-    m_State.GetLogFileCommands().NewLogFile(LogFileCommands::ActivityLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesClearlogfilesCleartavrinapplicationlogfile()
-{
-    m_State.GetLogFileCommands().ClearLogFile(LogFileCommands::AppLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesClearlogfilesCleartavrinerrorlogfile()
-{
-    m_State.GetLogFileCommands().ClearLogFile(LogFileCommands::ErrorLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesClearlogfilesClearoutgoingsmslogfile()
-{
-    m_State.GetLogFileCommands().ClearLogFile(LogFileCommands::SentSmsLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesClearlogfilesClearincomingsmslogfile()
-{
-    m_State.GetLogFileCommands().ClearLogFile(LogFileCommands::IncomingSmsLogNumber);
-}
-
-void CTavrinApp::OnSettingsLogfilesClearactivitylogfile()
-{
-    m_State.GetLogFileCommands().ClearLogFile(LogFileCommands::ActivityLogNumber);
 }
 
 void CTavrinApp::OnViewLogFilePaths()

@@ -98,16 +98,6 @@ public:
     // File > "Nuevas Areas/Regiones".
     void OnNewAreas();
     void OnSetCoronisXmlAutoImportFolder();
-    void OnSettingsLogfilesNewtavrinapplicationlogfile();
-    void OnSettingsLogfilesNewtavrinerrorlogfile();
-    void OnSettingsLogfilesNewoutgoingsmslogfile();
-    void OnSettingsLogfilesNewincomingsmslogfile();
-    void OnSettingsLogfilesNewactivitylogfile();
-    void OnSettingsLogfilesClearlogfilesCleartavrinapplicationlogfile();
-    void OnSettingsLogfilesClearlogfilesCleartavrinerrorlogfile();
-    void OnSettingsLogfilesClearlogfilesClearoutgoingsmslogfile();
-    void OnSettingsLogfilesClearlogfilesClearincomingsmslogfile();
-    void OnSettingsLogfilesClearactivitylogfile();
     void OnViewLogFilePaths();
 
 signals:

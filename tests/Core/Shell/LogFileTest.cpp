@@ -2,6 +2,7 @@
 #include "Core/Application/LogFileCommands.h"
 #include "Core/Shell/ActivityLog.h"
 #include "Core/Shell/AppLog.h"
+#include "Core/Shell/CommandIds.h"
 #include "Core/Shell/ErrorLog.h"
 #include "Core/Shell/IncomingSmsLog.h"
 #include "Core/Shell/RegistrySettings.h"
@@ -313,6 +314,69 @@ TEST_F(LogCommandTest, ClearingALogRemovesItsFileAfterConfirmation)
             EXPECT_FALSE(QFile::exists(path));
         }
     }
+}
+
+// Each item of the log-file menus acts on the log it names, and on no other.
+TEST_F(LogCommandTest, EachMenuItemActsOnTheLogItNames)
+{
+    struct Case
+    {
+        int id;
+        bool newFile; // else the log is cleared
+        int log;
+        const char* routine;
+    };
+    const Case cases[] = {
+        {ID_LOG_CLEAR_APPLICATION, false, 0, "OnSettingsLogfilesClearlogfilesCleartavrinapplicationlogfile"},
+        {ID_LOG_NEW_APPLICATION, true, 0, "OnSettingsLogfilesNewtavrinapplicationlogfile"},
+        {ID_LOG_CLEAR_ERROR, false, 1, "OnSettingsLogfilesClearlogfilesCleartavrinerrorlogfile"},
+        {ID_LOG_NEW_ERROR, true, 1, "OnSettingsLogfilesNewtavrinerrorlogfile"},
+        {ID_LOG_CLEAR_SENT_SMS, false, 2, "OnSettingsLogfilesClearlogfilesClearoutgoingsmslogfile"},
+        {ID_LOG_NEW_SENT_SMS, true, 2, "OnSettingsLogfilesNewoutgoingsmslogfile"},
+        {ID_LOG_CLEAR_INCOMING_SMS, false, 3, "OnSettingsLogfilesClearlogfilesClearincomingsmslogfile"},
+        {ID_LOG_NEW_INCOMING_SMS, true, 3, "OnSettingsLogfilesNewincomingsmslogfile"},
+        {ID_LOG_CLEAR_ACTIVITY, false, 4, "OnSettingsLogfilesClearactivitylogfile"},
+        {ID_LOG_NEW_ACTIVITY, true, 4, "OnSettingsLogfilesNewactivitylogfile"},
+    };
+    const auto logPaths = [this] {
+        QStringList paths;
+        for (int log = 0; log < LogFileCommands::kLogCount; ++log)
+            paths << commands.LogPath(log);
+        return paths;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        QStringList expected = logPaths();
+        const QString path = expected[c.log];
+        ui.questions.clear();
+        if (c.newFile) {
+            expected[c.log] = Path(QStringLiteral("nuevo%1.log").arg(c.id));
+            ui.chosenPaths.enqueue(expected[c.log]);
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.close();
+            ui.answers.enqueue(UserInterface::Answer::Yes);
+        }
+
+        EXPECT_TRUE(commands.OnCommand(c.id));
+
+        EXPECT_EQ(logPaths(), expected);
+        EXPECT_TRUE(Lines(commands.LogPath(LogFileCommands::ActivityLogNumber)).last().contains(c.routine));
+        if (!c.newFile) {
+            ASSERT_EQ(ui.questions.size(), 1);
+            EXPECT_TRUE(ui.questions[0].contains(path));
+            EXPECT_EQ(QFile::exists(path), c.log == LogFileCommands::ActivityLogNumber);
+        }
+    }
+    EXPECT_EQ(ui.fileCaptions.size(), 5);
+
+    ui.questions.clear();
+    ui.notices.clear();
+    EXPECT_FALSE(commands.OnCommand(ID_VIEW_LOG_FILE_PATHS));
+    EXPECT_TRUE(ui.questions.isEmpty());
+    EXPECT_TRUE(ui.notices.isEmpty());
+    EXPECT_EQ(ui.fileCaptions.size(), 5);
 }
 
 TEST_F(LogCommandTest, ClearingIsCancelledByNo)

@@ -19,6 +19,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <functional>
+
 namespace {
 
 class DataPaneTest : public MessageFolderFixture
@@ -304,6 +306,32 @@ TEST_F(DataPaneTest, CopyOutsideTheMessageFoldersIsRefusedAndCutDoesNothing)
     EXPECT_TRUE(ui.questions.isEmpty());
     EXPECT_EQ(pane->model()->rowCount(), 1);
     EXPECT_FALSE(pane->OnCmdMsg(ID_EDIT_PASTE));
+}
+
+// A popup item of a display mode that no row of the pane's table answers
+// would do nothing when chosen.
+TEST(DataPaneCommandsTest, EveryItemOfEveryModesPopupIsAnsweredByThePane)
+{
+    const std::function<void(const QMenu&)> check = [&check](const QMenu& menu) {
+        for (const QAction* action : menu.actions()) {
+            if (action->menu())
+                check(*action->menu());
+            else if (!action->isSeparator())
+                EXPECT_TRUE(CDataPane::AnswersCommand(action->data().toInt())) << action->data().toInt();
+        }
+    };
+    int popups = 0;
+    for (const DisplayModeInfo& info : DisplayModes::All()) {
+        if (info.popup < 0)
+            continue;
+        SCOPED_TRACE(info.mode);
+        const CContextMenu menu(info.popup);
+        ASSERT_FALSE(menu.actions().isEmpty());
+        check(menu);
+        ++popups;
+    }
+    EXPECT_GE(popups, 8);
+    EXPECT_FALSE(CDataPane::AnswersCommand(ID_EDIT_PASTE));
 }
 
 TEST_F(DataPaneTest, ResizingThePaneStoresItsHeight)
