@@ -15,8 +15,6 @@ class MessageFolderFixture : public DocumentFixture
 protected:
     MessageFolderFixture();
 
-    // Runs one statement on the document's file.
-    void Exec(const QString& sql, const QVariantList& values = {});
     int Count(const QString& table);
 
     void AddUnrecognised(int id, const QDateTime& time, const QString& sim, const QString& message);

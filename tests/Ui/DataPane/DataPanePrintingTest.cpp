@@ -18,9 +18,6 @@
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -47,19 +44,6 @@ protected:
     {
         pane.reset();
         DocumentFixture::TearDown();
-    }
-
-    void Exec(const QString& sql)
-    {
-        const QString name = QStringLiteral("printing-test");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(DatabaseName());
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            ASSERT_TRUE(query.exec(sql)) << qPrintable(query.lastError().text());
-        }
-        QSqlDatabase::removeDatabase(name);
     }
 
     // A logger of setting 15 with one reading a day from 2024-05-01 on.

@@ -18,9 +18,6 @@
 #include <QImage>
 #include <QPrinter>
 #include <QScrollBar>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {
@@ -43,19 +40,6 @@ protected:
     {
         pane.reset();
         DocumentFixture::TearDown();
-    }
-
-    void Exec(const QString& sql)
-    {
-        const QString name = QStringLiteral("graph-pane-test");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(DatabaseName());
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            ASSERT_TRUE(query.exec(sql)) << qPrintable(query.lastError().text());
-        }
-        QSqlDatabase::removeDatabase(name);
     }
 
     void AddReadings(const QString& serial, int days, const QString& status)
