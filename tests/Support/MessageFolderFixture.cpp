@@ -1,5 +1,7 @@
 #include "Support/MessageFolderFixture.h"
 
+#include "Core/DataPane/DisplayModes.h"
+#include "Core/Document/ViewHints.h"
 #include "Support/TestSql.h"
 
 MessageFolderFixture::MessageFolderFixture()
@@ -10,6 +12,16 @@ MessageFolderFixture::MessageFolderFixture()
 int MessageFolderFixture::Count(const QString& table)
 {
     return TestSql::Count(current.Path(), table);
+}
+
+std::vector<DataPaneRow> MessageFolderFixture::Fill(int mode, const QString& first, const QString& second)
+{
+    CUpdateHint hint(mode);
+    hint.SetFirstText(first);
+    hint.SetSecondText(second);
+    std::vector<DataPaneRow> rows;
+    EXPECT_TRUE(DisplayModes::Find(mode)->build(*document, hint, rows));
+    return rows;
 }
 
 namespace {

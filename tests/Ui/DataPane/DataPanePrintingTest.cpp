@@ -8,6 +8,7 @@
 #include "Core/Document/DocumentFixture.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DialogRequest.h"
+#include "Support/DataPaneFixture.h"
 #include "Support/PdfPrinter.h"
 #include "Support/PdfText.h"
 #include "Support/PrintedTexts.h"
@@ -27,25 +28,9 @@ namespace {
 
 const QString kArea = QStringLiteral("Norte");
 
-class DataPanePrintingTest : public DocumentFixture
+class DataPanePrintingTest : public DataPaneFixture<DocumentFixture>
 {
 protected:
-    void SetUp() override
-    {
-        DocumentFixture::SetUp();
-        app.m_DateFormatIndex = 1; // MM/DD/YY
-        pane = std::make_unique<CDataPane>(app, *document);
-        pane->OnInitialUpdate();
-        pane->resize(800, 300);
-        pane->show();
-    }
-
-    void TearDown() override
-    {
-        pane.reset();
-        DocumentFixture::TearDown();
-    }
-
     // A logger of setting 15 with one reading a day from 2024-05-01 on.
     void AddHistory(const QString& serial, int days)
     {
@@ -64,10 +49,7 @@ protected:
     // What the location pane broadcasts, then the mode as its fill sets it.
     void Show(int kind, const QString& first = QString(), const QString& second = QString())
     {
-        CUpdateHint hint(kind);
-        hint.SetFirstText(first);
-        hint.SetSecondText(second);
-        document->UpdateAllViews(nullptr, HINT_SHOW, &hint);
+        DataPaneFixture::Show(kind, first, second);
         if (pane->GetDisplayMode() != kind)
             pane->SetDisplayMode(kind);
     }
@@ -111,7 +93,6 @@ protected:
     // may be read with or without one between them.
     static std::string Squeezed(QString text) { return text.remove(QLatin1Char(' ')).toStdString(); }
 
-    std::unique_ptr<CDataPane> pane;
     QList<QSizeF> sizes;
 };
 
