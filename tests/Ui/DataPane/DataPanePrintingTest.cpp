@@ -59,13 +59,7 @@ protected:
     QStringList Print(int from = 0, int to = 0)
     {
         const QString path = folder.filePath(QStringLiteral("report.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        SetUpPdfPrinter(printer, path);
-        if (from > 0) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setFromTo(from, to);
-        }
-        EXPECT_TRUE(PrintDriver::PrintTo(*pane, printer));
+        EXPECT_TRUE(PrintToPdf(*pane, path, from, to));
         sizes = PdfText::PageSizes(path);
         return PdfText::Pages(path);
     }

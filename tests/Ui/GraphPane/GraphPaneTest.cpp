@@ -197,9 +197,7 @@ TEST_F(GraphPaneTest, LoggerGraphPrintsOneLandscapePageWithItsBars)
     ChooseLogger("10000001");
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("graph.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, path);
-    ASSERT_TRUE(PrintDriver::PrintTo(*pane, printer));
+    ASSERT_TRUE(PrintToPdf(*pane, path));
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -260,9 +258,7 @@ TEST_F(GraphPaneTest, PrintedGraphStaysInsideItsPagesAndContinuesOnFurtherPages)
     // On paper: three landscape pages, each numbered.
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("graph.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, path);
-    ASSERT_TRUE(PrintDriver::PrintTo(*pane, printer));
+    ASSERT_TRUE(PrintToPdf(*pane, path));
     const QStringList pages = PdfText::Pages(path);
     ASSERT_EQ(pages.size(), 3);
     for (int page = 0; page < 3; ++page) {
