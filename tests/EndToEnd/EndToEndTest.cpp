@@ -4,6 +4,7 @@
 // then reads what the program stored, sent and logged, and ends it.
 
 #include "ModemSimulator.h"
+#include "Support/UnitReportBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,75 +28,13 @@ const QByteArray kReplacementSim = "+34600000003";
 const QByteArray kOperator = "+34600000009";
 const QByteArray kRepeaterSim = "+34600000020";
 
-QByteArray Hex(const QByteArray& bytes)
-{
-    return bytes.toHex().toUpper();
-}
+using UnitReportBytes::DataReport;
+using UnitReportBytes::Histogram;
 
-QByteArray LittleEndian(quint32 value, int bytes)
-{
-    QByteArray out;
-    for (int i = 0; i < bytes; ++i)
-        out += char((value >> (8 * i)) & 0xFF);
-    return out;
-}
-
-QByteArray SwappedDigits(QByteArray digits)
-{
-    if (digits.size() % 2)
-        digits += 'F';
-    QByteArray swapped;
-    for (int i = 0; i + 1 < digits.size(); i += 2) {
-        swapped += digits[i + 1];
-        swapped += digits[i];
-    }
-    return swapped;
-}
-
-// An 8-bit SMS-DELIVER as units send their reports: the packed "kcmd:pdu"
-// marker, then the report's bytes.
+// An 8-bit SMS-DELIVER as units send their reports.
 QByteArray UnitPdu(const QByteArray& sender, const QByteArray& userData)
 {
-    const QByteArray digits = sender.mid(1);
-    const QByteArray marker = "EB719BAC8393EB";
-    const int length = 7 + userData.size();
-    return "07914306000000F0"
-           "04"
-        + QByteArray::number(digits.size(), 16).rightJustified(2, '0').toUpper() + "91" + SwappedDigits(digits) + "0004"
-        + "42502170801080" + QByteArray::number(length, 16).rightJustified(2, '0').toUpper() + marker + Hex(userData);
-}
-
-QByteArray DataReport(quint8 ack, quint32 unitTime)
-{
-    QByteArray report;
-    report += char(1);
-    report += "12345678";
-    report += char(ack);
-    report += char(0x15);
-    report += LittleEndian(3628, 2);
-    report += LittleEndian(3600, 2);
-    report += LittleEndian(unitTime, 4);
-    for (int entry = 0; entry < 14; ++entry) {
-        const bool used = entry < 2;
-        report += char(used ? (entry == 0 ? 0x11 : 0x00) : 0);
-        report += char(used ? 0x40 : 0);
-        report += char(used ? 0x10 : 0);
-        report += LittleEndian(used ? unitTime - 86400u * entry : 0, 4);
-    }
-    return report;
-}
-
-QByteArray Histogram(quint8 kind, quint32 unitTime, quint8 scale)
-{
-    QByteArray report;
-    report += char(kind);
-    report += "12345678";
-    report += LittleEndian(unitTime, 4);
-    report += char(scale);
-    report += char(0);
-    for (int bin = 0; bin < 100; ++bin)
-        report += char(bin);
-    return report;
+    return UnitReportBytes::UnitPdu(sender, userData, "42502170801080");
 }
 
 class EndToEndTest : public ::testing::Test

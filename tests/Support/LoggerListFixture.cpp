@@ -1,7 +1,6 @@
 #include "Support/LoggerListFixture.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include "Support/TestSql.h"
 
 namespace {
 QString Stored(const QDateTime& time)
@@ -67,17 +66,5 @@ void LoggerListFixture::AddLeakState(const QString& serialAlphabet, int days, co
 
 QVariant LoggerListFixture::Value(const QString& sql)
 {
-    const QString name = QStringLiteral("logger-list-value");
-    QVariant value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(current.Path());
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(sql) && query.next())
-                value = query.value(0);
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return value;
+    return TestSql::Peek(current.Path(), sql);
 }

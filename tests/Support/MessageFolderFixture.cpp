@@ -1,45 +1,27 @@
 #include "Support/MessageFolderFixture.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include "Core/DataPane/DisplayModes.h"
+#include "Core/Document/ViewHints.h"
+#include "Support/TestSql.h"
 
 MessageFolderFixture::MessageFolderFixture()
 {
     app.GetSettings().SetSentSMSLogFileLoc(folder.filePath(QStringLiteral("SentSms.log")));
 }
 
-void MessageFolderFixture::Exec(const QString& sql, const QVariantList& values)
-{
-    const QString name = QStringLiteral("data-pane-test");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(current.Path());
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.prepare(sql)) << qPrintable(query.lastError().text());
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        ASSERT_TRUE(query.exec()) << qPrintable(query.lastError().text()) << " " << qPrintable(sql);
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
 int MessageFolderFixture::Count(const QString& table)
 {
-    const QString name = QStringLiteral("data-pane-count");
-    int count = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(current.Path());
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && query.next())
-                count = query.value(0).toInt();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return count;
+    return TestSql::Count(current.Path(), table);
+}
+
+std::vector<DataPaneRow> MessageFolderFixture::Fill(int mode, const QString& first, const QString& second)
+{
+    CUpdateHint hint(mode);
+    hint.SetFirstText(first);
+    hint.SetSecondText(second);
+    std::vector<DataPaneRow> rows;
+    EXPECT_TRUE(DisplayModes::Find(mode)->build(*document, hint, rows));
+    return rows;
 }
 
 namespace {

@@ -15,9 +15,9 @@ class MessageFolderFixture : public DocumentFixture
 protected:
     MessageFolderFixture();
 
-    // Runs one statement on the document's file.
-    void Exec(const QString& sql, const QVariantList& values = {});
     int Count(const QString& table);
+    // The rows a display mode builds for the hint the location pane sends.
+    std::vector<DataPaneRow> Fill(int mode, const QString& first = QString(), const QString& second = QString());
 
     void AddUnrecognised(int id, const QDateTime& time, const QString& sim, const QString& message);
     void AddIncoming(int id, const QDateTime& time, const QString& sim, const QString& message);

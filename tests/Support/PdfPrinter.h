@@ -13,3 +13,16 @@ inline void SetUpPdfPrinter(QPrinter& printer, const QString& path)
     printer.setOutputFileName(path);
     PrintDriver::ApplyPageLayout(printer);
 }
+
+// Prints every page of a printable, or the pages from to to, into a PDF
+// file on a printer set up as above; false when the job failed.
+inline bool PrintToPdf(CPrintable& printable, const QString& path, int from = 0, int to = 0)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdfPrinter(printer, path);
+    if (from > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(from, to);
+    }
+    return PrintDriver::PrintTo(printable, printer);
+}

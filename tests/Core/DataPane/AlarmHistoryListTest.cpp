@@ -27,13 +27,7 @@ protected:
                  QString(), QString());
     }
 
-    std::vector<DataPaneRow> Fill()
-    {
-        std::vector<DataPaneRow> rows;
-        EXPECT_TRUE(
-            DisplayModes::Find(DISPLAY_ALARM_HISTORY)->build(*document, CUpdateHint(DISPLAY_ALARM_HISTORY), rows));
-        return rows;
-    }
+    std::vector<DataPaneRow> Fill() { return RepeaterListFixture::Fill(DISPLAY_ALARM_HISTORY); }
 };
 
 TEST_F(AlarmHistoryListTest, RowsShowTheEventsInIdOrderThroughTheDateAndRepeaterFilters)

@@ -24,15 +24,6 @@ protected:
         commands = std::make_unique<LoggerListCommands>(*document, &pane);
     }
 
-    std::vector<DataPaneRow> Fill(int mode, const QString& first, const QString& second = QString())
-    {
-        CUpdateHint hint(mode);
-        hint.SetFirstText(first);
-        hint.SetSecondText(second);
-        std::vector<DataPaneRow> rows;
-        EXPECT_TRUE(DisplayModes::Find(mode)->build(*document, hint, rows));
-        return rows;
-    }
     DataPaneRow Event(int id)
     {
         for (const DataPaneRow& row : Fill(DISPLAY_LOCATION_HISTORY, "LOC1"))

@@ -21,15 +21,6 @@ protected:
         app.m_DateFormatIndex = 1; // MM/DD/YY
     }
 
-    std::vector<DataPaneRow> Fill(int mode, const QString& first = QString(), const QString& second = QString())
-    {
-        CUpdateHint hint(mode);
-        hint.SetFirstText(first);
-        hint.SetSecondText(second);
-        std::vector<DataPaneRow> rows;
-        EXPECT_TRUE(DisplayModes::Find(mode)->build(*document, hint, rows));
-        return rows;
-    }
     std::vector<DataPaneRow> History() { return Fill(DISPLAY_NOCTAL_HISTORY, kLogger, kArea); }
 
     static QList<int> Images(const std::vector<DataPaneRow>& rows, int column)

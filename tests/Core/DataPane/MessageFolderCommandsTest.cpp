@@ -22,13 +22,6 @@ protected:
         commands = std::make_unique<MessageFolderCommands>(*document, &pane);
     }
 
-    std::vector<DataPaneRow> Fill(int mode)
-    {
-        std::vector<DataPaneRow> rows;
-        EXPECT_TRUE(DisplayModes::Find(mode)->build(*document, CUpdateHint(mode), rows));
-        return rows;
-    }
-
     QObject pane;
     std::unique_ptr<MessageFolderCommands> commands;
 };

@@ -11,13 +11,6 @@ namespace {
 class MessageFolderRowsTest : public MessageFolderFixture
 {
 protected:
-    std::vector<DataPaneRow> Fill(int mode)
-    {
-        std::vector<DataPaneRow> rows;
-        EXPECT_TRUE(DisplayModes::Find(mode)->build(*document, CUpdateHint(mode), rows));
-        return rows;
-    }
-
     std::vector<DataPaneRow> Sorted(int mode, std::vector<DataPaneRow> rows, int column, bool ascending)
     {
         SortRows(rows, DisplayModes::Find(mode)->compare, column, ascending);

@@ -4,6 +4,7 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/DatabaseFixture.h"
+#include "Support/TestSql.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -16,15 +17,8 @@ namespace {
 // Runs statements on a new SQLite file: a database of some other program.
 void MakeSqliteFile(const QString& path, const QStringList& statements)
 {
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make-file"));
-        database.setDatabaseName(path);
-        ASSERT_TRUE(database.open());
-        QSqlQuery query(database);
-        for (const QString& statement : statements)
-            ASSERT_TRUE(query.exec(statement)) << qPrintable(statement);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("make-file"));
+    for (const QString& statement : statements)
+        ASSERT_TRUE(TestSql::Exec(path, statement));
 }
 
 using TavrinDatabaseOpenTest = DatabaseFixture;

@@ -4,9 +4,6 @@
 
 #include "Core/Document/DocumentFixture.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QVariant>
 
 class DialogFixture : public DocumentFixture
@@ -16,22 +13,7 @@ protected:
     // of the first row; fails the test when the statement fails.
     QVariant Sql(const QString& sql, const QVariantList& values = {})
     {
-        const QString name = QStringLiteral("dialog-test");
-        QVariant result;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(current.Path());
-            EXPECT_TRUE(db.open());
-            QSqlQuery query(db);
-            query.prepare(sql);
-            for (const QVariant& value : values)
-                query.addBindValue(value);
-            EXPECT_TRUE(query.exec()) << qPrintable(query.lastError().text()) << " " << qPrintable(sql);
-            if (query.next())
-                result = query.value(0);
-        }
-        QSqlDatabase::removeDatabase(name);
-        return result;
+        return TestSql::Value(current.Path(), sql, values);
     }
     int Count(const QString& table, const QString& where = QStringLiteral("1"), const QVariantList& values = {})
     {

@@ -5,33 +5,10 @@
 #include "Core/Reports/ReportFactory.h"
 #include "Core/Reports/SmsMessage.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Support/UnitReportBytes.h"
 
 #include <QFile>
 #include <memory>
-
-namespace {
-
-QByteArray SwappedDigits(QByteArray digits)
-{
-    if (digits.size() % 2)
-        digits += 'F';
-    QByteArray swapped;
-    for (int i = 0; i + 1 < digits.size(); i += 2) {
-        swapped += digits[i + 1];
-        swapped += digits[i];
-    }
-    return swapped;
-}
-
-QByteArray LittleEndian(quint32 value, int bytes)
-{
-    QByteArray out;
-    for (int i = 0; i < bytes; ++i)
-        out += char((value >> (8 * i)) & 0xFF);
-    return out;
-}
-
-} // namespace
 
 DispatcherTest::DispatcherTest()
 {
@@ -96,15 +73,7 @@ void DispatcherTest::ReceiveTextAsRead(const QString& sender, const QString& bod
 
 void DispatcherTest::ReceivePdu(const QString& sender, const QByteArray& userData)
 {
-    const QByteArray digits = sender.mid(1).toLatin1();
-    const QByteArray marker = "EB719BAC8393EB"; // "kcmd:pdu", packed
-    QByteArray pdu = "07914306000000F0"
-                     "04";
-    pdu += QByteArray::number(digits.size(), 16).rightJustified(2, '0').toUpper() + "91" + SwappedDigits(digits);
-    pdu += "0004"
-           "62203041500040";
-    pdu += QByteArray::number(7 + userData.size(), 16).rightJustified(2, '0').toUpper() + marker;
-    pdu += userData.toHex().toUpper();
+    const QByteArray pdu = UnitReportBytes::UnitPdu(sender.toLatin1(), userData, "62203041500040");
     CIncomingSms sms;
     sms.SetPduFlag(true);
     sms.SetRaw(QByteArray(), pdu);
@@ -137,33 +106,10 @@ void DispatcherTest::InstallUnit()
 
 QByteArray DispatcherTest::DataReport(quint8 ack, quint32 unitTime)
 {
-    QByteArray report;
-    report += char(1);
-    report += "12345678";
-    report += char(ack);
-    report += char(0x15);
-    report += LittleEndian(3628, 2);
-    report += LittleEndian(3600, 2);
-    report += LittleEndian(unitTime, 4);
-    for (int entry = 0; entry < 14; ++entry) {
-        const bool used = entry < 2;
-        report += char(used && entry == 0 ? 0x11 : 0);
-        report += char(used ? 0x40 : 0);
-        report += char(used ? 0x10 : 0);
-        report += LittleEndian(used ? unitTime - 86400u * entry : 0, 4);
-    }
-    return report;
+    return UnitReportBytes::DataReport(ack, unitTime);
 }
 
 QByteArray DispatcherTest::Histogram(quint8 kind, quint8 scale)
 {
-    QByteArray report;
-    report += char(kind);
-    report += "12345678";
-    report += LittleEndian(1770000000u, 4);
-    report += char(scale);
-    report += char(0);
-    for (int bin = 0; bin < 100; ++bin)
-        report += char(bin);
-    return report;
+    return UnitReportBytes::Histogram(kind, 1770000000u, scale);
 }

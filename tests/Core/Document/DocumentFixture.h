@@ -8,6 +8,7 @@
 #include "Core/Shell/RegistrySettings.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
+#include "Support/TestSql.h"
 
 #include <QFile>
 #include <QList>
@@ -88,6 +89,9 @@ protected:
     void TearDown() override { document.reset(); }
 
     QString DatabaseName() { return app.GetSettings().GetDatabaseName(); }
+    // Runs one statement on the document's file through a connection of the
+    // test's own, to arrange rows before the document reads them.
+    void Exec(const QString& sql, const QVariantList& values = {}) { TestSql::Exec(current.Path(), sql, values); }
 
     static QString ReadLog(const QString& path)
     {

@@ -17,16 +17,6 @@ namespace {
 using Icon = UserInterface::Icon;
 using Answer = UserInterface::Answer;
 
-// Runs statements on a connection of the test's own.
-void Exec(const QString& path, const QStringList& statements)
-{
-    SqlConnection connection;
-    ASSERT_EQ(connection.Open(path), SqlConnection::OpenResult::Opened) << qPrintable(path);
-    QSqlQuery query(connection.Database());
-    for (const QString& sql : statements)
-        ASSERT_TRUE(query.exec(sql)) << qPrintable(sql);
-}
-
 // Queued messages of a location in a database file; -1 when it does not open.
 int OutgoingRows(const QString& path, const QString& location)
 {
@@ -53,6 +43,17 @@ QByteArray HeaderModeBytes(const QString& path)
 class TavrinDocFileCommandsTest : public DocumentFixture
 {
 protected:
+    // Runs statements on a connection of the test's own, opened as the
+    // program opens a database.
+    static void Exec(const QString& path, const QStringList& statements)
+    {
+        SqlConnection connection;
+        ASSERT_EQ(connection.Open(path), SqlConnection::OpenResult::Opened) << qPrintable(path);
+        QSqlQuery query(connection.Database());
+        for (const QString& sql : statements)
+            ASSERT_TRUE(query.exec(sql)) << qPrintable(sql);
+    }
+
     // Another Tavrin database beside the current one, with one queued message
     // of location "OTHER".
     QString MakeOtherDatabase(const QString& name = QStringLiteral("Other.mdb"))

@@ -7,7 +7,6 @@
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/OutgoingMessage.h"
 #include "Core/Database/SmsRepeaterConfig.h"
-#include "Core/Database/SqlConnection.h"
 #include "Core/Reports/GnetReport.h"
 #include "Core/Reports/ReceivedSmsRecord.h"
 #include "Core/Reports/SendraReport.h"
@@ -16,8 +15,6 @@
 #include "Core/Reports/SmsRepeaterENGVersionInfoReport.h"
 #include "Core/Shell/StringIds.h"
 #include "DocumentFixture.h"
-
-#include <QSqlQuery>
 
 #include <functional>
 
@@ -38,14 +35,6 @@ RecordedHint BareHint(int code)
 class TavrinDocOperationsTest : public DocumentFixture
 {
 protected:
-    void Exec(const QString& sql)
-    {
-        SqlConnection connection;
-        ASSERT_EQ(connection.Open(current.Path()), SqlConnection::OpenResult::Opened);
-        QSqlQuery query(connection.Database());
-        ASSERT_TRUE(query.exec(sql)) << qPrintable(sql);
-    }
-
     static CSentSmsRecord Sms(const QString& text)
     {
         CSentSmsRecord record;

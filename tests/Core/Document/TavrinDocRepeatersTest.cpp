@@ -2,7 +2,6 @@
 // operations: storing a configuration reply, deleting a repeater's settings.
 
 #include "Core/Database/SmsRepeaterConfig.h"
-#include "Core/Database/SqlConnection.h"
 #include "Core/Reports/SmsRepeaterConfigData.h"
 #include "Core/Reports/SmsRepeaterConfigPreVer212Report.h"
 #include "Core/Reports/SmsRepeaterConfigReport.h"
@@ -10,8 +9,6 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "DocumentFixture.h"
-
-#include <QSqlQuery>
 
 #include <functional>
 
@@ -29,21 +26,7 @@ class TavrinDocRepeatersTest : public DocumentFixture
 protected:
     int Count(const QString& table, const QString& where = QStringLiteral("1"))
     {
-        SqlConnection connection;
-        if (connection.Open(current.Path()) != SqlConnection::OpenResult::Opened)
-            return -1;
-        QSqlQuery query(connection.Database());
-        if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)) || !query.next())
-            return -1;
-        return query.value(0).toInt();
-    }
-
-    void Exec(const QString& sql)
-    {
-        SqlConnection connection;
-        ASSERT_EQ(connection.Open(current.Path()), SqlConnection::OpenResult::Opened);
-        QSqlQuery query(connection.Database());
-        ASSERT_TRUE(query.exec(sql)) << qPrintable(sql);
+        return TestSql::Count(current.Path(), table, where);
     }
 
     static CSmsRepeaterConfigData Reply(const QString& number, const QString& serial)

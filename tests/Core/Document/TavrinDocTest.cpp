@@ -3,8 +3,7 @@
 
 #include "Core/Application/ApplicationState.h"
 #include "Support/TemplateDatabase.h"
-
-#include <QSqlQuery>
+#include "Support/TestSql.h"
 
 #include <gtest/gtest.h>
 
@@ -82,14 +81,9 @@ TEST_F(TavrinDocTest, EachViewUpdateSendsItsCodeAndKind)
 
 TEST_F(TavrinDocTest, AReceivedMessageNamesTheUnitOfInstallsAndDataReports)
 {
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("arrange"));
-        database.setDatabaseName(copy.Path());
-        ASSERT_TRUE(database.open());
-        ASSERT_TRUE(QSqlQuery(database).exec(QStringLiteral(
-            "INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber) VALUES ('L-1', 'Centro', '8765', '+34600111222')")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("arrange"));
+    ASSERT_TRUE(TestSql::Exec(copy.Path(),
+                              QStringLiteral("INSERT INTO tKalvo (LocationRef, DMA, SerialNumber, SIMNumber) "
+                                             "VALUES ('L-1', 'Centro', '8765', '+34600111222')")));
 
     document.NotifyMessageReceived(MT_INSTALL, QStringLiteral("8765"), QStringLiteral("+34699000111"));
     document.NotifyMessageReceived(MT_KALVO_REPORT, QString(), QStringLiteral("+34600111222"));

@@ -8,9 +8,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <initializer_list>
 
@@ -22,22 +19,6 @@ protected:
         DocumentFixture::SetUp();
         // Dates as they are kept, month first.
         app.m_DateFormatIndex = 1;
-    }
-
-    void Exec(const QString& sql, const QVariantList& values = {})
-    {
-        const QString name = QStringLiteral("export-test");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(current.Path());
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            ASSERT_TRUE(query.prepare(sql)) << qPrintable(query.lastError().text());
-            for (const QVariant& value : values)
-                query.addBindValue(value);
-            ASSERT_TRUE(query.exec()) << qPrintable(query.lastError().text()) << " " << qPrintable(sql);
-        }
-        QSqlDatabase::removeDatabase(name);
     }
 
     void AddLogger(const QString& serial, const QString& area, int setting, const QString& activity = "ACTIVE")

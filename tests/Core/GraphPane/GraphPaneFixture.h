@@ -8,9 +8,6 @@
 #include "Core/GraphPane/GraphPage.h"
 #include "Core/Shell/ListFilter.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QVariant>
 
 class GraphPaneFixture : public DocumentFixture
@@ -26,22 +23,6 @@ protected:
     {
         page.reset();
         DocumentFixture::TearDown();
-    }
-
-    void Exec(const QString& sql, const QVariantList& values = {})
-    {
-        const QString name = QStringLiteral("graph-test");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(DatabaseName());
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            ASSERT_TRUE(query.prepare(sql)) << qPrintable(query.lastError().text());
-            for (const QVariant& value : values)
-                query.addBindValue(value);
-            ASSERT_TRUE(query.exec()) << qPrintable(query.lastError().text()) << " " << qPrintable(sql);
-        }
-        QSqlDatabase::removeDatabase(name);
     }
 
     void AddLogger(const QString& serial, const QString& area, int sensitivity = 15,

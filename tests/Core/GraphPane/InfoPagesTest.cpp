@@ -18,18 +18,7 @@ protected:
         Exec("INSERT INTO tHistogram (LocationRef, DateTime, Data, Type, Scale) "
              "VALUES ('LOC-1', '2024-05-01 10:00:00', ?, 'LH', ?)",
              {data, scale});
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("graph-id"));
-        int id = 0;
-        {
-            db.setDatabaseName(DatabaseName());
-            db.open();
-            QSqlQuery query(QStringLiteral("SELECT MAX(ID) FROM tHistogram"), db);
-            if (query.next())
-                id = query.value(0).toInt();
-        }
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("graph-id"));
-        return id;
+        return TestSql::Peek(DatabaseName(), QStringLiteral("SELECT MAX(ID) FROM tHistogram")).toInt();
     }
 
     static DrawList Fills(const DrawList& list)

@@ -7,7 +7,6 @@
 #include "Core/Shell/ListFilter.h"
 
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -15,19 +14,6 @@ namespace {
 class LocationTreeRowsTest : public DocumentFixture
 {
 protected:
-    void Exec(const QString& sql)
-    {
-        const QString name = QStringLiteral("rows-test");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(current.Path());
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            ASSERT_TRUE(query.exec(sql)) << qPrintable(query.lastError().text()) << " " << qPrintable(sql);
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-
     void AddLogger(const QString& serial, const QString& area, const QString& activity, int sensitivity,
                    const QString& location = QString())
     {

@@ -5,60 +5,23 @@
 
 #include "Core/Document/DocumentFixture.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-
 class TreeCommandFixture : public DocumentFixture
 {
 protected:
-    static void Exec(const QString& path, const QString& sql)
-    {
-        const QString name = QStringLiteral("noctal-commands-test");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(path);
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            ASSERT_TRUE(query.exec(sql)) << qPrintable(query.lastError().text()) << " " << qPrintable(sql);
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
+    static void Exec(const QString& path, const QString& sql) { TestSql::Exec(path, sql); }
     static int Count(const QString& path, const QString& table, const QString& where)
     {
-        const QString name = QStringLiteral("noctal-commands-count");
-        int count = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(path);
-            if (db.open()) {
-                QSqlQuery query(db);
-                if (query.exec(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)) && query.next())
-                    count = query.value(0).toInt();
-            }
-        }
-        QSqlDatabase::removeDatabase(name);
-        return count;
+        return TestSql::Count(path, table, where);
     }
     static QString Status(const QString& path, const QString& alphabet)
     {
-        const QString name = QStringLiteral("noctal-commands-status");
-        QString status;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(path);
-            if (db.open()) {
-                QSqlQuery query(db);
-                query.prepare(QStringLiteral(
-                    "SELECT n.LoggerActivityStatus || '/' || m.LoggerStatus FROM tNoctal n JOIN "
-                    "tNoctalLeakStateMonitor m ON m.Serial_Alphabet = n.Serial_Alphabet WHERE n.Serial_Alphabet = ?"));
-                query.addBindValue(alphabet);
-                if (query.exec() && query.next())
-                    status = query.value(0).toString();
-            }
-        }
-        QSqlDatabase::removeDatabase(name);
-        return status;
+        return TestSql::Peek(
+                   path,
+                   QStringLiteral("SELECT n.LoggerActivityStatus || '/' || m.LoggerStatus FROM tNoctal n JOIN "
+                                  "tNoctalLeakStateMonitor m ON m.Serial_Alphabet = n.Serial_Alphabet "
+                                  "WHERE n.Serial_Alphabet = ?"),
+                   {alphabet})
+            .toString();
     }
 
     // A logger installation with its leak-state row.

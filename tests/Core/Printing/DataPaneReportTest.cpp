@@ -7,9 +7,6 @@
 #include "Core/DataPane/DisplayModes.h"
 #include "Core/Document/DocumentFixture.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace {
@@ -25,22 +22,6 @@ protected:
     {
         DocumentFixture::SetUp();
         app.m_DateFormatIndex = 1; // MM/DD/YY
-    }
-
-    void Exec(const QString& sql, const QVariantList& values = {})
-    {
-        const QString name = QStringLiteral("report-test");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(DatabaseName());
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            ASSERT_TRUE(query.prepare(sql)) << qPrintable(query.lastError().text());
-            for (const QVariant& value : values)
-                query.addBindValue(value);
-            ASSERT_TRUE(query.exec()) << qPrintable(query.lastError().text()) << " " << qPrintable(sql);
-        }
-        QSqlDatabase::removeDatabase(name);
     }
 
     void AddLogger(const QString& serial, int sensitivity, const QString& notes = QStringLiteral("Junto a la valvula"))

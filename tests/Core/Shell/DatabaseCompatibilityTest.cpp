@@ -1,8 +1,8 @@
 #include "Core/Shell/DatabaseCompatibility.h"
 
+#include "Support/TestSql.h"
+
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <gtest/gtest.h>
@@ -13,21 +13,9 @@ namespace {
 QString MakeDatabase(const QTemporaryDir& folder, const QString& name, const QVariant& magic, int major, int minor)
 {
     const QString path = folder.filePath(name);
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        database.setDatabaseName(path);
-        EXPECT_TRUE(database.open());
-        QSqlQuery query(database);
-        EXPECT_TRUE(query.exec(
-            QStringLiteral("CREATE TABLE tVersion (MagicNumber TEXT, VersionMajor INTEGER, VersionMinor INTEGER)")));
-        EXPECT_TRUE(query.prepare(QStringLiteral("INSERT INTO tVersion VALUES (?, ?, ?)")));
-        query.addBindValue(magic);
-        query.addBindValue(major);
-        query.addBindValue(minor);
-        EXPECT_TRUE(query.exec());
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    TestSql::Exec(
+        path, QStringLiteral("CREATE TABLE tVersion (MagicNumber TEXT, VersionMajor INTEGER, VersionMinor INTEGER)"));
+    TestSql::Exec(path, QStringLiteral("INSERT INTO tVersion VALUES (?, ?, ?)"), {magic, major, minor});
     return path;
 }
 

@@ -11,11 +11,10 @@
 #include "Core/Shell/StringTable.h"
 #include "Support/FixedClock.h"
 #include "Support/RecordingUserInterface.h"
+#include "Support/TestSql.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <thread>
@@ -57,14 +56,7 @@ protected:
     QString MakeDatabase(const QString& path)
     {
         QDir().mkpath(QFileInfo(path).path());
-        {
-            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
-            database.setDatabaseName(path);
-            EXPECT_TRUE(database.open());
-            QSqlQuery(database).exec(QStringLiteral("CREATE TABLE tVersion (MagicNumber TEXT)"));
-            database.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("make"));
+        TestSql::Exec(path, QStringLiteral("CREATE TABLE tVersion (MagicNumber TEXT)"));
         return path;
     }
 

@@ -6,12 +6,11 @@
 
 #include "Support/OldDatabases.h"
 #include "Support/RecordingUserInterface.h"
+#include "Support/TestSql.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -213,15 +212,8 @@ TEST_F(UpdaterTest, AFailedCopyLeavesTheOldDatabaseAndEverySettingAsTheyWere)
     MakeInstallation(m_Folders.newFolder);
     const QString oldPath = m_Folders.oldFolder + "/TVDB v3.90.mdb";
     PlaceOldDatabase("3.90", oldPath);
-    {
-        // Half-way through the copy a table is missing.
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
-        db.setDatabaseName(oldPath);
-        ASSERT_TRUE(db.open());
-        ASSERT_TRUE(QSqlQuery(db).exec("DROP TABLE tSMSRepeaterConfigurationPending"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("damage");
+    // Half-way through the copy a table is missing.
+    ASSERT_TRUE(TestSql::Exec(oldPath, "DROP TABLE tSMSRepeaterConfigurationPending"));
     const QByteArray oldBytes = OldDatabases::Checksum(oldPath);
     WriteSection("v3.90", {{"DatabaseName", oldPath}, {"FilterLocationNumberString", "L-7"}});
     WriteSection("v4.3", {{"InModemPort", 7}});
@@ -329,14 +321,7 @@ TEST_F(ManualUpdaterTest, AcceptsOnlyDatabasesOfVersionsThatCanBeUpgraded)
 {
     const QString v350 = m_Dir.filePath("v3.50.mdb");
     ASSERT_TRUE(OldDatabases::CopyFile(OldDatabases::PathOf("3.70"), v350));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "version");
-        db.setDatabaseName(v350);
-        ASSERT_TRUE(db.open());
-        ASSERT_TRUE(QSqlQuery(db).exec("UPDATE tVersion SET VersionMinor = 5"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("version");
+    ASSERT_TRUE(TestSql::Exec(v350, "UPDATE tVersion SET VersionMinor = 5"));
     const QString notADatabase = m_Dir.filePath("notes.mdb");
     QFile notes(notADatabase);
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
@@ -410,14 +395,7 @@ TEST_F(ManualUpdaterTest, AFailedCopyRemovesTheNewFileAndSaysSo)
 {
     const QString oldPath = m_Dir.filePath("old.mdb");
     PlaceOldDatabase("3.90", oldPath);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
-        db.setDatabaseName(oldPath);
-        ASSERT_TRUE(db.open());
-        ASSERT_TRUE(QSqlQuery(db).exec("DROP TABLE tSMSRepeaterLinkedNoctalLoggerUniqueDetails"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("damage");
+    ASSERT_TRUE(TestSql::Exec(oldPath, "DROP TABLE tSMSRepeaterLinkedNoctalLoggerUniqueDetails"));
     const QString newPath = m_Dir.filePath("new.mdb");
     CDatabaseUpdater updater(m_App.Services(), m_Folders);
     ASSERT_TRUE(updater.SelectDatabaseToUpdate(oldPath));
@@ -443,16 +421,9 @@ TEST_F(ManualUpdaterTest, AnEngineeringTableWithoutTheGnetColumnsUpgradesOnlyWhe
         SCOPED_TRACE(c.label);
         const QString oldPath = m_Dir.filePath(QStringLiteral("old %1.mdb").arg(c.label));
         PlaceOldDatabase(c.label, oldPath);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
-            db.setDatabaseName(oldPath);
-            ASSERT_TRUE(db.open());
-            for (const char* column : {"KSRGnetUpdateDate", "KSRGnetMsgType"})
-                ASSERT_TRUE(QSqlQuery(db).exec(
-                    QStringLiteral("ALTER TABLE tSMSRepeaterInfoForTrainedEngineer DROP COLUMN %1").arg(column)));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("damage");
+        for (const char* column : {"KSRGnetUpdateDate", "KSRGnetMsgType"})
+            ASSERT_TRUE(TestSql::Exec(
+                oldPath, QStringLiteral("ALTER TABLE tSMSRepeaterInfoForTrainedEngineer DROP COLUMN %1").arg(column)));
         const QString newPath = m_Dir.filePath(QStringLiteral("new %1.mdb").arg(c.label));
         CDatabaseUpdater updater(m_App.Services(), m_Folders);
         ASSERT_TRUE(updater.SelectDatabaseToUpdate(oldPath));

@@ -3,12 +3,11 @@
 
 #include "Support/OldDatabases.h"
 #include "Support/RecordingUserInterface.h"
+#include "Support/TestSql.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -288,14 +287,7 @@ TEST_F(UpgradeTest, ReportsFailureWhenATableOfTheOldVersionCannotBeRead)
     const QString missingTable = OldCopy("3.90");
     const QString missingColumn = m_Dir.filePath("old 3.80 as 3.90.mdb");
     ASSERT_TRUE(OldDatabases::CopyFile(OldDatabases::PathOf("3.80"), missingColumn));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
-        db.setDatabaseName(missingTable);
-        ASSERT_TRUE(db.open());
-        ASSERT_TRUE(QSqlQuery(db).exec("DROP TABLE tUnrecognisedMessages"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("damage");
+    ASSERT_TRUE(TestSql::Exec(missingTable, "DROP TABLE tUnrecognisedMessages"));
 
     for (const QString& oldPath : {missingTable, missingColumn}) {
         ASSERT_TRUE(OldDatabases::CopyFile(OldDatabases::TemplatePath(), m_NewPath));

@@ -9,6 +9,7 @@
 #include "Support/FixedClock.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
+#include "Support/TestSql.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,8 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -104,17 +103,8 @@ protected:
 
     int Count(const QString& sql)
     {
-        QSqlDatabase check = QSqlDatabase::addDatabase("QSQLITE", "dialog-check");
-        check.setDatabaseName(database.Path());
-        int count = -1;
-        if (check.open()) {
-            QSqlQuery query(check);
-            if (query.exec(sql) && query.next())
-                count = query.value(0).toInt();
-        }
-        check = QSqlDatabase();
-        QSqlDatabase::removeDatabase("dialog-check");
-        return count;
+        const QVariant count = TestSql::Peek(database.Path(), sql);
+        return count.isValid() ? count.toInt() : -1;
     }
 
     // Routine and event of each activity-log line, and its detail.

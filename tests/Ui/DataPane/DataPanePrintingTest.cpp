@@ -8,6 +8,7 @@
 #include "Core/Document/DocumentFixture.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DialogRequest.h"
+#include "Support/DataPaneFixture.h"
 #include "Support/PdfPrinter.h"
 #include "Support/PdfText.h"
 #include "Support/PrintedTexts.h"
@@ -18,9 +19,6 @@
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -30,38 +28,9 @@ namespace {
 
 const QString kArea = QStringLiteral("Norte");
 
-class DataPanePrintingTest : public DocumentFixture
+class DataPanePrintingTest : public DataPaneFixture<DocumentFixture>
 {
 protected:
-    void SetUp() override
-    {
-        DocumentFixture::SetUp();
-        app.m_DateFormatIndex = 1; // MM/DD/YY
-        pane = std::make_unique<CDataPane>(app, *document);
-        pane->OnInitialUpdate();
-        pane->resize(800, 300);
-        pane->show();
-    }
-
-    void TearDown() override
-    {
-        pane.reset();
-        DocumentFixture::TearDown();
-    }
-
-    void Exec(const QString& sql)
-    {
-        const QString name = QStringLiteral("printing-test");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(DatabaseName());
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            ASSERT_TRUE(query.exec(sql)) << qPrintable(query.lastError().text());
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-
     // A logger of setting 15 with one reading a day from 2024-05-01 on.
     void AddHistory(const QString& serial, int days)
     {
@@ -80,10 +49,7 @@ protected:
     // What the location pane broadcasts, then the mode as its fill sets it.
     void Show(int kind, const QString& first = QString(), const QString& second = QString())
     {
-        CUpdateHint hint(kind);
-        hint.SetFirstText(first);
-        hint.SetSecondText(second);
-        document->UpdateAllViews(nullptr, HINT_SHOW, &hint);
+        DataPaneFixture::Show(kind, first, second);
         if (pane->GetDisplayMode() != kind)
             pane->SetDisplayMode(kind);
     }
@@ -93,13 +59,7 @@ protected:
     QStringList Print(int from = 0, int to = 0)
     {
         const QString path = folder.filePath(QStringLiteral("report.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        SetUpPdfPrinter(printer, path);
-        if (from > 0) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setFromTo(from, to);
-        }
-        EXPECT_TRUE(PrintDriver::PrintTo(*pane, printer));
+        EXPECT_TRUE(PrintToPdf(*pane, path, from, to));
         sizes = PdfText::PageSizes(path);
         return PdfText::Pages(path);
     }
@@ -127,7 +87,6 @@ protected:
     // may be read with or without one between them.
     static std::string Squeezed(QString text) { return text.remove(QLatin1Char(' ')).toStdString(); }
 
-    std::unique_ptr<CDataPane> pane;
     QList<QSizeF> sizes;
 };
 

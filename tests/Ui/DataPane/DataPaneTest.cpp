@@ -7,6 +7,7 @@
 #include "Core/DataExchange/ThreadMessage.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Support/DataPaneFixture.h"
 #include "Support/MessageFolderFixture.h"
 #include "Ui/DataPane/DataPaneModel.h"
 #include "Ui/Widgets/ContextMenu.h"
@@ -23,62 +24,17 @@
 
 namespace {
 
-class DataPaneTest : public MessageFolderFixture
+class DataPaneTest : public DataPaneFixture<MessageFolderFixture>
 {
 protected:
     void SetUp() override
     {
         // The widths the program starts with.
         app.GetSettings().Load();
-        MessageFolderFixture::SetUp();
-        app.m_DateFormatIndex = 1; // MM/DD/YY
-        pane = std::make_unique<CDataPane>(app, *document);
-        pane->OnInitialUpdate();
-        pane->resize(800, 300);
-        pane->show();
+        DataPaneFixture::SetUp();
     }
 
-    void TearDown() override
-    {
-        pane.reset();
-        MessageFolderFixture::TearDown();
-    }
-
-    void Show(int kind)
-    {
-        CUpdateHint hint(kind);
-        document->UpdateAllViews(nullptr, HINT_SHOW, &hint);
-    }
-
-    QStringList Titles() const
-    {
-        QStringList titles;
-        for (int i = 0; i < pane->model()->columnCount(); ++i)
-            titles << pane->model()->headerData(i, Qt::Horizontal).toString();
-        return titles;
-    }
-    QStringList Cells(int column) const
-    {
-        QStringList cells;
-        for (int row = 0; row < pane->model()->rowCount(); ++row)
-            cells << pane->model()->index(row, column).data().toString();
-        return cells;
-    }
-    void Select(std::initializer_list<int> rows)
-    {
-        pane->clearSelection();
-        for (int row : rows)
-            pane->selectionModel()->select(pane->model()->index(row, 0),
-                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers);
-        QApplication::sendEvent(pane.get(), &press);
-    }
     void ClickColumn(int column) { emit pane->header()->sectionClicked(column); }
-
-    std::unique_ptr<CDataPane> pane;
 };
 
 TEST_F(DataPaneTest, TheReceivedFolderShowsItsColumnsWidthsAndRowsNewestFirst)

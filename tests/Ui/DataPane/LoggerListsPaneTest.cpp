@@ -8,6 +8,7 @@
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Support/DataPaneFixture.h"
 #include "Support/LoggerListFixture.h"
 #include "Ui/DataPane/DataPaneModel.h"
 #include "Ui/Widgets/ContextMenu.h"
@@ -22,55 +23,17 @@ namespace {
 const QString kLogger = QStringLiteral("00001234 (a)");
 const QString kArea = QStringLiteral("Norte");
 
-class LoggerListsPaneTest : public LoggerListFixture
+class LoggerListsPaneTest : public DataPaneFixture<LoggerListFixture>
 {
 protected:
     void SetUp() override
     {
         app.GetSettings().Load();
-        LoggerListFixture::SetUp();
-        app.m_DateFormatIndex = 1; // MM/DD/YY
-        pane = std::make_unique<CDataPane>(app, *document);
-        pane->OnInitialUpdate();
-        pane->resize(800, 300);
-        pane->show();
+        DataPaneFixture::SetUp();
     }
 
-    void TearDown() override
-    {
-        pane.reset();
-        LoggerListFixture::TearDown();
-    }
-
-    void Show(int kind, const QString& first = QString(), const QString& second = QString())
-    {
-        CUpdateHint hint(kind);
-        hint.SetFirstText(first);
-        hint.SetSecondText(second);
-        document->UpdateAllViews(nullptr, HINT_SHOW, &hint);
-    }
-    QStringList Cells(int column) const
-    {
-        QStringList cells;
-        for (int row = 0; row < pane->model()->rowCount(); ++row)
-            cells << pane->model()->index(row, column).data().toString();
-        return cells;
-    }
     int Image(int row, int column) const { return pane->GetModel().Row(row).Image(column); }
-    void Select(int row)
-    {
-        pane->clearSelection();
-        pane->selectionModel()->select(pane->model()->index(row, 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-    void Press(int key)
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(pane.get(), &press);
-    }
     bool Enabled(CContextMenu* menu, int id) const { return menu->Action(id)->isEnabled(); }
-
-    std::unique_ptr<CDataPane> pane;
 };
 
 TEST_F(LoggerListsPaneTest, EachModeOpensFromItsHintWithItsColumnsAndRows)

@@ -8,6 +8,7 @@
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Support/DataPaneFixture.h"
 #include "Support/RepeaterListFixture.h"
 #include "Ui/DataPane/DataPaneModel.h"
 #include "Ui/Widgets/ContextMenu.h"
@@ -18,19 +19,16 @@
 
 namespace {
 
-class RepeaterAlarmListsTest : public RepeaterListFixture
+class RepeaterAlarmListsTest : public DataPaneFixture<RepeaterListFixture>
 {
 protected:
+    RepeaterAlarmListsTest() { paneSize = QSize(900, 300); }
+
     void SetUp() override
     {
         app.GetSettings().Load();
-        RepeaterListFixture::SetUp();
-        app.m_DateFormatIndex = 1; // MM/DD/YY
+        DataPaneFixture::SetUp();
         app.GetIncomingExchange().ClearThreadMessages();
-        pane = std::make_unique<CDataPane>(app, *document);
-        pane->OnInitialUpdate();
-        pane->resize(900, 300);
-        pane->show();
 
         AddRepeater({"B0000002", "ECU2", "+34600000002", "+34911111111", "", "0111110", "10:00", "120", "1000001",
                      "11:00", "No"});
@@ -41,63 +39,6 @@ protected:
                  "Bateria Baja,Baja Señal GSM", "Fuga, Baja Señal RF");
         AddAlarm(9, "AB12CD35 (b)", "ECU2", "B0000002", "+34600000002", "2024-05-03 07:00:00", "No Programado", "", "");
     }
-
-    void TearDown() override
-    {
-        pane.reset();
-        RepeaterListFixture::TearDown();
-    }
-
-    void Show(int kind)
-    {
-        CUpdateHint hint(kind);
-        document->UpdateAllViews(nullptr, HINT_SHOW, &hint);
-    }
-    QStringList Titles() const
-    {
-        QStringList titles;
-        for (int i = 0; i < pane->model()->columnCount(); ++i)
-            titles << pane->model()->headerData(i, Qt::Horizontal).toString();
-        return titles;
-    }
-    QStringList Cells(int column) const
-    {
-        QStringList cells;
-        for (int row = 0; row < pane->model()->rowCount(); ++row)
-            cells << pane->model()->index(row, column).data().toString();
-        return cells;
-    }
-    void Select(std::initializer_list<int> rows)
-    {
-        pane->clearSelection();
-        for (int row : rows)
-            pane->selectionModel()->select(pane->model()->index(row, 0),
-                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-    // Runs a popup command as the operator would: popup, then its item.
-    void Run(int commandId)
-    {
-        CContextMenu* menu = pane->ShowContextMenu(QPoint(10, 10));
-        ASSERT_NE(menu, nullptr);
-        QAction* action = menu->Action(commandId);
-        ASSERT_NE(action, nullptr) << commandId;
-        action->trigger();
-    }
-    static QStringList Items(const QMenu* menu)
-    {
-        QStringList items;
-        for (QAction* action : menu->actions()) {
-            if (action->isSeparator())
-                items << QStringLiteral("-");
-            else if (action->menu())
-                items << action->text() + QStringLiteral(" > ") + Items(action->menu()).join(QStringLiteral(" / "));
-            else
-                items << action->text();
-        }
-        return items;
-    }
-
-    std::unique_ptr<CDataPane> pane;
 };
 
 TEST_F(RepeaterAlarmListsTest, TheRepeaterFolderListsTheConfigurationsAndSortsDurationsAsNumbers)

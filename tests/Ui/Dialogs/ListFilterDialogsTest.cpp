@@ -12,6 +12,7 @@
 #include "DialogDriving.h"
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
+#include "Support/TestSql.h"
 #include "Ui/Dialogs/FilterDateRange.h"
 #include "Ui/Dialogs/FilterLocationNumber.h"
 #include "Ui/Dialogs/FilterSendraSmsNumber.h"
@@ -27,8 +28,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -58,17 +57,7 @@ protected:
         return QSettings(SettingsFile(), QSettings::NativeFormat).value(QStringLiteral("v4.3/") + name);
     }
 
-    void Sql(const QString& sql)
-    {
-        {
-            QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("arrange"));
-            connection.setDatabaseName(database);
-            ASSERT_TRUE(connection.open());
-            QSqlQuery query(connection);
-            ASSERT_TRUE(query.exec(sql)) << qPrintable(sql);
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("arrange"));
-    }
+    void Sql(const QString& sql) { TestSql::Exec(database, sql); }
 
     std::unique_ptr<CTavrinApp> Start()
     {

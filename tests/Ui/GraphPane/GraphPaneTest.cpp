@@ -18,9 +18,6 @@
 #include <QImage>
 #include <QPrinter>
 #include <QScrollBar>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {
@@ -43,19 +40,6 @@ protected:
     {
         pane.reset();
         DocumentFixture::TearDown();
-    }
-
-    void Exec(const QString& sql)
-    {
-        const QString name = QStringLiteral("graph-pane-test");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(DatabaseName());
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            ASSERT_TRUE(query.exec(sql)) << qPrintable(query.lastError().text());
-        }
-        QSqlDatabase::removeDatabase(name);
     }
 
     void AddReadings(const QString& serial, int days, const QString& status)
@@ -213,9 +197,7 @@ TEST_F(GraphPaneTest, LoggerGraphPrintsOneLandscapePageWithItsBars)
     ChooseLogger("10000001");
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("graph.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, path);
-    ASSERT_TRUE(PrintDriver::PrintTo(*pane, printer));
+    ASSERT_TRUE(PrintToPdf(*pane, path));
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -276,9 +258,7 @@ TEST_F(GraphPaneTest, PrintedGraphStaysInsideItsPagesAndContinuesOnFurtherPages)
     // On paper: three landscape pages, each numbered.
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("graph.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, path);
-    ASSERT_TRUE(PrintDriver::PrintTo(*pane, printer));
+    ASSERT_TRUE(PrintToPdf(*pane, path));
     const QStringList pages = PdfText::Pages(path);
     ASSERT_EQ(pages.size(), 3);
     for (int page = 0; page < 3; ++page) {

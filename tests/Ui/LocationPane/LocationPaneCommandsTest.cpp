@@ -73,21 +73,9 @@ protected:
 
     QString LoggerStatus(const QString& path, const QString& alphabet)
     {
-        const QString name = QStringLiteral("pane-commands-status");
-        QString status;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(path);
-            if (db.open()) {
-                QSqlQuery query(db);
-                query.prepare(QStringLiteral("SELECT LoggerActivityStatus FROM tNoctal WHERE Serial_Alphabet = ?"));
-                query.addBindValue(alphabet);
-                if (query.exec() && query.next())
-                    status = query.value(0).toString();
-            }
-        }
-        QSqlDatabase::removeDatabase(name);
-        return status;
+        return TestSql::Peek(path, QStringLiteral("SELECT LoggerActivityStatus FROM tNoctal WHERE Serial_Alphabet = ?"),
+                             {alphabet})
+            .toString();
     }
 };
 

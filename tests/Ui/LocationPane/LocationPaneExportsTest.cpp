@@ -12,10 +12,6 @@
 #include <QContextMenuEvent>
 #include <QTimer>
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-
 namespace {
 
 class LocationPaneExportsTest : public DocumentFixture
@@ -39,19 +35,6 @@ protected:
     {
         pane.reset();
         DocumentFixture::TearDown();
-    }
-
-    void Exec(const QString& sql)
-    {
-        const QString name = QStringLiteral("pane-export-test");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(current.Path());
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            ASSERT_TRUE(query.exec(sql)) << qPrintable(query.lastError().text());
-        }
-        QSqlDatabase::removeDatabase(name);
     }
 
     // The child of an expanded item by its label.

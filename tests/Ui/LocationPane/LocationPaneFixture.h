@@ -10,9 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <memory>
 
@@ -32,18 +29,7 @@ protected:
         DocumentFixture::TearDown();
     }
 
-    static void Exec(const QString& path, const QString& sql)
-    {
-        const QString name = QStringLiteral("pane-test");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(path);
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            ASSERT_TRUE(query.exec(sql)) << qPrintable(query.lastError().text()) << " " << qPrintable(sql);
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
+    static void Exec(const QString& path, const QString& sql) { TestSql::Exec(path, sql); }
 
     static void AddLogger(const QString& path, const QString& serial, const QString& area, int sensitivity = 15)
     {

@@ -6,6 +6,7 @@
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/LocationPane/TreeItemKind.h"
 #include "Core/Reports/MessageType.h"
+#include "Support/MainWindowFixture.h"
 #include "Ui/Shell/MainFrame.h"
 #include "Ui/Shell/TavrinApp.h"
 
@@ -187,38 +188,25 @@ TEST_F(LocationPaneHintsTest, OnlyAUnitLocationHasATipAndItIsItsNotes)
 }
 
 // The pane's width at the end of a run is the width of the next start.
-class LocationPaneWidthTest : public ::testing::Test
+class LocationPaneWidthTest : public MainWindowFixture
 {
 protected:
     LocationPaneWidthTest()
     {
-        const QString database = folder.filePath(QStringLiteral("Tavrin.mdb"));
-        QFile::copy(TemplateDatabase::TemplatePath(), database);
-        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
-        QSettings stored(SettingsFile(), QSettings::NativeFormat);
-        stored.setValue(QStringLiteral("v4.3/InstallationDirectory"), folder.path() + u'/');
-        stored.setValue(QStringLiteral("v4.3/DatabaseName"), database);
-        stored.setValue(QStringLiteral("v4.3/LocPaneWidth"), 250);
+        const QString database = MakeDatabase(QStringLiteral("Tavrin.mdb"));
+        Store(QStringLiteral("InstallationDirectory"), Folder());
+        Store(QStringLiteral("DatabaseName"), database);
+        Store(QStringLiteral("LocPaneWidth"), 250);
     }
-
-    QString SettingsFile() const { return folder.filePath(QStringLiteral("Tavrin.conf")); }
 
     std::unique_ptr<CTavrinApp> Start()
     {
-        auto app = std::make_unique<CTavrinApp>(SettingsFile());
-        app->m_bStartThreads = false;
-        app->m_RunModemInitDialog = [] { return false; };
-        app->m_RunSummarySheet = [] {};
-        app->GetState().SetUserInterface(&ui);
-        EXPECT_TRUE(app->InitInstance());
+        auto app = MainWindowFixture::Start();
         QApplication::processEvents();
         return app;
     }
 
     static QWidget* Pane(CTavrinApp& app) { return app.GetMainFrame()->GetOuterSplitter().widget(0); }
-
-    QTemporaryDir folder;
-    RecordingUserInterface ui;
 };
 
 TEST_F(LocationPaneWidthTest, ThePaneStartsAtTheStoredWidthAndTheOperatorsWidthIsKept)

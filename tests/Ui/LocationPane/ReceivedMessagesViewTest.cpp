@@ -12,6 +12,7 @@
 #include "Core/Reports/ReportFactory.h"
 #include "Core/Reports/SmsMessage.h"
 #include "Support/FixedClock.h"
+#include "Support/UnitReportBytes.h"
 #include "Ui/DataPane/DataPane.h"
 #include "Ui/DataPane/DataPaneModel.h"
 #include "Ui/GraphPane/GraphPane.h"
@@ -25,14 +26,6 @@ const QString kGnet = QStringLiteral("GNET0042,4F,D2303927400A000F070A190E1E,D20
 const QString kShown = QStringLiteral("00012345 (a)");
 const QString kUnit = QStringLiteral("+34600000002");
 const QString kInstaller = QStringLiteral("+34600000001");
-
-QByteArray LittleEndian(quint32 value, int bytes)
-{
-    QByteArray out;
-    for (int i = 0; i < bytes; ++i)
-        out += char((value >> (8 * i)) & 0xFF);
-    return out;
-}
 
 class ReceivedMessagesViewTest : public LocationPaneTest
 {
@@ -93,22 +86,8 @@ protected:
     // A unit data report of two leak entries, in PDU mode.
     void ReceiveUnitReport()
     {
-        QByteArray data;
-        data += char(1);
-        data += "12345678";
-        data += char(3);
-        data += char(0x15);
-        data += LittleEndian(3628, 2) + LittleEndian(3600, 2) + LittleEndian(1770000000u, 4);
-        for (int entry = 0; entry < 14; ++entry) {
-            const bool used = entry < 2;
-            data += char(used && entry == 0 ? 0x11 : 0);
-            data += char(used ? 0x40 : 0);
-            data += char(used ? 0x10 : 0);
-            data += LittleEndian(used ? 1770000000u - 86400u * entry : 0, 4);
-        }
-        QByteArray pdu = "07914306000000F0040B914306000000F2000462203041500040";
-        pdu += QByteArray::number(7 + data.size(), 16).rightJustified(2, '0').toUpper() + "EB719BAC8393EB";
-        pdu += data.toHex().toUpper();
+        const QByteArray pdu =
+            UnitReportBytes::UnitPdu(kUnit.toLatin1(), UnitReportBytes::DataReport(3, 1770000000u), "62203041500040");
         CIncomingSms sms;
         sms.SetPduFlag(true);
         sms.SetRaw(QByteArray(), pdu);

@@ -3,8 +3,7 @@
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
-#include "Support/RecordingUserInterface.h"
-#include "Support/TemplateDatabase.h"
+#include "Support/MainWindowFixture.h"
 #include "Ui/LocationPane/LocationPane.h"
 #include "Ui/Shell/MainFrame.h"
 #include "Ui/Shell/MainMenu.h"
@@ -19,40 +18,15 @@
 
 namespace {
 
-class FileCommandsTest : public ::testing::Test
+class FileCommandsTest : public MainWindowFixture
 {
 protected:
     FileCommandsTest()
     {
-        QSettings stored(SettingsFile(), QSettings::NativeFormat);
-        stored.setValue(QStringLiteral("v4.3/InstallationDirectory"), folder.path() + u'/');
-        stored.setValue(QStringLiteral("v4.3/DatabaseName"), MakeDatabase(QStringLiteral("TVDB.mdb")));
+        Store(QStringLiteral("InstallationDirectory"), Folder());
+        Store(QStringLiteral("DatabaseName"), MakeDatabase(QStringLiteral("TVDB.mdb")));
         MakeDatabase(QStringLiteral("TVDB.dat"));
     }
-
-    QString MakeDatabase(const QString& name)
-    {
-        const QString path = folder.filePath(name);
-        QFile::copy(TemplateDatabase::TemplatePath(), path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        return path;
-    }
-
-    QString SettingsFile() const { return folder.filePath(QStringLiteral("Tavrin.conf")); }
-
-    std::unique_ptr<CTavrinApp> Start()
-    {
-        auto app = std::make_unique<CTavrinApp>(SettingsFile());
-        app->m_bStartThreads = false;
-        app->m_RunModemInitDialog = [] { return false; };
-        app->m_RunSummarySheet = [] {};
-        app->GetState().SetUserInterface(&ui);
-        EXPECT_TRUE(app->InitInstance());
-        return app;
-    }
-
-    QTemporaryDir folder;
-    RecordingUserInterface ui;
 };
 
 TEST_F(FileCommandsTest, OpenNewAndSaveAsRetitleTheWindow)

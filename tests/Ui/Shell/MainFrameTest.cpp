@@ -11,8 +11,7 @@
 #include "Core/Shell/ListFilter.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
-#include "Support/RecordingUserInterface.h"
-#include "Support/TemplateDatabase.h"
+#include "Support/MainWindowFixture.h"
 #include "Ui/Shell/MainFrame.h"
 #include "Ui/Shell/MainMenu.h"
 
@@ -33,49 +32,18 @@
 
 namespace {
 
-class MainFrameTest : public ::testing::Test
+class MainFrameTest : public MainWindowFixture
 {
 protected:
     MainFrameTest()
     {
-        database = folder.filePath(QStringLiteral("Tavrin.mdb"));
-        QFile::copy(TemplateDatabase::TemplatePath(), database);
-        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
-        Store(QStringLiteral("InstallationDirectory"), folder.path() + u'/');
+        modemComesUp = true;
+        database = MakeDatabase(QStringLiteral("Tavrin.mdb"));
+        Store(QStringLiteral("InstallationDirectory"), Folder());
         Store(QStringLiteral("DatabaseName"), database);
     }
 
-    QString SettingsFile() const { return folder.filePath(QStringLiteral("Tavrin.conf")); }
-    void Store(const QString& name, const QVariant& value)
-    {
-        QSettings(SettingsFile(), QSettings::NativeFormat).setValue(QStringLiteral("v4.3/") + name, value);
-    }
-    QVariant Stored(const QString& name) const
-    {
-        return QSettings(SettingsFile(), QSettings::NativeFormat).value(QStringLiteral("v4.3/") + name);
-    }
-
-    std::unique_ptr<CTavrinApp> MakeApp()
-    {
-        auto app = std::make_unique<CTavrinApp>(SettingsFile());
-        app->m_bStartThreads = false;
-        app->m_RunModemInitDialog = [this] { return modemComesUp; };
-        app->m_RunSummarySheet = [this] { ++summarySheets; };
-        app->GetState().SetUserInterface(&ui);
-        return app;
-    }
-    std::unique_ptr<CTavrinApp> Start()
-    {
-        auto app = MakeApp();
-        EXPECT_TRUE(app->InitInstance());
-        return app;
-    }
-
-    QTemporaryDir folder;
     QString database;
-    RecordingUserInterface ui;
-    bool modemComesUp = true;
-    int summarySheets = 0;
 };
 
 QList<int> CheckedPorts(CMainMenu& menu)

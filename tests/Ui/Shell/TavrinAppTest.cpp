@@ -7,8 +7,7 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/FixedClock.h"
-#include "Support/RecordingUserInterface.h"
-#include "Support/TemplateDatabase.h"
+#include "Support/MainWindowFixture.h"
 #include "Ui/DataPane/DataPane.h"
 #include "Ui/Dialogs/NewAreas.h"
 #include "Ui/GraphPane/GraphPane.h"
@@ -37,37 +36,15 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class TavrinAppTest : public ::testing::Test
+class TavrinAppTest : public MainWindowFixture
 {
 protected:
     TavrinAppTest()
     {
-        QSettings stored(SettingsFile(), QSettings::NativeFormat);
-        stored.setValue(QStringLiteral("v4.3/InstallationDirectory"), Folder());
+        Store(QStringLiteral("InstallationDirectory"), Folder());
         // A fresh database, so that start-up does not ask for one.
-        const QString database = folder.filePath(QStringLiteral("TVDB.mdb"));
-        QFile::copy(TemplateDatabase::TemplatePath(), database);
-        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
-        stored.setValue(QStringLiteral("v4.3/DatabaseName"), database);
+        Store(QStringLiteral("DatabaseName"), MakeDatabase(QStringLiteral("TVDB.mdb")));
     }
-
-    QString Folder() const { return folder.path() + u'/'; }
-    QString SettingsFile() const { return folder.filePath(QStringLiteral("Tavrin.conf")); }
-
-    // The application started, its questions and notices recorded.
-    std::unique_ptr<CTavrinApp> Start()
-    {
-        auto app = std::make_unique<CTavrinApp>(SettingsFile());
-        app->m_bStartThreads = false;
-        app->m_RunModemInitDialog = [] { return false; };
-        app->m_RunSummarySheet = [] {};
-        app->GetState().SetUserInterface(&ui);
-        EXPECT_TRUE(app->InitInstance());
-        return app;
-    }
-
-    QTemporaryDir folder;
-    RecordingUserInterface ui;
 };
 
 TEST_F(TavrinAppTest, StartsWithTheTitleThreePanesAndTheStartedLine)
@@ -114,11 +91,7 @@ TEST_F(TavrinAppTest, TheStartedLineIsDatedInTheChosenForm)
         stored.setValue(QStringLiteral("v4.3/DateTimeFormat"), ID_DATE_FORMAT_YYYYMMDD);
     }
     FixedClock clock(QDateTime(QDate(2024, 5, 14), QTime(9, 30, 5)));
-    auto app = std::make_unique<CTavrinApp>(SettingsFile());
-    app->m_bStartThreads = false;
-    app->m_RunModemInitDialog = [] { return false; };
-    app->m_RunSummarySheet = [] {};
-    app->GetState().SetUserInterface(&ui);
+    auto app = MakeApp();
     app->GetState().SetClock(&clock);
     ASSERT_TRUE(app->InitInstance());
 
