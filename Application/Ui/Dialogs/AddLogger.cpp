@@ -1,5 +1,6 @@
 #include "Ui/Dialogs/AddLogger.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Dialogs/PhoneNumberEdit.h"
 #include "Ui/Shell/AppIcons.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace DialogControls;
@@ -53,20 +53,17 @@ CAddLogger::CAddLogger(CTavrinDoc& document, const QString& areaRegion, QWidget*
     fields->addLayout(form, 1);
     fields->addLayout(sensitivity);
 
-    QPushButton* add = Button(this, IDOK_ADD, QString::fromUtf8("Añadir"));
-    add->setDefault(true);
-    QPushButton* close = Button(this, IDCANCEL_CLOSE, QStringLiteral("Cerrar"));
-    connect(add, &QPushButton::clicked, this, &CAddLogger::OnOK);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(add);
-    buttons->addWidget(close);
+    // "Añadir" keeps the dialog open for the next logger.
+    using DialogButtons::Role;
+    QDialogButtonBox* buttons = DialogButtons::Make(this,
+                                                    {{IDOK_ADD, Role::Accept, QString::fromUtf8("Añadir")},
+                                                     {IDCANCEL_CLOSE, Role::Reject, QStringLiteral("Cerrar")}},
+                                                    [this] { OnOK(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_Result);
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     resize(560, sizeHint().height());
 }
 

@@ -1,8 +1,8 @@
 #include "Ui/Dialogs/BatchReportTime.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Shell/AppIcons.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -17,9 +17,7 @@ CBatchReportTime::CBatchReportTime(QWidget* parent)
     m_Picker->setDisplayFormat(QStringLiteral("HH:mm"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Report time"), m_Picker);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CBatchReportTime::OnOK);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::StandardOkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

@@ -1,10 +1,10 @@
 #include "Ui/Dialogs/FilterDateRange.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Shell/AppIcons.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -38,9 +38,7 @@ CFilterDateRange::CFilterDateRange(ListFilter& filter, int dateFormatIndex, cons
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Desde:"), m_Start);
     form->addRow(QStringLiteral("Hasta:"), m_End);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CFilterDateRange::OnOK);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::StandardOkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

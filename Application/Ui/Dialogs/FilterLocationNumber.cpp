@@ -1,9 +1,9 @@
 #include "Ui/Dialogs/FilterLocationNumber.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Shell/AppIcons.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
 
@@ -26,9 +26,7 @@ CFilterLocationNumber::CFilterLocationNumber(ListFilter& filter, CTavrinDoc* doc
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Numero Localizacion:"), m_Numbers);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CFilterLocationNumber::OnOK);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::StandardOkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

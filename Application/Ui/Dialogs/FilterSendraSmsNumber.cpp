@@ -1,10 +1,10 @@
 #include "Ui/Dialogs/FilterSendraSmsNumber.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Shell/AppIcons.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -64,9 +64,7 @@ CFilterSendraSmsNumber::CFilterSendraSmsNumber(ApplicationState& app, CTavrinDoc
     grid->addWidget(m_SerialOption, 2, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Series SDRA Activos:"), this), 3, 0);
     grid->addWidget(m_Serials, 3, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CFilterSendraSmsNumber::OnOK);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::StandardOkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(explanation);
     layout->addLayout(grid);

@@ -1,9 +1,9 @@
 #include "Ui/Dialogs/FiltersInformation.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Shell/AppIcons.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -71,9 +71,7 @@ CFiltersInformation::CFiltersInformation(ApplicationState& app, CTavrinDoc* doc,
     pairs->addWidget(activity);
     loggersLayout->addLayout(pairs);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::StandardOkCancel(this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(dates);

@@ -1,12 +1,11 @@
 #include "Ui/Dialogs/HostPCSIMNumber.h"
 
-#include "Ui/Dialogs/DialogControls.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/PhoneNumberEdit.h"
 #include "Ui/Shell/AppIcons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CHostPCSIMNumber::CHostPCSIMNumber(CTavrinDoc& document, QWidget* parent)
@@ -22,18 +21,10 @@ CHostPCSIMNumber::CHostPCSIMNumber(CTavrinDoc& document, QWidget* parent)
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Numero Telefono PC:"), this));
     row->addWidget(m_Number);
-    QPushButton* ok = DialogControls::Button(this, 1, QStringLiteral("OK"));
-    ok->setDefault(true);
-    QPushButton* cancel = DialogControls::Button(this, 2, QStringLiteral("Cancelar"));
-    connect(ok, &QPushButton::clicked, this, &CHostPCSIMNumber::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QDialogButtonBox* buttons = DialogButtons::OkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 }
 
 void CHostPCSIMNumber::OnOK()

@@ -3,10 +3,10 @@
 #include "Core/Dialogs/KalvoConfigCommand.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Shell/AppIcons.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -68,9 +68,7 @@ CKalvoConfigDlg::CKalvoConfigDlg(CTavrinDoc* doc, const CoreServices& services, 
     form->addRow(QStringLiteral("Acknowledge mode"), m_AckMode);
     form->addRow(QStringLiteral("Primary Tavrin"), m_Primary);
     form->addRow(QStringLiteral("Secondary Tavrin"), m_Secondary);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CKalvoConfigDlg::OnOK);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::StandardOkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

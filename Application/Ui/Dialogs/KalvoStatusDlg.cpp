@@ -1,9 +1,9 @@
 #include "Ui/Dialogs/KalvoStatusDlg.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/KalvoStatusListCtrl.h"
 #include "Ui/Shell/AppIcons.h"
 
-#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -24,8 +24,7 @@ CKalvoStatusDlg::CKalvoStatusDlg(CTavrinDoc* doc, const CoreServices& services, 
     m_Notes->setObjectName(QStringLiteral("1009"));
     m_Notes->setMaximumHeight(90);
     // OK only: there is nothing to cancel.
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CKalvoStatusDlg::OnOK);
+    QDialogButtonBox* buttons = DialogButtons::StandardOk(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_List);
     layout->addWidget(notesLabel);

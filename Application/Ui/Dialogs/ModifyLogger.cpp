@@ -1,5 +1,6 @@
 #include "Ui/Dialogs/ModifyLogger.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Dialogs/PhoneNumberEdit.h"
 #include "Ui/Shell/AppIcons.h"
@@ -68,19 +69,11 @@ CModifyLogger::CModifyLogger(CTavrinDoc& document, QWidget* parent)
     form->addRow(QStringLiteral("Sensibilidad Tub."), sensitivityRow);
     form->addRow(QStringLiteral("Notas"), m_Notes);
 
-    QPushButton* ok = Button(this, 1, QStringLiteral("OK"));
-    ok->setDefault(true);
-    QPushButton* cancel = Button(this, 2, QStringLiteral("Cancelar"));
-    connect(ok, &QPushButton::clicked, this, &CModifyLogger::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QDialogButtonBox* buttons = DialogButtons::OkCancel(this, [this] { OnOK(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     resize(520, sizeHint().height());
 }
 

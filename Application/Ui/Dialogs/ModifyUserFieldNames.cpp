@@ -1,9 +1,9 @@
 #include "Ui/Dialogs/ModifyUserFieldNames.h"
 
 #include "Core/Shell/RegistrySettings.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Shell/AppIcons.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,9 +29,7 @@ CModifyUserFieldNames::CModifyUserFieldNames(CRegistrySettings& settings, QWidge
         grid->addWidget(m_CurrentNames[i], i + 1, 1);
         grid->addWidget(m_NewNames[i], i + 1, 2);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CModifyUserFieldNames::OnOK);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::StandardOkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);

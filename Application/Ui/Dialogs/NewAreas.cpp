@@ -1,13 +1,13 @@
 #include "Ui/Dialogs/NewAreas.h"
 
 #include "Core/Dialogs/AreaRegionNaming.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Shell/AppIcons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CNewAreas::CNewAreas(CTavrinDoc& document, QWidget* parent)
@@ -21,18 +21,11 @@ CNewAreas::CNewAreas(CTavrinDoc& document, QWidget* parent)
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Nuevas Areas/Regiones:"), this));
     row->addWidget(m_Name);
-    QPushButton* ok = DialogControls::Button(this, 1, QStringLiteral("OK"));
-    ok->setDefault(true);
-    QPushButton* cancel = DialogControls::Button(this, 2, QStringLiteral("Cancelar"));
-    connect(ok, &QPushButton::clicked, this, &CNewAreas::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &CNewAreas::OnCancel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QDialogButtonBox* buttons = DialogButtons::OkCancel(
+        this, [this] { OnOK(); }, [this] { OnCancel(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 }
 
 void CNewAreas::OnOK()

@@ -1,13 +1,13 @@
 #include "Ui/Dialogs/PipeSensitivityAuthorisationDlg.h"
 
 #include "Core/Dialogs/PipeSensitivityAuthorisation.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Shell/AppIcons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CPipeSensitivityAuthorisationDlg::CPipeSensitivityAuthorisationDlg(const CoreServices& services, QWidget* parent)
@@ -22,18 +22,10 @@ CPipeSensitivityAuthorisationDlg::CPipeSensitivityAuthorisationDlg(const CoreSer
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Codigo Autorizacion:"), this));
     row->addWidget(m_Code);
-    QPushButton* ok = DialogControls::Button(this, 1, QStringLiteral("OK"));
-    ok->setDefault(true);
-    QPushButton* cancel = DialogControls::Button(this, 2, QStringLiteral("Cancelar"));
-    connect(ok, &QPushButton::clicked, this, &CPipeSensitivityAuthorisationDlg::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QDialogButtonBox* buttons = DialogButtons::OkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 }
 
 void CPipeSensitivityAuthorisationDlg::OnOK()

@@ -1,13 +1,12 @@
 #include "Ui/Dialogs/RenameAreaRegionDlg.h"
 
 #include "Core/Dialogs/AreaRegionNaming.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Shell/AppIcons.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CRenameAreaRegionDlg::CRenameAreaRegionDlg(CTavrinDoc& document, const QString& selected, QWidget* parent)
@@ -23,18 +22,10 @@ CRenameAreaRegionDlg::CRenameAreaRegionDlg(CTavrinDoc& document, const QString& 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Nombre Area/Region Seleccionada:"), shown);
     form->addRow(QStringLiteral("Renombrar Area/Region:"), m_NewNameEdit);
-    QPushButton* ok = DialogControls::Button(this, 1, QStringLiteral("OK"));
-    ok->setDefault(true);
-    QPushButton* cancel = DialogControls::Button(this, 2, QStringLiteral("Cancelar"));
-    connect(ok, &QPushButton::clicked, this, &CRenameAreaRegionDlg::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QDialogButtonBox* buttons = DialogButtons::OkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     resize(420, sizeHint().height());
 }
 

@@ -1,16 +1,15 @@
 #include "Ui/Dialogs/SMSRepeaterAlarmConfiguration.h"
 
 #include "Core/Shell/StringTable.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Shell/AppIcons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -118,21 +117,16 @@ CSMSRepeaterAlarmConfiguration::CSMSRepeaterAlarmConfiguration(const CoreService
     m_editAlarmCode->setEchoMode(QLineEdit::Password);
     code->addRow(QStringLiteral("Codigo Autorizacion:"), m_editAlarmCode);
 
-    auto* ok = Named(new QPushButton(QStringLiteral("OK"), this), 1);
-    ok->setDefault(true);
-    auto* cancel = Named(new QPushButton(QStringLiteral("Cancelar"), this), 1215);
-    connect(ok, &QPushButton::clicked, this, &CSMSRepeaterAlarmConfiguration::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    using DialogButtons::Role;
+    QDialogButtonBox* buttons = DialogButtons::Make(this,
+                                                    {{DialogButtons::IDOK, Role::Accept, QStringLiteral("OK")},
+                                                     {IDC_CANCEL, Role::Reject, QStringLiteral("Cancelar")}});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(identity);
     layout->addWidget(alarms);
     layout->addLayout(code);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 }
 
 void CSMSRepeaterAlarmConfiguration::CheckRange(QComboBox* combo, bool gsm)

@@ -15,6 +15,8 @@ class CSMSRepeaterAlarmConfiguration : public QDialog
 {
     Q_OBJECT
 public:
+    enum ControlId { IDC_CANCEL = 1215 };
+
     CSMSRepeaterAlarmConfiguration(const CoreServices& services, const QString& serial, const QString& smsNumber,
                                    QWidget* parent = nullptr);
 

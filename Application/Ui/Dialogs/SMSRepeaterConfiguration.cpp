@@ -1,11 +1,11 @@
 #include "Ui/Dialogs/SMSRepeaterConfiguration.h"
 
 #include "Core/Shell/StringTable.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Shell/AppIcons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -118,12 +118,7 @@ CSMSRepeaterConfiguration::CSMSRepeaterConfiguration(const CoreServices& service
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = Named(buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), 1);
-    ok->setDefault(true);
-    Named(buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole), 2);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CSMSRepeaterConfiguration::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::OkCancel(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll);

@@ -1,9 +1,9 @@
 #include "Ui/Dialogs/SMSRepeaterInformation.h"
 
 #include "Core/Dialogs/RepeaterInformation.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Shell/AppIcons.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -115,9 +115,7 @@ CSMSRepeaterInformation::CSMSRepeaterInformation(const CoreServices& services, c
     connect(getVersion, &QPushButton::clicked, this,
             [this] { SendRepeaterQuery(m_Services, m_SmsNumber, RepeaterQuery::Version); });
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QDialogButtonBox* buttons = DialogButtons::StandardOk(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(identity);

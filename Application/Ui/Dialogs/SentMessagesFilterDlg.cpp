@@ -1,9 +1,10 @@
 #include "Ui/Dialogs/SentMessagesFilterDlg.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLocale>
@@ -49,9 +50,7 @@ CSentMessagesFilterDlg::CSentMessagesFilterDlg(CTavrinDoc* doc, const QDate& tod
     form->addRow(QStringLiteral("From"), m_From);
     form->addRow(QStringLiteral("To"), m_To);
     form->addRow(QStringLiteral("Command"), m_Commands);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CSentMessagesFilterDlg::OnOK);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::StandardOkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(buttons);

@@ -1,12 +1,12 @@
 #include "Ui/Dialogs/TextEntryDialog.h"
 
 #include "Core/Shell/StringTable.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CTextEntryDialog::CTextEntryDialog(QWidget* parent)
@@ -19,21 +19,17 @@ CTextEntryDialog::CTextEntryDialog(QWidget* parent)
     auto* row = new QHBoxLayout;
     row->addWidget(m_Prompt);
     row->addWidget(m_Text);
-    QPushButton* ok = DialogControls::Button(this, 1, QStringLiteral("Ok"));
-    ok->setDefault(true);
-    QPushButton* cancel = DialogControls::Button(this, 2, QStringLiteral("Cancel"));
-    connect(ok, &QPushButton::clicked, this, [this] {
-        m_EnteredText = m_Text->text();
-        accept();
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    using DialogButtons::Role;
+    QDialogButtonBox* buttons = DialogButtons::Make(this,
+                                                    {{DialogButtons::IDOK, Role::Accept, QStringLiteral("Ok")},
+                                                     {DialogButtons::IDCANCEL, Role::Reject, QStringLiteral("Cancel")}},
+                                                    [this] {
+                                                        m_EnteredText = m_Text->text();
+                                                        accept();
+                                                    });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 }
 
 void CTextEntryDialog::SetTexts(const QString& caption, const QString& prompt, const QString& initialText)
