@@ -13,7 +13,7 @@ CBatchReportTime::CBatchReportTime(QWidget* parent)
     setWindowTitle(QStringLiteral("Batch Report Time"));
     setWindowIcon(TavrinIcon(257));
     m_Picker = new QTimeEdit(QTime(5, 0), this);
-    m_Picker->setObjectName(QStringLiteral("1030"));
+    m_Picker->setObjectName(QString::number(IDC_TIME));
     m_Picker->setDisplayFormat(QStringLiteral("HH:mm"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Report time"), m_Picker);

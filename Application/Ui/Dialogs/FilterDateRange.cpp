@@ -17,16 +17,16 @@ CFilterDateRange::CFilterDateRange(ListFilter& filter, int dateFormatIndex, cons
     setWindowIcon(TavrinIcon(257));
 
     const QString format = DateRangeFilter::PickerFormat(dateFormatIndex);
-    const auto makePicker = [this, &format](const char* name) {
+    const auto makePicker = [this, &format](int id) {
         auto* picker = new QDateEdit(this);
-        picker->setObjectName(QLatin1String(name));
+        picker->setObjectName(QString::number(id));
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(format);
         picker->setMinimumWidth(140);
         return picker;
     };
-    m_Start = makePicker("1099");
-    m_End = makePicker("1100");
+    m_Start = makePicker(IDC_START);
+    m_End = makePicker(IDC_END);
     const QDate start = m_Logic.InitialStart(today);
     m_Start->setDate(start);
     m_End->setDate(m_Logic.InitialEnd(start));

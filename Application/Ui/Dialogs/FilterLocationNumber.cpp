@@ -15,7 +15,7 @@ CFilterLocationNumber::CFilterLocationNumber(ListFilter& filter, CTavrinDoc* doc
     setWindowIcon(TavrinIcon(257));
 
     m_Numbers = new QComboBox(this);
-    m_Numbers->setObjectName(QStringLiteral("1108"));
+    m_Numbers->setObjectName(QString::number(IDC_NUMBERS));
     m_Numbers->setEditable(true);
     m_Numbers->setInsertPolicy(QComboBox::NoInsert);
     m_Numbers->setMinimumWidth(180);

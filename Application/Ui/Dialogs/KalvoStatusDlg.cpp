@@ -19,9 +19,9 @@ CKalvoStatusDlg::CKalvoStatusDlg(CTavrinDoc* doc, const CoreServices& services, 
     m_List->setMinimumSize(520, 420);
     connect(m_List, &CKalvoStatusListCtrl::KalvoStatusUpdated, this, &CKalvoStatusDlg::OnKalvoStatusUpdated);
     auto* notesLabel = new QLabel(QStringLiteral("Notes"), this);
-    notesLabel->setObjectName(QStringLiteral("1008"));
+    notesLabel->setObjectName(QString::number(IDC_NOTES_LABEL));
     m_Notes = new QPlainTextEdit(this);
-    m_Notes->setObjectName(QStringLiteral("1009"));
+    m_Notes->setObjectName(QString::number(IDC_NOTES));
     m_Notes->setMaximumHeight(90);
     // OK only: there is nothing to cancel.
     QDialogButtonBox* buttons = DialogButtons::StandardOk(this, [this] { OnOK(); });

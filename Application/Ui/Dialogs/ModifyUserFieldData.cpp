@@ -11,7 +11,7 @@ CModifyUserFieldData::CModifyUserFieldData(QWidget* parent)
 {
     setWindowIcon(TavrinIcon(257));
     m_Edit = new QLineEdit(this);
-    m_Edit->setObjectName(QStringLiteral("1023"));
+    m_Edit->setObjectName(QString::number(IDC_TEXT));
     m_Edit->setMaxLength(50);
     m_Edit->setMinimumWidth(320);
     using DialogButtons::Role;

@@ -10,7 +10,7 @@ class CModifyUserFieldData : public QDialog
 {
     Q_OBJECT
 public:
-    enum ControlId { IDC_CANCEL = 1022 };
+    enum ControlId { IDC_CANCEL = 1022, IDC_TEXT = 1023 };
 
     explicit CModifyUserFieldData(QWidget* parent = nullptr);
 

@@ -21,10 +21,10 @@ CModifyUserFieldNames::CModifyUserFieldNames(CRegistrySettings& settings, QWidge
     for (int i = 0; i < 5; ++i) {
         const QString name = m_Settings.GetUserFieldName(i);
         m_CurrentNames[i] = new QLineEdit(name, this);
-        m_CurrentNames[i]->setObjectName(QString::number(1024 + 2 * i));
+        m_CurrentNames[i]->setObjectName(QString::number(IDC_FIRST_CURRENT_NAME + 2 * i));
         m_CurrentNames[i]->setReadOnly(true);
         m_NewNames[i] = new QLineEdit(name, this);
-        m_NewNames[i]->setObjectName(QString::number(1025 + 2 * i));
+        m_NewNames[i]->setObjectName(QString::number(IDC_FIRST_NEW_NAME + 2 * i));
         grid->addWidget(new QLabel(QStringLiteral("User Field %1").arg(i + 1), this), i + 1, 0);
         grid->addWidget(m_CurrentNames[i], i + 1, 1);
         grid->addWidget(m_NewNames[i], i + 1, 2);

@@ -27,7 +27,7 @@ CNoctalStatusDialog::CNoctalStatusDialog(CTavrinDoc& document, QWidget* parent)
     m_List->setMinimumSize(420, 230);
 
     auto* notesLabel = new QLabel(QStringLiteral("Notas"), this);
-    notesLabel->setObjectName(QStringLiteral("1051"));
+    notesLabel->setObjectName(QString::number(IDC_NOTES_LABEL));
     m_Notes = DialogControls::MultiLineEdit(this, IDC_NOTES);
     m_Notes->setTabChangesFocus(false);
     m_Notes->setMaximumHeight(90);
