@@ -3,9 +3,9 @@
 #include "Core/Dialogs/EventNotes.h"
 #include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
+#include "Ui/Dialogs/EntryDialogFrame.h"
 
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 CNotesDialog::CNotesDialog(CTavrinDoc& document, QWidget* parent)
     : QDialog(parent)
@@ -21,9 +21,7 @@ CNotesDialog::CNotesDialog(CTavrinDoc& document, QWidget* parent)
         {{DialogButtons::IDOK, Role::Accept, QStringLiteral("OK")},
          {DialogButtons::IDCANCEL, Role::Reject, QStringLiteral("Cancel")}},
         [this] { OnOK(); }, DialogButtons::DefaultButton::None);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_Edit);
-    layout->addWidget(buttons);
+    EntryDialogFrame::Arrange(this, m_Edit, buttons);
     resize(380, 220);
 }
 

@@ -3,29 +3,19 @@
 #include "Core/Dialogs/PipeSensitivityAuthorisation.h"
 #include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Dialogs/EntryDialogFrame.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 CPipeSensitivityAuthorisationDlg::CPipeSensitivityAuthorisationDlg(const CoreServices& services, QWidget* parent)
     : QDialog(parent)
     , m_Services(services)
 {
-    setWindowTitle(QStringLiteral("Codigo Autorizacion Sensibilidad Tuberia"));
-    setWindowIcon(TavrinIcon(257));
     m_Code = DialogControls::Edit(this, IDC_CODE);
     m_Code->setEchoMode(QLineEdit::Password);
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Codigo Autorizacion:"), this));
-    row->addWidget(m_Code);
-    QDialogButtonBox* buttons = DialogButtons::OkCancel(this, [this] { OnOK(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addWidget(buttons);
+    EntryDialogFrame::Build(this, QStringLiteral("Codigo Autorizacion Sensibilidad Tuberia"),
+                            EntryDialogFrame::PromptRow(this, QStringLiteral("Codigo Autorizacion:"), m_Code),
+                            DialogButtons::OkCancel(this, [this] { OnOK(); }));
 }
 
 void CPipeSensitivityAuthorisationDlg::OnOK()

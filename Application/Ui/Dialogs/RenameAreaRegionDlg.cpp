@@ -3,29 +3,24 @@
 #include "Core/Dialogs/AreaRegionNaming.h"
 #include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
-#include "Ui/Shell/AppIcons.h"
+#include "Ui/Dialogs/EntryDialogFrame.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 CRenameAreaRegionDlg::CRenameAreaRegionDlg(CTavrinDoc& document, const QString& selected, QWidget* parent)
     : QDialog(parent)
     , m_Document(document)
     , m_Selected(selected)
 {
-    setWindowTitle(QStringLiteral("Renombrar Area/Region"));
-    setWindowIcon(TavrinIcon(257));
     QLineEdit* shown = DialogControls::Edit(this, IDC_SELECTED, true);
     shown->setText(selected);
     m_NewNameEdit = DialogControls::Edit(this, IDC_NEW_NAME);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Nombre Area/Region Seleccionada:"), shown);
     form->addRow(QStringLiteral("Renombrar Area/Region:"), m_NewNameEdit);
-    QDialogButtonBox* buttons = DialogButtons::OkCancel(this, [this] { OnOK(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    EntryDialogFrame::Build(this, QStringLiteral("Renombrar Area/Region"), form,
+                            DialogButtons::OkCancel(this, [this] { OnOK(); }));
     resize(420, sizeHint().height());
 }
 

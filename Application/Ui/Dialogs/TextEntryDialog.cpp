@@ -3,11 +3,10 @@
 #include "Core/Shell/StringTable.h"
 #include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
+#include "Ui/Dialogs/EntryDialogFrame.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 CTextEntryDialog::CTextEntryDialog(QWidget* parent)
     : QDialog(parent)
@@ -16,9 +15,6 @@ CTextEntryDialog::CTextEntryDialog(QWidget* parent)
     m_Prompt->setObjectName(QString::number(IDC_PROMPT));
     m_Text = DialogControls::Edit(this, IDC_TEXT);
     m_Text->setMinimumWidth(200);
-    auto* row = new QHBoxLayout;
-    row->addWidget(m_Prompt);
-    row->addWidget(m_Text);
     using DialogButtons::Role;
     QDialogButtonBox* buttons = DialogButtons::Make(this,
                                                     {{DialogButtons::IDOK, Role::Accept, QStringLiteral("Ok")},
@@ -27,9 +23,7 @@ CTextEntryDialog::CTextEntryDialog(QWidget* parent)
                                                         m_EnteredText = m_Text->text();
                                                         accept();
                                                     });
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addWidget(buttons);
+    EntryDialogFrame::Arrange(this, EntryDialogFrame::PromptRow(m_Prompt, m_Text), buttons);
 }
 
 void CTextEntryDialog::SetTexts(const QString& caption, const QString& prompt, const QString& initialText)
