@@ -5,6 +5,7 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/UserInterface.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Widgets/AppIcons.h"
 
 #include <QGridLayout>
@@ -83,15 +84,11 @@ CModemInitDlg::CModemInitDlg(QWidget* parent, int periodMs)
     m_InfoBox->setMinimumHeight(110);
     layout->addWidget(m_InfoBox);
 
-    m_CloseButton = new QPushButton(QStringLiteral("&Cerrar"));
-    m_CloseButton->setObjectName(QStringLiteral("close"));
-    m_CloseButton->setDefault(true);
+    QDialogButtonBox* buttons =
+        DialogButtons::Make(this, {{DialogButtons::IDOK, DialogButtons::Role::Accept, QStringLiteral("&Cerrar")}});
+    m_CloseButton = DialogButtons::Find(buttons, DialogButtons::IDOK);
     m_CloseButton->setEnabled(false);
-    connect(m_CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_CloseButton);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 
     m_Timer = new QTimer(this);
     connect(m_Timer, &QTimer::timeout, this, &CModemInitDlg::OnTimer);

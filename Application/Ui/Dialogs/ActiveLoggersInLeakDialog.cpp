@@ -5,6 +5,7 @@
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/MenuResource.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Widgets/AppIcons.h"
 #include "Ui/Widgets/ContextMenu.h"
@@ -39,9 +40,10 @@ CActiveLoggersInLeakDialog::CActiveLoggersInLeakDialog(CTavrinDoc& document, con
     connect(m_List->header(), &QHeaderView::sectionClicked, this, &CActiveLoggersInLeakDialog::OnColumnClick);
 
     QPushButton* exportCsv = DialogControls::Button(this, IDC_EXPORT_CSV, QStringLiteral("Exportar a CSV"));
-    QPushButton* close = DialogControls::Button(this, IDOK_CLOSE, QStringLiteral("Cerrar"));
     connect(exportCsv, &QPushButton::clicked, this, &CActiveLoggersInLeakDialog::OnExportCsv);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    QDialogButtonBox* close =
+        DialogButtons::Make(this, {{IDOK_CLOSE, DialogButtons::Role::Accept, QStringLiteral("Cerrar")}}, {},
+                            DialogButtons::DefaultButton::None);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(exportCsv);
     buttons->addStretch();

@@ -4,6 +4,8 @@
 
 #include "Core/Dialogs/AddLoggerCommand.h"
 
+#include "Ui/Dialogs/LoggerFieldEdits.h"
+
 #include <QDialog>
 
 class CTavrinDoc;
@@ -34,12 +36,6 @@ private:
     void OnOK();
 
     AddLoggerCommand m_Command;
-    QComboBox* m_Sensitivity;
-    QLineEdit* m_RepeaterNumber;
+    LoggerFieldEdits m_Edits;
     QLineEdit* m_Result;
-    QLineEdit* m_Address2;
-    QLineEdit* m_Address1;
-    QLineEdit* m_LocationNumber;
-    QPlainTextEdit* m_Notes;
-    QLineEdit* m_Serial;
 };

@@ -1,5 +1,6 @@
 #include "Ui/Dialogs/AreaRegionLoggerActivationOrDeactivation.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Widgets/AppIcons.h"
 
@@ -117,10 +118,9 @@ CAreaRegionLoggerActivationOrDeactivation::CAreaRegionLoggerActivationOrDeactiva
     finishLayout->addWidget(m_Confirm, 1);
     finishLayout->addWidget(m_Finalise);
 
-    QPushButton* close = Button(this, IDOK_CLOSE, QStringLiteral("Cerrar"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(close);
+    QDialogButtonBox* buttons = DialogButtons::Make(
+        this, {{IDOK_CLOSE, DialogButtons::Role::Accept, QStringLiteral("Cerrar")}}, [this] { OnOK(); },
+        DialogButtons::DefaultButton::None);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(areaRow);
@@ -129,7 +129,7 @@ CAreaRegionLoggerActivationOrDeactivation::CAreaRegionLoggerActivationOrDeactiva
     layout->addLayout(lists);
     layout->addWidget(m_Details);
     layout->addWidget(finish);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     resize(560, sizeHint().height());
 
     connect(listActive, &QRadioButton::clicked, this, [this] { OnList(true); });
@@ -142,7 +142,6 @@ CAreaRegionLoggerActivationOrDeactivation::CAreaRegionLoggerActivationOrDeactiva
     connect(allLeft, &QPushButton::clicked, this, &CAreaRegionLoggerActivationOrDeactivation::OnMoveAllLeft);
     connect(m_Confirm, &QCheckBox::toggled, m_Finalise, &QPushButton::setEnabled);
     connect(m_Finalise, &QPushButton::clicked, this, &CAreaRegionLoggerActivationOrDeactivation::OnBtnFinalisechanges);
-    connect(close, &QPushButton::clicked, this, &CAreaRegionLoggerActivationOrDeactivation::OnOK);
 }
 
 void CAreaRegionLoggerActivationOrDeactivation::SetAreaRegion(const QString& name)

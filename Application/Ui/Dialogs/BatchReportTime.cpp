@@ -1,8 +1,8 @@
 #include "Ui/Dialogs/BatchReportTime.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Widgets/AppIcons.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -13,13 +13,11 @@ CBatchReportTime::CBatchReportTime(QWidget* parent)
     setWindowTitle(QStringLiteral("Batch Report Time"));
     setWindowIcon(TavrinIcon(257));
     m_Picker = new QTimeEdit(QTime(5, 0), this);
-    m_Picker->setObjectName(QStringLiteral("1030"));
+    m_Picker->setObjectName(QString::number(IDC_TIME));
     m_Picker->setDisplayFormat(QStringLiteral("HH:mm"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Report time"), m_Picker);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CBatchReportTime::OnOK);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::StandardOkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

@@ -11,6 +11,8 @@ class CBatchReportTime : public QDialog
 {
     Q_OBJECT
 public:
+    enum ControlId { IDC_TIME = 1030 };
+
     explicit CBatchReportTime(QWidget* parent = nullptr);
 
     // The time chosen by OK (hour and minute); 05:00 until then.

@@ -1,5 +1,6 @@
 #include "Ui/Dialogs/ChangeAreaRegionLoggersPipeSensitivity.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Widgets/AppIcons.h"
 
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -57,18 +57,10 @@ CChangeAreaRegionLoggersPipeSensitivity::CChangeAreaRegionLoggersPipeSensitivity
     grid->addWidget(m_CodeLabel, 3, 0);
     grid->addWidget(m_Code, 3, 1);
 
-    QPushButton* ok = Button(this, 1, QStringLiteral("OK"));
-    ok->setDefault(true);
-    QPushButton* cancel = Button(this, 2, QStringLiteral("Cancelar"));
-    connect(ok, &QPushButton::clicked, this, &CChangeAreaRegionLoggersPipeSensitivity::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QDialogButtonBox* buttons = DialogButtons::OkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 
     const bool codeNeeded = m_Form.IsCodeNeeded();
     m_CodeLabel->setVisible(codeNeeded);

@@ -12,6 +12,14 @@ class QPushButton;
 class QWidget;
 
 namespace DialogControls {
+// Names a control by its resource id.
+template <typename Widget>
+Widget* Named(Widget* widget, int id)
+{
+    widget->setObjectName(QString::number(id));
+    return widget;
+}
+
 QLineEdit* Edit(QWidget* parent, int id, bool readOnly = false);
 // An edit into which only digits can be typed.
 QLineEdit* DigitEdit(QWidget* parent, int id);

@@ -1,10 +1,10 @@
 #include "Ui/Dialogs/FilterDateRange.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Widgets/AppIcons.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -17,16 +17,16 @@ CFilterDateRange::CFilterDateRange(ListFilter& filter, int dateFormatIndex, cons
     setWindowIcon(TavrinIcon(257));
 
     const QString format = DateRangeFilter::PickerFormat(dateFormatIndex);
-    const auto makePicker = [this, &format](const char* name) {
+    const auto makePicker = [this, &format](int id) {
         auto* picker = new QDateEdit(this);
-        picker->setObjectName(QLatin1String(name));
+        picker->setObjectName(QString::number(id));
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(format);
         picker->setMinimumWidth(140);
         return picker;
     };
-    m_Start = makePicker("1099");
-    m_End = makePicker("1100");
+    m_Start = makePicker(IDC_START);
+    m_End = makePicker(IDC_END);
     const QDate start = m_Logic.InitialStart(today);
     m_Start->setDate(start);
     m_End->setDate(m_Logic.InitialEnd(start));
@@ -38,9 +38,7 @@ CFilterDateRange::CFilterDateRange(ListFilter& filter, int dateFormatIndex, cons
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Desde:"), m_Start);
     form->addRow(QStringLiteral("Hasta:"), m_End);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CFilterDateRange::OnOK);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::StandardOkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

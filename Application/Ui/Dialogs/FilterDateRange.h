@@ -14,6 +14,8 @@ class CFilterDateRange : public QDialog
 {
     Q_OBJECT
 public:
+    enum ControlId { IDC_START = 1099, IDC_END = 1100 };
+
     CFilterDateRange(ListFilter& filter, int dateFormatIndex, const QDate& today, QWidget* parent = nullptr);
     ~CFilterDateRange() override;
 

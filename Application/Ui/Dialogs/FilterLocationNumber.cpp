@@ -1,9 +1,9 @@
 #include "Ui/Dialogs/FilterLocationNumber.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Widgets/AppIcons.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
 
@@ -15,7 +15,7 @@ CFilterLocationNumber::CFilterLocationNumber(ListFilter& filter, CTavrinDoc* doc
     setWindowIcon(TavrinIcon(257));
 
     m_Numbers = new QComboBox(this);
-    m_Numbers->setObjectName(QStringLiteral("1108"));
+    m_Numbers->setObjectName(QString::number(IDC_NUMBERS));
     m_Numbers->setEditable(true);
     m_Numbers->setInsertPolicy(QComboBox::NoInsert);
     m_Numbers->setMinimumWidth(180);
@@ -26,9 +26,7 @@ CFilterLocationNumber::CFilterLocationNumber(ListFilter& filter, CTavrinDoc* doc
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Numero Localizacion:"), m_Numbers);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CFilterLocationNumber::OnOK);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::StandardOkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

@@ -13,6 +13,8 @@ class CFilterLocationNumber : public QDialog
 {
     Q_OBJECT
 public:
+    enum ControlId { IDC_NUMBERS = 1108 };
+
     CFilterLocationNumber(ListFilter& filter, CTavrinDoc* doc, QWidget* parent = nullptr);
 
     QComboBox* GetNumbers() const { return m_Numbers; }

@@ -1,11 +1,11 @@
 #include "Ui/Dialogs/FilterSendraSmsNumber.h"
 
 #include "Core/Application/ApplicationState.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Widgets/AppIcons.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -13,10 +13,10 @@
 
 namespace {
 
-QComboBox* MakeList(const char* name, const QStringList& entries, int selected, QWidget* parent)
+QComboBox* MakeList(int id, const QStringList& entries, int selected, QWidget* parent)
 {
     auto* list = new QComboBox(parent);
-    list->setObjectName(QLatin1String(name));
+    list->setObjectName(QString::number(id));
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setMinimumWidth(180);
@@ -39,14 +39,14 @@ CFilterSendraSmsNumber::CFilterSendraSmsNumber(ApplicationState& app, CTavrinDoc
                                                   "Al elegir una opcion se desactiva la otra."),
                                    this);
     m_SimOption = new QRadioButton(QStringLiteral("Filtrar por Numero SIM Sendra SMS"), this);
-    m_SimOption->setObjectName(QStringLiteral("1135"));
+    m_SimOption->setObjectName(QString::number(IDC_SIM_OPTION));
     m_SerialOption = new QRadioButton(QStringLiteral("Filtrar por Num Serie Sendra SMS"), this);
-    m_SerialOption->setObjectName(QStringLiteral("1136"));
+    m_SerialOption->setObjectName(QString::number(IDC_SERIAL_OPTION));
     auto* options = new QButtonGroup(this);
     options->addButton(m_SimOption);
     options->addButton(m_SerialOption);
-    m_Sims = MakeList("1119", m_Logic.m_Sims, m_Logic.InitialSimIndex(), this);
-    m_Serials = MakeList("1120", m_Logic.m_Serials, m_Logic.InitialSerialIndex(), this);
+    m_Sims = MakeList(CFilterSendraSmsNumber::IDC_SIMS, m_Logic.m_Sims, m_Logic.InitialSimIndex(), this);
+    m_Serials = MakeList(CFilterSendraSmsNumber::IDC_SERIALS, m_Logic.m_Serials, m_Logic.InitialSerialIndex(), this);
     ShowEnabledLists();
 
     connect(m_SimOption, &QRadioButton::clicked, this, [this] {
@@ -65,9 +65,7 @@ CFilterSendraSmsNumber::CFilterSendraSmsNumber(ApplicationState& app, CTavrinDoc
     grid->addWidget(m_SerialOption, 2, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Series SDRA Activos:"), this), 3, 0);
     grid->addWidget(m_Serials, 3, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CFilterSendraSmsNumber::OnOK);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::StandardOkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(explanation);
     layout->addLayout(grid);

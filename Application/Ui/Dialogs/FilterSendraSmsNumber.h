@@ -16,6 +16,8 @@ class CFilterSendraSmsNumber : public QDialog
 {
     Q_OBJECT
 public:
+    enum ControlId { IDC_SIMS = 1119, IDC_SERIALS = 1120, IDC_SIM_OPTION = 1135, IDC_SERIAL_OPTION = 1136 };
+
     CFilterSendraSmsNumber(ApplicationState& app, CTavrinDoc* doc, QWidget* parent = nullptr);
 
     QRadioButton* GetSimOption() const { return m_SimOption; }

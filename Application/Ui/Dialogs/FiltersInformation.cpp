@@ -1,10 +1,10 @@
 #include "Ui/Dialogs/FiltersInformation.h"
 
 #include "Core/Application/ApplicationState.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Widgets/AppIcons.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,21 +42,21 @@ CFiltersInformation::CFiltersInformation(ApplicationState& app, CTavrinDoc* doc,
     auto* dates = new QGroupBox(QStringLiteral("Filtrar por Fecha"), this);
     auto* datesLayout = new QFormLayout(dates);
     datesLayout->addRow(box(FiltersInformation::DateRange, "Filtrar por Fecha"));
-    datesLayout->addRow(QStringLiteral("Fecha inicio:"), field(1054));
-    datesLayout->addRow(QStringLiteral("Fecha fin:"), field(1055));
+    datesLayout->addRow(QStringLiteral("Fecha inicio:"), field(IDC_START_DATE));
+    datesLayout->addRow(QStringLiteral("Fecha fin:"), field(IDC_END_DATE));
 
     auto* repeater = new QGroupBox(QStringLiteral("Filtrado Numero SIM o Serie Sendra SMS"), this);
     auto* repeaterLayout = new QFormLayout(repeater);
     repeaterLayout->addRow(box(FiltersInformation::RepeaterSim, "Filtrar por Num Telefono"));
-    repeaterLayout->addRow(QStringLiteral("Numero SIM Sendra SMS:"), field(1053));
+    repeaterLayout->addRow(QStringLiteral("Numero SIM Sendra SMS:"), field(IDC_REPEATER_SIM));
     repeaterLayout->addRow(box(FiltersInformation::RepeaterSerial, "Filtrar por Num Serie Sendra SMS"));
-    repeaterLayout->addRow(QStringLiteral("Numero Serie Sendra SMS:"), field(1056));
+    repeaterLayout->addRow(QStringLiteral("Numero Serie Sendra SMS:"), field(IDC_REPEATER_SERIAL));
 
     auto* loggers = new QGroupBox(QStringLiteral("Filtros Especificos Noktals"), this);
     auto* location = new QGroupBox(QStringLiteral("Filtrar por Numero Localizacion"), loggers);
     auto* locationLayout = new QFormLayout(location);
     locationLayout->addRow(box(FiltersInformation::LocationNumber, "Filtrar por Num Lugar"));
-    locationLayout->addRow(QStringLiteral("Numero Localizacion:"), field(1057));
+    locationLayout->addRow(QStringLiteral("Numero Localizacion:"), field(IDC_LOCATION_NUMBER));
     auto* leak = new QGroupBox(QStringLiteral("Filtrar por Fuga/No Fuga"), loggers);
     auto* leakLayout = new QVBoxLayout(leak);
     leakLayout->addWidget(box(FiltersInformation::LeakOnly, "Filtrar Fuga"));
@@ -72,9 +72,7 @@ CFiltersInformation::CFiltersInformation(ApplicationState& app, CTavrinDoc* doc,
     pairs->addWidget(activity);
     loggersLayout->addLayout(pairs);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::StandardOkCancel(this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(dates);
@@ -90,9 +88,9 @@ void CFiltersInformation::ShowState()
 {
     for (auto it = m_Boxes.cbegin(); it != m_Boxes.cend(); ++it)
         it.value()->setChecked(m_Logic.IsChecked(static_cast<Box>(it.key())));
-    m_Fields.value(1054)->setText(m_Logic.m_StartDate);
-    m_Fields.value(1055)->setText(m_Logic.m_EndDate);
-    m_Fields.value(1057)->setText(m_Logic.m_LocationNumber);
-    m_Fields.value(1053)->setText(m_Logic.m_RepeaterSim);
-    m_Fields.value(1056)->setText(m_Logic.m_RepeaterSerial);
+    m_Fields.value(IDC_START_DATE)->setText(m_Logic.m_StartDate);
+    m_Fields.value(IDC_END_DATE)->setText(m_Logic.m_EndDate);
+    m_Fields.value(IDC_LOCATION_NUMBER)->setText(m_Logic.m_LocationNumber);
+    m_Fields.value(IDC_REPEATER_SIM)->setText(m_Logic.m_RepeaterSim);
+    m_Fields.value(IDC_REPEATER_SERIAL)->setText(m_Logic.m_RepeaterSerial);
 }

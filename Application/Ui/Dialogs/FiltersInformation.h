@@ -17,6 +17,15 @@ class CFiltersInformation : public QDialog
 {
     Q_OBJECT
 public:
+    // The read-only fields; the ticks are named by FiltersInformation::Box.
+    enum ControlId {
+        IDC_REPEATER_SIM = 1053,
+        IDC_START_DATE = 1054,
+        IDC_END_DATE = 1055,
+        IDC_REPEATER_SERIAL = 1056,
+        IDC_LOCATION_NUMBER = 1057,
+    };
+
     CFiltersInformation(ApplicationState& app, CTavrinDoc* doc, QWidget* parent = nullptr);
 
     QCheckBox* GetBox(FiltersInformation::Box box) const { return m_Boxes.value(box); }

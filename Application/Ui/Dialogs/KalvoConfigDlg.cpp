@@ -3,13 +3,13 @@
 #include "Core/Dialogs/KalvoConfigCommand.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
+#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Widgets/AppIcons.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -33,30 +33,24 @@ CKalvoConfigDlg::CKalvoConfigDlg(CTavrinDoc* doc, const CoreServices& services, 
     setWindowIcon(TavrinIcon(257));
 
     m_ReportTime = new QTimeEdit(this);
-    m_ReportTime->setObjectName(QStringLiteral("1030"));
+    m_ReportTime->setObjectName(QString::number(IDC_REPORT_TIME));
     m_ReportTime->setDisplayFormat(QStringLiteral("HH:mm"));
     m_ReportDay = new QComboBox(this);
-    m_ReportDay->setObjectName(QStringLiteral("1031"));
+    m_ReportDay->setObjectName(QString::number(IDC_REPORT_DAY));
     for (int i = 0; i < 7; ++i)
         m_ReportDay->addItem(StringTable::Text(IDS_DAY_MONDAY + i));
     m_RetryHours = new QSpinBox(this);
-    m_RetryHours->setObjectName(QStringLiteral("1032"));
+    m_RetryHours->setObjectName(QString::number(IDC_RETRY_HOURS));
     m_RetryHours->setRange(1, 12);
     m_RetryHours->setValue(12);
     m_AckMode = new QComboBox(this);
-    m_AckMode->setObjectName(QStringLiteral("1033"));
+    m_AckMode->setObjectName(QString::number(IDC_ACK_MODE));
     m_AckMode->addItem(StringTable::Text(IDS_ACK_MODE_DELIVERY_REPORT));
     m_AckMode->addItem(StringTable::Text(IDS_ACK_MODE_KALVO));
-    const auto digits = [this](const char* name) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(name));
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-        return edit;
-    };
-    m_Primary = digits("1034");
-    m_Secondary = digits("1035");
+    m_Primary = DialogControls::DigitEdit(this, IDC_PRIMARY);
+    m_Secondary = DialogControls::DigitEdit(this, IDC_SECONDARY);
     m_RetryCount = new QComboBox(this);
-    m_RetryCount->setObjectName(QStringLiteral("1038"));
+    m_RetryCount->setObjectName(QString::number(IDC_RETRY_COUNT));
     m_RetryCount->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
     connect(m_RetryCount, &QComboBox::activated, this, &CKalvoConfigDlg::OnSelchangeRetryCount);
 
@@ -68,9 +62,7 @@ CKalvoConfigDlg::CKalvoConfigDlg(CTavrinDoc* doc, const CoreServices& services, 
     form->addRow(QStringLiteral("Acknowledge mode"), m_AckMode);
     form->addRow(QStringLiteral("Primary Tavrin"), m_Primary);
     form->addRow(QStringLiteral("Secondary Tavrin"), m_Secondary);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CKalvoConfigDlg::OnOK);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::StandardOkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

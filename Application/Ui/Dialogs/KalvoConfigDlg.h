@@ -17,6 +17,16 @@ class CKalvoConfigDlg : public QDialog
 {
     Q_OBJECT
 public:
+    enum ControlId {
+        IDC_REPORT_TIME = 1030,
+        IDC_REPORT_DAY = 1031,
+        IDC_RETRY_HOURS = 1032,
+        IDC_ACK_MODE = 1033,
+        IDC_PRIMARY = 1034,
+        IDC_SECONDARY = 1035,
+        IDC_RETRY_COUNT = 1038,
+    };
+
     CKalvoConfigDlg(CTavrinDoc* doc, const CoreServices& services, QWidget* parent = nullptr);
 
     // The location whose unit is shown; before the dialog is shown.

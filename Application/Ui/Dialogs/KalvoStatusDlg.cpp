@@ -1,9 +1,9 @@
 #include "Ui/Dialogs/KalvoStatusDlg.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/KalvoStatusListCtrl.h"
 #include "Ui/Widgets/AppIcons.h"
 
-#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,13 +19,12 @@ CKalvoStatusDlg::CKalvoStatusDlg(CTavrinDoc* doc, const CoreServices& services, 
     m_List->setMinimumSize(520, 420);
     connect(m_List, &CKalvoStatusListCtrl::KalvoStatusUpdated, this, &CKalvoStatusDlg::OnKalvoStatusUpdated);
     auto* notesLabel = new QLabel(QStringLiteral("Notes"), this);
-    notesLabel->setObjectName(QStringLiteral("1008"));
+    notesLabel->setObjectName(QString::number(IDC_NOTES_LABEL));
     m_Notes = new QPlainTextEdit(this);
-    m_Notes->setObjectName(QStringLiteral("1009"));
+    m_Notes->setObjectName(QString::number(IDC_NOTES));
     m_Notes->setMaximumHeight(90);
     // OK only: there is nothing to cancel.
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CKalvoStatusDlg::OnOK);
+    QDialogButtonBox* buttons = DialogButtons::StandardOk(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_List);
     layout->addWidget(notesLabel);

@@ -15,6 +15,8 @@ class CKalvoStatusDlg : public QDialog
 {
     Q_OBJECT
 public:
+    enum ControlId { IDC_NOTES_LABEL = 1008, IDC_NOTES = 1009 };
+
     CKalvoStatusDlg(CTavrinDoc* doc, const CoreServices& services, QWidget* parent = nullptr);
 
     void SetLocation(const QString& location);

@@ -11,7 +11,7 @@ CKalvoStatusListCtrl::CKalvoStatusListCtrl(KalvoStatus& status, UserInterface& u
     , m_Status(status)
     , m_UserInterface(userInterface)
 {
-    setObjectName(QStringLiteral("1007"));
+    setObjectName(QString::number(IDC_LIST));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

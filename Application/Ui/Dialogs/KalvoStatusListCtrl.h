@@ -12,6 +12,8 @@ class CKalvoStatusListCtrl : public QTableWidget
 {
     Q_OBJECT
 public:
+    enum ControlId { IDC_LIST = 1007 };
+
     CKalvoStatusListCtrl(KalvoStatus& status, UserInterface& userInterface, QWidget* parent = nullptr);
 
     // The user field of the row, through its own dialog; any other row does

@@ -1,5 +1,6 @@
 #include "Ui/Dialogs/ManualLeakHistoryEntry.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Widgets/AppIcons.h"
 
@@ -8,7 +9,6 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,26 +91,25 @@ CManualLeakHistoryEntry::CManualLeakHistoryEntry(CTavrinDoc& document, int dateF
     for (QWidget* child : group->findChildren<QLabel*>())
         child->setFont(font());
 
-    m_Confirm = Button(this, IDOK_CONFIRM, QStringLiteral("Confirmar"));
+    using DialogButtons::Role;
+    QDialogButtonBox* buttons = DialogButtons::Make(
+        this,
+        {{IDOK_CONFIRM, Role::Accept, QStringLiteral("Confirmar")},
+         {IDCANCEL_CLOSE, Role::Reject, QStringLiteral("Cerrar")}},
+        [this] { OnConfirm(); }, DialogButtons::DefaultButton::None);
+    m_Confirm = DialogButtons::Find(buttons, IDOK_CONFIRM);
     m_Confirm->setEnabled(false);
-    QPushButton* close = Button(this, IDCANCEL_CLOSE, QStringLiteral("Cerrar"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_Confirm);
-    buttons->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(identity);
     layout->addWidget(m_StoredDay);
     layout->addWidget(m_Overwrite);
     layout->addWidget(group);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 
     connect(m_Date, &QDateEdit::dateChanged, this, &CManualLeakHistoryEntry::CheckDay);
     connect(m_Level, &QComboBox::currentTextChanged, this, &CManualLeakHistoryEntry::OnLevelChanged);
     connect(m_Spread, &QComboBox::currentTextChanged, this, &CManualLeakHistoryEntry::OnSpreadChanged);
-    connect(m_Confirm, &QPushButton::clicked, this, &CManualLeakHistoryEntry::OnConfirm);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
     // Nothing is chosen until the operator chooses.
     m_Level->setCurrentIndex(-1);
     m_Spread->setCurrentIndex(-1);

@@ -4,6 +4,8 @@
 
 #include "Core/Dialogs/ModifyLoggerForm.h"
 
+#include "Ui/Dialogs/LoggerFieldEdits.h"
+
 #include <QDialog>
 
 class CTavrinDoc;
@@ -47,17 +49,11 @@ private:
     void ShowLock();
 
     ModifyLoggerForm m_Form;
-    QComboBox* m_Sensitivity;
+    LoggerFieldEdits m_Edits;
     QLineEdit* m_RepeaterSerial;
-    QLineEdit* m_RepeaterNumber;
     QLineEdit* m_Year;
     QLineEdit* m_Month;
     QLineEdit* m_Day;
-    QLineEdit* m_Serial;
-    QLineEdit* m_Address2;
-    QLineEdit* m_Address1;
-    QLineEdit* m_LocationNumber;
-    QPlainTextEdit* m_Notes;
     QLineEdit* m_Activity;
     QPushButton* m_Authorise;
 };

@@ -1,10 +1,9 @@
 #include "Ui/Dialogs/ModifyUserFieldData.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Widgets/AppIcons.h"
 
-#include <QDialogButtonBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CModifyUserFieldData::CModifyUserFieldData(QWidget* parent)
@@ -12,15 +11,15 @@ CModifyUserFieldData::CModifyUserFieldData(QWidget* parent)
 {
     setWindowIcon(TavrinIcon(257));
     m_Edit = new QLineEdit(this);
-    m_Edit->setObjectName(QStringLiteral("1023"));
+    m_Edit->setObjectName(QString::number(IDC_TEXT));
     m_Edit->setMaxLength(50);
     m_Edit->setMinimumWidth(320);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QDialogButtonBox::Ok);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("1022"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CModifyUserFieldData::OnOK);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    using DialogButtons::Role;
+    QDialogButtonBox* buttons =
+        DialogButtons::Make(this,
+                            {{DialogButtons::IDOK, Role::Accept, QString(), QDialogButtonBox::Ok},
+                             {IDC_CANCEL, Role::Reject, QStringLiteral("&Cancel")}},
+                            [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_Edit);
     layout->addWidget(buttons);

@@ -10,6 +10,8 @@ class CModifyUserFieldData : public QDialog
 {
     Q_OBJECT
 public:
+    enum ControlId { IDC_CANCEL = 1022, IDC_TEXT = 1023 };
+
     explicit CModifyUserFieldData(QWidget* parent = nullptr);
 
     void SetText(const QString& text);

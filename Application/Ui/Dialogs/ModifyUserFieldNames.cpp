@@ -1,9 +1,9 @@
 #include "Ui/Dialogs/ModifyUserFieldNames.h"
 
 #include "Core/Shell/RegistrySettings.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Widgets/AppIcons.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,17 +21,15 @@ CModifyUserFieldNames::CModifyUserFieldNames(CRegistrySettings& settings, QWidge
     for (int i = 0; i < 5; ++i) {
         const QString name = m_Settings.GetUserFieldName(i);
         m_CurrentNames[i] = new QLineEdit(name, this);
-        m_CurrentNames[i]->setObjectName(QString::number(1024 + 2 * i));
+        m_CurrentNames[i]->setObjectName(QString::number(IDC_FIRST_CURRENT_NAME + 2 * i));
         m_CurrentNames[i]->setReadOnly(true);
         m_NewNames[i] = new QLineEdit(name, this);
-        m_NewNames[i]->setObjectName(QString::number(1025 + 2 * i));
+        m_NewNames[i]->setObjectName(QString::number(IDC_FIRST_NEW_NAME + 2 * i));
         grid->addWidget(new QLabel(QStringLiteral("User Field %1").arg(i + 1), this), i + 1, 0);
         grid->addWidget(m_CurrentNames[i], i + 1, 1);
         grid->addWidget(m_NewNames[i], i + 1, 2);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CModifyUserFieldNames::OnOK);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::StandardOkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);

@@ -13,6 +13,9 @@ class CModifyUserFieldNames : public QDialog
 {
     Q_OBJECT
 public:
+    // Each user field's current and new name, two ids apart from the next field's.
+    enum ControlId { IDC_FIRST_CURRENT_NAME = 1024, IDC_FIRST_NEW_NAME = 1025 };
+
     explicit CModifyUserFieldNames(CRegistrySettings& settings, QWidget* parent = nullptr);
 
     QLineEdit* GetNewName(int index) const { return m_NewNames.at(index); }

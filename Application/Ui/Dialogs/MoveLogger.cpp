@@ -1,5 +1,6 @@
 #include "Ui/Dialogs/MoveLogger.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Widgets/AppIcons.h"
 
@@ -9,7 +10,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace DialogControls;
@@ -40,16 +40,11 @@ CMoveLogger::CMoveLogger(CTavrinDoc& document, const QString& databaseLabel, con
     auto* group = new QGroupBox(QStringLiteral("Aceptar/Cancelar marcando la opcion inferior"), this);
     m_WithoutData = new QCheckBox(QStringLiteral("Marcar para mover sin transferir Datos "), group);
     m_WithoutData->setObjectName(QString::number(IDC_WITHOUT_DATA));
-    QPushButton* ok = Button(group, 1, QStringLiteral("OK"));
-    ok->setDefault(true);
-    QPushButton* cancel = Button(group, 2, QStringLiteral("Cancelar"));
-    connect(ok, &QPushButton::clicked, this, &CMoveLogger::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::OkCancel(this, [this] { OnOK(); });
     auto* groupLayout = new QHBoxLayout(group);
     groupLayout->addWidget(m_WithoutData);
     groupLayout->addStretch();
-    groupLayout->addWidget(ok);
-    groupLayout->addWidget(cancel);
+    groupLayout->addWidget(buttons);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -1,13 +1,12 @@
 #include "Ui/Dialogs/NoctalStatusDialog.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Widgets/AppIcons.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -28,22 +27,20 @@ CNoctalStatusDialog::CNoctalStatusDialog(CTavrinDoc& document, QWidget* parent)
     m_List->setMinimumSize(420, 230);
 
     auto* notesLabel = new QLabel(QStringLiteral("Notas"), this);
-    notesLabel->setObjectName(QStringLiteral("1051"));
+    notesLabel->setObjectName(QString::number(IDC_NOTES_LABEL));
     m_Notes = DialogControls::MultiLineEdit(this, IDC_NOTES);
     m_Notes->setTabChangesFocus(false);
     m_Notes->setMaximumHeight(90);
 
-    QPushButton* ok = DialogControls::Button(this, 1, QStringLiteral("OK"));
-    connect(ok, &QPushButton::clicked, this, &CNoctalStatusDialog::OnOK);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
+    QDialogButtonBox* buttons = DialogButtons::Make(
+        this, {{DialogButtons::IDOK, DialogButtons::Role::Accept, QStringLiteral("OK")}}, [this] { OnOK(); },
+        DialogButtons::DefaultButton::None);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_List);
     layout->addWidget(notesLabel);
     layout->addWidget(m_Notes);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 }
 
 void CNoctalStatusDialog::OnInitDialog()

@@ -14,7 +14,7 @@ class CNoctalStatusDialog : public QDialog
 {
     Q_OBJECT
 public:
-    enum ControlId { IDC_NOTES = 1009, IDC_LIST = 1050 };
+    enum ControlId { IDC_NOTES = 1009, IDC_LIST = 1050, IDC_NOTES_LABEL = 1051 };
 
     explicit CNoctalStatusDialog(CTavrinDoc& document, QWidget* parent = nullptr);
 

@@ -1,12 +1,11 @@
 #include "Ui/Dialogs/NotesDialog.h"
 
 #include "Core/Dialogs/EventNotes.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
+#include "Ui/Dialogs/EntryDialogFrame.h"
 
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 CNotesDialog::CNotesDialog(CTavrinDoc& document, QWidget* parent)
     : QDialog(parent)
@@ -15,17 +14,14 @@ CNotesDialog::CNotesDialog(CTavrinDoc& document, QWidget* parent)
     setWindowTitle(QStringLiteral("Notes"));
     m_Edit = DialogControls::MultiLineEdit(this, IDC_NOTES);
     m_Edit->setTabChangesFocus(false);
-    QPushButton* ok = DialogControls::Button(this, 1, QStringLiteral("OK"));
-    QPushButton* cancel = DialogControls::Button(this, 2, QStringLiteral("Cancel"));
-    connect(ok, &QPushButton::clicked, this, &CNotesDialog::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_Edit);
-    layout->addLayout(buttons);
+    // Enter writes a new line into the notes, so no button is the default.
+    using DialogButtons::Role;
+    QDialogButtonBox* buttons = DialogButtons::Make(
+        this,
+        {{DialogButtons::IDOK, Role::Accept, QStringLiteral("OK")},
+         {DialogButtons::IDCANCEL, Role::Reject, QStringLiteral("Cancel")}},
+        [this] { OnOK(); }, DialogButtons::DefaultButton::None);
+    EntryDialogFrame::Arrange(this, m_Edit, buttons);
     resize(380, 220);
 }
 

@@ -1,39 +1,21 @@
 #include "Ui/Dialogs/PipeSensitivityAuthorisationDlg.h"
 
 #include "Core/Dialogs/PipeSensitivityAuthorisation.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
-#include "Ui/Widgets/AppIcons.h"
+#include "Ui/Dialogs/EntryDialogFrame.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 CPipeSensitivityAuthorisationDlg::CPipeSensitivityAuthorisationDlg(const CoreServices& services, QWidget* parent)
     : QDialog(parent)
     , m_Services(services)
 {
-    setWindowTitle(QStringLiteral("Codigo Autorizacion Sensibilidad Tuberia"));
-    setWindowIcon(TavrinIcon(257));
     m_Code = DialogControls::Edit(this, IDC_CODE);
     m_Code->setEchoMode(QLineEdit::Password);
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Codigo Autorizacion:"), this));
-    row->addWidget(m_Code);
-    QPushButton* ok = DialogControls::Button(this, 1, QStringLiteral("OK"));
-    ok->setDefault(true);
-    QPushButton* cancel = DialogControls::Button(this, 2, QStringLiteral("Cancelar"));
-    connect(ok, &QPushButton::clicked, this, &CPipeSensitivityAuthorisationDlg::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addLayout(buttons);
+    EntryDialogFrame::Build(this, QStringLiteral("Codigo Autorizacion Sensibilidad Tuberia"),
+                            EntryDialogFrame::PromptRow(this, QStringLiteral("Codigo Autorizacion:"), m_Code),
+                            DialogButtons::OkCancel(this, [this] { OnOK(); }));
 }
 
 void CPipeSensitivityAuthorisationDlg::OnOK()

@@ -1,26 +1,21 @@
 #include "Ui/Dialogs/SMSRepeaterAlarmConfiguration.h"
 
 #include "Core/Shell/StringTable.h"
+#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Widgets/AppIcons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+using DialogControls::Named;
 
-template <typename Widget>
-Widget* Named(Widget* widget, int id)
-{
-    widget->setObjectName(QString::number(id));
-    return widget;
-}
+namespace {
 
 QLineEdit* ReadOnlyEdit(int id, const QString& text, QWidget* parent)
 {
@@ -56,26 +51,35 @@ CSMSRepeaterAlarmConfiguration::CSMSRepeaterAlarmConfiguration(const CoreService
     const RepeaterAlarmForm& form = m_Editor.Form();
 
     auto* identity = new QFormLayout;
-    identity->addRow(QStringLiteral("Numero Serie Repetidor:"), ReadOnlyEdit(1053, form.serial, this));
-    identity->addRow(QStringLiteral("Numero SIM Sendra SMS:"), ReadOnlyEdit(1054, form.sim, this));
-    identity->addRow(QStringLiteral("Ultimo SMS Cfg. Alarma Enviado:"), ReadOnlyEdit(1055, form.lastSent, this));
-    identity->addRow(QStringLiteral("Ultima Act. Config Alarma:"), ReadOnlyEdit(1057, form.lastActivation, this));
+    identity->addRow(QStringLiteral("Numero Serie Repetidor:"), ReadOnlyEdit(IDC_SERIAL, form.serial, this));
+    identity->addRow(QStringLiteral("Numero SIM Sendra SMS:"), ReadOnlyEdit(IDC_SIM, form.sim, this));
+    identity->addRow(QStringLiteral("Ultimo SMS Cfg. Alarma Enviado:"),
+                     ReadOnlyEdit(IDC_LAST_SENT, form.lastSent, this));
+    identity->addRow(QStringLiteral("Ultima Act. Config Alarma:"),
+                     ReadOnlyEdit(IDC_LAST_ACTIVATION, form.lastActivation, this));
 
     auto* alarms =
         new QGroupBox(QStringLiteral("Configuracion Alarmas para enviar a Sendra SMS despues de confirmacion"), this);
     auto* alarmsLayout = new QVBoxLayout(alarms);
     auto* rf = new QFormLayout;
-    m_comboRfThreshold = ThresholdCombo(1119, kRepeaterMaximumRfThreshold, m_Editor.StoredRfThreshold(), alarms);
+    m_comboRfThreshold =
+        ThresholdCombo(IDC_RF_THRESHOLD, kRepeaterMaximumRfThreshold, m_Editor.StoredRfThreshold(), alarms);
     rf->addRow(QStringLiteral("Umbral Nivel Bajo Señal RF:"), m_comboRfThreshold);
     alarmsLayout->addLayout(rf);
 
     const std::tuple<RepeaterAlarmOption, int, QString> options[] = {
-        {ExtraSendOnLoggerLowBattery, 1120, QStringLiteral("Envio Datos Extra por Alarma bateria baja Habilitado")},
-        {ExtraSendOnLoggerLowRadio, 1121, QStringLiteral("Envio Datos Extra por Alarma de Radio Baja Habilitado")},
-        {ExtraSendOnRepeaterLowBattery, 1122, QStringLiteral("Envio Datos Extra por Alarma bateria baja Sendra SMS")},
-        {ConfigurationByRadio, 1123, QStringLiteral("Cambio Configuracion a traves de RF Habilitado")},
-        {ConfigurationBySms, 1124, QStringLiteral("Cambio Configuracion a traves de SMS Habilitado")},
-        {UnrecognisedMessageWarning, 1125, QStringLiteral("Aviso Mensaje NO Reconocido Habilitado")},
+        {ExtraSendOnLoggerLowBattery, IDC_EXTRA_ON_LOGGER_LOW_BATTERY,
+         QStringLiteral("Envio Datos Extra por Alarma bateria baja Habilitado")},
+        {ExtraSendOnLoggerLowRadio, IDC_EXTRA_ON_LOGGER_LOW_RADIO,
+         QStringLiteral("Envio Datos Extra por Alarma de Radio Baja Habilitado")},
+        {ExtraSendOnRepeaterLowBattery, IDC_EXTRA_ON_REPEATER_LOW_BATTERY,
+         QStringLiteral("Envio Datos Extra por Alarma bateria baja Sendra SMS")},
+        {ConfigurationByRadio, IDC_CONFIGURATION_BY_RADIO,
+         QStringLiteral("Cambio Configuracion a traves de RF Habilitado")},
+        {ConfigurationBySms, IDC_CONFIGURATION_BY_SMS,
+         QStringLiteral("Cambio Configuracion a traves de SMS Habilitado")},
+        {UnrecognisedMessageWarning, IDC_UNRECOGNISED_MESSAGE_WARNING,
+         QStringLiteral("Aviso Mensaje NO Reconocido Habilitado")},
     };
     auto* extra = new QGroupBox(QStringLiteral("Envio Datos N+ Extra (Habilitado al marcarlo)"), alarms);
     auto* extraLayout = new QVBoxLayout(extra);
@@ -91,8 +95,9 @@ CSMSRepeaterAlarmConfiguration::CSMSRepeaterAlarmConfiguration(const CoreService
     }
     auto* leak = new QGroupBox(QStringLiteral("Alarma Cambio Estado Noctal+"), alarms);
     auto* leakLayout = new QVBoxLayout(leak);
-    m_checkLeak = Named(new QCheckBox(QStringLiteral("Aviso Cambio a Fuga Habilitado"), leak), 1129);
-    m_checkNoLeak = Named(new QCheckBox(QStringLiteral("Aviso Cambio a NO Fuga Habilitado"), leak), 1130);
+    m_checkLeak = Named(new QCheckBox(QStringLiteral("Aviso Cambio a Fuga Habilitado"), leak), IDC_LEAK_WARNING);
+    m_checkNoLeak =
+        Named(new QCheckBox(QStringLiteral("Aviso Cambio a NO Fuga Habilitado"), leak), IDC_NO_LEAK_WARNING);
     m_checkLeak->setChecked(form.leakWarning);
     m_checkNoLeak->setChecked(form.noLeakWarning);
     leakLayout->addWidget(m_checkLeak);
@@ -101,8 +106,10 @@ CSMSRepeaterAlarmConfiguration::CSMSRepeaterAlarmConfiguration(const CoreService
 
     auto* gsm = new QGroupBox(QStringLiteral("Configuracion Alarma Nivel Señal GSM Sendra SMS"), alarms);
     auto* gsmLayout = new QFormLayout(gsm);
-    m_comboGsmThreshold = ThresholdCombo(1127, kRepeaterMaximumGsmThreshold, m_Editor.StoredGsmThreshold(), gsm);
-    m_checkLowGsm = Named(new QCheckBox(QStringLiteral("Alarma Baja Señal GSM Sendra SMS Habilitada"), gsm), 1126);
+    m_comboGsmThreshold =
+        ThresholdCombo(IDC_GSM_THRESHOLD, kRepeaterMaximumGsmThreshold, m_Editor.StoredGsmThreshold(), gsm);
+    m_checkLowGsm =
+        Named(new QCheckBox(QStringLiteral("Alarma Baja Señal GSM Sendra SMS Habilitada"), gsm), IDC_LOW_GSM_ALARM);
     m_checkLowGsm->setChecked(form.lowGsmAlarm);
     gsmLayout->addRow(QStringLiteral("Umbral Nivel Bajo Señal GSM Sendra SMS:"), m_comboGsmThreshold);
     gsmLayout->addRow(m_checkLowGsm);
@@ -114,25 +121,20 @@ CSMSRepeaterAlarmConfiguration::CSMSRepeaterAlarmConfiguration(const CoreService
             [this] { CheckRange(m_comboGsmThreshold, true); });
 
     auto* code = new QFormLayout;
-    m_editAlarmCode = Named(new QLineEdit(this), 1056);
+    m_editAlarmCode = Named(new QLineEdit(this), IDC_ALARM_CODE);
     m_editAlarmCode->setEchoMode(QLineEdit::Password);
     code->addRow(QStringLiteral("Codigo Autorizacion:"), m_editAlarmCode);
 
-    auto* ok = Named(new QPushButton(QStringLiteral("OK"), this), 1);
-    ok->setDefault(true);
-    auto* cancel = Named(new QPushButton(QStringLiteral("Cancelar"), this), 1215);
-    connect(ok, &QPushButton::clicked, this, &CSMSRepeaterAlarmConfiguration::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    using DialogButtons::Role;
+    QDialogButtonBox* buttons = DialogButtons::Make(this,
+                                                    {{DialogButtons::IDOK, Role::Accept, QStringLiteral("OK")},
+                                                     {IDC_CANCEL, Role::Reject, QStringLiteral("Cancelar")}});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(identity);
     layout->addWidget(alarms);
     layout->addLayout(code);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 }
 
 void CSMSRepeaterAlarmConfiguration::CheckRange(QComboBox* combo, bool gsm)

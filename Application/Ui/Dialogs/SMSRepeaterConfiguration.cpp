@@ -1,11 +1,12 @@
 #include "Ui/Dialogs/SMSRepeaterConfiguration.h"
 
 #include "Core/Shell/StringTable.h"
+#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Widgets/AppIcons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+using DialogControls::Named;
+
 namespace {
 
 const char* const kDayLabels[] = {"DOM", "LUN", "MART", "MIE", "JUEV", "VIE", "SAB"};
@@ -32,13 +35,6 @@ QStringList Numbers(int first, int last, int width, const QString& suffix = QStr
     for (int value = first; value <= last; value += 1)
         entries << QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0')) + suffix;
     return entries;
-}
-
-template <typename Widget>
-Widget* Named(Widget* widget, int id)
-{
-    widget->setObjectName(QString::number(id));
-    return widget;
 }
 
 // Telephone-number fields take digits and "+" only.
@@ -118,12 +114,7 @@ CSMSRepeaterConfiguration::CSMSRepeaterConfiguration(const CoreServices& service
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = Named(buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), 1);
-    ok->setDefault(true);
-    Named(buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole), 2);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CSMSRepeaterConfiguration::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::OkCancel(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll);
@@ -149,7 +140,7 @@ QWidget* CSMSRepeaterConfiguration::BuildLoggerDetails()
 
     auto* patrolled = new QGroupBox(QStringLiteral("Noctals Patrullados"), group);
     auto* patrolledLayout = new QVBoxLayout(patrolled);
-    m_listPatrolled = Named(new QListWidget(patrolled), 1091);
+    m_listPatrolled = Named(new QListWidget(patrolled), IDC_PATROLLED);
     patrolledLayout->addWidget(m_listPatrolled);
     layout->addWidget(patrolled);
     connect(m_listPatrolled, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -162,11 +153,11 @@ QWidget* CSMSRepeaterConfiguration::BuildLoggerDetails()
             [this](QListWidgetItem* item) { m_Editor.OnDblclkPatrolledList(m_listPatrolled->row(item)); });
 
     auto* form = new QFormLayout;
-    m_editAreaRegion = Named(new QLineEdit(group), 1053);
+    m_editAreaRegion = Named(new QLineEdit(group), IDC_AREA_REGION);
     m_editAreaRegion->setReadOnly(true);
-    m_editAddress1 = Named(new QLineEdit(group), 1056);
-    m_editAddress2 = Named(new QLineEdit(group), 1057);
-    m_editNotes = Named(new QPlainTextEdit(group), 1098);
+    m_editAddress1 = Named(new QLineEdit(group), IDC_ADDRESS_1);
+    m_editAddress2 = Named(new QLineEdit(group), IDC_ADDRESS_2);
+    m_editNotes = Named(new QPlainTextEdit(group), IDC_NOTES);
     m_editNotes->setMaximumHeight(90);
     form->addRow(QStringLiteral("ID Localizacion (Area/Region):"), m_editAreaRegion);
     form->addRow(QStringLiteral("Direccion 1:"), m_editAddress1);
@@ -174,9 +165,11 @@ QWidget* CSMSRepeaterConfiguration::BuildLoggerDetails()
     form->addRow(QStringLiteral("Notas:"), m_editNotes);
     layout->addLayout(form);
 
-    m_buttonDeleteLinked = Named(new QPushButton(QStringLiteral("Borrar Informacion Repetidor SMS"), group), 1105);
+    m_buttonDeleteLinked =
+        Named(new QPushButton(QStringLiteral("Borrar Informacion Repetidor SMS"), group), IDC_DELETE_LINKED);
     m_buttonConfirmLinked =
-        Named(new QPushButton(QStringLiteral("Confirmar Actualizacion Informacion Repetidor SMS"), group), 1092);
+        Named(new QPushButton(QStringLiteral("Confirmar Actualizacion Informacion Repetidor SMS"), group),
+              IDC_CONFIRM_LINKED);
     layout->addWidget(m_buttonDeleteLinked);
     layout->addWidget(m_buttonConfirmLinked);
     layout->addStretch();
@@ -207,13 +200,14 @@ QWidget* CSMSRepeaterConfiguration::BuildConfiguration()
     auto* layout = new QVBoxLayout(group);
 
     auto* identity = new QGridLayout;
-    m_editSerial = Named(new QLineEdit(group), 1055);
+    m_editSerial = Named(new QLineEdit(group), IDC_SERIAL);
     m_editSerial->setReadOnly(true);
     m_editSerial->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_editSerial));
-    m_editIdentity = Named(new QLineEdit(group), 1058);
+    m_editIdentity = Named(new QLineEdit(group), IDC_IDENTITY);
     m_editIdentity->setReadOnly(true);
-    auto* deleteConfiguration = Named(new QPushButton(QStringLiteral("Borrar Configuracion Repetidor"), group), 1100);
+    auto* deleteConfiguration =
+        Named(new QPushButton(QStringLiteral("Borrar Configuracion Repetidor"), group), IDC_DELETE_CONFIGURATION);
     identity->addWidget(new QLabel(QStringLiteral("Numero Serie Repetidor:"), group), 0, 0);
     identity->addWidget(m_editSerial, 0, 1);
     identity->addWidget(new QLabel(QStringLiteral("Numero Identidad:"), group), 1, 0);
@@ -229,10 +223,10 @@ QWidget* CSMSRepeaterConfiguration::BuildConfiguration()
 
     auto* views = new QGroupBox(QStringLiteral("Seleccion Configuracion Actual/Pendiente"), group);
     auto* viewsLayout = new QHBoxLayout(views);
-    m_radioCurrent = Named(new QRadioButton(QStringLiteral("Cfg. Actual"), views), 1096);
-    m_radioPending = Named(new QRadioButton(QStringLiteral("Cfg Pendiente"), views), 1097);
-    auto* open = Named(new QPushButton(QStringLiteral("Abrir Fichero Configuracion"), views), 1089);
-    auto* save = Named(new QPushButton(QStringLiteral("Guardar Fichero Configuracion"), views), 1090);
+    m_radioCurrent = Named(new QRadioButton(QStringLiteral("Cfg. Actual"), views), IDC_CURRENT);
+    m_radioPending = Named(new QRadioButton(QStringLiteral("Cfg Pendiente"), views), IDC_PENDING);
+    auto* open = Named(new QPushButton(QStringLiteral("Abrir Fichero Configuracion"), views), IDC_OPEN_FILE);
+    auto* save = Named(new QPushButton(QStringLiteral("Guardar Fichero Configuracion"), views), IDC_SAVE_FILE);
     viewsLayout->addWidget(m_radioCurrent);
     viewsLayout->addWidget(m_radioPending);
     viewsLayout->addStretch();
@@ -262,9 +256,9 @@ QWidget* CSMSRepeaterConfiguration::BuildConfiguration()
     auto* types =
         new QGroupBox(QStringLiteral("Tipo Sendra SMS (Necesario para saber como manejar los mensajes SMS)"), group);
     auto* typesLayout = new QHBoxLayout(types);
-    const std::pair<int, QString> typeRadios[] = {{1125, QStringLiteral("VELMOR")},
-                                                  {1126, QStringLiteral("VELMOR PRE SENDRA 2.13")},
-                                                  {1127, QStringLiteral("RADIO-TECH")}};
+    const std::pair<int, QString> typeRadios[] = {{IDC_TYPE_VELMOR, QStringLiteral("VELMOR")},
+                                                  {IDC_TYPE_VELMOR_OLD, QStringLiteral("VELMOR PRE SENDRA 2.13")},
+                                                  {IDC_TYPE_RADIO_TECH, QStringLiteral("RADIO-TECH")}};
     const QString typeKeywords[] = {kRepeaterTypeVelmor, kRepeaterTypeVelmorOld, kRepeaterTypeRadioTech};
     for (int i = 0; i < 3; ++i) {
         auto* radio = Named(new QRadioButton(typeRadios[i].second, types), typeRadios[i].first);
@@ -281,9 +275,9 @@ QWidget* CSMSRepeaterConfiguration::BuildConfiguration()
     note->setAlignment(Qt::AlignCenter);
     layout->addWidget(note);
     auto* numbers = new QFormLayout;
-    m_editRepeaterTel = PhoneNumberEdit(1054, group);
-    m_editNum1 = PhoneNumberEdit(1069, group);
-    m_editNum2 = PhoneNumberEdit(1070, group);
+    m_editRepeaterTel = PhoneNumberEdit(IDC_REPEATER_TEL, group);
+    m_editNum1 = PhoneNumberEdit(IDC_NUM1, group);
+    m_editNum2 = PhoneNumberEdit(IDC_NUM2, group);
     numbers->addRow(QStringLiteral("Numero Telefono Repetidor SMS:"), m_editRepeaterTel);
     numbers->addRow(QStringLiteral("Numero Modem PC (NUM1): "), m_editNum1);
     numbers->addRow(QStringLiteral("Numero Movil (NUM2):"), m_editNum2);
@@ -291,14 +285,14 @@ QWidget* CSMSRepeaterConfiguration::BuildConfiguration()
 
     auto* patrol = new QGroupBox(QStringLiteral("Configuracion Patrulla"), group);
     auto* patrolLayout = new QVBoxLayout(patrol);
-    patrolLayout->addWidget(DayGroup(QStringLiteral("Dias Patrulla"), 1072, m_patrolDays, patrol));
+    patrolLayout->addWidget(DayGroup(QStringLiteral("Dias Patrulla"), IDC_FIRST_PATROL_DAY, m_patrolDays, patrol));
     auto* patrolTimes = new QHBoxLayout;
-    m_comboPatrolStartHour = AddCombo(1079, Numbers(0, 23, 2));
-    m_comboPatrolStartMinute = AddCombo(1107, Numbers(0, 59, 2));
+    m_comboPatrolStartHour = AddCombo(IDC_PATROL_START_HOUR, Numbers(0, 23, 2));
+    m_comboPatrolStartMinute = AddCombo(IDC_PATROL_START_MINUTE, Numbers(0, 59, 2));
     QStringList durations;
     for (int seconds = kRepeaterMinimumDuration; seconds <= kRepeaterMaximumDuration; seconds += 10)
         durations << QStringLiteral("%1 seconds").arg(seconds);
-    m_comboPatrolDuration = AddCombo(1080, durations);
+    m_comboPatrolDuration = AddCombo(IDC_PATROL_DURATION, durations);
     patrolTimes->addWidget(new QLabel(QStringLiteral("Inicio Patrulla\n(Hora):"), patrol));
     patrolTimes->addWidget(m_comboPatrolStartHour);
     patrolTimes->addWidget(new QLabel(QStringLiteral("Inicio Patrulla\n(Minuto):"), patrol));
@@ -310,10 +304,11 @@ QWidget* CSMSRepeaterConfiguration::BuildConfiguration()
 
     auto* report = new QGroupBox(QStringLiteral("Configuracion Envio Datos"), group);
     auto* reportLayout = new QVBoxLayout(report);
-    reportLayout->addWidget(DayGroup(QStringLiteral("Envio Datos: Dia de la Semana"), 1081, m_reportDays, report));
+    reportLayout->addWidget(
+        DayGroup(QStringLiteral("Envio Datos: Dia de la Semana"), IDC_FIRST_REPORT_DAY, m_reportDays, report));
     auto* reportTimes = new QHBoxLayout;
-    m_comboReportHour = AddCombo(1094, Numbers(0, 23, 2));
-    m_comboReportMinute = AddCombo(1108, Numbers(0, 59, 2));
+    m_comboReportHour = AddCombo(IDC_REPORT_HOUR, Numbers(0, 23, 2));
+    m_comboReportMinute = AddCombo(IDC_REPORT_MINUTE, Numbers(0, 59, 2));
     reportTimes->addWidget(new QLabel(QStringLiteral("Envio Datos\n(Hora):"), report));
     reportTimes->addWidget(m_comboReportHour);
     reportTimes->addWidget(new QLabel(QStringLiteral("Envio Datos (Minutos):"), report));
@@ -322,21 +317,23 @@ QWidget* CSMSRepeaterConfiguration::BuildConfiguration()
     reportLayout->addLayout(reportTimes);
     layout->addWidget(report);
 
-    auto* stagger = Named(new QGroupBox(QStringLiteral("Espaciado Envio"), group), 1138);
+    auto* stagger = Named(new QGroupBox(QStringLiteral("Espaciado Envio"), group), IDC_STAGGER);
     auto* staggerLayout = new QGridLayout(stagger);
-    m_comboStaggerDigits = AddCombo(1119, Numbers(0, kRepeaterMaximumStaggerDigits, 1));
-    m_comboStaggerOffset = AddCombo(1136, Numbers(0, kRepeaterMaximumStaggerOffset, 1));
+    m_comboStaggerDigits = AddCombo(IDC_STAGGER_DIGITS, Numbers(0, kRepeaterMaximumStaggerDigits, 1));
+    m_comboStaggerOffset = AddCombo(IDC_STAGGER_OFFSET, Numbers(0, kRepeaterMaximumStaggerOffset, 1));
     staggerLayout->addWidget(
-        Named(new QLabel(QStringLiteral("Numero digitos significativos del num serie para usar:"), stagger), 1139), 0,
-        0);
+        Named(new QLabel(QStringLiteral("Numero digitos significativos del num serie para usar:"), stagger),
+              IDC_STAGGER_DIGITS_LABEL),
+        0, 0);
     staggerLayout->addWidget(m_comboStaggerDigits, 0, 1);
-    staggerLayout->addWidget(Named(new QLabel(QStringLiteral("Tiempo offset (seg):"), stagger), 1140), 1, 0);
+    staggerLayout->addWidget(
+        Named(new QLabel(QStringLiteral("Tiempo offset (seg):"), stagger), IDC_STAGGER_OFFSET_LABEL), 1, 0);
     staggerLayout->addWidget(m_comboStaggerOffset, 1, 1);
     auto* example = Named(new QLabel(QStringLiteral("Si Numero Serie es 12345678. El numero significativo es 1 y el "
                                                     "tiempo de offset es 10. \nEspaciamiento de envios  = 8 x 10 = 80 "
                                                     "segundos.\nHora Envio Datos = Espaciado + Hora Envio Datos."),
                                      stagger),
-                          1141);
+                          IDC_STAGGER_EXAMPLE);
     example->setWordWrap(true);
     staggerLayout->addWidget(example, 2, 0, 1, 2);
     layout->addWidget(stagger);
@@ -355,11 +352,12 @@ QWidget* CSMSRepeaterConfiguration::BuildConfiguration()
         connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, target, kind] { CheckRange(target, kind); });
     }
 
-    m_checkUpdateDatabaseOnly = Named(
-        new QCheckBox(QStringLiteral("Cambiar Configuracion Repetidor (Solo Actualizar Base Datos)"), group), 1088);
+    m_checkUpdateDatabaseOnly =
+        Named(new QCheckBox(QStringLiteral("Cambiar Configuracion Repetidor (Solo Actualizar Base Datos)"), group),
+              IDC_UPDATE_DATABASE_ONLY);
     m_checkUpdateAndSend = Named(
         new QCheckBox(QStringLiteral("Cambiar Configuracion Repetidor (Actualizar Base Datos y enviar SMS)"), group),
-        1093);
+        IDC_UPDATE_AND_SEND);
     layout->addWidget(m_checkUpdateDatabaseOnly);
     layout->addWidget(m_checkUpdateAndSend);
     return group;

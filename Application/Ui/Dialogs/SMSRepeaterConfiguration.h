@@ -21,6 +21,45 @@ class CSMSRepeaterConfiguration : public QDialog
 {
     Q_OBJECT
 public:
+    // The day ticks follow their first, Sunday to Saturday.
+    enum ControlId {
+        IDC_AREA_REGION = 1053,
+        IDC_REPEATER_TEL = 1054,
+        IDC_SERIAL = 1055,
+        IDC_ADDRESS_1 = 1056,
+        IDC_ADDRESS_2 = 1057,
+        IDC_IDENTITY = 1058,
+        IDC_NUM1 = 1069,
+        IDC_NUM2 = 1070,
+        IDC_FIRST_PATROL_DAY = 1072,
+        IDC_PATROL_START_HOUR = 1079,
+        IDC_PATROL_DURATION = 1080,
+        IDC_FIRST_REPORT_DAY = 1081,
+        IDC_UPDATE_DATABASE_ONLY = 1088,
+        IDC_OPEN_FILE = 1089,
+        IDC_SAVE_FILE = 1090,
+        IDC_PATROLLED = 1091,
+        IDC_CONFIRM_LINKED = 1092,
+        IDC_UPDATE_AND_SEND = 1093,
+        IDC_REPORT_HOUR = 1094,
+        IDC_CURRENT = 1096,
+        IDC_PENDING = 1097,
+        IDC_NOTES = 1098,
+        IDC_DELETE_CONFIGURATION = 1100,
+        IDC_DELETE_LINKED = 1105,
+        IDC_PATROL_START_MINUTE = 1107,
+        IDC_REPORT_MINUTE = 1108,
+        IDC_STAGGER_DIGITS = 1119,
+        IDC_TYPE_VELMOR = 1125,
+        IDC_TYPE_VELMOR_OLD = 1126,
+        IDC_TYPE_RADIO_TECH = 1127,
+        IDC_STAGGER_OFFSET = 1136,
+        IDC_STAGGER = 1138,
+        IDC_STAGGER_DIGITS_LABEL = 1139,
+        IDC_STAGGER_OFFSET_LABEL = 1140,
+        IDC_STAGGER_EXAMPLE = 1141,
+    };
+
     // The texts as the openers give them: the repeater's number alone, none,
     // or a logger's area/region and serial alphabet.
     CSMSRepeaterConfiguration(const CoreServices& services, const QString& areaRegion,

@@ -1,9 +1,9 @@
 #include "Ui/Dialogs/SMSRepeaterInformation.h"
 
 #include "Core/Dialogs/RepeaterInformation.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Widgets/AppIcons.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,26 +22,26 @@ struct Field
 
 // In the order of RepeaterInformationTexts.
 const Field kFields[] = {
-    {1070, "Numero Serie Repetidor:"},
-    {1071, "Numero SIM Sendra SMS:"},
-    {1122, "Estado Bateria Sendra SMS (Bajo/Bueno):"},
-    {1069, "Version Firmware Sendra SMS: "},
-    {1068, "Ultima Lectura:"},
-    {1121, "Nivel señal GSM Sendra SMS (%):"},
-    {1056, "Voltaje Bateria Sendra SMS:"},
-    {1055, "Ultima Lectura:"},
-    {1065, "Contador Fallos Config Modem GSM:"},
-    {1063, "Contador Fallos Registro GSM:"},
-    {1062, "Contador Fallos Radio Sendra SMS:"},
-    {1067, "Contador cambios de configuracion mediante RF:"},
-    {1066, "Contador mensajes de cambio de configuracion:"},
-    {1064, "Contador Fallos SIM:"},
-    {1061, "Numero Total SMS Extras Enviados:"},
-    {1060, "Numero Total SMS Recibidos:"},
-    {1058, "Numero Total SMS Eviados:"},
-    {1059, "Numero Fallos Totales SMS Eviados:"},
-    {1123, "Fecha Ultima Lectura:"},
-    {1124, "Tipo Mensaje GNET: "},
+    {CSMSRepeaterInformation::IDC_SERIAL, "Numero Serie Repetidor:"},
+    {CSMSRepeaterInformation::IDC_SIM, "Numero SIM Sendra SMS:"},
+    {CSMSRepeaterInformation::IDC_BATTERY_STATE, "Estado Bateria Sendra SMS (Bajo/Bueno):"},
+    {CSMSRepeaterInformation::IDC_FIRMWARE_VERSION, "Version Firmware Sendra SMS: "},
+    {CSMSRepeaterInformation::IDC_FIRMWARE_READ, "Ultima Lectura:"},
+    {CSMSRepeaterInformation::IDC_GSM_LEVEL, "Nivel señal GSM Sendra SMS (%):"},
+    {CSMSRepeaterInformation::IDC_BATTERY_VOLTAGE, "Voltaje Bateria Sendra SMS:"},
+    {CSMSRepeaterInformation::IDC_STATUS_READ, "Ultima Lectura:"},
+    {CSMSRepeaterInformation::IDC_MODEM_CONFIGURATION_FAILURES, "Contador Fallos Config Modem GSM:"},
+    {CSMSRepeaterInformation::IDC_GSM_REGISTRATION_FAILURES, "Contador Fallos Registro GSM:"},
+    {CSMSRepeaterInformation::IDC_RADIO_FAILURES, "Contador Fallos Radio Sendra SMS:"},
+    {CSMSRepeaterInformation::IDC_RF_CONFIGURATION_CHANGES, "Contador cambios de configuracion mediante RF:"},
+    {CSMSRepeaterInformation::IDC_SMS_CONFIGURATION_CHANGES, "Contador mensajes de cambio de configuracion:"},
+    {CSMSRepeaterInformation::IDC_SIM_FAILURES, "Contador Fallos SIM:"},
+    {CSMSRepeaterInformation::IDC_EXTRA_SMS_SENT, "Numero Total SMS Extras Enviados:"},
+    {CSMSRepeaterInformation::IDC_SMS_RECEIVED, "Numero Total SMS Recibidos:"},
+    {CSMSRepeaterInformation::IDC_SMS_SENT, "Numero Total SMS Eviados:"},
+    {CSMSRepeaterInformation::IDC_SMS_SEND_FAILURES, "Numero Fallos Totales SMS Eviados:"},
+    {CSMSRepeaterInformation::IDC_LAST_READING_DATE, "Fecha Ultima Lectura:"},
+    {CSMSRepeaterInformation::IDC_GNET_MESSAGE_TYPE, "Tipo Mensaje GNET: "},
 };
 
 // Which fields stand in which group: the firmware group holds the version and
@@ -74,7 +74,7 @@ CSMSRepeaterInformation::CSMSRepeaterInformation(const CoreServices& services, c
     auto* statusFields = new QGridLayout;
     statusLayout->addLayout(statusFields);
     auto* getStatus = new QPushButton(QStringLiteral("Enviar GET STATUS Sendra SMS"), status);
-    getStatus->setObjectName(QStringLiteral("1117"));
+    getStatus->setObjectName(QString::number(CSMSRepeaterInformation::IDC_GET_STATUS));
     statusLayout->addWidget(getStatus, 0, Qt::AlignLeft);
 
     auto* firmware = new QGroupBox(QStringLiteral("Version Firmware Sendra SMS"), this);
@@ -87,7 +87,7 @@ CSMSRepeaterInformation::CSMSRepeaterInformation(const CoreServices& services, c
     auto* firmwareFields = new QFormLayout;
     firmwareLayout->addLayout(firmwareFields);
     auto* getVersion = new QPushButton(QStringLiteral("Enviar GET FMW version Sendra SMS"), firmware);
-    getVersion->setObjectName(QStringLiteral("1118"));
+    getVersion->setObjectName(QString::number(CSMSRepeaterInformation::IDC_GET_VERSION));
     firmwareLayout->addWidget(getVersion, 0, Qt::AlignLeft);
 
     int statusRow = 0;
@@ -115,9 +115,7 @@ CSMSRepeaterInformation::CSMSRepeaterInformation(const CoreServices& services, c
     connect(getVersion, &QPushButton::clicked, this,
             [this] { SendRepeaterQuery(m_Services, m_SmsNumber, RepeaterQuery::Version); });
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QDialogButtonBox* buttons = DialogButtons::StandardOk(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(identity);

@@ -1,9 +1,10 @@
 #include "Ui/Dialogs/SentMessagesFilterDlg.h"
 
+#include "Ui/Dialogs/DialogButtons.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLocale>
@@ -14,28 +15,28 @@ CSentMessagesFilterDlg::CSentMessagesFilterDlg(CTavrinDoc* doc, const QDate& tod
 {
     setWindowTitle(QStringLiteral("Dialog"));
     const SentMessagesFilter lists(doc);
-    const auto list = [this](const char* name, const QStringList& entries) {
+    const auto list = [this](int id, const QStringList& entries) {
         auto* combo = new QComboBox(this);
-        combo->setObjectName(QLatin1String(name));
+        combo->setObjectName(QString::number(id));
         combo->addItems(entries);
         combo->setMinimumWidth(180);
         return combo;
     };
-    m_Sims = list("1041", lists.m_Sims);
-    m_Locations = list("1042", lists.m_Locations);
-    m_Commands = list("1045", SentMessagesFilter::Commands());
-    const auto picker = [this, &today](const char* name) {
+    m_Sims = list(IDC_SIMS, lists.m_Sims);
+    m_Locations = list(IDC_LOCATIONS, lists.m_Locations);
+    m_Commands = list(IDC_COMMANDS, SentMessagesFilter::Commands());
+    const auto picker = [this, &today](int id) {
         auto* edit = new QDateEdit(today, this);
-        edit->setObjectName(QLatin1String(name));
+        edit->setObjectName(QString::number(id));
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
         edit->setEnabled(false);
         return edit;
     };
-    m_From = picker("1043");
-    m_To = picker("1044");
+    m_From = picker(IDC_FROM);
+    m_To = picker(IDC_TO);
     m_DateCheck = new QCheckBox(this);
-    m_DateCheck->setObjectName(QStringLiteral("1047"));
+    m_DateCheck->setObjectName(QString::number(IDC_DATE_CHECK));
 
     connect(m_Sims, &QComboBox::currentIndexChanged, this, &CSentMessagesFilterDlg::OnSimChanged);
     connect(m_Locations, &QComboBox::currentIndexChanged, this, &CSentMessagesFilterDlg::OnLocationChanged);
@@ -49,9 +50,7 @@ CSentMessagesFilterDlg::CSentMessagesFilterDlg(CTavrinDoc* doc, const QDate& tod
     form->addRow(QStringLiteral("From"), m_From);
     form->addRow(QStringLiteral("To"), m_To);
     form->addRow(QStringLiteral("Command"), m_Commands);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CSentMessagesFilterDlg::OnOK);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = DialogButtons::StandardOkCancel(this, [this] { OnOK(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(buttons);

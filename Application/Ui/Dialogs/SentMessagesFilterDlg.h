@@ -15,6 +15,15 @@ class CSentMessagesFilterDlg : public QDialog
 {
     Q_OBJECT
 public:
+    enum ControlId {
+        IDC_SIMS = 1041,
+        IDC_LOCATIONS = 1042,
+        IDC_FROM = 1043,
+        IDC_TO = 1044,
+        IDC_COMMANDS = 1045,
+        IDC_DATE_CHECK = 1047,
+    };
+
     explicit CSentMessagesFilterDlg(CTavrinDoc* doc, const QDate& today, QWidget* parent = nullptr);
 
     // The query of the last OK.

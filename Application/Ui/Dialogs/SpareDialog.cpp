@@ -1,13 +1,13 @@
 #include "Ui/Dialogs/SpareDialog.h"
 
-#include <QDialogButtonBox>
+#include "Ui/Dialogs/DialogButtons.h"
+
 #include <QVBoxLayout>
 
 CSpareDialog::CSpareDialog(QWidget* parent)
     : QDialog(parent)
 {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QDialogButtonBox* buttons = DialogButtons::StandardOk(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buttons);
 }

@@ -2,11 +2,11 @@
 
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Widgets/AppIcons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CAboutDlg::CAboutDlg(const QString& versionText, const QString& databaseVersionText, const QString& uptimeText,
@@ -29,12 +29,11 @@ CAboutDlg::CAboutDlg(const QString& versionText, const QString& databaseVersionT
     auto* top = new QHBoxLayout;
     top->addWidget(icon, 0, Qt::AlignTop);
     top->addLayout(texts);
-    auto* close = new QPushButton(QStringLiteral("&Cerrar"), this);
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    QDialogButtonBox* buttons =
+        DialogButtons::Make(this, {{DialogButtons::IDOK, DialogButtons::Role::Accept, QStringLiteral("&Cerrar")}});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    layout->addWidget(buttons);
 }
 
 QString CAboutDlg::GetVersionLine() const

@@ -1,9 +1,9 @@
 #include "Ui/Shell/LogFilesPath.h"
 
 #include "Core/Shell/RegistrySettings.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Widgets/AppIcons.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,8 +31,7 @@ CLogFilesPath::CLogFilesPath(const CRegistrySettings& settings, QWidget* parent)
         form->addRow(label, edit);
         m_Paths.append(edit);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QDialogButtonBox* buttons = DialogButtons::StandardOk(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -5,6 +5,7 @@
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/RecordingUserInterface.h"
+#include "Ui/Dialogs/DialogButtons.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -41,7 +42,7 @@ protected:
         return ticks;
     }
 
-    QPushButton* CloseButton() { return dialog.findChild<QPushButton*>(QStringLiteral("close")); }
+    QPushButton* CloseButton() { return dialog.findChild<QPushButton*>(QString::number(DialogButtons::IDOK)); }
 
     static QString Plain(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
 };

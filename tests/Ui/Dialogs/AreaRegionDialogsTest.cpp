@@ -1,5 +1,6 @@
 // The new-areas, rename and notes dialogs as an operator uses them.
 
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/NewAreas.h"
 #include "Ui/Dialogs/NotesDialog.h"
 #include "Ui/Dialogs/RenameAreaRegionDlg.h"
@@ -23,13 +24,13 @@ TEST_F(AreaRegionDialogsTest, NewAreasAddsTheTypedNameAndStaysOpenOnADuplicate)
     dialog.show();
     Picture(dialog, "NewAreas");
     Type(Find(dialog, CNewAreas::IDC_NAME), "Norte");
-    Press(dialog, 1);
+    Press(dialog, DialogButtons::IDOK);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.GetHandedOverName().isNull());
 
     Find<QLineEdit>(dialog, CNewAreas::IDC_NAME)->clear();
     Type(Find(dialog, CNewAreas::IDC_NAME), "Sur");
-    Press(dialog, 1);
+    Press(dialog, DialogButtons::IDOK);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.GetHandedOverName(), "Sur");
     EXPECT_EQ(Count("tAreaRegionAvailable"), 2);
@@ -39,7 +40,7 @@ TEST_F(AreaRegionDialogsTest, NewAreasCancelEmptiesTheHandedOverName)
 {
     CNewAreas dialog(*document);
     dialog.show();
-    Press(dialog, 2);
+    Press(dialog, DialogButtons::IDCANCEL);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.GetHandedOverName().isNull());
     EXPECT_TRUE(dialog.GetHandedOverName().isEmpty());
@@ -54,7 +55,7 @@ TEST_F(AreaRegionDialogsTest, RenameShowsTheSelectedNameAndRenamesAfterYes)
     EXPECT_EQ(Text(dialog, CRenameAreaRegionDlg::IDC_SELECTED), "Norte");
     Type(Find(dialog, CRenameAreaRegionDlg::IDC_NEW_NAME), "Levante");
     ui.answers.enqueue(UserInterface::Answer::Yes);
-    Press(dialog, 1);
+    Press(dialog, DialogButtons::IDOK);
     EXPECT_TRUE(dialog.m_bDone);
     EXPECT_EQ(dialog.GetNewName(), "Levante");
     EXPECT_EQ(Count("tAreaRegionAvailable", "Area_Region = 'Levante'"), 1);
@@ -75,7 +76,7 @@ TEST_F(AreaRegionDialogsTest, NotesAreSavedOnlyInEditingMode)
         auto* edit = Find<QPlainTextEdit>(dialog, CNotesDialog::IDC_NOTES);
         EXPECT_EQ(edit->textCursor().position(), 4);
         Type(edit, " leve");
-        Press(dialog, 1);
+        Press(dialog, DialogButtons::IDOK);
         EXPECT_EQ(Sql("SELECT Notes FROM tHistory").toString(), editable ? "Fuga leve" : "Fuga") << editable;
     }
 }

@@ -4,6 +4,7 @@
 #include "Ui/Dialogs/ActiveLoggersInLeakDialog.h"
 #include "Ui/Dialogs/AreaRegionLoggerActivationOrDeactivation.h"
 #include "Ui/Dialogs/ChangeAreaRegionLoggersPipeSensitivity.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/HostPCSIMNumber.h"
 #include "Ui/Dialogs/ManualLeakHistoryEntry.h"
 #include "Ui/Dialogs/TextEntryDialog.h"
@@ -171,7 +172,7 @@ TEST_F(LeakAndAreaDialogsTest, TheAreaSensitivityDialogAppliesTheChosenSetting)
     EXPECT_TRUE(code->isEnabled());
     Type(code, "564738291");
     Picture(dialog, "ChangeAreaRegionLoggersPipeSensitivity");
-    Press(dialog, 1);
+    Press(dialog, DialogButtons::IDOK);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(Sql("SELECT SensitivityFilter FROM tNoctal").toInt(), 12);
 
@@ -186,14 +187,14 @@ TEST_F(LeakAndAreaDialogsTest, TheHostNumberDialogKeepsDigitsAndStoresAfterYes)
 {
     CHostPCSIMNumber dialog(*document);
     dialog.show();
-    Press(dialog, 1);
+    Press(dialog, DialogButtons::IDOK);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(NoticeTexts(), QStringList{"Cambios No Detectados. "});
     Type(Find(dialog, CHostPCSIMNumber::IDC_NUMBER), "+34 abc600");
     EXPECT_EQ(Text(dialog, CHostPCSIMNumber::IDC_NUMBER), "+34600");
     Picture(dialog, "HostPCSIMNumber");
     ui.answers.enqueue(UserInterface::Answer::Yes);
-    Press(dialog, 1);
+    Press(dialog, DialogButtons::IDOK);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     QString stored;
     ASSERT_TRUE(document->GetHostPCSIMNumber(stored));
@@ -209,7 +210,7 @@ TEST_F(LeakAndAreaDialogsTest, TextEntryShowsCaptionPromptAndGivesTheTypedText)
     EXPECT_EQ(Find<QLabel>(dialog, CTextEntryDialog::IDC_PROMPT)->text(), "Escriba:");
     EXPECT_EQ(dialog.m_EnteredText, "uno");
     Type(Find(dialog, CTextEntryDialog::IDC_TEXT), " dos");
-    Press(dialog, 1);
+    Press(dialog, DialogButtons::IDOK);
     EXPECT_EQ(dialog.m_EnteredText, "uno dos");
 }
 

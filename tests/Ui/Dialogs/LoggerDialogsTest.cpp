@@ -3,6 +3,7 @@
 
 #include "Core/Shell/DialogRequest.h"
 #include "Ui/Dialogs/AddLogger.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/ModifyLogger.h"
 #include "Ui/Dialogs/MoveLogger.h"
 #include "Ui/Dialogs/NoctalStatusDialog.h"
@@ -79,7 +80,7 @@ TEST_F(LoggerDialogsTest, ModifyUnlocksTheListWithACodeAndSaves)
     list->setCurrentIndex(0);
     Find<QLineEdit>(dialog, CModifyLogger::IDC_ADDRESS_2)->clear();
     Type(Find(dialog, CModifyLogger::IDC_ADDRESS_2), "Bajo");
-    Press(dialog, 1);
+    Press(dialog, DialogButtons::IDOK);
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(Sql("SELECT Address2 || '|' || SensitivityFilter FROM tNoctal").toString(), "Bajo|5");
@@ -95,7 +96,7 @@ TEST_F(LoggerDialogsTest, ModifyKeepsAStoredSensitivityTheListDoesNotOffer)
     EXPECT_EQ(Find<QComboBox>(dialog, CModifyLogger::IDC_SENSITIVITY)->currentIndex(), -1);
     Find<QLineEdit>(dialog, CModifyLogger::IDC_ADDRESS_2)->clear();
     Type(Find(dialog, CModifyLogger::IDC_ADDRESS_2), "Bajo");
-    Press(dialog, 1);
+    Press(dialog, DialogButtons::IDOK);
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(ui.dialogs.isEmpty());
@@ -108,10 +109,10 @@ TEST_F(LoggerDialogsTest, ModifyOfALoggerNotFoundCannotBeSaved)
     dialog.SetSerialAlphabet(QStringLiteral("87654321 (a)"));
     dialog.OnInitDialog();
     dialog.show();
-    Press(dialog, 1);
+    Press(dialog, DialogButtons::IDOK);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(NoticeTexts(), QStringList{"Formato Fecha Incorrecto"});
-    Press(dialog, 2);
+    Press(dialog, DialogButtons::IDCANCEL);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
@@ -130,7 +131,7 @@ TEST_F(LoggerDialogsTest, MoveOffersTheAreasSortedAndMovesToTheChosenOne)
     EXPECT_EQ(Text(dialog, CMoveLogger::IDC_SELECTED_LOGGER), "12345678 (a)");
     list->setCurrentIndex(2);
     Find<QCheckBox>(dialog, CMoveLogger::IDC_WITHOUT_DATA)->click();
-    Press(dialog, 1);
+    Press(dialog, DialogButtons::IDOK);
     EXPECT_EQ(dialog.GetDestinationAreaRegion(), "Sur");
     EXPECT_EQ(Sql("SELECT Database FROM tNoctal WHERE Serial_Alphabet = '12345678 (b)'").toString(), "Sur");
 }
@@ -149,7 +150,7 @@ TEST_F(LoggerDialogsTest, StatusListsTheLoggerAndSavesEditedNotes)
     auto* notes = Find<QPlainTextEdit>(dialog, CNoctalStatusDialog::IDC_NOTES);
     EXPECT_EQ(notes->textCursor().position(), notes->toPlainText().size());
     Type(notes, ". Revisar");
-    Press(dialog, 1);
+    Press(dialog, DialogButtons::IDOK);
     EXPECT_EQ(Sql("SELECT AdditionalInformation FROM tNoctal").toString(), "Junto al hidrante. Revisar");
 }
 
@@ -163,11 +164,11 @@ TEST_F(LoggerDialogsTest, TheAuthorisationAsksAgainAfterAWrongCode)
     EXPECT_EQ(code->echoMode(), QLineEdit::Password);
     ui.answers.enqueue(UserInterface::Answer::Yes);
     Type(code, "111");
-    Press(dialog, 1);
+    Press(dialog, DialogButtons::IDOK);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(code->text().isEmpty());
     Type(code, "564738291");
-    Press(dialog, 1);
+    Press(dialog, DialogButtons::IDOK);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.m_bHigherCode);
     EXPECT_FALSE(dialog.m_bLowerCode);

@@ -2,6 +2,7 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/RepeaterDialogFixture.h"
+#include "Ui/Dialogs/DialogButtons.h"
 #include "Ui/Dialogs/SMSRepeaterAlarmConfiguration.h"
 #include "Ui/Dialogs/SMSRepeaterConfiguration.h"
 #include "Ui/Dialogs/SMSRepeaterInformation.h"
@@ -56,9 +57,9 @@ protected:
     void StoreRepeater()
     {
         CSMSRepeaterConfiguration dialog(Services(), {}, {}, {});
-        TypeInto(Control<QLineEdit>(dialog, 1054), kRepeater);
-        Control<QCheckBox>(dialog, 1088)->click();
-        Control<QPushButton>(dialog, 1)->click();
+        TypeInto(Control<QLineEdit>(dialog, CSMSRepeaterConfiguration::IDC_REPEATER_TEL), kRepeater);
+        Control<QCheckBox>(dialog, CSMSRepeaterConfiguration::IDC_UPDATE_DATABASE_ONLY)->click();
+        Control<QPushButton>(dialog, DialogButtons::IDOK)->click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
 };
@@ -67,25 +68,25 @@ TEST_F(RepeaterDialogsTest, AnOperatorConfiguresANewRepeaterAndSendsIt)
 {
     CSMSRepeaterConfiguration dialog(Services(), {}, {}, {});
     dialog.show();
-    EXPECT_EQ(Control<QLineEdit>(dialog, 1069)->text(), "+34911111111");
-    EXPECT_EQ(Control<QComboBox>(dialog, 1080)->currentText(), "30 seconds");
-    EXPECT_FALSE(Control<QRadioButton>(dialog, 1097)->isEnabled());
-    EXPECT_FALSE(Control<QPushButton>(dialog, 1092)->isEnabled());
+    EXPECT_EQ(Control<QLineEdit>(dialog, CSMSRepeaterConfiguration::IDC_NUM1)->text(), "+34911111111");
+    EXPECT_EQ(Control<QComboBox>(dialog, CSMSRepeaterConfiguration::IDC_PATROL_DURATION)->currentText(), "30 seconds");
+    EXPECT_FALSE(Control<QRadioButton>(dialog, CSMSRepeaterConfiguration::IDC_PENDING)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(dialog, CSMSRepeaterConfiguration::IDC_CONFIRM_LINKED)->isEnabled());
 
-    auto* number = Control<QLineEdit>(dialog, 1054);
+    auto* number = Control<QLineEdit>(dialog, CSMSRepeaterConfiguration::IDC_REPEATER_TEL);
     TypeInto(number, "+34 600-000001");
     EXPECT_EQ(number->text(), kRepeater); // only digits and "+" go in
-    TypeInto(Control<QLineEdit>(dialog, 1069), "");
-    for (int day = 1073; day <= 1077; ++day)
-        Control<QCheckBox>(dialog, day)->click();
-    Control<QCheckBox>(dialog, 1082)->click();
-    Control<QComboBox>(dialog, 1080)->setCurrentIndex(4); // 60 seconds
-    TypeInto(Control<QComboBox>(dialog, 1079)->lineEdit(), "7");
-    Control<QComboBox>(dialog, 1119)->setCurrentIndex(1);
-    Control<QComboBox>(dialog, 1136)->setCurrentIndex(10);
-    Control<QCheckBox>(dialog, 1088)->click();
-    Control<QCheckBox>(dialog, 1093)->click();
-    Control<QPushButton>(dialog, 1)->click();
+    TypeInto(Control<QLineEdit>(dialog, CSMSRepeaterConfiguration::IDC_NUM1), "");
+    for (int weekday = 1; weekday <= 5; ++weekday)
+        Control<QCheckBox>(dialog, CSMSRepeaterConfiguration::IDC_FIRST_PATROL_DAY + weekday)->click();
+    Control<QCheckBox>(dialog, CSMSRepeaterConfiguration::IDC_FIRST_REPORT_DAY + 1)->click();
+    Control<QComboBox>(dialog, CSMSRepeaterConfiguration::IDC_PATROL_DURATION)->setCurrentIndex(4); // 60 seconds
+    TypeInto(Control<QComboBox>(dialog, CSMSRepeaterConfiguration::IDC_PATROL_START_HOUR)->lineEdit(), "7");
+    Control<QComboBox>(dialog, CSMSRepeaterConfiguration::IDC_STAGGER_DIGITS)->setCurrentIndex(1);
+    Control<QComboBox>(dialog, CSMSRepeaterConfiguration::IDC_STAGGER_OFFSET)->setCurrentIndex(10);
+    Control<QCheckBox>(dialog, CSMSRepeaterConfiguration::IDC_UPDATE_DATABASE_ONLY)->click();
+    Control<QCheckBox>(dialog, CSMSRepeaterConfiguration::IDC_UPDATE_AND_SEND)->click();
+    Control<QPushButton>(dialog, DialogButtons::IDOK)->click();
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const QList<CThreadMessage> sent = Requests();
@@ -108,18 +109,18 @@ TEST_F(RepeaterDialogsTest, AnOlderRepeaterIsSentNoStaggerAndAWrongHourIsRefused
 {
     CSMSRepeaterConfiguration dialog(Services(), {}, {}, {});
     dialog.show();
-    TypeInto(Control<QLineEdit>(dialog, 1054), kRepeater);
-    Control<QRadioButton>(dialog, 1126)->click();
-    EXPECT_FALSE(Control<QComboBox>(dialog, 1119)->isEnabled());
-    EXPECT_FALSE(Control<QComboBox>(dialog, 1136)->isEnabled());
+    TypeInto(Control<QLineEdit>(dialog, CSMSRepeaterConfiguration::IDC_REPEATER_TEL), kRepeater);
+    Control<QRadioButton>(dialog, CSMSRepeaterConfiguration::IDC_TYPE_VELMOR_OLD)->click();
+    EXPECT_FALSE(Control<QComboBox>(dialog, CSMSRepeaterConfiguration::IDC_STAGGER_DIGITS)->isEnabled());
+    EXPECT_FALSE(Control<QComboBox>(dialog, CSMSRepeaterConfiguration::IDC_STAGGER_OFFSET)->isEnabled());
 
-    auto* hour = Control<QComboBox>(dialog, 1094);
+    auto* hour = Control<QComboBox>(dialog, CSMSRepeaterConfiguration::IDC_REPORT_HOUR);
     TypeInto(hour->lineEdit(), "24");
     EXPECT_EQ(ui.notices.last().text, StringTable::Text(IDS_REPORT_HOUR_INVALID));
     EXPECT_EQ(hour->currentText(), "00");
 
-    Control<QCheckBox>(dialog, 1093)->click();
-    Control<QPushButton>(dialog, 1)->click();
+    Control<QCheckBox>(dialog, CSMSRepeaterConfiguration::IDC_UPDATE_AND_SEND)->click();
+    Control<QPushButton>(dialog, DialogButtons::IDOK)->click();
     const QList<CThreadMessage> sent = Requests();
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].m_Text,
@@ -132,9 +133,9 @@ TEST_F(RepeaterDialogsTest, WithTheModemDownTheDialogStaysOpenAndNothingIsStored
     app.GetIncomingExchange().SetModemRunning(false);
     CSMSRepeaterConfiguration dialog(Services(), {}, {}, {});
     dialog.show();
-    TypeInto(Control<QLineEdit>(dialog, 1054), kRepeater);
-    Control<QCheckBox>(dialog, 1093)->click();
-    Control<QPushButton>(dialog, 1)->click();
+    TypeInto(Control<QLineEdit>(dialog, CSMSRepeaterConfiguration::IDC_REPEATER_TEL), kRepeater);
+    Control<QCheckBox>(dialog, CSMSRepeaterConfiguration::IDC_UPDATE_AND_SEND)->click();
+    Control<QPushButton>(dialog, DialogButtons::IDOK)->click();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(ui.notices.last().text, StringTable::Text(IDS_REPEATER_CONFIG_NOT_SENT));
     EXPECT_EQ(Count("tSMSRepeaterConfigurationPending"), 0);
@@ -145,12 +146,12 @@ TEST_F(RepeaterDialogsTest, AConfigurationSavedToAFileIsLoadedIntoAnotherRepeate
 {
     CSMSRepeaterConfiguration first(Services(), {}, {}, {});
     first.show();
-    Control<QCheckBox>(first, 1072)->click();
-    Control<QCheckBox>(first, 1078)->click();
-    Control<QComboBox>(first, 1080)->setCurrentIndex(10);
+    Control<QCheckBox>(first, CSMSRepeaterConfiguration::IDC_FIRST_PATROL_DAY)->click();
+    Control<QCheckBox>(first, CSMSRepeaterConfiguration::IDC_FIRST_PATROL_DAY + 6)->click();
+    Control<QComboBox>(first, CSMSRepeaterConfiguration::IDC_PATROL_DURATION)->setCurrentIndex(10);
     const QString path = copy.PathOf("cfg.ini");
     ui.chosenPaths.enqueue(path);
-    Control<QPushButton>(first, 1090)->click();
+    Control<QPushButton>(first, CSMSRepeaterConfiguration::IDC_SAVE_FILE)->click();
     ASSERT_TRUE(QFile::exists(path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -160,11 +161,11 @@ TEST_F(RepeaterDialogsTest, AConfigurationSavedToAFileIsLoadedIntoAnotherRepeate
     CSMSRepeaterConfiguration second(Services(), {}, {}, kRepeater);
     second.show();
     ui.chosenPaths.enqueue(path);
-    Control<QPushButton>(second, 1089)->click();
-    EXPECT_TRUE(Control<QCheckBox>(second, 1072)->isChecked());
-    EXPECT_EQ(Control<QComboBox>(second, 1080)->currentText(), "120 seconds");
-    Control<QCheckBox>(second, 1088)->click();
-    Control<QPushButton>(second, 1)->click();
+    Control<QPushButton>(second, CSMSRepeaterConfiguration::IDC_OPEN_FILE)->click();
+    EXPECT_TRUE(Control<QCheckBox>(second, CSMSRepeaterConfiguration::IDC_FIRST_PATROL_DAY)->isChecked());
+    EXPECT_EQ(Control<QComboBox>(second, CSMSRepeaterConfiguration::IDC_PATROL_DURATION)->currentText(), "120 seconds");
+    Control<QCheckBox>(second, CSMSRepeaterConfiguration::IDC_UPDATE_DATABASE_ONLY)->click();
+    Control<QPushButton>(second, DialogButtons::IDOK)->click();
     EXPECT_EQ(second.result(), QDialog::Accepted);
     EXPECT_EQ(Text("SELECT PatrolDays || ' ' || PatrolDuration FROM tSMSRepeaterConfiguration"), "S-----S 120");
 }
@@ -177,15 +178,15 @@ TEST_F(RepeaterDialogsTest, ThePendingViewLocksTheOptionsUntilTheCurrentOneIsSho
         {kRepeater});
     CSMSRepeaterConfiguration dialog(Services(), {}, {}, kRepeater);
     dialog.show();
-    EXPECT_TRUE(Control<QLineEdit>(dialog, 1054)->isReadOnly());
-    Control<QRadioButton>(dialog, 1097)->click();
-    EXPECT_TRUE(Control<QCheckBox>(dialog, 1072)->isChecked());
-    EXPECT_FALSE(Control<QCheckBox>(dialog, 1088)->isEnabled());
-    EXPECT_FALSE(Control<QRadioButton>(dialog, 1125)->isEnabled());
-    Control<QRadioButton>(dialog, 1096)->click();
-    EXPECT_FALSE(Control<QCheckBox>(dialog, 1072)->isChecked());
-    EXPECT_TRUE(Control<QCheckBox>(dialog, 1088)->isEnabled());
-    EXPECT_TRUE(Control<QRadioButton>(dialog, 1125)->isChecked());
+    EXPECT_TRUE(Control<QLineEdit>(dialog, CSMSRepeaterConfiguration::IDC_REPEATER_TEL)->isReadOnly());
+    Control<QRadioButton>(dialog, CSMSRepeaterConfiguration::IDC_PENDING)->click();
+    EXPECT_TRUE(Control<QCheckBox>(dialog, CSMSRepeaterConfiguration::IDC_FIRST_PATROL_DAY)->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>(dialog, CSMSRepeaterConfiguration::IDC_UPDATE_DATABASE_ONLY)->isEnabled());
+    EXPECT_FALSE(Control<QRadioButton>(dialog, CSMSRepeaterConfiguration::IDC_TYPE_VELMOR)->isEnabled());
+    Control<QRadioButton>(dialog, CSMSRepeaterConfiguration::IDC_CURRENT)->click();
+    EXPECT_FALSE(Control<QCheckBox>(dialog, CSMSRepeaterConfiguration::IDC_FIRST_PATROL_DAY)->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>(dialog, CSMSRepeaterConfiguration::IDC_UPDATE_DATABASE_ONLY)->isEnabled());
+    EXPECT_TRUE(Control<QRadioButton>(dialog, CSMSRepeaterConfiguration::IDC_TYPE_VELMOR)->isChecked());
 }
 
 TEST_F(RepeaterDialogsTest, ALoggersNotesAreTypedAndConfirmed)
@@ -196,18 +197,18 @@ TEST_F(RepeaterDialogsTest, ALoggersNotesAreTypedAndConfirmed)
         {kRepeater, kRepeater});
     CSMSRepeaterConfiguration dialog(Services(), "Norte", "00001111 (a)", {});
     dialog.show();
-    auto* list = Control<QListWidget>(dialog, 1091);
+    auto* list = Control<QListWidget>(dialog, CSMSRepeaterConfiguration::IDC_PATROLLED);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->currentItem()->text(), "00001111 (a)");
-    TypeInto(Control<QLineEdit>(dialog, 1056), "Calle Mayor 1");
+    TypeInto(Control<QLineEdit>(dialog, CSMSRepeaterConfiguration::IDC_ADDRESS_1), "Calle Mayor 1");
     ui.answers.enqueue(UserInterface::Answer::Yes);
-    Control<QPushButton>(dialog, 1092)->click();
+    Control<QPushButton>(dialog, CSMSRepeaterConfiguration::IDC_CONFIRM_LINKED)->click();
     EXPECT_EQ(Text("SELECT Address1 || '|' || NoctalAreaRegion FROM tSMSRepeaterLinkedNoctalLoggerUniqueDetails"),
               "Calle Mayor 1|Norte");
 
     list->setCurrentRow(1);
-    EXPECT_EQ(Control<QLineEdit>(dialog, 1053)->text(), "Sur");
-    EXPECT_EQ(Control<QLineEdit>(dialog, 1056)->text(), "");
+    EXPECT_EQ(Control<QLineEdit>(dialog, CSMSRepeaterConfiguration::IDC_AREA_REGION)->text(), "Sur");
+    EXPECT_EQ(Control<QLineEdit>(dialog, CSMSRepeaterConfiguration::IDC_ADDRESS_1)->text(), "");
 }
 
 TEST_F(RepeaterDialogsTest, DoubleClickingAPatrolledLoggerOpensItInTheModifyLoggerDialog)
@@ -218,7 +219,7 @@ TEST_F(RepeaterDialogsTest, DoubleClickingAPatrolledLoggerOpensItInTheModifyLogg
         {kRepeater, kRepeater});
     CSMSRepeaterConfiguration dialog(Services(), "Norte", "00001111 (a)", {});
     dialog.show();
-    auto* list = Control<QListWidget>(dialog, 1091);
+    auto* list = Control<QListWidget>(dialog, CSMSRepeaterConfiguration::IDC_PATROLLED);
     ASSERT_EQ(list->count(), 2);
     ui.dialogs.clear();
 
@@ -242,25 +243,25 @@ TEST_F(RepeaterDialogsTest, AlarmsAreSentOnlyWithTheCode)
         {kSerial, kRepeater});
     CSMSRepeaterAlarmConfiguration dialog(Services(), kSerial, kRepeater);
     dialog.show();
-    EXPECT_EQ(Control<QLineEdit>(dialog, 1054)->text(), kRepeater);
-    EXPECT_EQ(Control<QComboBox>(dialog, 1119)->currentText(), "5");
-    Control<QCheckBox>(dialog, 1123)->click();
-    Control<QCheckBox>(dialog, 1124)->click();
-    Control<QCheckBox>(dialog, 1129)->click();
-    Control<QCheckBox>(dialog, 1130)->click();
-    TypeInto(Control<QComboBox>(dialog, 1119)->lineEdit(), "10");
-    TypeInto(Control<QComboBox>(dialog, 1127)->lineEdit(), "40");
+    EXPECT_EQ(Control<QLineEdit>(dialog, CSMSRepeaterAlarmConfiguration::IDC_SIM)->text(), kRepeater);
+    EXPECT_EQ(Control<QComboBox>(dialog, CSMSRepeaterAlarmConfiguration::IDC_RF_THRESHOLD)->currentText(), "5");
+    Control<QCheckBox>(dialog, CSMSRepeaterAlarmConfiguration::IDC_CONFIGURATION_BY_RADIO)->click();
+    Control<QCheckBox>(dialog, CSMSRepeaterAlarmConfiguration::IDC_CONFIGURATION_BY_SMS)->click();
+    Control<QCheckBox>(dialog, CSMSRepeaterAlarmConfiguration::IDC_LEAK_WARNING)->click();
+    Control<QCheckBox>(dialog, CSMSRepeaterAlarmConfiguration::IDC_NO_LEAK_WARNING)->click();
+    TypeInto(Control<QComboBox>(dialog, CSMSRepeaterAlarmConfiguration::IDC_RF_THRESHOLD)->lineEdit(), "10");
+    TypeInto(Control<QComboBox>(dialog, CSMSRepeaterAlarmConfiguration::IDC_GSM_THRESHOLD)->lineEdit(), "40");
     EXPECT_EQ(ui.notices.last().text, StringTable::Text(IDS_GSM_THRESHOLD_INVALID));
-    EXPECT_EQ(Control<QComboBox>(dialog, 1127)->currentText(), "0");
+    EXPECT_EQ(Control<QComboBox>(dialog, CSMSRepeaterAlarmConfiguration::IDC_GSM_THRESHOLD)->currentText(), "0");
 
-    TypeInto(Control<QLineEdit>(dialog, 1056), "12345");
-    Control<QPushButton>(dialog, 1)->click();
+    TypeInto(Control<QLineEdit>(dialog, CSMSRepeaterAlarmConfiguration::IDC_ALARM_CODE), "12345");
+    Control<QPushButton>(dialog, DialogButtons::IDOK)->click();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(ui.notices.last().text, StringTable::Text(IDS_ALARM_CODE_WRONG));
     EXPECT_TRUE(Requests().isEmpty());
 
-    TypeInto(Control<QLineEdit>(dialog, 1056), "564738291");
-    Control<QPushButton>(dialog, 1)->click();
+    TypeInto(Control<QLineEdit>(dialog, CSMSRepeaterAlarmConfiguration::IDC_ALARM_CODE), "564738291");
+    Control<QPushButton>(dialog, DialogButtons::IDOK)->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const QList<CThreadMessage> sent = Requests();
     ASSERT_EQ(sent.size(), 1);
@@ -276,13 +277,13 @@ TEST_F(RepeaterDialogsTest, TheInformationPageShowsTheStoredStatusAndAsksForMore
         {kSerial, kRepeater});
     CSMSRepeaterInformation dialog(Services(), kSerial, kRepeater);
     dialog.show();
-    EXPECT_EQ(Control<QLineEdit>(dialog, 1070)->text(), kSerial);
-    EXPECT_EQ(Control<QLineEdit>(dialog, 1071)->text(), kRepeater);
-    EXPECT_EQ(Control<QLineEdit>(dialog, 1069)->text(), "2.14");
-    EXPECT_EQ(Control<QLineEdit>(dialog, 1058)->text(), "40");
-    EXPECT_TRUE(Control<QLineEdit>(dialog, 1058)->isReadOnly());
-    Control<QPushButton>(dialog, 1117)->click();
-    Control<QPushButton>(dialog, 1118)->click();
+    EXPECT_EQ(Control<QLineEdit>(dialog, CSMSRepeaterInformation::IDC_SERIAL)->text(), kSerial);
+    EXPECT_EQ(Control<QLineEdit>(dialog, CSMSRepeaterInformation::IDC_SIM)->text(), kRepeater);
+    EXPECT_EQ(Control<QLineEdit>(dialog, CSMSRepeaterInformation::IDC_FIRMWARE_VERSION)->text(), "2.14");
+    EXPECT_EQ(Control<QLineEdit>(dialog, CSMSRepeaterInformation::IDC_SMS_SENT)->text(), "40");
+    EXPECT_TRUE(Control<QLineEdit>(dialog, CSMSRepeaterInformation::IDC_SMS_SENT)->isReadOnly());
+    Control<QPushButton>(dialog, CSMSRepeaterInformation::IDC_GET_STATUS)->click();
+    Control<QPushButton>(dialog, CSMSRepeaterInformation::IDC_GET_VERSION)->click();
     const QList<CThreadMessage> sent = Requests();
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent[0].m_Text, "GET LEVELS");
