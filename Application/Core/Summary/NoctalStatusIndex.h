@@ -8,13 +8,14 @@
 
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Summary/NoctalStatusInfo.h"
+#include "Core/Summary/SummaryIndex.h"
 
 #include <QList>
 #include <QStringList>
 
 class ApplicationState;
 
-class CNoctalStatusIndex
+class CNoctalStatusIndex : public SummaryIndex
 {
 public:
     // Which loggers a page lists; the value is the page's place in the
@@ -37,14 +38,15 @@ public:
     // Refills the application's registered and new logger lists.
     bool RecountNoctals();
 
-    int RowCount() const { return static_cast<int>(m_Rows.size()); }
+    int RowCount() const override { return static_cast<int>(m_Rows.size()); }
     const CNoctalStatusInfo& Row(int row) const { return m_Rows.at(row); }
-    QString CellText(int row, int column) const { return m_Rows.at(row).CellText(column); }
+    QString CellText(int row, int column) const override { return m_Rows.at(row).CellText(column); }
+    QString SerialAlphabet(int row) const override { return m_Rows.at(row).SerialAlphabet; }
 
     // The first sort is ascending; each later one turns the direction,
     // whichever column is clicked. The two dates sort as times, a logger
     // without one first; the other columns as text, whatever the case.
-    void SortByColumn(int column);
+    void SortByColumn(int column) override;
 
     // The choices of the value list: every serial alphabet for the serial
     // field, else each non-empty text of the column once, in list order.
@@ -54,8 +56,8 @@ public:
     // value exactly, and this page's place.
     void Search(int field, const QString& fieldText, const QString& value);
 
-    QStringList ExportHeader() const { return CNoctalStatusInfo::ColumnTitles(); }
-    QList<QStringList> ExportRows() const;
+    QStringList ExportHeader() const override { return CNoctalStatusInfo::ColumnTitles(); }
+    QList<QStringList> ExportRows() const override;
 
 private:
     CNoctalStatusInfo MakeRow(const CNoctalRecord& logger);

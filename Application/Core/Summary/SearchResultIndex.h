@@ -8,13 +8,14 @@
 
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Summary/NoctalStatusInfo.h"
+#include "Core/Summary/SummaryIndex.h"
 
 #include <QList>
 #include <QStringList>
 
 class ApplicationState;
 
-class CSearchResultIndex
+class CSearchResultIndex : public SummaryIndex
 {
 public:
     explicit CSearchResultIndex(ApplicationState& app);
@@ -25,13 +26,14 @@ public:
 
     QString GetSearchFieldText() const { return m_SearchFieldText; }
     QString GetValueText() const { return m_ValueText; }
-    int RowCount() const { return static_cast<int>(m_Rows.size()); }
+    int RowCount() const override { return static_cast<int>(m_Rows.size()); }
     const CNoctalStatusInfo& Row(int row) const { return m_Rows.at(row); }
-    QString CellText(int row, int column) const { return m_Rows.at(row).CellText(column); }
+    QString CellText(int row, int column) const override { return m_Rows.at(row).CellText(column); }
+    QString SerialAlphabet(int row) const override { return m_Rows.at(row).SerialAlphabet; }
 
     // The first sort is ascending; each later one turns the direction. Every
     // column sorts as text, the dates too.
-    void SortByColumn(int column);
+    void SortByColumn(int column) override;
 
     // After the modify-logger dialog: reads the logger of the row again and
     // writes its location number, addresses, notes and sensitivity into the
@@ -48,8 +50,8 @@ public:
     // The administration page that searched, for "Volver"; -1 without results.
     int GetSearchingPage() const;
 
-    QStringList ExportHeader() const { return CNoctalStatusInfo::ColumnTitles(); }
-    QList<QStringList> ExportRows() const;
+    QStringList ExportHeader() const override { return CNoctalStatusInfo::ColumnTitles(); }
+    QList<QStringList> ExportRows() const override;
 
 private:
     // Reads the row's logger; false when it is no longer an active logger.

@@ -6,6 +6,7 @@
 // written to a CSV file.
 
 #include "Core/Database/TavrinDatabase.h"
+#include "Core/Summary/SummaryIndex.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -35,7 +36,7 @@ public:
     bool DefaultSensitivity = true;
 };
 
-class CSensorNoctalIndex
+class CSensorNoctalIndex : public SummaryIndex
 {
 public:
     enum Column {
@@ -87,11 +88,12 @@ public:
     // Refills the application's registered and new logger lists.
     bool RecountNoctals();
 
-    int RowCount() const { return static_cast<int>(m_Rows.size()); }
+    int RowCount() const override { return static_cast<int>(m_Rows.size()); }
     const CNoctalStatusAndHistoryInfo& Row(int row) const { return m_Rows.at(row); }
+    QString SerialAlphabet(int row) const override { return m_Rows.at(row).SerialAlphabet; }
     Image GetImage(int row) const;
-    // The text of a cell as the list shows it (the leak column has none).
-    QString CellText(int row, int column) const;
+    // The leak column has no text.
+    QString CellText(int row, int column) const override;
 
     void ShowOnlyNoctalsInLeak();
     // The choices of the value list for a search field.
@@ -102,10 +104,10 @@ public:
     void Search(int field, const QString& valueText, int valueIndex, const QDate& date);
 
     // The first sort is ascending; each later one turns the direction.
-    void SortByColumn(int column);
+    void SortByColumn(int column) override;
 
-    QStringList ExportHeader() const;
-    QList<QStringList> ExportRows() const;
+    QStringList ExportHeader() const override;
+    QList<QStringList> ExportRows() const override;
 
 private:
     QString DateText(const QDateTime& time) const;
