@@ -7,17 +7,11 @@
 // history.
 
 #include "Core/Summary/NoctalStatusIndex.h"
-#include "Ui/Summary/SummaryPage.h"
+#include "Ui/Summary/SummaryListPage.h"
 
-#include <memory>
-
-class ApplicationState;
-class CContextMenu;
 class QComboBox;
-class QLineEdit;
-class QTreeWidget;
 
-class CSummaryDeviceAdminNoctalIndexPage : public CSummaryPage
+class CSummaryDeviceAdminNoctalIndexPage : public CSummaryListPage
 {
     Q_OBJECT
 public:
@@ -25,36 +19,22 @@ public:
     CSummaryDeviceAdminNoctalIndexPage(ApplicationState& app, CNoctalStatusIndex::Source source, int listId,
                                        int countId, QWidget* parent = nullptr);
 
-    void OnSetActive() override;
-
-    // The popup of the selected row; null when no row is selected.
-    std::unique_ptr<CContextMenu> MakeContextMenu();
-    void OnCommand(int commandId);
-
-signals:
-    // The nested page of the administration sheet to show.
-    void SelectPage(int index);
+protected:
+    void OnInitDialog() override;
+    void OnActivate() override;
+    // A logger without a last message has no history to show.
+    bool OffersHistory(int row) const override;
+    void RefillAfterModification(int row) override;
+    void RefillAfterStatus(int row) override;
 
 private:
-    void OnInitDialog();
     void FillList();
-    void ShowRows();
-    void OnColumnClick(int column);
     void OnSelchangeSearchBy();
     void OnSearch();
-    void OnViewLoggerStatus();
-    void OnModifyLoggerStatus();
-    void OnShowHistory();
-    void OnExportCsv();
-    int SelectedRow() const;
 
-    ApplicationState& m_App;
     CNoctalStatusIndex m_Index;
-    bool m_bInitialised = false;
     QComboBox* m_pValues;
     QComboBox* m_pSearchBy;
-    QTreeWidget* m_pList;
-    QLineEdit* m_pCount;
 };
 
 class CSummaryPropertyPage1DeviceAdminAllNoctalIndex : public CSummaryDeviceAdminNoctalIndexPage
