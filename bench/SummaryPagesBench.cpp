@@ -9,6 +9,7 @@
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Summary/SensorNoctalIndex.h"
+#include "Core/Summary/SummaryState.h"
 #include "Core/Summary/SummaryStatusCounts.h"
 
 #include <QCoreApplication>
@@ -55,10 +56,11 @@ void BM_StatusPage(benchmark::State& state)
     PrefilledDatabase& prefilled = Prefilled();
     ApplicationState app(prefilled.folder.filePath(QStringLiteral("Tavrin.conf")));
     app.GetSettings().SetDatabaseName(prefilled.path);
+    SummaryState summary;
     int active = 0;
     int inLeak = 0;
     for (auto _ : state) {
-        CSummaryStatusCounts counts(app);
+        CSummaryStatusCounts counts(app, summary);
         if (!counts.CountNoctals() || !counts.CountNoctalsInLeak()) {
             state.SkipWithError("the loggers were not counted");
             break;
@@ -77,9 +79,10 @@ void BM_SensorIndexPage(benchmark::State& state)
     PrefilledDatabase& prefilled = Prefilled();
     ApplicationState app(prefilled.folder.filePath(QStringLiteral("Tavrin.conf")));
     app.GetSettings().SetDatabaseName(prefilled.path);
+    SummaryState summary;
     int rows = 0;
     for (auto _ : state) {
-        CSensorNoctalIndex index(app);
+        CSensorNoctalIndex index(app, summary);
         index.FillList();
         rows = index.RowCount();
     }

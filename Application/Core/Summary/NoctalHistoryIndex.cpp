@@ -8,6 +8,7 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Summary/HistoryColumns.h"
+#include "Core/Summary/SummaryState.h"
 
 #include <algorithm>
 
@@ -15,8 +16,9 @@ using SummaryRowRules::LeadingNumber;
 
 using namespace HistoryColumns;
 
-CNoctalHistoryIndex::CNoctalHistoryIndex(ApplicationState& app)
+CNoctalHistoryIndex::CNoctalHistoryIndex(ApplicationState& app, const SummaryState& summary)
     : m_App(app)
+    , m_Summary(summary)
     , m_Database(app.Services())
 {
 }
@@ -47,7 +49,7 @@ QString CNoctalHistoryIndex::DateText(const QDateTime& time) const
 
 bool CNoctalHistoryIndex::ShowLoggerDetails()
 {
-    const QString serialAlphabet = m_App.m_SummarySelectedSerial;
+    const QString serialAlphabet = m_Summary.m_SummarySelectedSerial;
     if (serialAlphabet.isEmpty())
         return false;
     CNoctalRecord logger;
@@ -83,7 +85,7 @@ CNoctalHistoryInfo CNoctalHistoryIndex::MakeRow(const Recordset& history) const
 bool CNoctalHistoryIndex::FillHistory()
 {
     m_Rows.clear();
-    const QString serialAlphabet = m_App.m_SummarySelectedSerial;
+    const QString serialAlphabet = m_Summary.m_SummarySelectedSerial;
     if (serialAlphabet.isEmpty())
         return false;
     m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());

@@ -9,6 +9,7 @@
 #include "Core/Shell/StringTable.h"
 #include "Core/Summary/HistoryColumns.h"
 #include "Core/Summary/SummaryRowRules.h"
+#include "Core/Summary/SummaryState.h"
 
 #include <algorithm>
 
@@ -30,8 +31,9 @@ constexpr int kSearchColumns[] = {CNoctalStatusInfo::SerialColumn,   CNoctalStat
 
 } // namespace
 
-CNoctalStatusIndex::CNoctalStatusIndex(ApplicationState& app, Source source)
+CNoctalStatusIndex::CNoctalStatusIndex(ApplicationState& app, SummaryState& summary, Source source)
     : m_App(app)
+    , m_Summary(summary)
     , m_Source(source)
     , m_Database(app.Services())
 {
@@ -96,7 +98,8 @@ void CNoctalStatusIndex::FillList()
             }
         }
     } else {
-        const QStringList& serials = m_Source == Source::Registered ? m_App.m_RegisteredSerials : m_App.m_NewSerials;
+        const QStringList& serials =
+            m_Source == Source::Registered ? m_Summary.m_RegisteredSerials : m_Summary.m_NewSerials;
         for (const QString& serialAlphabet : serials) {
             CNoctalRecord logger;
             logger.SerialAlphabet = serialAlphabet;
@@ -124,7 +127,8 @@ bool CNoctalStatusIndex::RecountNoctals()
     bool counted = false;
     if (m_Database.GetActiveNoctalList(loggers)) {
         int rows = 0;
-        counted = m_Database.SplitRegisteredNoctals(*loggers, rows);
+        counted =
+            m_Database.SplitRegisteredNoctals(*loggers, rows, m_Summary.m_RegisteredSerials, m_Summary.m_NewSerials);
     }
     m_Database.CloseDatabase();
     return counted;
@@ -178,7 +182,7 @@ QStringList CNoctalStatusIndex::SearchValues(int field) const
 
 void CNoctalStatusIndex::Search(int field, const QString& fieldText, const QString& value)
 {
-    QStringList& results = m_App.m_SummarySearchResults;
+    QStringList& results = m_Summary.m_SummarySearchResults;
     results = QStringList{fieldText, value};
     const int column = SearchColumn(field);
     if (column >= 0) {

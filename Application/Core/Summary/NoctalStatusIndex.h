@@ -4,7 +4,7 @@
 // (neither), each with its last message, installation, pipe sensitivity,
 // location number, addresses and notes. The rows are sorted by any column,
 // searched by one column (the matches go to the search-results page through
-// the application's search results) and written to a CSV file.
+// the summary's search results) and written to a CSV file.
 
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Summary/NoctalStatusInfo.h"
@@ -14,6 +14,7 @@
 #include <QStringList>
 
 class ApplicationState;
+struct SummaryState;
 
 class CNoctalStatusIndex : public SummaryIndex
 {
@@ -22,7 +23,7 @@ public:
     // administration sheet, which a search stores so "Volver" comes back.
     enum class Source { All = 0, Registered = 1, New = 2 };
 
-    CNoctalStatusIndex(ApplicationState& app, Source source);
+    CNoctalStatusIndex(ApplicationState& app, SummaryState& summary, Source source);
 
     Source GetSource() const { return m_Source; }
     // The entries of "Buscar por:": six, or the first two on the new-loggers page.
@@ -32,10 +33,10 @@ public:
 
     // Reads the rows again in the source's order. All: the active loggers
     // by serial alphabet (none when they cannot be read). Registered and
-    // new: the application's lists as the last count left them, one row per
+    // new: the summary's lists as the last count left them, one row per
     // serial, also for a logger that can no longer be read (its serial alone).
     void FillList();
-    // Refills the application's registered and new logger lists.
+    // Refills the summary's registered and new logger lists.
     bool RecountNoctals();
 
     int RowCount() const override { return static_cast<int>(m_Rows.size()); }
@@ -51,7 +52,7 @@ public:
     // The choices of the value list: every serial alphabet for the serial
     // field, else each non-empty text of the column once, in list order.
     QStringList SearchValues(int field) const;
-    // Stores the search in the application's search results: the field's
+    // Stores the search in the summary's search results: the field's
     // text, the value, the eight cells of each row whose cell equals the
     // value exactly, and this page's place.
     void Search(int field, const QString& fieldText, const QString& value);
@@ -64,6 +65,7 @@ private:
     QString DateText(const QDateTime& time) const;
 
     ApplicationState& m_App;
+    SummaryState& m_Summary;
     Source m_Source;
     CTavrinDatabase m_Database;
     QList<CNoctalStatusInfo> m_Rows;

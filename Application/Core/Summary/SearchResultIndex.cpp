@@ -7,6 +7,7 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Core/Summary/SummaryRowRules.h"
+#include "Core/Summary/SummaryState.h"
 
 #include <algorithm>
 
@@ -18,8 +19,9 @@ constexpr int kCellsPerRow = CNoctalStatusInfo::ColumnCount;
 
 } // namespace
 
-CSearchResultIndex::CSearchResultIndex(ApplicationState& app)
+CSearchResultIndex::CSearchResultIndex(ApplicationState& app, SummaryState& summary)
     : m_App(app)
+    , m_Summary(summary)
     , m_Database(app.Services())
 {
 }
@@ -27,7 +29,7 @@ CSearchResultIndex::CSearchResultIndex(ApplicationState& app)
 bool CSearchResultIndex::FillList()
 {
     m_Rows.clear();
-    const QStringList& results = m_App.m_SummarySearchResults;
+    const QStringList& results = m_Summary.m_SummarySearchResults;
     if (results.isEmpty())
         return false;
     m_SearchFieldText = results.value(0);
@@ -81,7 +83,7 @@ bool CSearchResultIndex::ReadLogger(int row, CNoctalRecord& logger)
 
 void CSearchResultIndex::StoreRow(int row)
 {
-    QStringList& results = m_App.m_SummarySearchResults;
+    QStringList& results = m_Summary.m_SummarySearchResults;
     const CNoctalStatusInfo& info = m_Rows.at(row);
     for (int entry = kFirstRowEntry; entry + kCellsPerRow <= results.size(); entry += kCellsPerRow) {
         if (results.at(entry) != info.SerialAlphabet)
@@ -122,7 +124,7 @@ void CSearchResultIndex::UpdateNotes(int row)
 
 void CSearchResultIndex::Refresh()
 {
-    QStringList& results = m_App.m_SummarySearchResults;
+    QStringList& results = m_Summary.m_SummarySearchResults;
     const bool searched = !results.isEmpty();
     const QString searchingPage = searched ? results.last() : QString();
     results = QStringList{m_SearchFieldText, m_ValueText};
@@ -140,7 +142,7 @@ void CSearchResultIndex::Refresh()
 
 int CSearchResultIndex::GetSearchingPage() const
 {
-    const QStringList& results = m_App.m_SummarySearchResults;
+    const QStringList& results = m_Summary.m_SummarySearchResults;
     if (results.isEmpty())
         return -1;
     return SummaryRowRules::LeadingNumber(results.last());

@@ -1,6 +1,6 @@
 #pragma once
 // The rows of the search-results page: the last search made on a
-// device-administration list, as the application's search results hold it
+// device-administration list, as the summary's search results hold it
 // (the field's text, the value, eight cells per row found, and the place of
 // the page that searched). A change made to a logger from here is written
 // into its row and into the stored results; "Refresh" applies the search
@@ -14,11 +14,12 @@
 #include <QStringList>
 
 class ApplicationState;
+struct SummaryState;
 
 class CSearchResultIndex : public SummaryIndex
 {
 public:
-    explicit CSearchResultIndex(ApplicationState& app);
+    CSearchResultIndex(ApplicationState& app, SummaryState& summary);
 
     // Rebuilds the rows from the stored results; false when there are none
     // (no rows then, and the field and value keep what they were).
@@ -61,6 +62,7 @@ private:
     int SearchedColumn() const;
 
     ApplicationState& m_App;
+    SummaryState& m_Summary;
     CTavrinDatabase m_Database;
     QString m_SearchFieldText;
     QString m_ValueText;

@@ -8,6 +8,7 @@
 #include "Core/Shell/StringTable.h"
 #include "Core/Summary/HistoryColumns.h"
 #include "Core/Summary/SummaryRowRules.h"
+#include "Core/Summary/SummaryState.h"
 
 #include <algorithm>
 
@@ -20,8 +21,9 @@ using namespace HistoryColumns;
 
 } // namespace
 
-CSensorNoctalIndex::CSensorNoctalIndex(ApplicationState& app)
+CSensorNoctalIndex::CSensorNoctalIndex(ApplicationState& app, SummaryState& summary)
     : m_App(app)
+    , m_Summary(summary)
     , m_Database(app.Services())
 {
 }
@@ -88,7 +90,8 @@ bool CSensorNoctalIndex::RecountNoctals()
     bool counted = false;
     if (m_Database.GetActiveNoctalList(loggers)) {
         int rows = 0;
-        counted = m_Database.SplitRegisteredNoctals(*loggers, rows);
+        counted =
+            m_Database.SplitRegisteredNoctals(*loggers, rows, m_Summary.m_RegisteredSerials, m_Summary.m_NewSerials);
     }
     m_Database.CloseDatabase();
     return counted;

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 class ApplicationState;
+struct SummaryState;
 
 // One row of the page.
 class CNoctalStatusAndHistoryInfo
@@ -77,7 +78,7 @@ public:
     // leak or not, by level and spread (any other setting) in leak or not.
     enum Image { StoredLeak, StoredNoLeak, MeasuredLeak, MeasuredNoLeak };
 
-    explicit CSensorNoctalIndex(ApplicationState& app);
+    CSensorNoctalIndex(ApplicationState& app, SummaryState& summary);
 
     static QStringList ColumnTitles();
     static QStringList SearchFieldLabels();
@@ -85,7 +86,7 @@ public:
     // Reads the rows again, in serial-alphabet order. A database that cannot
     // be read leaves no rows.
     void FillList();
-    // Refills the application's registered and new logger lists.
+    // Refills the summary's registered and new logger lists.
     bool RecountNoctals();
 
     int RowCount() const override { return static_cast<int>(m_Rows.size()); }
@@ -116,6 +117,7 @@ private:
     void RemoveRows(Predicate remove);
 
     ApplicationState& m_App;
+    SummaryState& m_Summary;
     CTavrinDatabase m_Database;
     QList<CNoctalStatusAndHistoryInfo> m_Rows;
     int m_SortColumn = 0;

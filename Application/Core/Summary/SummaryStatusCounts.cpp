@@ -6,13 +6,15 @@
 #include "Core/Shell/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Summary/HistoryColumns.h"
+#include "Core/Summary/SummaryState.h"
 
 #include <QHash>
 
 using namespace HistoryColumns;
 
-CSummaryStatusCounts::CSummaryStatusCounts(ApplicationState& app)
+CSummaryStatusCounts::CSummaryStatusCounts(ApplicationState& app, SummaryState& summary)
     : m_App(app)
+    , m_Summary(summary)
     , m_Database(app.Services())
 {
 }
@@ -24,10 +26,10 @@ bool CSummaryStatusCounts::CountNoctals()
     bool counted = false;
     if (m_Database.GetActiveNoctalList(loggers)) {
         int rows = 0;
-        m_Database.SplitRegisteredNoctals(*loggers, rows);
+        m_Database.SplitRegisteredNoctals(*loggers, rows, m_Summary.m_RegisteredSerials, m_Summary.m_NewSerials);
         m_ActiveCount = rows;
-        m_RegisteredCount = static_cast<int>(m_App.m_RegisteredSerials.size());
-        m_NewCount = static_cast<int>(m_App.m_NewSerials.size());
+        m_RegisteredCount = static_cast<int>(m_Summary.m_RegisteredSerials.size());
+        m_NewCount = static_cast<int>(m_Summary.m_NewSerials.size());
         counted = true;
     }
     m_Database.CloseDatabase();
@@ -46,7 +48,7 @@ bool CSummaryStatusCounts::CountNoctalsInLeak()
         int spread = 0;
         QDateTime time;
     };
-    const QStringList serialAlphabets = m_App.m_RegisteredSerials + m_App.m_NewSerials;
+    const QStringList serialAlphabets = m_Summary.m_RegisteredSerials + m_Summary.m_NewSerials;
     m_LeakCount = 0;
     m_Database.OpenDatabase(m_App.GetSettings().GetDatabaseName());
     // Every active logger with its newest row, read in one statement rather

@@ -15,13 +15,13 @@ namespace {
 constexpr int kHistoryDateColumn = 2;
 } // namespace
 
-CSummaryDeviceAdminNoctalIndexPage::CSummaryDeviceAdminNoctalIndexPage(ApplicationState& app,
+CSummaryDeviceAdminNoctalIndexPage::CSummaryDeviceAdminNoctalIndexPage(ApplicationState& app, SummaryState& summary,
                                                                        CNoctalStatusIndex::Source source, int listId,
                                                                        int countId, QWidget* parent)
     : CSummaryListPage(
-        app, m_Index,
+        app, summary, m_Index,
         {.listId = listId, .countId = countId, .historyPage = SummaryNavigation::kAdministrationHistoryPage}, parent)
-    , m_Index(app, source)
+    , m_Index(app, summary, source)
     , m_pValues(new QComboBox(this))
     , m_pSearchBy(new QComboBox(this))
 {

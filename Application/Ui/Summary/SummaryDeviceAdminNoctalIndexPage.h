@@ -16,8 +16,8 @@ class CSummaryDeviceAdminNoctalIndexPage : public CSummaryListPage
     Q_OBJECT
 public:
     // listId and countId: the ids of the page's list and count controls.
-    CSummaryDeviceAdminNoctalIndexPage(ApplicationState& app, CNoctalStatusIndex::Source source, int listId,
-                                       int countId, QWidget* parent = nullptr);
+    CSummaryDeviceAdminNoctalIndexPage(ApplicationState& app, SummaryState& summary, CNoctalStatusIndex::Source source,
+                                       int listId, int countId, QWidget* parent = nullptr);
 
 protected:
     void OnInitDialog() override;
@@ -41,8 +41,9 @@ class CSummaryPropertyPage1DeviceAdminAllNoctalIndex : public CSummaryDeviceAdmi
 {
     Q_OBJECT
 public:
-    explicit CSummaryPropertyPage1DeviceAdminAllNoctalIndex(ApplicationState& app, QWidget* parent = nullptr)
-        : CSummaryDeviceAdminNoctalIndexPage(app, CNoctalStatusIndex::Source::All, 1155, 1149, parent)
+    explicit CSummaryPropertyPage1DeviceAdminAllNoctalIndex(ApplicationState& app, SummaryState& summary,
+                                                            QWidget* parent = nullptr)
+        : CSummaryDeviceAdminNoctalIndexPage(app, summary, CNoctalStatusIndex::Source::All, 1155, 1149, parent)
     {
     }
 };
@@ -51,8 +52,9 @@ class CSummaryPropertyPage2DeviceAdminRegisteredNoctalIndex : public CSummaryDev
 {
     Q_OBJECT
 public:
-    explicit CSummaryPropertyPage2DeviceAdminRegisteredNoctalIndex(ApplicationState& app, QWidget* parent = nullptr)
-        : CSummaryDeviceAdminNoctalIndexPage(app, CNoctalStatusIndex::Source::Registered, 1161, 1148, parent)
+    explicit CSummaryPropertyPage2DeviceAdminRegisteredNoctalIndex(ApplicationState& app, SummaryState& summary,
+                                                                   QWidget* parent = nullptr)
+        : CSummaryDeviceAdminNoctalIndexPage(app, summary, CNoctalStatusIndex::Source::Registered, 1161, 1148, parent)
     {
     }
 };
@@ -61,8 +63,9 @@ class CSummaryPropertyPage3DeviceAdminNewNoctalIndex : public CSummaryDeviceAdmi
 {
     Q_OBJECT
 public:
-    explicit CSummaryPropertyPage3DeviceAdminNewNoctalIndex(ApplicationState& app, QWidget* parent = nullptr)
-        : CSummaryDeviceAdminNoctalIndexPage(app, CNoctalStatusIndex::Source::New, 1162, 1053, parent)
+    explicit CSummaryPropertyPage3DeviceAdminNewNoctalIndex(ApplicationState& app, SummaryState& summary,
+                                                            QWidget* parent = nullptr)
+        : CSummaryDeviceAdminNoctalIndexPage(app, summary, CNoctalStatusIndex::Source::New, 1162, 1053, parent)
     {
     }
 };

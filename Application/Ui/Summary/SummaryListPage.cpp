@@ -7,6 +7,7 @@
 #include "Core/Shell/UserInterface.h"
 #include "Core/Summary/SummaryCsvExport.h"
 #include "Core/Summary/SummaryIndex.h"
+#include "Core/Summary/SummaryState.h"
 #include "Ui/Shell/ContextMenu.h"
 
 #include <QGridLayout>
@@ -18,9 +19,11 @@
 
 #include <algorithm>
 
-CSummaryListPage::CSummaryListPage(ApplicationState& app, SummaryIndex& index, const Traits& traits, QWidget* parent)
+CSummaryListPage::CSummaryListPage(ApplicationState& app, SummaryState& summary, SummaryIndex& index,
+                                   const Traits& traits, QWidget* parent)
     : CSummaryPage(parent)
     , m_App(app)
+    , m_Summary(summary)
     , m_Rows(index)
     , m_Traits(traits)
     , m_pList(new QTreeWidget(this))
@@ -186,7 +189,7 @@ void CSummaryListPage::OnShowHistory()
     const int row = SelectedRow();
     if (row < 0)
         return;
-    m_App.m_SummarySelectedSerial = m_Rows.SerialAlphabet(row);
+    m_Summary.m_SummarySelectedSerial = m_Rows.SerialAlphabet(row);
     emit SelectPage(m_Traits.historyPage);
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 class ApplicationState;
+struct SummaryState;
 class CContextMenu;
 class QLabel;
 class QLineEdit;
@@ -50,7 +51,8 @@ protected:
     };
 
     // index: the page's own rows, read only once the page is built.
-    CSummaryListPage(ApplicationState& app, SummaryIndex& index, const Traits& traits, QWidget* parent);
+    CSummaryListPage(ApplicationState& app, SummaryState& summary, SummaryIndex& index, const Traits& traits,
+                     QWidget* parent);
 
     // The list above the search row's widgets (the count among them, one
     // column each) and the export button under the row's last column; run
@@ -83,6 +85,7 @@ protected:
     virtual void RefillAfterStatus(int /*row*/) { }
 
     ApplicationState& m_App;
+    SummaryState& m_Summary;
 
 private:
     void OnSetActive() final;

@@ -15,8 +15,8 @@ constexpr int kHistoryDateColumn = 2;
 } // namespace
 
 CSummaryPropertyPage4DeviceAdminSearchResultIndex::CSummaryPropertyPage4DeviceAdminSearchResultIndex(
-    ApplicationState& app, QWidget* parent)
-    : CSummaryListPage(app, m_Index,
+    ApplicationState& app, SummaryState& summary, QWidget* parent)
+    : CSummaryListPage(app, summary, m_Index,
                        {.listId = 1156,
                         .countId = 1055,
                         .historyPage = SummaryNavigation::kAdministrationHistoryPage,
@@ -24,7 +24,7 @@ CSummaryPropertyPage4DeviceAdminSearchResultIndex::CSummaryPropertyPage4DeviceAd
                         // The count is of the rows found, shown when they are.
                         .countFollowsRows = false},
                        parent)
-    , m_Index(app)
+    , m_Index(app, summary)
     , m_pSearchField(AddReadOnlyEdit(1053))
     , m_pValue(AddReadOnlyEdit(1054))
     , m_pBack(new QPushButton(QStringLiteral("Volver"), this))

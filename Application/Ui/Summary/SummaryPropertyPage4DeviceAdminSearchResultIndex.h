@@ -11,7 +11,8 @@ class CSummaryPropertyPage4DeviceAdminSearchResultIndex : public CSummaryListPag
 {
     Q_OBJECT
 public:
-    explicit CSummaryPropertyPage4DeviceAdminSearchResultIndex(ApplicationState& app, QWidget* parent = nullptr);
+    CSummaryPropertyPage4DeviceAdminSearchResultIndex(ApplicationState& app, SummaryState& summary,
+                                                      QWidget* parent = nullptr);
 
 protected:
     void OnInitDialog() override;

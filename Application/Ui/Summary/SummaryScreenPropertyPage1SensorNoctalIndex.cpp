@@ -15,10 +15,11 @@
 using Index = CSensorNoctalIndex;
 
 CSummaryScreenPropertyPage1SensorNoctalIndex::CSummaryScreenPropertyPage1SensorNoctalIndex(ApplicationState& app,
+                                                                                           SummaryState& summary,
                                                                                            QWidget* parent)
-    : CSummaryListPage(app, m_Index,
+    : CSummaryListPage(app, summary, m_Index,
                        {.listId = 1167, .countId = 1168, .historyPage = SummaryNavigation::kSensorsHistoryPage}, parent)
-    , m_Index(app)
+    , m_Index(app, summary)
     , m_pDate(new QDateEdit(this))
     , m_pValues(new QComboBox(this))
     , m_pSearchBy(new QComboBox(this))
@@ -67,7 +68,7 @@ void CSummaryScreenPropertyPage1SensorNoctalIndex::OnInitDialog()
 
 void CSummaryScreenPropertyPage1SensorNoctalIndex::OnActivate()
 {
-    if (SummaryNavigation::TakeLeakFilter(m_App))
+    if (SummaryNavigation::TakeLeakFilter(m_Summary))
         ShowOnlyNoctalsInLeak();
 }
 

@@ -14,7 +14,8 @@ class CSummaryScreenPropertyPage1SensorNoctalIndex : public CSummaryListPage
 {
     Q_OBJECT
 public:
-    explicit CSummaryScreenPropertyPage1SensorNoctalIndex(ApplicationState& app, QWidget* parent = nullptr);
+    CSummaryScreenPropertyPage1SensorNoctalIndex(ApplicationState& app, SummaryState& summary,
+                                                 QWidget* parent = nullptr);
 
 protected:
     void OnInitDialog() override;
