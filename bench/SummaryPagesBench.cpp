@@ -10,6 +10,7 @@
 #include "Core/Application/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Summary/SensorNoctalIndex.h"
+#include "Core/Summary/SummaryState.h"
 #include "Core/Summary/SummaryStatusCounts.h"
 
 #include <benchmark/benchmark.h>
@@ -34,10 +35,11 @@ void BM_StatusPage(benchmark::State& state)
     const bench::PrefilledDatabase& prefilled = Prefilled();
     ApplicationState app(prefilled.FilePath(QStringLiteral("Tavrin.conf")));
     app.GetSettings().SetDatabaseName(prefilled.path);
+    SummaryState summary;
     int active = 0;
     int inLeak = 0;
     for (auto _ : state) {
-        CSummaryStatusCounts counts(app);
+        CSummaryStatusCounts counts(app, summary);
         if (!counts.CountNoctals() || !counts.CountNoctalsInLeak()) {
             state.SkipWithError("the loggers were not counted");
             break;
@@ -56,9 +58,10 @@ void BM_SensorIndexPage(benchmark::State& state)
     const bench::PrefilledDatabase& prefilled = Prefilled();
     ApplicationState app(prefilled.FilePath(QStringLiteral("Tavrin.conf")));
     app.GetSettings().SetDatabaseName(prefilled.path);
+    SummaryState summary;
     int rows = 0;
     for (auto _ : state) {
-        CSensorNoctalIndex index(app);
+        CSensorNoctalIndex index(app, summary);
         index.FillList();
         rows = index.RowCount();
     }

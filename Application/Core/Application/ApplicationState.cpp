@@ -311,12 +311,6 @@ QDateTime ApplicationState::CurrentDateTime() const
     return d->clock.Now();
 }
 
-void ApplicationState::SetLoggerLists(const QStringList& registered, const QStringList& fresh)
-{
-    m_RegisteredSerials = registered;
-    m_NewSerials = fresh;
-}
-
 QString ApplicationState::DateText(const QDate& date)
 {
     return date.toString(QStringLiteral("MM/dd/yyyy"));

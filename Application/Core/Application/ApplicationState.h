@@ -111,7 +111,6 @@ public:
 
     // The rest of what the lower floors read or refill.
     bool IsAutoSendGetConfig() const override { return m_bAutoSendGetConfig != 0; }
-    void SetLoggerLists(const QStringList& registered, const QStringList& fresh) override;
 
     // The thread that made this object: the one that shows windows.
     bool IsMainThread() const;
@@ -134,16 +133,6 @@ public:
     // ID_DATE_FORMAT_DDMMYY; any other value shows them month first, as they
     // are kept.
     std::atomic<int> m_DateFormatIndex{0};
-
-    // Shared by the summary pages and the database's logger split.
-    QString m_SummarySelectedSerial;
-    QStringList m_SummarySearchResults;
-    QStringList m_RegisteredSerials;
-    QStringList m_NewSerials;
-    bool m_SummaryOpenLeakList = false;
-    bool m_SummaryOpenNewList = false;
-    bool m_SummaryOpenAllList = false;
-    bool m_SummaryOpenRegisteredList = false;
 
 private:
     CTavrinDatabase* m_pDocumentDatabase = nullptr;

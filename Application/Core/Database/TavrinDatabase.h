@@ -379,9 +379,9 @@ public:
     bool GetNoctalLastReport(CNoctalLocationInfo& info);
     bool GetRepeaterHostPCTel(const QString& smsNumber, QString& hostNumber);
     bool GetNoctalHistoryOnDate(CNoctalReportEntry& entry);
-    // Refills the application's registered and new logger lists from a
+    // Refills the summary's registered and new logger lists from a
     // recordset of GetActiveNoctalList.
-    bool SplitRegisteredNoctals(Recordset& recordset, int& count);
+    bool SplitRegisteredNoctals(Recordset& recordset, int& count, QStringList& registered, QStringList& fresh);
 
     // ---------------------------------------------------------------------
     // Repeater configurations (current and pending) and linked-logger notes

@@ -414,16 +414,16 @@ bool CTavrinDatabase::GetNoctalHistoryOnDate(CNoctalReportEntry& entry)
     return Succeed();
 }
 
-bool CTavrinDatabase::SplitRegisteredNoctals(Recordset& recordset, int& count)
+bool CTavrinDatabase::SplitRegisteredNoctals(Recordset& recordset, int& count, QStringList& registered,
+                                             QStringList& fresh)
 {
-    QStringList registered;
-    QStringList fresh;
+    registered.clear();
+    fresh.clear();
     count = 0;
     for (; !recordset.IsEOF(); recordset.MoveNext(), ++count) {
         const QString serialAlphabet = recordset.Text(0);
         const bool known = !recordset.Text(1).isEmpty() || !recordset.Text(2).isEmpty() || !recordset.Text(3).isEmpty();
         (known ? registered : fresh).append(serialAlphabet);
     }
-    m_Services.state.SetLoggerLists(registered, fresh);
     return true;
 }

@@ -34,8 +34,6 @@ public:
     virtual const ListFilter& GetListFilter() const = 0;
     // "GET CONFIG" goes out on its own to a repeater seen for the first time.
     virtual bool IsAutoSendGetConfig() const = 0;
-    // The registered and new loggers of the summary's lists.
-    virtual void SetLoggerLists(const QStringList& registered, const QStringList& fresh) = 0;
 };
 
 struct CoreServices

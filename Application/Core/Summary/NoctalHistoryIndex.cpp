@@ -9,6 +9,7 @@
 #include "Core/Shell/StringTable.h"
 #include "Core/Summary/HistoryColumns.h"
 #include "Core/Summary/SummaryReading.h"
+#include "Core/Summary/SummaryState.h"
 
 #include <algorithm>
 
@@ -16,8 +17,9 @@ using SummaryRowRules::LeadingNumber;
 
 using namespace HistoryColumns;
 
-CNoctalHistoryIndex::CNoctalHistoryIndex(ApplicationState& app)
+CNoctalHistoryIndex::CNoctalHistoryIndex(ApplicationState& app, const SummaryState& summary)
     : m_App(app)
+    , m_Summary(summary)
     , m_Database(app.Services())
 {
 }
@@ -48,7 +50,7 @@ QString CNoctalHistoryIndex::DateText(const QDateTime& time) const
 
 bool CNoctalHistoryIndex::ShowLoggerDetails()
 {
-    const QString serialAlphabet = m_App.m_SummarySelectedSerial;
+    const QString serialAlphabet = m_Summary.m_SummarySelectedSerial;
     if (serialAlphabet.isEmpty())
         return false;
     CNoctalRecord logger;
@@ -84,7 +86,7 @@ CNoctalHistoryInfo CNoctalHistoryIndex::MakeRow(const Recordset& history) const
 bool CNoctalHistoryIndex::FillHistory()
 {
     m_Rows.clear();
-    const QString serialAlphabet = m_App.m_SummarySelectedSerial;
+    const QString serialAlphabet = m_Summary.m_SummarySelectedSerial;
     if (serialAlphabet.isEmpty())
         return false;
     SummaryReading reading(m_App, m_Database);

@@ -1,6 +1,6 @@
 #pragma once
 // The rows of the logger history page: the details of the logger chosen with
-// "Mostrar Historico" (the application's selected serial) and every history
+// "Mostrar Historico" (the summary's selected serial) and every history
 // row of it, newest first, judged by the logger's pipe-sensitivity setting.
 // The rows are searched in place, sorted by any column and exported to CSV
 // with the details above them.
@@ -14,6 +14,7 @@
 #include <QStringList>
 
 class ApplicationState;
+struct SummaryState;
 
 // One row of the page.
 class CNoctalHistoryInfo
@@ -57,7 +58,7 @@ public:
         QString sensitivity;
     };
 
-    explicit CNoctalHistoryIndex(ApplicationState& app);
+    CNoctalHistoryIndex(ApplicationState& app, const SummaryState& summary);
 
     static QStringList ColumnTitles();
     static QStringList SearchFieldLabels();
@@ -93,6 +94,7 @@ private:
     QString SortKey(const CNoctalHistoryInfo& row, int column) const;
 
     ApplicationState& m_App;
+    const SummaryState& m_Summary;
     CTavrinDatabase m_Database;
     int m_Setting = 15;
     Details m_Details;

@@ -10,6 +10,7 @@
 #include "Core/Summary/HistoryColumns.h"
 #include "Core/Summary/SummaryReading.h"
 #include "Core/Summary/SummaryRowRules.h"
+#include "Core/Summary/SummaryState.h"
 
 #include <algorithm>
 
@@ -31,8 +32,9 @@ constexpr int kSearchColumns[] = {CNoctalStatusInfo::SerialColumn,   CNoctalStat
 
 } // namespace
 
-CNoctalStatusIndex::CNoctalStatusIndex(ApplicationState& app, Source source)
+CNoctalStatusIndex::CNoctalStatusIndex(ApplicationState& app, SummaryState& summary, Source source)
     : m_App(app)
+    , m_Summary(summary)
     , m_Source(source)
     , m_Database(app.Services())
 {
@@ -98,7 +100,8 @@ void CNoctalStatusIndex::FillList()
             }
         }
     } else {
-        const QStringList& serials = m_Source == Source::Registered ? m_App.m_RegisteredSerials : m_App.m_NewSerials;
+        const QStringList& serials =
+            m_Source == Source::Registered ? m_Summary.m_RegisteredSerials : m_Summary.m_NewSerials;
         for (const QString& serialAlphabet : serials) {
             CNoctalRecord logger;
             logger.SerialAlphabet = serialAlphabet;
@@ -126,7 +129,8 @@ bool CNoctalStatusIndex::RecountNoctals()
     bool counted = false;
     if (database.GetActiveNoctalList(loggers)) {
         int rows = 0;
-        counted = database.SplitRegisteredNoctals(*loggers, rows);
+        counted =
+            database.SplitRegisteredNoctals(*loggers, rows, m_Summary.m_RegisteredSerials, m_Summary.m_NewSerials);
     }
     return counted;
 }
@@ -179,7 +183,7 @@ QStringList CNoctalStatusIndex::SearchValues(int field) const
 
 void CNoctalStatusIndex::Search(int field, const QString& fieldText, const QString& value)
 {
-    QStringList& results = m_App.m_SummarySearchResults;
+    QStringList& results = m_Summary.m_SummarySearchResults;
     results = QStringList{fieldText, value};
     const int column = SearchColumn(field);
     if (column >= 0) {

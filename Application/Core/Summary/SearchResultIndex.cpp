@@ -8,6 +8,7 @@
 #include "Core/Shell/StringTable.h"
 #include "Core/Summary/SummaryReading.h"
 #include "Core/Summary/SummaryRowRules.h"
+#include "Core/Summary/SummaryState.h"
 
 #include <algorithm>
 
@@ -19,8 +20,9 @@ constexpr int kCellsPerRow = CNoctalStatusInfo::ColumnCount;
 
 } // namespace
 
-CSearchResultIndex::CSearchResultIndex(ApplicationState& app)
+CSearchResultIndex::CSearchResultIndex(ApplicationState& app, SummaryState& summary)
     : m_App(app)
+    , m_Summary(summary)
     , m_Database(app.Services())
 {
 }
@@ -28,7 +30,7 @@ CSearchResultIndex::CSearchResultIndex(ApplicationState& app)
 bool CSearchResultIndex::FillList()
 {
     m_Rows.clear();
-    const QStringList& results = m_App.m_SummarySearchResults;
+    const QStringList& results = m_Summary.m_SummarySearchResults;
     if (results.isEmpty())
         return false;
     m_SearchFieldText = results.value(0);
@@ -82,7 +84,7 @@ bool CSearchResultIndex::ReadLogger(int row, CNoctalRecord& logger)
 
 void CSearchResultIndex::StoreRow(int row)
 {
-    QStringList& results = m_App.m_SummarySearchResults;
+    QStringList& results = m_Summary.m_SummarySearchResults;
     const CNoctalStatusInfo& info = m_Rows.at(row);
     for (int entry = kFirstRowEntry; entry + kCellsPerRow <= results.size(); entry += kCellsPerRow) {
         if (results.at(entry) != info.SerialAlphabet)
@@ -123,7 +125,7 @@ void CSearchResultIndex::UpdateNotes(int row)
 
 void CSearchResultIndex::Refresh()
 {
-    QStringList& results = m_App.m_SummarySearchResults;
+    QStringList& results = m_Summary.m_SummarySearchResults;
     const bool searched = !results.isEmpty();
     const QString searchingPage = searched ? results.last() : QString();
     results = QStringList{m_SearchFieldText, m_ValueText};
@@ -141,7 +143,7 @@ void CSearchResultIndex::Refresh()
 
 int CSearchResultIndex::GetSearchingPage() const
 {
-    const QStringList& results = m_App.m_SummarySearchResults;
+    const QStringList& results = m_Summary.m_SummarySearchResults;
     if (results.isEmpty())
         return -1;
     return SummaryRowRules::LeadingNumber(results.last());

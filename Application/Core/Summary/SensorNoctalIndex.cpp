@@ -9,6 +9,7 @@
 #include "Core/Summary/HistoryColumns.h"
 #include "Core/Summary/SummaryReading.h"
 #include "Core/Summary/SummaryRowRules.h"
+#include "Core/Summary/SummaryState.h"
 
 #include <algorithm>
 
@@ -21,8 +22,9 @@ using namespace HistoryColumns;
 
 } // namespace
 
-CSensorNoctalIndex::CSensorNoctalIndex(ApplicationState& app)
+CSensorNoctalIndex::CSensorNoctalIndex(ApplicationState& app, SummaryState& summary)
     : m_App(app)
+    , m_Summary(summary)
     , m_Database(app.Services())
 {
 }
@@ -90,7 +92,8 @@ bool CSensorNoctalIndex::RecountNoctals()
     bool counted = false;
     if (database.GetActiveNoctalList(loggers)) {
         int rows = 0;
-        counted = database.SplitRegisteredNoctals(*loggers, rows);
+        counted =
+            database.SplitRegisteredNoctals(*loggers, rows, m_Summary.m_RegisteredSerials, m_Summary.m_NewSerials);
     }
     return counted;
 }

@@ -6,6 +6,7 @@
 // written to a CSV file.
 
 #include "Core/Database/TavrinDatabase.h"
+#include "Core/Summary/SummaryIndex.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 class ApplicationState;
+struct SummaryState;
 
 // One row of the page.
 class CNoctalStatusAndHistoryInfo
@@ -35,7 +37,7 @@ public:
     bool DefaultSensitivity = true;
 };
 
-class CSensorNoctalIndex
+class CSensorNoctalIndex : public SummaryIndex
 {
 public:
     enum Column {
@@ -76,7 +78,7 @@ public:
     // leak or not, by level and spread (any other setting) in leak or not.
     enum Image { StoredLeak, StoredNoLeak, MeasuredLeak, MeasuredNoLeak };
 
-    explicit CSensorNoctalIndex(ApplicationState& app);
+    CSensorNoctalIndex(ApplicationState& app, SummaryState& summary);
 
     static QStringList ColumnTitles();
     static QStringList SearchFieldLabels();
@@ -84,14 +86,15 @@ public:
     // Reads the rows again, in serial-alphabet order. A database that cannot
     // be read leaves no rows.
     void FillList();
-    // Refills the application's registered and new logger lists.
+    // Refills the summary's registered and new logger lists.
     bool RecountNoctals();
 
-    int RowCount() const { return static_cast<int>(m_Rows.size()); }
+    int RowCount() const override { return static_cast<int>(m_Rows.size()); }
     const CNoctalStatusAndHistoryInfo& Row(int row) const { return m_Rows.at(row); }
+    QString SerialAlphabet(int row) const override { return m_Rows.at(row).SerialAlphabet; }
     Image GetImage(int row) const;
-    // The text of a cell as the list shows it (the leak column has none).
-    QString CellText(int row, int column) const;
+    // The leak column has no text.
+    QString CellText(int row, int column) const override;
 
     void ShowOnlyNoctalsInLeak();
     // The choices of the value list for a search field.
@@ -102,10 +105,10 @@ public:
     void Search(int field, const QString& valueText, int valueIndex, const QDate& date);
 
     // The first sort is ascending; each later one turns the direction.
-    void SortByColumn(int column);
+    void SortByColumn(int column) override;
 
-    QStringList ExportHeader() const;
-    QList<QStringList> ExportRows() const;
+    QStringList ExportHeader() const override;
+    QList<QStringList> ExportRows() const override;
 
 private:
     QString DateText(const QDateTime& time) const;
@@ -114,6 +117,7 @@ private:
     void RemoveRows(Predicate remove);
 
     ApplicationState& m_App;
+    SummaryState& m_Summary;
     CTavrinDatabase m_Database;
     QList<CNoctalStatusAndHistoryInfo> m_Rows;
     int m_SortColumn = 0;

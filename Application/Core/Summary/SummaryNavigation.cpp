@@ -1,55 +1,55 @@
 #include "Core/Summary/SummaryNavigation.h"
 
-#include "Core/Application/ApplicationState.h"
+#include "Core/Summary/SummaryState.h"
 
 namespace SummaryNavigation {
 
-int OpenList(ApplicationState& app, List list)
+int OpenList(SummaryState& summary, List list)
 {
     switch (list) {
     case List::Registered:
-        app.m_SummaryOpenRegisteredList = true;
+        summary.m_SummaryOpenRegisteredList = true;
         return kAdministrationPage;
     case List::New:
-        app.m_SummaryOpenNewList = true;
+        summary.m_SummaryOpenNewList = true;
         return kAdministrationPage;
     case List::All:
-        app.m_SummaryOpenAllList = true;
+        summary.m_SummaryOpenAllList = true;
         return kAdministrationPage;
     case List::InLeak:
-        app.m_SummaryOpenLeakList = true;
+        summary.m_SummaryOpenLeakList = true;
         return kSensorsPage;
     }
     return kStatusPage;
 }
 
-int TakeAdministrationPage(ApplicationState& app)
+int TakeAdministrationPage(SummaryState& summary)
 {
     int page = -1;
-    if (app.m_SummaryOpenRegisteredList) {
-        app.m_SummaryOpenRegisteredList = false;
+    if (summary.m_SummaryOpenRegisteredList) {
+        summary.m_SummaryOpenRegisteredList = false;
         page = kRegisteredNoctalsPage;
     }
-    if (app.m_SummaryOpenAllList) {
-        app.m_SummaryOpenAllList = false;
+    if (summary.m_SummaryOpenAllList) {
+        summary.m_SummaryOpenAllList = false;
         page = kAllNoctalsPage;
     }
-    if (app.m_SummaryOpenNewList) {
-        app.m_SummaryOpenNewList = false;
+    if (summary.m_SummaryOpenNewList) {
+        summary.m_SummaryOpenNewList = false;
         page = kNewNoctalsPage;
     }
     return page;
 }
 
-int SensorsPageToShow(const ApplicationState& app)
+int SensorsPageToShow(const SummaryState& summary)
 {
-    return app.m_SummaryOpenLeakList ? kSensorIndexPage : -1;
+    return summary.m_SummaryOpenLeakList ? kSensorIndexPage : -1;
 }
 
-bool TakeLeakFilter(ApplicationState& app)
+bool TakeLeakFilter(SummaryState& summary)
 {
-    const bool leakOnly = app.m_SummaryOpenLeakList;
-    app.m_SummaryOpenLeakList = false;
+    const bool leakOnly = summary.m_SummaryOpenLeakList;
+    summary.m_SummaryOpenLeakList = false;
     return leakOnly;
 }
 

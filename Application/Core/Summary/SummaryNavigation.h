@@ -1,10 +1,10 @@
 #pragma once
 // How the summary pages send the operator to each other: the status page's
-// buttons raise one of the application's four flags and name the top-level
+// buttons raise one of the summary's four flags and name the top-level
 // page to show; that page's holder takes the flag when it becomes active and
 // names the nested page to show.
 
-class ApplicationState;
+struct SummaryState;
 
 namespace SummaryNavigation {
 
@@ -28,19 +28,19 @@ inline constexpr int kAdministrationHistoryPage = 4;
 enum class List { Registered, New, All, InLeak };
 
 // Raises the list's flag and gives the top-level page that shows it.
-int OpenList(ApplicationState& app, List list);
+int OpenList(SummaryState& summary, List list);
 
 // The administration holder, on activation: takes every raised flag in the
 // order registered, all, new, and gives the nested page of the last one
 // taken, or -1 when none was raised.
-int TakeAdministrationPage(ApplicationState& app);
+int TakeAdministrationPage(SummaryState& summary);
 
 // The sensors holder, on activation: the sensor index page when the leak
 // flag is raised, else -1. The flag stays raised for the sensor index page.
-int SensorsPageToShow(const ApplicationState& app);
+int SensorsPageToShow(const SummaryState& summary);
 
 // The sensor index page, on activation: whether to keep only the loggers in
 // leak; the flag is lowered.
-bool TakeLeakFilter(ApplicationState& app);
+bool TakeLeakFilter(SummaryState& summary);
 
 } // namespace SummaryNavigation

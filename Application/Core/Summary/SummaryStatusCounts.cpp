@@ -8,13 +8,15 @@
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Summary/HistoryColumns.h"
 #include "Core/Summary/SummaryReading.h"
+#include "Core/Summary/SummaryState.h"
 
 #include <QHash>
 
 using namespace HistoryColumns;
 
-CSummaryStatusCounts::CSummaryStatusCounts(ApplicationState& app)
+CSummaryStatusCounts::CSummaryStatusCounts(ApplicationState& app, SummaryState& summary)
     : m_App(app)
+    , m_Summary(summary)
     , m_Database(app.Services())
 {
 }
@@ -27,10 +29,10 @@ bool CSummaryStatusCounts::CountNoctals()
     bool counted = false;
     if (database.GetActiveNoctalList(loggers)) {
         int rows = 0;
-        database.SplitRegisteredNoctals(*loggers, rows);
+        database.SplitRegisteredNoctals(*loggers, rows, m_Summary.m_RegisteredSerials, m_Summary.m_NewSerials);
         m_ActiveCount = rows;
-        m_RegisteredCount = static_cast<int>(m_App.m_RegisteredSerials.size());
-        m_NewCount = static_cast<int>(m_App.m_NewSerials.size());
+        m_RegisteredCount = static_cast<int>(m_Summary.m_RegisteredSerials.size());
+        m_NewCount = static_cast<int>(m_Summary.m_NewSerials.size());
         counted = true;
     }
     return counted;
@@ -49,7 +51,7 @@ bool CSummaryStatusCounts::CountNoctalsInLeak()
         // Read as a date only for a logger in leak.
         QVariant storedTime;
     };
-    const QStringList serialAlphabets = m_App.m_RegisteredSerials + m_App.m_NewSerials;
+    const QStringList serialAlphabets = m_Summary.m_RegisteredSerials + m_Summary.m_NewSerials;
     m_LeakCount = 0;
     SummaryReading reading(m_App, m_Database);
     CTavrinDatabase& database = reading.Database();

@@ -3,7 +3,7 @@
 // database, how many are registered (a location number or an address) and
 // how many new, and how many are in leak by their newest history row, with
 // the newest and oldest date of those rows. Counting the loggers refills the
-// application's registered and new lists, which the administration pages list.
+// summary's registered and new lists, which the administration pages list.
 
 #include "Core/Database/TavrinDatabase.h"
 
@@ -11,14 +11,15 @@
 #include <QString>
 
 class ApplicationState;
+struct SummaryState;
 
 class CSummaryStatusCounts
 {
 public:
-    explicit CSummaryStatusCounts(ApplicationState& app);
+    CSummaryStatusCounts(ApplicationState& app, SummaryState& summary);
 
     // Fills the three logger counts. False when the active loggers cannot be
-    // read: the counts and the application's lists keep what they held.
+    // read: the counts and the summary's lists keep what they held.
     bool CountNoctals();
     // Judges the newest history row of every logger of the registered and
     // new lists, in that order; a logger without readable history is not in
@@ -40,6 +41,7 @@ private:
     QString DateText(const QDateTime& time) const;
 
     ApplicationState& m_App;
+    SummaryState& m_Summary;
     CTavrinDatabase m_Database;
     int m_ActiveCount = 0;
     int m_RegisteredCount = 0;

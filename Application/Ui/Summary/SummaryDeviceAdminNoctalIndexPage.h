@@ -7,62 +7,43 @@
 // history.
 
 #include "Core/Summary/NoctalStatusIndex.h"
-#include "Ui/Summary/SummaryPage.h"
+#include "Ui/Summary/SummaryListPage.h"
 
-#include <memory>
-
-class ApplicationState;
-class CContextMenu;
 class QComboBox;
-class QLineEdit;
-class QTreeWidget;
 
-class CSummaryDeviceAdminNoctalIndexPage : public CSummaryPage
+class CSummaryDeviceAdminNoctalIndexPage : public CSummaryListPage
 {
     Q_OBJECT
 public:
     // listId and countId: the ids of the page's list and count controls.
-    CSummaryDeviceAdminNoctalIndexPage(ApplicationState& app, CNoctalStatusIndex::Source source, int listId,
-                                       int countId, QWidget* parent = nullptr);
+    CSummaryDeviceAdminNoctalIndexPage(ApplicationState& app, SummaryState& summary, CNoctalStatusIndex::Source source,
+                                       int listId, int countId, QWidget* parent = nullptr);
 
-    void OnSetActive() override;
-
-    // The popup of the selected row; null when no row is selected.
-    std::unique_ptr<CContextMenu> MakeContextMenu();
-    void OnCommand(int commandId);
-
-signals:
-    // The nested page of the administration sheet to show.
-    void SelectPage(int index);
+protected:
+    void OnInitDialog() override;
+    void OnActivate() override;
+    // A logger without a last message has no history to show.
+    bool OffersHistory(int row) const override;
+    void RefillAfterModification(int row) override;
+    void RefillAfterStatus(int row) override;
 
 private:
-    void OnInitDialog();
     void FillList();
-    void ShowRows();
-    void OnColumnClick(int column);
     void OnSelchangeSearchBy();
     void OnSearch();
-    void OnViewLoggerStatus();
-    void OnModifyLoggerStatus();
-    void OnShowHistory();
-    void OnExportCsv();
-    int SelectedRow() const;
 
-    ApplicationState& m_App;
     CNoctalStatusIndex m_Index;
-    bool m_bInitialised = false;
     QComboBox* m_pValues;
     QComboBox* m_pSearchBy;
-    QTreeWidget* m_pList;
-    QLineEdit* m_pCount;
 };
 
 class CSummaryPropertyPage1DeviceAdminAllNoctalIndex : public CSummaryDeviceAdminNoctalIndexPage
 {
     Q_OBJECT
 public:
-    explicit CSummaryPropertyPage1DeviceAdminAllNoctalIndex(ApplicationState& app, QWidget* parent = nullptr)
-        : CSummaryDeviceAdminNoctalIndexPage(app, CNoctalStatusIndex::Source::All, 1155, 1149, parent)
+    explicit CSummaryPropertyPage1DeviceAdminAllNoctalIndex(ApplicationState& app, SummaryState& summary,
+                                                            QWidget* parent = nullptr)
+        : CSummaryDeviceAdminNoctalIndexPage(app, summary, CNoctalStatusIndex::Source::All, 1155, 1149, parent)
     {
     }
 };
@@ -71,8 +52,9 @@ class CSummaryPropertyPage2DeviceAdminRegisteredNoctalIndex : public CSummaryDev
 {
     Q_OBJECT
 public:
-    explicit CSummaryPropertyPage2DeviceAdminRegisteredNoctalIndex(ApplicationState& app, QWidget* parent = nullptr)
-        : CSummaryDeviceAdminNoctalIndexPage(app, CNoctalStatusIndex::Source::Registered, 1161, 1148, parent)
+    explicit CSummaryPropertyPage2DeviceAdminRegisteredNoctalIndex(ApplicationState& app, SummaryState& summary,
+                                                                   QWidget* parent = nullptr)
+        : CSummaryDeviceAdminNoctalIndexPage(app, summary, CNoctalStatusIndex::Source::Registered, 1161, 1148, parent)
     {
     }
 };
@@ -81,8 +63,9 @@ class CSummaryPropertyPage3DeviceAdminNewNoctalIndex : public CSummaryDeviceAdmi
 {
     Q_OBJECT
 public:
-    explicit CSummaryPropertyPage3DeviceAdminNewNoctalIndex(ApplicationState& app, QWidget* parent = nullptr)
-        : CSummaryDeviceAdminNoctalIndexPage(app, CNoctalStatusIndex::Source::New, 1162, 1053, parent)
+    explicit CSummaryPropertyPage3DeviceAdminNewNoctalIndex(ApplicationState& app, SummaryState& summary,
+                                                            QWidget* parent = nullptr)
+        : CSummaryDeviceAdminNoctalIndexPage(app, summary, CNoctalStatusIndex::Source::New, 1162, 1053, parent)
     {
     }
 };

@@ -5,9 +5,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-CSummaryHolderPage::CSummaryHolderPage(ApplicationState& app, QWidget* parent)
+CSummaryHolderPage::CSummaryHolderPage(SummaryState& summary, QWidget* parent)
     : CSummaryPage(parent)
-    , m_App(app)
+    , m_Summary(summary)
     , m_pSheet(new QTabWidget(this))
 {
     m_pSheet->setObjectName(QStringLiteral("NestedSheet"));
@@ -42,10 +42,10 @@ void CSummaryHolderPage::OnKillActive()
 
 int CPropertyPageWithPropertySheetSensorsSummary::TakePageToShow()
 {
-    return SummaryNavigation::SensorsPageToShow(m_App);
+    return SummaryNavigation::SensorsPageToShow(m_Summary);
 }
 
 int CPropertyPageWithPropertySheetAdministrationSummary::TakePageToShow()
 {
-    return SummaryNavigation::TakeAdministrationPage(m_App);
+    return SummaryNavigation::TakeAdministrationPage(m_Summary);
 }

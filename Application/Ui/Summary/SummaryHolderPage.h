@@ -5,14 +5,14 @@
 
 #include "Ui/Summary/SummaryPage.h"
 
-class ApplicationState;
+struct SummaryState;
 class QTabWidget;
 
 class CSummaryHolderPage : public CSummaryPage
 {
     Q_OBJECT
 public:
-    explicit CSummaryHolderPage(ApplicationState& app, QWidget* parent = nullptr);
+    explicit CSummaryHolderPage(SummaryState& summary, QWidget* parent = nullptr);
 
     // Adds the page to the nested sheet, at the end.
     void AddPage(CSummaryPage* page, const QString& caption);
@@ -25,7 +25,7 @@ protected:
     // The nested page to show on activation, or -1 for the current one.
     virtual int TakePageToShow() = 0;
 
-    ApplicationState& m_App;
+    SummaryState& m_Summary;
 
 private:
     QTabWidget* m_pSheet;

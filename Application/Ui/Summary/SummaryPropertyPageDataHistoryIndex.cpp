@@ -16,10 +16,11 @@
 
 using History = CNoctalHistoryIndex;
 
-CSummaryPropertyPageDataHistoryIndex::CSummaryPropertyPageDataHistoryIndex(ApplicationState& app, QWidget* parent)
+CSummaryPropertyPageDataHistoryIndex::CSummaryPropertyPageDataHistoryIndex(ApplicationState& app,
+                                                                           const SummaryState& summary, QWidget* parent)
     : CSummaryPage(parent)
     , m_App(app)
-    , m_History(app)
+    , m_History(app, summary)
     , m_pSensitivity(AddEdit(1173))
     , m_pDate(new QDateEdit(this))
     , m_pValues(new QComboBox(this))

@@ -8,6 +8,7 @@
 #include "Ui/Summary/SummaryPage.h"
 
 class ApplicationState;
+struct SummaryState;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -18,7 +19,7 @@ class CSummaryPropertyPageDataHistoryIndex : public CSummaryPage
 {
     Q_OBJECT
 public:
-    explicit CSummaryPropertyPageDataHistoryIndex(ApplicationState& app, QWidget* parent = nullptr);
+    CSummaryPropertyPageDataHistoryIndex(ApplicationState& app, const SummaryState& summary, QWidget* parent = nullptr);
 
     void OnSetActive() override;
     void OnKillActive() override;

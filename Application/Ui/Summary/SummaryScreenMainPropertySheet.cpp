@@ -22,16 +22,16 @@ CSummaryScreenMainPropertySheet::CSummaryScreenMainPropertySheet(const QString& 
     , m_pMetersPage(std::make_unique<CSummaryScreenPropertyPage2SensorsMeters>())
     , m_pSensorsMetersPage(std::make_unique<CSummaryScreenPropertyPage2SensorsMeters>())
     , m_pPages(new QTabWidget(this))
-    , m_pStatusPage(new CSummaryScreenPropertyPage1Status(m_App))
-    , m_pSensorIndexPage(new CSummaryScreenPropertyPage1SensorNoctalIndex(m_App))
-    , m_pSensorsHistoryPage(new CSummaryPropertyPageDataHistoryIndex(m_App))
-    , m_pSensorsPage(new CPropertyPageWithPropertySheetSensorsSummary(m_App))
-    , m_pAdministrationPage(new CPropertyPageWithPropertySheetAdministrationSummary(m_App))
-    , m_pAllNoctalsPage(new CSummaryPropertyPage1DeviceAdminAllNoctalIndex(m_App))
-    , m_pRegisteredNoctalsPage(new CSummaryPropertyPage2DeviceAdminRegisteredNoctalIndex(m_App))
-    , m_pNewNoctalsPage(new CSummaryPropertyPage3DeviceAdminNewNoctalIndex(m_App))
-    , m_pSearchResultsPage(new CSummaryPropertyPage4DeviceAdminSearchResultIndex(m_App))
-    , m_pAdministrationHistoryPage(new CSummaryPropertyPageDataHistoryIndex(m_App))
+    , m_pStatusPage(new CSummaryScreenPropertyPage1Status(m_App, m_Summary))
+    , m_pSensorIndexPage(new CSummaryScreenPropertyPage1SensorNoctalIndex(m_App, m_Summary))
+    , m_pSensorsHistoryPage(new CSummaryPropertyPageDataHistoryIndex(m_App, m_Summary))
+    , m_pSensorsPage(new CPropertyPageWithPropertySheetSensorsSummary(m_Summary))
+    , m_pAdministrationPage(new CPropertyPageWithPropertySheetAdministrationSummary(m_Summary))
+    , m_pAllNoctalsPage(new CSummaryPropertyPage1DeviceAdminAllNoctalIndex(m_App, m_Summary))
+    , m_pRegisteredNoctalsPage(new CSummaryPropertyPage2DeviceAdminRegisteredNoctalIndex(m_App, m_Summary))
+    , m_pNewNoctalsPage(new CSummaryPropertyPage3DeviceAdminNewNoctalIndex(m_App, m_Summary))
+    , m_pSearchResultsPage(new CSummaryPropertyPage4DeviceAdminSearchResultIndex(m_App, m_Summary))
+    , m_pAdministrationHistoryPage(new CSummaryPropertyPageDataHistoryIndex(m_App, m_Summary))
 {
     setObjectName(QStringLiteral("SummaryScreenMainPropertySheet"));
     setWindowTitle(caption);
@@ -72,13 +72,7 @@ CSummaryScreenMainPropertySheet::CSummaryScreenMainPropertySheet(const QString& 
     layout->addWidget(buttons);
 }
 
-CSummaryScreenMainPropertySheet::~CSummaryScreenMainPropertySheet()
-{
-    m_App.m_SummarySearchResults.clear();
-    m_App.m_RegisteredSerials.clear();
-    m_App.m_NewSerials.clear();
-    m_App.m_SummarySelectedSerial.clear();
-}
+CSummaryScreenMainPropertySheet::~CSummaryScreenMainPropertySheet() = default;
 
 void CSummaryScreenMainPropertySheet::showEvent(QShowEvent* event)
 {

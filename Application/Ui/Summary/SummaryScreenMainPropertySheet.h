@@ -1,8 +1,9 @@
 #pragma once
 // The summary property sheet shown at start-up and from the toolbar: the
 // status page, the "Sensores" holder and the "Administracion Dispositivos"
-// holder. Its pages share the application's summary state, which is emptied
-// when the sheet goes.
+// holder. It owns the summary state its pages share, which goes with it.
+
+#include "Core/Summary/SummaryState.h"
 
 #include <QDialog>
 
@@ -28,6 +29,7 @@ public:
     CSummaryScreenMainPropertySheet(const QString& caption, QWidget* parent = nullptr, int selectedPage = 0);
     ~CSummaryScreenMainPropertySheet() override;
 
+    SummaryState& GetSummaryState() { return m_Summary; }
     QTabWidget* GetPages() const { return m_pPages; }
     CSummaryScreenPropertyPage1Status* GetStatusPage() const { return m_pStatusPage; }
     CSummaryScreenPropertyPage1SensorNoctalIndex* GetSensorIndexPage() const { return m_pSensorIndexPage; }
@@ -48,6 +50,7 @@ protected:
 
 private:
     ApplicationState& m_App;
+    SummaryState m_Summary;
     // Built and destroyed with the sheet, shown on no tab.
     std::unique_ptr<CSummaryScreenPropertyPage2SensorsMeters> m_pMetersPage;
     std::unique_ptr<CSummaryScreenPropertyPage2SensorsMeters> m_pSensorsMetersPage;

@@ -28,10 +28,12 @@ QGroupBox* UnderlinedGroup(const QString& title, int id, QWidget* parent)
 
 } // namespace
 
-CSummaryScreenPropertyPage1Status::CSummaryScreenPropertyPage1Status(ApplicationState& app, QWidget* parent)
+CSummaryScreenPropertyPage1Status::CSummaryScreenPropertyPage1Status(ApplicationState& app, SummaryState& summary,
+                                                                     QWidget* parent)
     : CSummaryPage(parent)
     , m_App(app)
-    , m_Counts(app)
+    , m_Summary(summary)
+    , m_Counts(app, summary)
     , m_pLeakCount(AddEdit(1170))
     , m_pOldestLeak(AddEdit(1055))
     , m_pNewestLeak(AddEdit(1054))
@@ -144,5 +146,5 @@ void CSummaryScreenPropertyPage1Status::CountNoctalsInLeak()
 
 void CSummaryScreenPropertyPage1Status::OpenList(int list)
 {
-    emit SelectPage(SummaryNavigation::OpenList(m_App, static_cast<SummaryNavigation::List>(list)));
+    emit SelectPage(SummaryNavigation::OpenList(m_Summary, static_cast<SummaryNavigation::List>(list)));
 }

@@ -7,6 +7,7 @@
 #include "Ui/Summary/SummaryPage.h"
 
 class ApplicationState;
+struct SummaryState;
 class QLineEdit;
 class QPushButton;
 
@@ -14,7 +15,7 @@ class CSummaryScreenPropertyPage1Status : public CSummaryPage
 {
     Q_OBJECT
 public:
-    explicit CSummaryScreenPropertyPage1Status(ApplicationState& app, QWidget* parent = nullptr);
+    CSummaryScreenPropertyPage1Status(ApplicationState& app, SummaryState& summary, QWidget* parent = nullptr);
 
     void OnSetActive() override;
 
@@ -31,6 +32,7 @@ private:
     QPushButton* AddButton(int id, const QString& text);
 
     ApplicationState& m_App;
+    SummaryState& m_Summary;
     CSummaryStatusCounts m_Counts;
     bool m_bInitialised = false;
     QLineEdit* m_pLeakCount;

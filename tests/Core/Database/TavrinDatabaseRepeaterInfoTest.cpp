@@ -89,10 +89,12 @@ TEST_F(RepeaterInfoTest, LoggerLookUps)
     std::unique_ptr<Recordset> active;
     ASSERT_TRUE(db.GetActiveNoctalList(active));
     int count = 0;
-    ASSERT_TRUE(db.SplitRegisteredNoctals(*active, count));
+    QStringList registeredSerials{QStringLiteral("left from before")};
+    QStringList newSerials;
+    ASSERT_TRUE(db.SplitRegisteredNoctals(*active, count, registeredSerials, newSerials));
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(app.m_RegisteredSerials, QStringList({"00000001 (a)"}));
-    EXPECT_EQ(app.m_NewSerials, QStringList({"00000002 (a)"}));
+    EXPECT_EQ(registeredSerials, QStringList({"00000001 (a)"}));
+    EXPECT_EQ(newSerials, QStringList({"00000002 (a)"}));
 
     std::unique_ptr<Recordset> numbers;
     ASSERT_TRUE(db.GetLocationNumbers(numbers));

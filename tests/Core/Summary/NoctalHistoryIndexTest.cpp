@@ -25,7 +25,7 @@ protected:
                    QStringLiteral("Bajo"));
         AddReading(QStringLiteral("2024-05-03 00:00:00"), QStringLiteral("No Leak"), 8, 3, QStringLiteral("90%"),
                    QStringLiteral("ok"));
-        app.m_SummarySelectedSerial = kLogger;
+        summary.m_SummarySelectedSerial = kLogger;
     }
 
     void AddReading(const QString& date, const QString& status, int level, int spread, const QString& radio,
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(NoctalHistoryIndexTest, ShowsTheSelectedLoggerAndItsRowsNewestFirst)
 {
-    History history(app);
+    History history(app, summary);
     ASSERT_TRUE(history.ShowLoggerDetails());
     ASSERT_TRUE(history.FillHistory());
     const History::Details& details = history.GetDetails();
@@ -70,8 +70,8 @@ TEST_F(NoctalHistoryIndexTest, ShowsTheSelectedLoggerAndItsRowsNewestFirst)
 
 TEST_F(NoctalHistoryIndexTest, WithoutASelectedLoggerNothingIsRead)
 {
-    History history(app);
-    app.m_SummarySelectedSerial.clear();
+    History history(app, summary);
+    summary.m_SummarySelectedSerial.clear();
     EXPECT_FALSE(history.ShowLoggerDetails());
     EXPECT_FALSE(history.FillHistory());
     EXPECT_EQ(history.RowCount(), 0);
@@ -80,8 +80,8 @@ TEST_F(NoctalHistoryIndexTest, WithoutASelectedLoggerNothingIsRead)
 
 TEST_F(NoctalHistoryIndexTest, ALoggerThatCannotBeReadShowsNoInstallationDate)
 {
-    app.m_SummarySelectedSerial = QStringLiteral("99999999 (a)");
-    History history(app);
+    summary.m_SummarySelectedSerial = QStringLiteral("99999999 (a)");
+    History history(app, summary);
     ASSERT_TRUE(history.ShowLoggerDetails());
     EXPECT_EQ(history.GetDetails().serialAlphabet, QStringLiteral("99999999 (a)"));
     EXPECT_TRUE(history.GetDetails().installed.isEmpty());
@@ -111,7 +111,7 @@ TEST_F(NoctalHistoryIndexTest, SearchesNarrowTheRows)
         {History::BeforeDate, "", -1, QDate(2024, 5, 1), {"01/05/24"}},
     };
     for (const Case& c : cases) {
-        History history(app);
+        History history(app, summary);
         history.ShowLoggerDetails();
         history.FillHistory();
         history.Search(c.field, c.value, c.valueIndex, c.date);
@@ -121,7 +121,7 @@ TEST_F(NoctalHistoryIndexTest, SearchesNarrowTheRows)
 
 TEST_F(NoctalHistoryIndexTest, TheFirstClickSortsAscending)
 {
-    History history(app);
+    History history(app, summary);
     history.ShowLoggerDetails();
     history.FillHistory();
     history.SortByColumn(History::DateColumn);
@@ -134,7 +134,7 @@ TEST_F(NoctalHistoryIndexTest, TheFirstClickSortsAscending)
 TEST_F(NoctalHistoryIndexTest, ExportsTheDetailsAndRowsByteForByte)
 {
     Sql(QStringLiteral("UPDATE tNoctal SET AdditionalInformation = 'junto a, la valvula'"));
-    History history(app);
+    History history(app, summary);
     history.ShowLoggerDetails();
     history.FillHistory();
     history.Search(History::LevelAtLeast, QStringLiteral("10"), 10, {});

@@ -31,7 +31,7 @@ protected:
     // The registered and new lists as the status page's count leaves them.
     void Count()
     {
-        Index all(app, Source::All);
+        Index all(app, summary, Source::All);
         ASSERT_TRUE(all.RecountNoctals());
     }
 };
@@ -47,7 +47,7 @@ TEST_F(NoctalStatusIndexTest, ListsEveryActiveLoggerWithItsLastMessage)
     AddLogger(QStringLiteral("00000003 (a)"), QStringLiteral("L3"), {}, {}, 15, QStringLiteral("INACTIVE"));
     Sql(QStringLiteral("UPDATE tNoctal SET Deployed = NULL WHERE Serial_Alphabet = '00000001 (a)'"));
 
-    Index index(app, Source::All);
+    Index index(app, summary, Source::All);
     index.FillList();
     ASSERT_EQ(index.RowCount(), 2);
     const QStringList withoutHistory = {"00000001 (a)", "", "", "Normal 100%", "", "", "", "nota"};
@@ -74,14 +74,14 @@ TEST_F(NoctalStatusIndexTest, RegisteredAndNewPagesListTheCountedLoggers)
                        "('00000001 (a)', '00000002 (a)')"));
     Sql(QStringLiteral("DELETE FROM tNoctal WHERE Serial_Alphabet = '00000004 (a)'"));
 
-    Index registered(app, Source::Registered);
+    Index registered(app, summary, Source::Registered);
     registered.FillList();
     EXPECT_EQ(Column(registered, CNoctalStatusInfo::SerialColumn), QStringList({"00000001 (a)", "00000003 (a)"}));
     // An inactive logger is no longer read there: its serial alone.
     EXPECT_EQ(registered.Row(0).Cells(), QStringList({"00000001 (a)", "", "", "", "", "", "", ""}));
     EXPECT_EQ(registered.Row(1).Address2, QStringLiteral("Piso 1"));
 
-    Index fresh(app, Source::New);
+    Index fresh(app, summary, Source::New);
     fresh.FillList();
     ASSERT_EQ(fresh.RowCount(), 2);
     EXPECT_EQ(fresh.Row(0).SerialAlphabet, QStringLiteral("00000002 (a)"));
@@ -103,7 +103,7 @@ TEST_F(NoctalStatusIndexTest, SortsAscendingFirstThenTurnsOnEveryClick)
     AddDay(QStringLiteral("00000002 (a)"), QStringLiteral("2023-01-02 00:00:00"), QStringLiteral("No Leak"));
     AddDay(QStringLiteral("00000003 (a)"), QStringLiteral("2024-02-01 00:00:00"), QStringLiteral("No Leak"));
 
-    Index index(app, Source::All);
+    Index index(app, summary, Source::All);
     index.FillList();
     const QStringList ascendingSensitivity = {"90% A medida",   "Normal 100%",   "Plastico 115%",
                                               "Sensitivo 125%", "105% A medida", "150% A medida"};
@@ -136,7 +136,7 @@ TEST_F(NoctalStatusIndexTest, SearchStoresTheMatchingRowsForTheResultsPage)
     AddLogger(QStringLiteral("00000003 (a)"), QStringLiteral("L3"), QStringLiteral("Mayor"));
     AddLogger(QStringLiteral("00000004 (a)"), QStringLiteral("L4"));
     Count();
-    Index index(app, Source::Registered);
+    Index index(app, summary, Source::Registered);
     index.FillList();
 
     EXPECT_EQ(index.SearchValues(3), QStringList({"Mayor", "mayor"}));
@@ -146,14 +146,14 @@ TEST_F(NoctalStatusIndexTest, SearchStoresTheMatchingRowsForTheResultsPage)
     expected << QStringList{"00000001 (a)", "", "01/03/24", "Normal 100%", "L1", "Mayor", "", "nota"};
     expected << QStringList{"00000003 (a)", "", "01/03/24", "Normal 100%", "L3", "Mayor", "", "nota"};
     expected << QStringLiteral("1");
-    EXPECT_EQ(app.m_SummarySearchResults, expected);
+    EXPECT_EQ(summary.m_SummarySearchResults, expected);
 
     // The formatted date matches only as the cell shows it; no field
     // searches nothing but still names the page.
     index.Search(1, QStringLiteral("Fecha Ult Mensaje"), QStringLiteral("2024-03-01"));
-    EXPECT_EQ(app.m_SummarySearchResults, QStringList({"Fecha Ult Mensaje", "2024-03-01", "1"}));
+    EXPECT_EQ(summary.m_SummarySearchResults, QStringList({"Fecha Ult Mensaje", "2024-03-01", "1"}));
     index.Search(-1, QString(), QStringLiteral("L1"));
-    EXPECT_EQ(app.m_SummarySearchResults, QStringList({"", "L1", "1"}));
+    EXPECT_EQ(summary.m_SummarySearchResults, QStringList({"", "L1", "1"}));
 }
 
 TEST_F(NoctalStatusIndexTest, ExportWritesTheRowsInListOrder)
@@ -162,7 +162,7 @@ TEST_F(NoctalStatusIndexTest, ExportWritesTheRowsInListOrder)
               QStringLiteral("Piso 1\r\nPuerta B"));
     AddDay(QStringLiteral("00000001 (a)"), QStringLiteral("2024-05-10 06:30:00"), QStringLiteral("Leak"));
     AddLogger(QStringLiteral("00000002 (a)"), {}, {}, {}, 12);
-    Index index(app, Source::All);
+    Index index(app, summary, Source::All);
     index.FillList();
     index.SortByColumn(CNoctalStatusInfo::SerialColumn);
     index.SortByColumn(CNoctalStatusInfo::SerialColumn);
@@ -178,7 +178,7 @@ TEST_F(NoctalStatusIndexTest, ExportWritesTheRowsInListOrder)
                                 "\"Piso 1\r\nPuerta B\",nota\r\n";
     EXPECT_EQ(file.readAll(), expected);
 
-    Index empty(app, Source::New);
+    Index empty(app, summary, Source::New);
     ASSERT_TRUE(SummaryCsvExport::Write(path, empty.ExportHeader(), empty.ExportRows()));
     file.close();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

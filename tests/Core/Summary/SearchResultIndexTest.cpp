@@ -27,9 +27,9 @@ protected:
     // The operator searches a field of the registered-loggers page.
     void SearchRegistered(int field, const QString& fieldText, const QString& value)
     {
-        CNoctalStatusIndex all(app, Source::All);
+        CNoctalStatusIndex all(app, summary, Source::All);
         ASSERT_TRUE(all.RecountNoctals());
-        CNoctalStatusIndex registered(app, Source::Registered);
+        CNoctalStatusIndex registered(app, summary, Source::Registered);
         registered.FillList();
         registered.Search(field, fieldText, value);
     }
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(SearchResultIndexTest, ShowsTheLastSearchAsItWasStored)
 {
-    CSearchResultIndex index(app);
+    CSearchResultIndex index(app, summary);
     EXPECT_FALSE(index.FillList());
     EXPECT_EQ(index.RowCount(), 0);
     EXPECT_EQ(index.GetSearchingPage(), -1);
@@ -68,7 +68,7 @@ TEST_F(SearchResultIndexTest, ShowsTheLastSearchAsItWasStored)
 TEST_F(SearchResultIndexTest, AModificationIsWrittenIntoItsRowAndRefreshDropsIt)
 {
     SearchRegistered(3, QStringLiteral("Direccion 1"), QStringLiteral("Mayor"));
-    CSearchResultIndex index(app);
+    CSearchResultIndex index(app, summary);
     index.FillList();
     // Sorted so that the row's place no longer matches its stored result.
     index.SortByColumn(CNoctalStatusInfo::SerialColumn);
@@ -80,7 +80,7 @@ TEST_F(SearchResultIndexTest, AModificationIsWrittenIntoItsRowAndRefreshDropsIt)
     EXPECT_TRUE(index.UpdateAfterModification(1));
     EXPECT_EQ(index.Row(1).Address1, QStringLiteral("Menor"));
     EXPECT_EQ(index.Row(1).SensitivityName, QStringLiteral("Plastico 115%"));
-    const QStringList& results = app.m_SummarySearchResults;
+    const QStringList& results = summary.m_SummarySearchResults;
     EXPECT_EQ(results.mid(2 + 8, 8),
               QStringList({"00000002 (a)", "10/05/24", "01/03/24", "Plastico 115%", "L2", "Menor", "", "nueva"}));
 
@@ -106,7 +106,7 @@ TEST_F(SearchResultIndexTest, RefreshIsOfferedOnlyForFieldsTheModificationChange
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fieldText);
         SearchRegistered(c.field, QString::fromLatin1(c.fieldText), QString::fromLatin1(c.value));
-        CSearchResultIndex index(app);
+        CSearchResultIndex index(app, summary);
         index.FillList();
         ASSERT_GT(index.RowCount(), 0);
         EXPECT_EQ(index.UpdateAfterModification(0), c.refresh);
@@ -116,12 +116,12 @@ TEST_F(SearchResultIndexTest, RefreshIsOfferedOnlyForFieldsTheModificationChange
 TEST_F(SearchResultIndexTest, ChangedNotesReachTheRowAndTheStoredResults)
 {
     SearchRegistered(0, QStringLiteral("Numero Serie"), QStringLiteral("00000003 (a)"));
-    CSearchResultIndex index(app);
+    CSearchResultIndex index(app, summary);
     index.FillList();
     Sql(QStringLiteral("UPDATE tNoctal SET AdditionalInformation = 'revisado' WHERE Serial_Alphabet = '00000003 (a)'"));
     index.UpdateNotes(0);
     EXPECT_EQ(index.Row(0).Notes, QStringLiteral("revisado"));
-    EXPECT_EQ(app.m_SummarySearchResults.at(2 + 7), QStringLiteral("revisado"));
+    EXPECT_EQ(summary.m_SummarySearchResults.at(2 + 7), QStringLiteral("revisado"));
 
     // A logger no longer active keeps its row as it was.
     Sql(QStringLiteral("UPDATE tNoctal SET AdditionalInformation = 'otra', LoggerActivityStatus = 'INACTIVE'"));
@@ -131,34 +131,34 @@ TEST_F(SearchResultIndexTest, ChangedNotesReachTheRowAndTheStoredResults)
 
 TEST_F(SearchResultIndexTest, SortsEveryColumnAsTextAndExportsTheRows)
 {
-    app.m_SummarySearchResults = {"Direccion 1",
-                                  "x",
-                                  "00000001 (a)",
-                                  "12/01/24",
-                                  "01/03/24",
-                                  "Normal 100%",
-                                  "L1",
-                                  "x",
-                                  "",
-                                  "n",
-                                  "00000002 (a)",
-                                  "02/05/24",
-                                  "01/03/24",
-                                  "90% A medida",
-                                  "L2",
-                                  "x",
-                                  "",
-                                  "n",
-                                  "00000003 (a)",
-                                  "",
-                                  "01/03/24",
-                                  "Sensitivo 125%",
-                                  "L3",
-                                  "x",
-                                  "",
-                                  "n",
-                                  "2"};
-    CSearchResultIndex index(app);
+    summary.m_SummarySearchResults = {"Direccion 1",
+                                      "x",
+                                      "00000001 (a)",
+                                      "12/01/24",
+                                      "01/03/24",
+                                      "Normal 100%",
+                                      "L1",
+                                      "x",
+                                      "",
+                                      "n",
+                                      "00000002 (a)",
+                                      "02/05/24",
+                                      "01/03/24",
+                                      "90% A medida",
+                                      "L2",
+                                      "x",
+                                      "",
+                                      "n",
+                                      "00000003 (a)",
+                                      "",
+                                      "01/03/24",
+                                      "Sensitivo 125%",
+                                      "L3",
+                                      "x",
+                                      "",
+                                      "n",
+                                      "2"};
+    CSearchResultIndex index(app, summary);
     index.FillList();
     index.SortByColumn(CNoctalStatusInfo::LastMessageColumn);
     EXPECT_EQ(Serials(index), QStringList({"00000003 (a)", "00000002 (a)", "00000001 (a)"}));

@@ -53,7 +53,7 @@ TEST_F(SensorNoctalIndexTest, ShowsEachActiveLoggerWithItsNewestDay)
     AddLogger(QStringLiteral("00000002 (a)"), QString(), QString(), QString(), 9);
     AddLogger(QStringLiteral("00000003 (a)"), QString(), QString(), QString(), 15, QStringLiteral("INACTIVE"));
 
-    Index index(app);
+    Index index(app, summary);
     index.FillList();
     ASSERT_EQ(index.RowCount(), 2);
     const QStringList first = {"00000001 (a)", "10/05/24",    "",   "4",           "33", "7", "71%",
@@ -90,7 +90,7 @@ TEST_F(SensorNoctalIndexTest, TheLeakPictureFollowsTheSettingOfEachLogger)
         AddDay(QString::fromLatin1(c.serialAlphabet), QStringLiteral("2024-05-10 06:30:00"),
                QString::fromLatin1(c.status), c.level, c.spread);
     }
-    Index index(app);
+    Index index(app, summary);
     index.FillList();
     ASSERT_EQ(index.RowCount(), 4);
     for (int row = 0; row < 4; ++row)
@@ -137,7 +137,7 @@ TEST_F(SensorNoctalIndexTest, SearchesNarrowTheRowsShown)
         {Index::FromDate, "", -1, {"00000001 (a)"}},
     };
     for (const Case& c : cases) {
-        Index index(app);
+        Index index(app, summary);
         index.FillList();
         index.Search(c.field, c.value, c.valueIndex, QDate(2024, 5, 5));
         EXPECT_EQ(Column(index, Index::SerialColumn), c.kept) << c.field << " " << qPrintable(c.value);
@@ -152,7 +152,7 @@ TEST_F(SensorNoctalIndexTest, OffersTheValuesOfTheRowsShown)
     SetDaysInLeak(QStringLiteral("00000002 (a)"), 3);
     AddLogger(QStringLiteral("00000003 (a)"), QStringLiteral("L1"));
 
-    Index index(app);
+    Index index(app, summary);
     index.FillList();
     EXPECT_EQ(index.SearchValues(Index::ByDaysInLeak), QStringList({"3"}));
     EXPECT_EQ(index.SearchValues(Index::ByLocationNumber), QStringList({"L1", "l1"}));
@@ -170,7 +170,7 @@ TEST_F(SensorNoctalIndexTest, TheFirstClickSortsAscendingAndTheNextTurnsIt)
     AddLogger(QStringLiteral("00000003 (a)"), QString(), QString(), QString(), 5);  // 150% A medida
     AddDay(QStringLiteral("00000003 (a)"), QStringLiteral("2024-04-01 00:00:00"), QStringLiteral("No Leak"));
 
-    Index index(app);
+    Index index(app, summary);
     index.FillList();
     index.SortByColumn(Index::DateColumn);
     EXPECT_EQ(Column(index, Index::SerialColumn), QStringList({"00000002 (a)", "00000003 (a)", "00000001 (a)"}));
@@ -194,7 +194,7 @@ TEST_F(SensorNoctalIndexTest, ExportsTheRowsShownByteForByte)
     AddLogger(QStringLiteral("00000002 (a)"), QString(), QString(), QString(), 12);
     AddDay(QStringLiteral("00000002 (a)"), QStringLiteral("2024-05-11 06:30:00"), QStringLiteral("No Leak"), 40, 20);
 
-    Index index(app);
+    Index index(app, summary);
     index.FillList();
     const QString path = copy.PathOf(QStringLiteral("sensores.csv"));
     ASSERT_TRUE(SummaryCsvExport::Write(path, index.ExportHeader(), index.ExportRows()));
@@ -234,7 +234,7 @@ TEST_F(SensorNoctalIndexTest, TheExportAsksBeforeReplacingAFile)
 TEST_F(SensorNoctalIndexTest, AnExportOnAFullDiskKeepsTheEarlierFile)
 {
     AddLogger(QStringLiteral("00000001 (a)"), QStringLiteral("=3+3"), QStringLiteral("Calle Mayor, 3"), QString());
-    Index index(app);
+    Index index(app, summary);
     index.FillList();
     const QString path = copy.PathOf(QStringLiteral("sensores.csv"));
     {

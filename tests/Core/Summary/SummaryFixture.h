@@ -1,12 +1,15 @@
 #pragma once
 // A copy of the template made current, with loggers and history days added
-// in one line each.
+// in one line each, and the state a summary sheet would hand its pages.
 
+#include "Core/Summary/SummaryState.h"
 #include "Support/DatabaseFixture.h"
 
 class SummaryFixture : public DatabaseFixture
 {
 protected:
+    SummaryState summary;
+
     void AddLogger(const QString& serialAlphabet, const QString& locationNumber = QString(),
                    const QString& address1 = QString(), const QString& address2 = QString(), int setting = 15,
                    const QString& activity = QStringLiteral("ACTIVE"))

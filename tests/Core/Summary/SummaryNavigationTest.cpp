@@ -1,8 +1,8 @@
 #include "Core/Summary/SummaryNavigation.h"
 
 #include "Core/Application/ApplicationState.h"
+#include "Core/Summary/SummaryState.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace SummaryNavigation;
@@ -12,8 +12,7 @@ namespace {
 class SummaryNavigationTest : public ::testing::Test
 {
 protected:
-    QTemporaryDir folder;
-    ApplicationState app{folder.filePath(QStringLiteral("Tavrin.conf"))};
+    SummaryState summary;
 };
 
 TEST_F(SummaryNavigationTest, EachStatusButtonLeadsToItsListPage)
@@ -30,30 +29,30 @@ TEST_F(SummaryNavigationTest, EachStatusButtonLeadsToItsListPage)
         {List::All, kAdministrationPage, kAllNoctalsPage},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(OpenList(app, c.list), c.topLevel);
-        EXPECT_EQ(TakeAdministrationPage(app), c.nested);
-        EXPECT_EQ(TakeAdministrationPage(app), -1) << "the flag is taken once";
+        EXPECT_EQ(OpenList(summary, c.list), c.topLevel);
+        EXPECT_EQ(TakeAdministrationPage(summary), c.nested);
+        EXPECT_EQ(TakeAdministrationPage(summary), -1) << "the flag is taken once";
     }
 }
 
 TEST_F(SummaryNavigationTest, WhenSeveralFlagsAreRaisedTheNewListWins)
 {
-    OpenList(app, List::New);
-    OpenList(app, List::Registered);
-    OpenList(app, List::All);
-    EXPECT_EQ(TakeAdministrationPage(app), kNewNoctalsPage);
-    EXPECT_FALSE(app.m_SummaryOpenRegisteredList || app.m_SummaryOpenAllList || app.m_SummaryOpenNewList);
+    OpenList(summary, List::New);
+    OpenList(summary, List::Registered);
+    OpenList(summary, List::All);
+    EXPECT_EQ(TakeAdministrationPage(summary), kNewNoctalsPage);
+    EXPECT_FALSE(summary.m_SummaryOpenRegisteredList || summary.m_SummaryOpenAllList || summary.m_SummaryOpenNewList);
 }
 
 TEST_F(SummaryNavigationTest, TheLeakFlagIsTakenByTheSensorIndexPageNotItsHolder)
 {
-    EXPECT_EQ(SensorsPageToShow(app), -1);
-    EXPECT_EQ(OpenList(app, List::InLeak), kSensorsPage);
-    EXPECT_EQ(SensorsPageToShow(app), kSensorIndexPage);
-    EXPECT_EQ(SensorsPageToShow(app), kSensorIndexPage);
-    EXPECT_TRUE(TakeLeakFilter(app));
-    EXPECT_FALSE(TakeLeakFilter(app));
-    EXPECT_EQ(SensorsPageToShow(app), -1);
+    EXPECT_EQ(SensorsPageToShow(summary), -1);
+    EXPECT_EQ(OpenList(summary, List::InLeak), kSensorsPage);
+    EXPECT_EQ(SensorsPageToShow(summary), kSensorIndexPage);
+    EXPECT_EQ(SensorsPageToShow(summary), kSensorIndexPage);
+    EXPECT_TRUE(TakeLeakFilter(summary));
+    EXPECT_FALSE(TakeLeakFilter(summary));
+    EXPECT_EQ(SensorsPageToShow(summary), -1);
 }
 
 } // namespace

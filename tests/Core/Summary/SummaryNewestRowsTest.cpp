@@ -142,7 +142,7 @@ TEST_F(SummaryNewestRowsTest, TheSensorIndexRowsAreThoseReadOneLoggerAtATime)
               QStringList({"00000002 (a)", "2024-05-11T06:30:00.000", "leak", "0", "40", "27"}));
     EXPECT_EQ(expected.at(7).mid(0, 4), QStringList({"0000000A (b)", "2024-05-08T06:30:00.000", "leak", "2"}));
 
-    CSensorNoctalIndex index(app);
+    CSensorNoctalIndex index(app, summary);
     index.FillList();
     QList<QStringList> rows;
     for (int row = 0; row < index.RowCount(); ++row)
@@ -152,10 +152,10 @@ TEST_F(SummaryNewestRowsTest, TheSensorIndexRowsAreThoseReadOneLoggerAtATime)
 
 TEST_F(SummaryNewestRowsTest, TheLeakCountAndDatesAreThoseReadOneLoggerAtATime)
 {
-    CSummaryStatusCounts counts(app);
+    CSummaryStatusCounts counts(app, summary);
     ASSERT_TRUE(counts.CountNoctals());
     // A listed logger that is no longer active is judged too.
-    app.m_NewSerials << QStringLiteral("00000005 (a)");
+    summary.m_NewSerials << QStringLiteral("00000005 (a)");
 
     // The settings of the active list (of a serial listed twice, the later
     // row's), else the logger's own look-up.
@@ -167,7 +167,7 @@ TEST_F(SummaryNewestRowsTest, TheLeakCountAndDatesAreThoseReadOneLoggerAtATime)
     int leaks = 0;
     QDateTime newest;
     QDateTime oldest;
-    for (const QString& serialAlphabet : app.m_RegisteredSerials + app.m_NewSerials) {
+    for (const QString& serialAlphabet : summary.m_RegisteredSerials + summary.m_NewSerials) {
         CNoctalRecord logger;
         logger.SerialAlphabet = serialAlphabet;
         if (settings.contains(serialAlphabet))

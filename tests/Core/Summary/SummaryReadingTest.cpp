@@ -28,10 +28,10 @@ TEST_F(SummaryReadingTest, ReadsThroughTheDocumentsOpenDatabase)
     // Only the open connection can still read the file once it has moved.
     const QString moved = copy.Path() + QStringLiteral(".moved");
     ASSERT_TRUE(QFile::rename(copy.Path(), moved));
-    CSummaryStatusCounts counts(app);
+    CSummaryStatusCounts counts(app, summary);
     const bool counted = counts.CountNoctals();
     app.SetDocumentDatabase(nullptr);
-    const bool countedAlone = CSummaryStatusCounts(app).CountNoctals();
+    const bool countedAlone = CSummaryStatusCounts(app, summary).CountNoctals();
     ASSERT_TRUE(QFile::rename(moved, copy.Path()));
 
     ASSERT_TRUE(counted);
@@ -49,7 +49,7 @@ TEST_F(SummaryReadingTest, ADocumentOnAnotherFileIsNotRead)
     ASSERT_TRUE(document.OpenDatabase(other.Path()));
     app.SetDocumentDatabase(&document);
 
-    CSummaryStatusCounts counts(app);
+    CSummaryStatusCounts counts(app, summary);
     ASSERT_TRUE(counts.CountNoctals());
     EXPECT_EQ(counts.GetActiveCount(), 2);
     EXPECT_TRUE(document.IsOpen());

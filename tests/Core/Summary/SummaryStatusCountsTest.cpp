@@ -26,18 +26,18 @@ TEST_F(SummaryStatusCountsTest, SplitsTheActiveLoggersIntoRegisteredAndNew)
     AddLogger(QStringLiteral("00000004 (a)"), QStringLiteral("L4"), QString(), QString(), 15,
               QStringLiteral("INACTIVE"));
 
-    CSummaryStatusCounts counts(app);
+    CSummaryStatusCounts counts(app, summary);
     ASSERT_TRUE(counts.CountNoctals());
     EXPECT_EQ(counts.GetActiveCount(), 3);
     EXPECT_EQ(counts.GetRegisteredCount(), 2);
     EXPECT_EQ(counts.GetNewCount(), 1);
-    EXPECT_EQ(app.m_RegisteredSerials, QStringList({"00000001 (a)", "00000002 (a)"}));
-    EXPECT_EQ(app.m_NewSerials, QStringList({"00000003 (a)"}));
+    EXPECT_EQ(summary.m_RegisteredSerials, QStringList({"00000001 (a)", "00000002 (a)"}));
+    EXPECT_EQ(summary.m_NewSerials, QStringList({"00000003 (a)"}));
 }
 
 TEST_F(SummaryStatusCountsTest, AnEmptyDatabaseCountsNothingAndShowsNoDates)
 {
-    CSummaryStatusCounts counts(app);
+    CSummaryStatusCounts counts(app, summary);
     ASSERT_TRUE(counts.CountNoctals());
     ASSERT_TRUE(counts.CountNoctalsInLeak());
     EXPECT_EQ(counts.GetActiveCount(), 0);
@@ -51,12 +51,12 @@ TEST_F(SummaryStatusCountsTest, AnEmptyDatabaseCountsNothingAndShowsNoDates)
 TEST_F(SummaryStatusCountsTest, AMissingDatabaseKeepsTheCountsAndTheLists)
 {
     AddLogger(QStringLiteral("00000001 (a)"), QStringLiteral("L1"));
-    CSummaryStatusCounts counts(app);
+    CSummaryStatusCounts counts(app, summary);
     ASSERT_TRUE(counts.CountNoctals());
     app.GetSettings().SetDatabaseName(copy.PathOf(QStringLiteral("gone.mdb")));
     EXPECT_FALSE(counts.CountNoctals());
     EXPECT_EQ(counts.GetActiveCount(), 1);
-    EXPECT_EQ(app.m_RegisteredSerials, QStringList({"00000001 (a)"}));
+    EXPECT_EQ(summary.m_RegisteredSerials, QStringList({"00000001 (a)"}));
     EXPECT_FALSE(QFile::exists(copy.PathOf(QStringLiteral("gone.mdb"))));
 }
 
@@ -91,7 +91,7 @@ TEST_F(SummaryStatusCountsTest, JudgesEachLoggerByItsNewestDayAndItsSetting)
     // A logger without history is not in leak.
     AddLogger(QStringLiteral("00000006 (a)"));
 
-    CSummaryStatusCounts counts(app);
+    CSummaryStatusCounts counts(app, summary);
     ASSERT_TRUE(counts.CountNoctals());
     ASSERT_TRUE(counts.CountNoctalsInLeak());
     EXPECT_EQ(counts.GetLeakCount(), expected);
@@ -111,7 +111,7 @@ TEST_F(SummaryStatusCountsTest, KeepsTheNewestAndOldestDayOfTheLoggersInLeak)
     AddLogger(QStringLiteral("00000004 (a)"));
     AddDay(QStringLiteral("00000004 (a)"), QStringLiteral("2024-05-13 06:30:00"), QStringLiteral("No Leak"));
 
-    CSummaryStatusCounts counts(app);
+    CSummaryStatusCounts counts(app, summary);
     ASSERT_TRUE(counts.CountNoctals());
     ASSERT_TRUE(counts.CountNoctalsInLeak());
     EXPECT_EQ(counts.GetLeakCount(), 3);
@@ -153,7 +153,7 @@ TEST_F(SummaryStatusCountsTest, CountsTheLoggersInLeakThatTheRecountListsInLeak)
                                                    QString());
     }
 
-    CSummaryStatusCounts counts(app);
+    CSummaryStatusCounts counts(app, summary);
     ASSERT_TRUE(counts.CountNoctals());
     ASSERT_TRUE(counts.CountNoctalsInLeak());
     std::unique_ptr<Recordset> inLeak;

@@ -99,7 +99,7 @@ TEST_F(DeviceAdminPagesTest, StatusButtonsOpenTheListsWithTheirTabsHighlighted)
     sheet.findChild<QPushButton*>(QStringLiteral("button1146"))->click(); // "Noctals Registrados"
     EXPECT_EQ(sheet.GetPages()->currentIndex(), 2);
     EXPECT_EQ(Administration()->currentIndex(), 1);
-    EXPECT_FALSE(app.m_SummaryOpenRegisteredList);
+    EXPECT_FALSE(sheet.GetSummaryState().m_SummaryOpenRegisteredList);
     EXPECT_FALSE(Highlighted(sheet.GetPages(), 0));
     EXPECT_TRUE(Highlighted(sheet.GetPages(), 2));
     EXPECT_TRUE(Highlighted(Administration(), 1));
@@ -157,7 +157,7 @@ TEST_F(DeviceAdminPagesTest, AModificationFromTheResultsChangesTheRowAndRefreshD
     ASSERT_EQ(ui.dialogs.size(), 1);
     EXPECT_EQ(ui.dialogs.front().inputs.value(DialogInput::SerialAlphabet).toString(), QStringLiteral("00000003 (a)"));
     EXPECT_EQ(list->topLevelItem(1)->text(5), QStringLiteral("Menor"));
-    EXPECT_EQ(app.m_SummarySearchResults.at(2 + 8 + 5), QStringLiteral("Menor"));
+    EXPECT_EQ(sheet.GetSummaryState().m_SummarySearchResults.at(2 + 8 + 5), QStringLiteral("Menor"));
     ASSERT_TRUE(refresh->isEnabled());
 
     refresh->click();
@@ -202,7 +202,7 @@ TEST_F(DeviceAdminPagesTest, StatusAndHistoryOfTheSelectedLogger)
     EXPECT_EQ(ui.dialogs.front().inputs.value(DialogInput::SerialAlphabet).toString(), QStringLiteral("00000003 (a)"));
 
     Command(page, list, 2, ID_SUMMARY_SHOW_HISTORY);
-    EXPECT_EQ(app.m_SummarySelectedSerial, QStringLiteral("00000003 (a)"));
+    EXPECT_EQ(sheet.GetSummaryState().m_SummarySelectedSerial, QStringLiteral("00000003 (a)"));
     EXPECT_EQ(Administration()->currentIndex(), 4);
     EXPECT_EQ(Administration()->currentWidget(), sheet.GetAdministrationHistoryPage());
 }

@@ -97,7 +97,7 @@ TEST_F(SensorIndexPageTest, TheStatusPageLeakButtonShowsOnlyTheLoggersInLeak)
     EXPECT_EQ(sheet.GetPages()->currentIndex(), 1);
     EXPECT_EQ(Serials(), QStringList({"00000001 (a)"}));
     EXPECT_EQ(Control<QLineEdit>("edit1168")->text(), QStringLiteral("1"));
-    EXPECT_FALSE(app.m_SummaryOpenLeakList);
+    EXPECT_FALSE(sheet.GetSummaryState().m_SummaryOpenLeakList);
     EXPECT_EQ(Control<QComboBox>("combo1119")->currentText(), QStringLiteral("Fuga"));
     EXPECT_FALSE(Control<QComboBox>("combo1119")->isEnabled());
 
@@ -146,7 +146,7 @@ TEST_F(SensorIndexPageTest, ShowHistoryNeedsAReadingAndKeepsTheSerial)
     menu = page->MakeContextMenu();
     ASSERT_TRUE(menu->Action(ID_SUMMARY_SHOW_HISTORY)->isEnabled());
     menu->Action(ID_SUMMARY_SHOW_HISTORY)->trigger();
-    EXPECT_EQ(app.m_SummarySelectedSerial, QStringLiteral("00000001 (a)"));
+    EXPECT_EQ(sheet.GetSummaryState().m_SummarySelectedSerial, QStringLiteral("00000001 (a)"));
 }
 
 TEST_F(SensorIndexPageTest, ExportsTheRowsShownToTheFileChosen)
@@ -186,7 +186,7 @@ TEST_F(SensorIndexPageTest, TheLoggerDialogsOpenOnTheSelectedRow)
     EXPECT_TRUE(values->isEnabled());
     EXPECT_EQ(values->findText(QStringLiteral("L9")), 1);
     EXPECT_TRUE(Control<QPushButton>("button1157")->isEnabled());
-    EXPECT_TRUE(app.m_RegisteredSerials.contains(QStringLiteral("00000002 (a)")));
+    EXPECT_TRUE(sheet.GetSummaryState().m_RegisteredSerials.contains(QStringLiteral("00000002 (a)")));
 
     SelectRow(2);
     sheet.GetSensorIndexPage()->MakeContextMenu()->Action(ID_SUMMARY_VIEW_LOGGER_STATUS)->trigger();

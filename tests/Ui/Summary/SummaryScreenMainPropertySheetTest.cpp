@@ -5,21 +5,23 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(SummaryScreenMainPropertySheetTest, ClosingTheSheetEmptiesTheSharedSummaryState)
+TEST(SummaryScreenMainPropertySheetTest, ANewSheetStartsWithAnEmptySummaryState)
 {
     QTemporaryDir folder;
     ApplicationState app(folder.filePath(QStringLiteral("Tavrin.conf")));
-    app.m_SummarySelectedSerial = QStringLiteral("00012345 (a)");
-    app.m_SummarySearchResults = {QStringLiteral("one")};
-    app.m_RegisteredSerials = {QStringLiteral("two")};
-    app.m_NewSerials = {QStringLiteral("three")};
     {
         CSummaryScreenMainPropertySheet sheet(QStringLiteral("Resumen Tavrin"));
         EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Resumen Tavrin"));
-        EXPECT_TRUE(app.m_NewSerials.size() == 1);
+        SummaryState& summary = sheet.GetSummaryState();
+        summary.m_SummarySelectedSerial = QStringLiteral("00012345 (a)");
+        summary.m_SummarySearchResults = {QStringLiteral("one")};
+        summary.m_RegisteredSerials = {QStringLiteral("two")};
+        summary.m_NewSerials = {QStringLiteral("three")};
     }
-    EXPECT_TRUE(app.m_SummarySelectedSerial.isEmpty());
-    EXPECT_TRUE(app.m_SummarySearchResults.isEmpty());
-    EXPECT_TRUE(app.m_RegisteredSerials.isEmpty());
-    EXPECT_TRUE(app.m_NewSerials.isEmpty());
+    CSummaryScreenMainPropertySheet sheet(QStringLiteral("Resumen Tavrin"));
+    const SummaryState& summary = sheet.GetSummaryState();
+    EXPECT_TRUE(summary.m_SummarySelectedSerial.isEmpty());
+    EXPECT_TRUE(summary.m_SummarySearchResults.isEmpty());
+    EXPECT_TRUE(summary.m_RegisteredSerials.isEmpty());
+    EXPECT_TRUE(summary.m_NewSerials.isEmpty());
 }

@@ -84,7 +84,7 @@ TEST_F(SummaryStatusPageTest, CountsTheLoggersAgainOnReturnButJudgesLeaksOnce)
     EXPECT_EQ(Edit(sheet, 1053), QStringLiteral("2"));
     EXPECT_EQ(Edit(sheet, 1056), QStringLiteral("1"));
     EXPECT_EQ(Edit(sheet, 1170), QStringLiteral("2"));
-    EXPECT_EQ(app.m_RegisteredSerials, QStringList({"00000001 (a)", "00000002 (a)"}));
+    EXPECT_EQ(sheet.GetSummaryState().m_RegisteredSerials, QStringList({"00000001 (a)", "00000002 (a)"}));
 }
 
 TEST_F(SummaryStatusPageTest, TheButtonsOpenTheirPagesAndTheFlagsAreTaken)
@@ -92,12 +92,15 @@ TEST_F(SummaryStatusPageTest, TheButtonsOpenTheirPagesAndTheFlagsAreTaken)
     CSummaryScreenMainPropertySheet sheet(QStringLiteral("Resumen Tavrin"));
     sheet.show();
     QApplication::processEvents();
+    const SummaryState& summary = sheet.GetSummaryState();
 
     for (int button : {1146, 1147, 1148}) {
         sheet.GetPages()->setCurrentIndex(0);
         Click(sheet, button);
         EXPECT_EQ(sheet.GetPages()->currentIndex(), 2) << button;
-        EXPECT_FALSE(app.m_SummaryOpenRegisteredList || app.m_SummaryOpenNewList || app.m_SummaryOpenAllList) << button;
+        EXPECT_FALSE(summary.m_SummaryOpenRegisteredList || summary.m_SummaryOpenNewList
+                     || summary.m_SummaryOpenAllList)
+            << button;
     }
     sheet.GetPages()->setCurrentIndex(0);
     Click(sheet, 1149);
