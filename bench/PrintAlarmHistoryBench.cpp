@@ -49,7 +49,7 @@ void BM_PrintAlarmHistory(benchmark::State& state)
     CTavrinDoc document(app.Services());
     CDataPane pane(app, document);
     pane.OnInitialUpdate();
-    pane.SetDisplayMode(DISPLAY_ALARM_HISTORY);
+    pane.SetDisplayMode(DisplayKind::AlarmsFolder);
 
     const QString pdf = folder.filePath(QStringLiteral("alarms.pdf"));
     for (auto _ : state) {

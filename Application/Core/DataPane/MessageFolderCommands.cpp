@@ -35,11 +35,11 @@ struct SingleDelete
 };
 
 const SingleDelete kSingleDeletes[] = {
-    {DISPLAY_SENT_MESSAGES, "OnDatapanesentmessagesClearselectedsentmessage", "DeleteSentMessagesByID (Deleted)",
+    {DisplayKind::SentFolder, "OnDatapanesentmessagesClearselectedsentmessage", "DeleteSentMessagesByID (Deleted)",
      IDS_SENT_DELETED_DETAIL, [](CTavrinDoc& document, int id) { return document.DeleteSentMessage(id); }},
-    {DISPLAY_FAILED_MESSAGES, "OnDatapanefailedRemove", "DeleteFailedMessageByID (Deleted)", IDS_SENT_DELETED_DETAIL,
+    {DisplayKind::FailedFolder, "OnDatapanefailedRemove", "DeleteFailedMessageByID (Deleted)", IDS_SENT_DELETED_DETAIL,
      [](CTavrinDoc& document, int id) { return document.DeleteFailedMessage(id); }},
-    {DISPLAY_INCOMING_MESSAGES, "OnDatapaneincomingRemoveselectedmessage", "DeleteIncomingMessageByID (Deleted)",
+    {DisplayKind::ReceivedFolder, "OnDatapaneincomingRemoveselectedmessage", "DeleteIncomingMessageByID (Deleted)",
      IDS_INCOMING_DELETED_DETAIL, [](CTavrinDoc& document, int id) { return document.DeleteIncomingMessage(id); }},
 };
 
@@ -132,7 +132,7 @@ bool MessageFolderCommands::DeleteSelectedMessage(int mode, const DataPaneRow& r
         return false;
     }
     // The detail names the row's cells in the order the list shows them.
-    const QStringList texts = row.texts.mid(0, mode == DISPLAY_INCOMING_MESSAGES ? 4 : 6);
+    const QStringList texts = row.texts.mid(0, mode == DisplayKind::ReceivedFolder ? 4 : 6);
     Services().logs.WriteActivityLog(routine, QString::fromLatin1(command->event),
                                      StringTable::Format(command->detailId, texts));
     return true;
@@ -140,8 +140,8 @@ bool MessageFolderCommands::DeleteSelectedMessage(int mode, const DataPaneRow& r
 
 bool MessageFolderCommands::ClearAllMessages(int mode)
 {
-    const bool sent = mode == DISPLAY_SENT_MESSAGES;
-    if (!sent && mode != DISPLAY_INCOMING_MESSAGES)
+    const bool sent = mode == DisplayKind::SentFolder;
+    if (!sent && mode != DisplayKind::ReceivedFolder)
         return false;
     QStringList texts;
     CoreLogs& logs = Services().logs;
@@ -203,9 +203,9 @@ bool MessageFolderCommands::CopyToClipboard(int mode, const std::vector<DataPane
 {
     text.clear();
     int messageColumn = -1;
-    if (mode == DISPLAY_UNRECOGNISED_MESSAGES || mode == DISPLAY_INCOMING_MESSAGES)
+    if (mode == DisplayKind::UnrecognisedFolder || mode == DisplayKind::ReceivedFolder)
         messageColumn = 3;
-    else if (mode == DISPLAY_SENT_MESSAGES || mode == DISPLAY_FAILED_MESSAGES)
+    else if (mode == DisplayKind::SentFolder || mode == DisplayKind::FailedFolder)
         messageColumn = 4;
     UserInterface& ui = Services().userInterface;
     if (messageColumn < 0) {

@@ -30,8 +30,8 @@ protected:
     std::vector<DataPaneRow> Fill()
     {
         std::vector<DataPaneRow> rows;
-        EXPECT_TRUE(
-            DisplayModes::Find(DISPLAY_ALARM_HISTORY)->build(*document, CUpdateHint(DISPLAY_ALARM_HISTORY), rows));
+        EXPECT_TRUE(DisplayModes::Find(DisplayKind::AlarmsFolder)
+                        ->build(*document, CUpdateHint(DisplayKind::AlarmsFolder), rows));
         return rows;
     }
 };
@@ -62,7 +62,7 @@ TEST_F(AlarmHistoryListTest, RowsShowTheEventsInIdOrderThroughTheDateAndRepeater
 TEST_F(AlarmHistoryListTest, IdsSortAsNumbersDatesByTimeAndTextsWithoutCase)
 {
     std::vector<DataPaneRow> rows = Fill();
-    const RowCompare compare = DisplayModes::Find(DISPLAY_ALARM_HISTORY)->compare;
+    const RowCompare compare = DisplayModes::Find(DisplayKind::AlarmsFolder)->compare;
     ASSERT_EQ(compare, &AlarmHistoryRows::CompareAlarmHistoryRows);
     struct Case
     {
@@ -140,7 +140,8 @@ TEST_F(AlarmHistoryListTest, AListThatCannotBeReadIsLoggedAsTheAlarmHistory)
 {
     Exec(QStringLiteral("DROP TABLE tAlarmHistory"));
     std::vector<DataPaneRow> rows;
-    EXPECT_FALSE(DisplayModes::Find(DISPLAY_ALARM_HISTORY)->build(*document, CUpdateHint(DISPLAY_ALARM_HISTORY), rows));
+    EXPECT_FALSE(
+        DisplayModes::Find(DisplayKind::AlarmsFolder)->build(*document, CUpdateHint(DisplayKind::AlarmsFolder), rows));
     EXPECT_TRUE(rows.empty());
     const QStringList failed = LinesWith(ErrorLog(), QStringLiteral("|DP|ShowAlarmHistory|"));
     ASSERT_EQ(failed.size(), 1);
