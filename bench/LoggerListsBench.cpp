@@ -46,23 +46,23 @@ void Fill(benchmark::State& state, int mode, const CUpdateHint& hint, size_t exp
 
 void BM_FillLoggerHistory(benchmark::State& state)
 {
-    CUpdateHint hint(DISPLAY_NOCTAL_HISTORY);
+    CUpdateHint hint(DisplayKind::Logger);
     hint.SetFirstText(QStringLiteral("20000000 (a)"));
     hint.SetSecondText(QStringLiteral("Sur"));
-    Fill(state, DISPLAY_NOCTAL_HISTORY, hint, kLongHistory, QStringLiteral("1"));
+    Fill(state, DisplayKind::Logger, hint, kLongHistory, QStringLiteral("1"));
     state.counters["rows"] = kLongHistory;
 }
 
 void BM_FillDatabaseSummary(benchmark::State& state)
 {
-    Fill(state, DISPLAY_AREA_REGION_SUMMARY, CUpdateHint(DISPLAY_AREA_REGION_SUMMARY), 1, QStringLiteral("2"));
+    Fill(state, DisplayKind::DatabaseRoot, CUpdateHint(DisplayKind::DatabaseRoot), 1, QStringLiteral("2"));
     state.counters["loggers"] = kLoggers + 1;
 }
 
 void BM_SortLoggerHistoryByDate(benchmark::State& state)
 {
     bench::OpenDocument open(Prefilled());
-    CUpdateHint hint(DISPLAY_NOCTAL_HISTORY);
+    CUpdateHint hint(DisplayKind::Logger);
     hint.SetFirstText(QStringLiteral("20000000 (a)"));
     hint.SetSecondText(QStringLiteral("Sur"));
     std::vector<DataPaneRow> rows;

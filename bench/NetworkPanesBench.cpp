@@ -203,7 +203,7 @@ void BM_SelectArea(benchmark::State& state)
         panes.tree->setCurrentItem(area);
         QApplication::processEvents();
     }
-    if (panes.list->GetDisplayMode() != DISPLAY_VARDEL_DATABASE_INFORMATION || panes.list->GetModel().rowCount() != 1)
+    if (panes.list->GetDisplayMode() != DisplayKind::AreaRegion || panes.list->GetModel().rowCount() != 1)
         state.SkipWithError("the area's list page was not shown");
     else
         state.counters["reports"] = panes.list->GetModel().Row(0).texts.value(1).toDouble();
@@ -231,7 +231,7 @@ void BM_GnetReportWithAreasExpanded(benchmark::State& state)
         panes.TakeRequests();
         state.ResumeTiming();
     }
-    if (panes.tree->currentItem() != shown || panes.list->GetDisplayMode() != DISPLAY_NOCTAL_HISTORY
+    if (panes.tree->currentItem() != shown || panes.list->GetDisplayMode() != DisplayKind::Logger
         || panes.list->GetModel().rowCount() <= rowsBefore)
         state.SkipWithError("the shown logger did not stay shown with its new rows");
     state.counters["loggers_shown"] = kAreas * kLoggersPerArea;

@@ -41,7 +41,7 @@ void BM_PrintAlarmHistory(benchmark::State& state)
     bench::OpenDocument open(prefilled);
     CDataPane pane(open.app, *open.document);
     pane.OnInitialUpdate();
-    pane.SetDisplayMode(DISPLAY_ALARM_HISTORY);
+    pane.SetDisplayMode(DisplayKind::AlarmsFolder);
 
     const QString pdf = prefilled.FilePath(QStringLiteral("alarms.pdf"));
     for (auto _ : state) {

@@ -37,7 +37,7 @@ void BM_FillReceivedMessages(benchmark::State& state)
     size_t rows = 0;
     for (auto _ : state) {
         std::vector<DataPaneRow> list;
-        MessageFolderRows::ShowIncomingMessages(*open.document, CUpdateHint(DISPLAY_INCOMING_MESSAGES), list);
+        MessageFolderRows::ShowIncomingMessages(*open.document, CUpdateHint(DisplayKind::ReceivedFolder), list);
         rows = list.size();
     }
     if (rows != kMessages)
@@ -48,7 +48,7 @@ void BM_SortReceivedMessagesByDate(benchmark::State& state)
 {
     bench::OpenDocument open(Prefilled());
     std::vector<DataPaneRow> list;
-    MessageFolderRows::ShowIncomingMessages(*open.document, CUpdateHint(DISPLAY_INCOMING_MESSAGES), list);
+    MessageFolderRows::ShowIncomingMessages(*open.document, CUpdateHint(DisplayKind::ReceivedFolder), list);
     if (list.size() != kMessages) {
         state.SkipWithError("not every message was listed");
         return;

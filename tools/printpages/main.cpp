@@ -86,12 +86,12 @@ int main(int argc, char** argv)
     CGraphPane graph(state, document);
 
     bool printed = true;
-    Show(document, list, DISPLAY_NOCTAL_HISTORY, serialAlphabet, areaRegion);
+    Show(document, list, DisplayKind::Logger, serialAlphabet, areaRegion);
     printed &= PrintTo(list, output.filePath(QStringLiteral("history.pdf")));
     printed &= PrintTo(graph, output.filePath(QStringLiteral("graph.pdf")));
-    Show(document, list, DISPLAY_ALARM_HISTORY);
+    Show(document, list, DisplayKind::AlarmsFolder);
     printed &= PrintTo(list, output.filePath(QStringLiteral("alarms.pdf")));
-    Show(document, list, DISPLAY_AREA_REGION_SUMMARY);
+    Show(document, list, DisplayKind::DatabaseRoot);
     printed &= PrintTo(list, output.filePath(QStringLiteral("leak.pdf")));
     state.SetUserInterface(nullptr);
     return printed ? 0 : 1;

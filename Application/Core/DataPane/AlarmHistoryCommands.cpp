@@ -41,6 +41,5 @@ bool AlarmHistoryCommands::OnDatapanealarmhistoryDeleteselectedalarmhistory(cons
         StringTable::Format(IDS_ALARM_DELETED_DETAIL,
                             {cells.value(0), cells.value(1), cells.value(2), cells.value(4), cells.value(5),
                              cells.value(6), cells.value(7), cells.value(8)}));
-    m_Document.UpdateAlarmViews();
     return true;
 }

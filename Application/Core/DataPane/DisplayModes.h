@@ -2,9 +2,11 @@
 // The data pane's display modes: for each, its columns (title, where its
 // width is kept, alignment), whether several rows may be selected, how rows
 // sort on a column click, which popup of menu 161 it shows and the routine
-// that reads its rows. The display mode is the kind of the HINT_SHOW hint.
+// that reads its rows. A display mode is the display kind of the HINT_SHOW
+// hint that asked for it (DisplayKind in ViewHints.h).
 
 #include "Core/DataPane/DataPaneRow.h"
+#include "Core/Document/ViewHints.h"
 
 #include <QList>
 #include <QString>
@@ -15,21 +17,6 @@
 class CRegistrySettings;
 class CTavrinDoc;
 class CUpdateHint;
-
-enum DisplayMode : int {
-    DISPLAY_LOCATION_HISTORY = 0,
-    DISPLAY_DMA_INFORMATION = 1,
-    DISPLAY_UNRECOGNISED_MESSAGES = 2,
-    DISPLAY_SENT_MESSAGES = 5,
-    DISPLAY_FAILED_MESSAGES = 7,
-    DISPLAY_AREA_REGION_SUMMARY = 9,
-    DISPLAY_VARDEL_DATABASE_INFORMATION = 10,
-    DISPLAY_NOCTAL_HISTORY = 11,
-    DISPLAY_NONE = 13,
-    DISPLAY_INCOMING_MESSAGES = 14,
-    DISPLAY_REPEATER_CONFIGURATIONS = 15,
-    DISPLAY_ALARM_HISTORY = 16,
-};
 
 struct DataPaneColumn
 {
@@ -76,7 +63,7 @@ struct SortState
     bool ascending = true;
     int column = 0;
     int lastColumn = 0;
-    int lastMode = DISPLAY_NONE;
+    int lastMode = DisplayKind::Nothing;
 
     // The toggle rule, then column becomes the one sorted.
     void UpdateSortOrder(int clicked, int mode);

@@ -1,8 +1,6 @@
 #include "Core/DataPane/LoggerListCommands.h"
 
 #include "Core/DataPane/LoggerListRows.h"
-#include "Core/Database/LeakStateRecount.h"
-#include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Rules/PipeSensitivity.h"
@@ -140,6 +138,8 @@ bool LoggerListCommands::OnLocationcommandsRemove(const DataPaneRow& row)
     if (services.userInterface.Ask(StringTable::Text(IDS_ARE_YOU_SURE), UserInterface::Icon::Question)
         != UserInterface::Answer::Yes)
         return false;
+    // The graph pane redraws the location's graph without the event.
+    const CTavrinDoc::HintBatch batch(m_Document, m_pPane);
     if (!m_Document.DeleteEvent(EventIdOf(row))) {
         const QString reason = m_Document.GetLastErrorText();
         services.userInterface.ShowTimedNotice(StringTable::Format(IDS_EVENT_DELETE_FAILED_NOTICE, {reason}), 5,
@@ -148,8 +148,6 @@ bool LoggerListCommands::OnLocationcommandsRemove(const DataPaneRow& row)
                                     QStringLiteral("Failed to delete history event"), reason);
         return false;
     }
-    // The graph pane redraws the location's graph without the event.
-    m_Document.UpdateAllViews(m_pPane, HINT_GRAPH_REDRAW);
     return true;
 }
 
@@ -161,6 +159,8 @@ bool LoggerListCommands::OnDatapanenoctalDeleteselecteddatareport(const DataPane
     const QString routine = QStringLiteral("OnDatapanenoctalDeleteselecteddatareport");
     const CoreServices& services = Services();
     const int eventId = static_cast<int>(record->m_EventID);
+    // The loggers' lists are told once, after the leak state is recounted.
+    const CTavrinDoc::HintBatch batch(m_Document);
     QString description;
     m_Document.LogNoctalHistoryEventDeletion(eventId, description);
     const bool deleted = m_Document.DeleteNoctalHistoryEvent(eventId);
@@ -172,14 +172,6 @@ bool LoggerListCommands::OnDatapanenoctalDeleteselecteddatareport(const DataPane
 
     // The stored leak state follows the history that is left, whether or not
     // this report went.
-    std::unique_ptr<Recordset> history;
-    if (m_Document.GetNoctalHistoryBySerialAlphabet(serialAlphabet, history) && history) {
-        CNoctalRecord logger;
-        logger.SerialAlphabet = serialAlphabet;
-        m_Document.GetNoctalBySerialAlphabet(logger);
-        UpdateLeakStateMonitorTablePlusActivityLog(services, std::move(history), serialAlphabet,
-                                                   logger.SensitivityFilter, 1, true, QString());
-    }
-    m_Document.UpdateNoctalListViews();
+    m_Document.RecountNoctalLeakState(serialAlphabet, 1);
     return deleted;
 }

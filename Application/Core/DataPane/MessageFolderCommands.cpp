@@ -30,17 +30,17 @@ struct SingleDelete
     const char* routine;
     const char* event;
     int detailId;
-    bool (CTavrinDatabase::*remove)(int);
-    void (CTavrinDoc::*tell)();
+    // Through the document, which hints the folder's views.
+    bool (*remove)(CTavrinDoc&, int);
 };
 
 const SingleDelete kSingleDeletes[] = {
-    {DISPLAY_SENT_MESSAGES, "OnDatapanesentmessagesClearselectedsentmessage", "DeleteSentMessagesByID (Deleted)",
-     IDS_SENT_DELETED_DETAIL, &CTavrinDatabase::DeleteSentMessage, &CTavrinDoc::UpdateSentMessagesViews},
-    {DISPLAY_FAILED_MESSAGES, "OnDatapanefailedRemove", "DeleteFailedMessageByID (Deleted)", IDS_SENT_DELETED_DETAIL,
-     &CTavrinDatabase::DeleteFailedMessage, &CTavrinDoc::UpdateFailedMessagesViews},
-    {DISPLAY_INCOMING_MESSAGES, "OnDatapaneincomingRemoveselectedmessage", "DeleteIncomingMessageByID (Deleted)",
-     IDS_INCOMING_DELETED_DETAIL, &CTavrinDatabase::DeleteIncomingMessage, &CTavrinDoc::UpdateIncomingMessagesViews},
+    {DisplayKind::SentFolder, "OnDatapanesentmessagesClearselectedsentmessage", "DeleteSentMessagesByID (Deleted)",
+     IDS_SENT_DELETED_DETAIL, [](CTavrinDoc& document, int id) { return document.DeleteSentMessage(id); }},
+    {DisplayKind::FailedFolder, "OnDatapanefailedRemove", "DeleteFailedMessageByID (Deleted)", IDS_SENT_DELETED_DETAIL,
+     [](CTavrinDoc& document, int id) { return document.DeleteFailedMessage(id); }},
+    {DisplayKind::ReceivedFolder, "OnDatapaneincomingRemoveselectedmessage", "DeleteIncomingMessageByID (Deleted)",
+     IDS_INCOMING_DELETED_DETAIL, [](CTavrinDoc& document, int id) { return document.DeleteIncomingMessage(id); }},
 };
 
 // The texts a clear-all logs, one a row: the whole table goes, so every row
@@ -99,6 +99,8 @@ std::vector<bool> MessageFolderCommands::OnUnrecognisedmessagesRemove(const std:
     if (selected.empty() || !AreYouSure())
         return deleted;
     CoreLogs& logs = Services().logs;
+    // The location pane recounts the unrecognised folder once.
+    const CTavrinDoc::HintBatch batch(m_Document, m_pPane);
     for (size_t i = 0; i < selected.size(); ++i) {
         const DataPaneRow& row = selected[i];
         if (m_Document.DeleteUnrecognisedMessage(IdOf(row))) {
@@ -112,9 +114,6 @@ std::vector<bool> MessageFolderCommands::OnUnrecognisedmessagesRemove(const std:
                                StringTable::Text(IDS_UNRECOGNISED_REMOVE_FAILED), m_Document.GetLastErrorText());
         }
     }
-    // The location pane recounts the unrecognised folder.
-    CUpdateHint hint(DisplayKind::MessageHandled, MT_UNRECOGNISED);
-    m_Document.UpdateAllViews(m_pPane, HINT_SHOW, &hint);
     return deleted;
 }
 
@@ -127,23 +126,22 @@ bool MessageFolderCommands::DeleteSelectedMessage(int mode, const DataPaneRow& r
     if (!command || !AreYouSure())
         return false;
     const QString routine = QString::fromLatin1(command->routine);
-    if (!(m_Document.GetDatabase().*command->remove)(IdOf(row))) {
+    if (!command->remove(m_Document, IdOf(row))) {
         Services().logs.WriteErrorLog(kModule, routine, StringTable::Text(IDS_MESSAGE_NOT_DELETED),
                                       m_Document.GetLastErrorText());
         return false;
     }
     // The detail names the row's cells in the order the list shows them.
-    const QStringList texts = row.texts.mid(0, mode == DISPLAY_INCOMING_MESSAGES ? 4 : 6);
+    const QStringList texts = row.texts.mid(0, mode == DisplayKind::ReceivedFolder ? 4 : 6);
     Services().logs.WriteActivityLog(routine, QString::fromLatin1(command->event),
                                      StringTable::Format(command->detailId, texts));
-    (m_Document.*command->tell)();
     return true;
 }
 
 bool MessageFolderCommands::ClearAllMessages(int mode)
 {
-    const bool sent = mode == DISPLAY_SENT_MESSAGES;
-    if (!sent && mode != DISPLAY_INCOMING_MESSAGES)
+    const bool sent = mode == DisplayKind::SentFolder;
+    if (!sent && mode != DisplayKind::ReceivedFolder)
         return false;
     QStringList texts;
     CoreLogs& logs = Services().logs;
@@ -168,7 +166,6 @@ bool MessageFolderCommands::ClearAllMessages(int mode)
     }
     if (!m_Document.DeleteAllIncomingMessages())
         return false;
-    m_Document.UpdateIncomingMessagesViews();
     for (const QString& text : texts)
         logs.WriteActivityLog(QStringLiteral("OnDatapaneincomingClearallincomingmessages"),
                               QStringLiteral("DeleteIncomingMessagesTable (Deleted)"), text);
@@ -187,6 +184,7 @@ bool MessageFolderCommands::OnDatapanefailedSendnow(const DataPaneRow& row)
         return false;
     services.userInterface.ShowTimedNotice(StringTable::Text(IDS_FAILED_REQUEUED), 5, UserInterface::Icon::Information);
 
+    const CTavrinDoc::HintBatch batch(m_Document, m_pPane);
     if (!m_Document.DeleteFailedMessage(IdOf(row))) {
         const QString reason = m_Document.GetLastErrorText();
         services.userInterface.ShowTimedNotice(StringTable::Format(IDS_FAILED_DELETE_FAILED_NOTICE, {reason}), 5,
@@ -194,8 +192,6 @@ bool MessageFolderCommands::OnDatapanefailedSendnow(const DataPaneRow& row)
         services.logs.WriteErrorLog(kModule, routine, StringTable::Text(IDS_MESSAGE_NOT_DELETED), reason);
         return false;
     }
-    CUpdateHint hint(DisplayKind::FailedFolder);
-    m_Document.UpdateAllViews(m_pPane, HINT_FAILED_CHANGED, &hint);
     services.logs.WriteActivityLog(
         routine, QStringLiteral("DeleteFailedMessageByID (Deleted)"),
         StringTable::Format(IDS_SENT_DELETED_DETAIL,
@@ -207,9 +203,9 @@ bool MessageFolderCommands::CopyToClipboard(int mode, const std::vector<DataPane
 {
     text.clear();
     int messageColumn = -1;
-    if (mode == DISPLAY_UNRECOGNISED_MESSAGES || mode == DISPLAY_INCOMING_MESSAGES)
+    if (mode == DisplayKind::UnrecognisedFolder || mode == DisplayKind::ReceivedFolder)
         messageColumn = 3;
-    else if (mode == DISPLAY_SENT_MESSAGES || mode == DISPLAY_FAILED_MESSAGES)
+    else if (mode == DisplayKind::SentFolder || mode == DisplayKind::FailedFolder)
         messageColumn = 4;
     UserInterface& ui = Services().userInterface;
     if (messageColumn < 0) {

@@ -103,7 +103,6 @@ bool RepeaterListCommands::OnDatapanesmsrepeaterconfigDeleteselectedconfiguratio
     if (deleted.pending)
         detail += StringTable::Format(IDS_REPEATER_DELETED_PENDING, ConfigurationTexts(pendingConfig, smsNumber));
     services.logs.WriteActivityLog(routine, QStringLiteral("DeleteRepeaterSettingsUsingSMSTel (Deleted)"), detail);
-    m_Document.UpdateRepeaterViews();
     return true;
 }
 

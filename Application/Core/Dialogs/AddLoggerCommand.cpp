@@ -72,6 +72,5 @@ AddLoggerCommand::Outcome AddLoggerCommand::Add(const LoggerFields& fields)
         return Outcome::Refused;
     }
     m_ResultLine = StringTable::Format(IDS_LOGGER_ADDED_TO, {entry.SerialAlphabet, m_AreaRegion});
-    m_Document.UpdateNoctalListViews();
     return Outcome::Added;
 }

@@ -82,6 +82,8 @@ void AreaRegionActivationForm::Finalise(const QStringList& right)
     const CoreServices& services = m_Document.GetDatabase().GetServices();
     QString done;
     QString failed;
+    // The loggers' lists are told once for the whole list.
+    const CTavrinDoc::HintBatch batch(m_Document);
     for (const QString& alphabet : right) {
         if (m_ActiveListed) {
             if (m_Document.SetNoctalInactive(alphabet))
@@ -112,7 +114,6 @@ void AreaRegionActivationForm::Finalise(const QStringList& right)
     if (!failed.isEmpty())
         services.userInterface.ShowTimedNotice(StringTable::Format(IDS_ACTIVITY_NOT_CHANGED, {failed}), 5,
                                                UserInterface::Icon::Warning);
-    m_Document.UpdateNoctalListViews();
 }
 
 bool AreaRegionActivationForm::MayClose(int rightCount) const

@@ -37,6 +37,8 @@ NewAreaOutcome AddNewArea(CTavrinDoc& document, const QString& name)
         return {true, false};
     }
     bool available = false;
+    // The new area/region and the default one beside it are told once.
+    const CTavrinDoc::HintBatch batch(document);
     const bool checked = document.IsAreaRegionAvailable(name, available);
     if (checked && available) {
         ShowTimedWarning(ui, IDS_AREA_NOT_CREATED);
@@ -48,7 +50,6 @@ NewAreaOutcome AddNewArea(CTavrinDoc& document, const QString& name)
     } else {
         ShowTimedWarning(ui, IDS_AREA_NOT_CREATED);
     }
-    document.UpdateAreaRegionViews();
     return {true, true};
 }
 
@@ -74,8 +75,6 @@ bool Rename(CTavrinDoc& document, const QString& selected, const QString& newNam
     else
         text = StringTable::Format(IDS_AREA_RENAME_NOT_DONE, {selected});
     ui.ShowTimedNotice(text, 5, UserInterface::Icon::Information);
-    if (renamed)
-        document.UpdateAreaRegionViews();
     return renamed;
 }
 

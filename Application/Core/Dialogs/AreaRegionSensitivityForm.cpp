@@ -40,7 +40,6 @@ AreaRegionSensitivityForm::Outcome AreaRegionSensitivityForm::Submit(const QStri
             services.logs.WriteActivityLog(
                 QStringLiteral("CChangeAreaRegionLoggersPipeSensitivity::OnOK()"),
                 QStringLiteral("GetandUpdateAreaRegionLoggersPipeSensitivityActivityStatusDependent"), log);
-            m_Document.UpdateNoctalListViews();
         }
         return Outcome::Close;
     }

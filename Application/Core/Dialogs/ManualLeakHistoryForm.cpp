@@ -77,6 +77,8 @@ ManualLeakHistoryForm::Outcome ManualLeakHistoryForm::Confirm(const QString& cod
     m_Entry.DaySpread[0] = spread;
     m_Entry.DayLeakState[0] = level - spread >= kManualLeakDifference ? QStringLiteral("L") : QStringLiteral("N");
 
+    // The loggers' lists are told once the day is stored and recounted.
+    const CTavrinDoc::HintBatch batch(m_Document);
     const auto tell = [&](int id, UserInterface::Icon icon) {
         services.userInterface.ShowTimedNotice(StringTable::Format(id, {m_Entry.SerialAlphabet}), 5, icon);
     };
@@ -94,7 +96,6 @@ ManualLeakHistoryForm::Outcome ManualLeakHistoryForm::Confirm(const QString& cod
         tell(IDS_HISTORY_DAY_NOT_OVERWRITTEN, UserInterface::Icon::Warning);
     }
     CheckDay(m_Date);
-    m_Document.UpdateNoctalListViews();
     return Outcome::Done;
 }
 

@@ -147,6 +147,8 @@ bool ModifyLoggerForm::Save(const LoggerFields& fields)
                                          ShownDate(services, installed), fields.repeaterNumber, fields.activityStatus,
                                          DescribeSensitivity(entry.SensitivityFilter)});
 
+    // The loggers' lists are told once the leak state is recounted.
+    const CTavrinDoc::HintBatch batch(m_Document);
     if (m_Document.UpdateNoctalDetails(entry)) {
         m_ChangeText.prepend(
             StringTable::Format(IDS_AUDIT_LOGGER_KEY, {entry.Database, entry.SerialAlphabet, entry.Serial}));
@@ -156,7 +158,6 @@ bool ModifyLoggerForm::Save(const LoggerFields& fields)
         if (m_Document.GetNoctalHistoryBySerialAlphabet(entry.SerialAlphabet, history))
             UpdateLeakStateMonitorTablePlusActivityLog(services, std::move(history), entry.SerialAlphabet,
                                                        entry.SensitivityFilter, 0, true, QString());
-        m_Document.UpdateNoctalListViews();
     }
     if (m_LowerCode)
         services.settings.SetEnablePipeSensitivityChanges(true);

@@ -27,7 +27,6 @@ QString MoveLoggerCommand::Move(const QString& destination, bool withoutData)
     if (!withoutData) {
         if (!m_Document.MoveNoctalToAreaRegion(m_SerialAlphabet, m_AreaRegion, destination))
             return {};
-        m_Document.UpdateAreaRegionViews();
         return destination;
     }
 
@@ -51,6 +50,5 @@ QString MoveLoggerCommand::Move(const QString& destination, bool withoutData)
     }
     services.userInterface.ShowTimedNotice(StringTable::Format(IDS_LOGGER_ADDED_TO, {entry.Serial, destination}), 5,
                                            UserInterface::Icon::Information);
-    m_Document.UpdateAreaRegionViews();
     return destination;
 }

@@ -67,5 +67,4 @@ void NoctalStatusForm::SaveNotes(const QString& notes)
                                                        {m_Record.Database, m_Record.SerialAlphabet, m_Record.Serial,
                                                         m_Record.AdditionalInformation, notes}));
     m_Record.AdditionalInformation = notes;
-    m_Document.UpdateNoctalListViews();
 }

@@ -1,6 +1,8 @@
 #include "Core/Document/TavrinDoc.h"
 
 #include "Core/Database/DatabaseFileCopy.h"
+#include "Core/Database/LeakStateRecount.h"
+#include "Core/Database/NoctalRecord.h"
 #include "Core/Database/Recordset.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Reports/GnetReport.h"
@@ -20,6 +22,8 @@
 #include "Core/Shell/UserInterface.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -274,8 +278,62 @@ void CTavrinDoc::OnFileSaveAs()
 // View hints
 // ---------------------------------------------------------------------------
 
+namespace {
+
+bool SameHintObject(const CUpdateHint& a, const CUpdateHint& b)
+{
+    const auto sameLoggers = [](const QList<HintedLogger>& x, const QList<HintedLogger>& y) {
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const HintedLogger& l, const HintedLogger& r) {
+            return l.serialAlphabet == r.serialAlphabet && l.areaRegion == r.areaRegion;
+        });
+    };
+    return a.GetKind() == b.GetKind() && a.GetAction() == b.GetAction() && a.GetFirstText() == b.GetFirstText()
+        && a.GetSecondText() == b.GetSecondText() && a.GetThirdText() == b.GetThirdText()
+        && a.GetHistogramId() == b.GetHistogramId() && sameLoggers(a.GetLoggers(), b.GetLoggers());
+}
+
+} // namespace
+
+CTavrinDoc::HintBatch::HintBatch(CTavrinDoc& document, QObject* sender)
+    : m_Document(document)
+{
+    if (m_Document.m_HintBatchDepth++ == 0)
+        m_Document.m_pBatchSender = sender;
+}
+
+CTavrinDoc::HintBatch::~HintBatch()
+{
+    m_Document.CloseHintBatch();
+}
+
+void CTavrinDoc::CloseHintBatch()
+{
+    if (--m_HintBatchDepth > 0)
+        return;
+    std::vector<HeldHint> batched;
+    batched.swap(m_BatchedHints);
+    QObject* const sender = m_pBatchSender;
+    m_pBatchSender = nullptr;
+    for (HeldHint& hint : batched)
+        UpdateAllViews(hint.sender ? hint.sender : sender, hint.hint, hint.hasObject ? &hint.object : nullptr);
+}
+
 void CTavrinDoc::UpdateAllViews(QObject* sender, int hint, CUpdateHint* hintObject)
 {
+    if (m_HintBatchDepth > 0) {
+        for (const HeldHint& held : m_BatchedHints)
+            if (held.sender == sender && held.hint == hint && held.hasObject == (hintObject != nullptr)
+                && (!hintObject || SameHintObject(held.object, *hintObject)))
+                return;
+        HeldHint held;
+        held.sender = sender;
+        held.hint = hint;
+        held.hasObject = hintObject != nullptr;
+        if (hintObject)
+            held.object = *hintObject;
+        m_BatchedHints.push_back(std::move(held));
+        return;
+    }
     if (m_bHoldViews) {
         HeldHint held;
         held.sender = sender;
@@ -354,6 +412,17 @@ void CTavrinDoc::UpdateNoctalListViews(const QList<HintedLogger>& loggers)
 void CTavrinDoc::UpdateAlarmViews()
 {
     Broadcast(HINT_ALARMS_CHANGED, DisplayKind::AlarmsFolder);
+}
+
+void CTavrinDoc::UpdateUnrecognisedFolderViews()
+{
+    CUpdateHint hintObject(DisplayKind::MessageHandled, MT_UNRECOGNISED);
+    UpdateAllViews(nullptr, HINT_SHOW, &hintObject);
+}
+
+void CTavrinDoc::UpdateGraphViews()
+{
+    UpdateAllViews(nullptr, HINT_GRAPH_REDRAW);
 }
 
 void CTavrinDoc::NotifyMessageReceived(int type, const QString& serial, const QString& sender)
@@ -456,6 +525,19 @@ bool CTavrinDoc::DeleteNoctalAlarmHistory(const QString& serialAlphabet)
     return deleted;
 }
 
+void CTavrinDoc::RecountNoctalLeakState(const QString& serialAlphabet, int callerIndex)
+{
+    std::unique_ptr<Recordset> history;
+    if (m_Database.GetNoctalHistoryBySerialAlphabet(serialAlphabet, history) && history) {
+        CNoctalRecord logger;
+        logger.SerialAlphabet = serialAlphabet;
+        m_Database.GetNoctalBySerialAlphabet(logger);
+        UpdateLeakStateMonitorTablePlusActivityLog(Services(), std::move(history), serialAlphabet,
+                                                   logger.SensitivityFilter, callerIndex, true, QString());
+    }
+    UpdateNoctalListViews();
+}
+
 bool CTavrinDoc::DeleteAllAlarmHistory()
 {
     return BroadcastIf(m_Database.DeleteAllAlarmHistory(), HINT_ALARMS_CHANGED);
@@ -508,8 +590,12 @@ void CTavrinDoc::AddMissingEngineeringInfo(const QString& serial, const QString&
 
 bool CTavrinDoc::DeleteRepeaterSettingsUsingSMSTel(const QString& smsNumber, int selector)
 {
-    if (selector != TVDB_GENERAL_CURRENT)
-        return m_Database.DeleteRepeaterSettingsUsingSMSTel(smsNumber, selector);
+    if (selector != TVDB_GENERAL_CURRENT) {
+        if (!m_Database.DeleteRepeaterSettingsUsingSMSTel(smsNumber, selector))
+            return false;
+        UpdateRepeaterViews();
+        return true;
+    }
     RepeaterRowsDeleted deleted;
     return DeleteRepeater(smsNumber, false, deleted);
 }
@@ -530,5 +616,6 @@ bool CTavrinDoc::DeleteRepeater(const QString& smsNumber, bool withPending, Repe
                                          smsNumber);
     else
         ShowNotice(StringTable::Text(IDS_ALARM_CONFIG_NOT_DELETED), UserInterface::Icon::Warning);
+    UpdateRepeaterViews();
     return true;
 }

@@ -16,12 +16,25 @@
 // A document operation that takes the arguments of the database operation
 // of the same name, in the same order, runs it on the document's database
 // and returns its result unchanged. It sends no view hint; the database's
-// last error stays readable through GetLastErrorText.
+// last error stays readable through GetLastErrorText. Reads, and the writes
+// listed as sending no hint, are forwarded so.
 #define TAVRIN_DOC_FORWARD(Operation)                                                                                  \
     template <typename... Args>                                                                                        \
     decltype(auto) Operation(Args&&... args)                                                                           \
     {                                                                                                                  \
         return m_Database.Operation(std::forward<Args>(args)...);                                                      \
+    }
+
+// A document write forwarded as above that, once it succeeded, sends the
+// views one hint through Tell, one of the document's Update...Views.
+#define TAVRIN_DOC_FORWARD_HINTED(Operation, Tell)                                                                     \
+    template <typename... Args>                                                                                        \
+    bool Operation(Args&&... args)                                                                                     \
+    {                                                                                                                  \
+        if (!m_Database.Operation(std::forward<Args>(args)...))                                                        \
+            return false;                                                                                              \
+        this->Tell();                                                                                                  \
+        return true;                                                                                                   \
     }
 
 class CGnetReport;
@@ -88,9 +101,36 @@ public:
     // ---------------------------------------------------------------------
     // View hints
     // ---------------------------------------------------------------------
+    // The rule at this door: a write through the document that changes what
+    // a pane shows sends its hint itself, once, when it succeeded; its
+    // callers send none. The writes that send no hint are forwarded with
+    // TAVRIN_DOC_FORWARD and listed below with the reason. A command whose
+    // own pane redraws itself after it writes through GetDatabase(), which
+    // never hints. The calls below are left for what no document write
+    // does: the item the operator picked (HINT_SHOW), a dialog or an import
+    // that wrote on a connection of its own, a list filter or date form
+    // changed, the start-up.
+    //
     // Calls every view synchronously; sender (may be null) is the view that
     // caused the change, which views may ignore.
     void UpdateAllViews(QObject* sender, int hint, CUpdateHint* hintObject = nullptr);
+
+    // While a batch is open, the hints of the document's writes wait, and
+    // each different one goes out once when the batch closes: a command that
+    // writes many rows (a loop over loggers) refills the panes once, after
+    // its last write, and not at all when none of its writes succeeded.
+    // A pane that opens one names itself as the hints' sender.
+    class HintBatch
+    {
+    public:
+        explicit HintBatch(CTavrinDoc& document, QObject* sender = nullptr);
+        ~HintBatch();
+        HintBatch(const HintBatch&) = delete;
+        HintBatch& operator=(const HintBatch&) = delete;
+
+    private:
+        CTavrinDoc& m_Document;
+    };
     // While a received report is stored as one whole, the views hear of it
     // only once it is committed: held hints are delivered in order, or
     // dropped when the report was not stored.
@@ -106,6 +146,11 @@ public:
     // rows for, empty for any logger.
     void UpdateNoctalListViews(const QList<HintedLogger>& loggers = {});
     void UpdateAlarmViews();
+
+    // HINT_SHOW of a handled unrecognised message: the unrecognised folder.
+    void UpdateUnrecognisedFolderViews();
+    // The graph pane redraws what it shows.
+    void UpdateGraphViews();
 
     // After a received message was stored: HINT_SHOW with kind 4 and the
     // message type; for install requests and data reports also the unit's
@@ -141,6 +186,11 @@ public:
     bool AddSendraReport(const CSendraReport& report);
     bool AddUnrecognisedMessage(const CUnrecognisedReport* message);
     bool DeleteNoctalAlarmHistory(const QString& serialAlphabet);
+    // Brings a logger's leak-state row in line with its history under its
+    // own pipe-sensitivity setting (UpdateLeakStateMonitorTablePlusActivityLog
+    // with callerIndex); the loggers' lists follow whatever the recount found,
+    // also when the history could not be read.
+    void RecountNoctalLeakState(const QString& serialAlphabet, int callerIndex);
 
     // ---------------------------------------------------------------------
     // Operations that combine several database operations
@@ -153,6 +203,7 @@ public:
     // Deletes the current (TVDB_GENERAL_CURRENT) or pending configuration of
     // a repeater number; with the current one, also the repeater's
     // engineering and alarm rows. The result is that of the first delete.
+    // Both deletions hint the repeater views once they succeeded.
     bool DeleteRepeaterSettingsUsingSMSTel(const QString& smsNumber, int selector);
     // Deletes a repeater's current configuration with its engineering and
     // alarm rows and, when asked, its pending configuration, all or nothing;
@@ -161,92 +212,83 @@ public:
     bool DeleteRepeater(const QString& smsNumber, bool withPending, RepeaterRowsDeleted& deleted);
 
     // ---------------------------------------------------------------------
-    // Database operations passed on unchanged
+    // Database writes that hint once after they succeeded
     // ---------------------------------------------------------------------
-    // Counts and the host PC's SIM number
+    // SMS message tables
+    TAVRIN_DOC_FORWARD_HINTED(DeleteSentMessage, UpdateSentMessagesViews)
+    TAVRIN_DOC_FORWARD_HINTED(DeleteFailedMessage, UpdateFailedMessagesViews)
+    TAVRIN_DOC_FORWARD_HINTED(DeleteIncomingMessage, UpdateIncomingMessagesViews)
+    TAVRIN_DOC_FORWARD_HINTED(DeleteAllIncomingMessages, UpdateIncomingMessagesViews)
+    // HINT_SHOW of a handled unrecognised message: the location pane
+    // recounts the folder.
+    TAVRIN_DOC_FORWARD_HINTED(DeleteUnrecognisedMessage, UpdateUnrecognisedFolderViews)
+
+    // Unit leak history: the graph pane redraws the location's graph.
+    TAVRIN_DOC_FORWARD_HINTED(DeleteEvent, UpdateGraphViews)
+
+    // Alarm history
+    TAVRIN_DOC_FORWARD_HINTED(DeleteAlarmHistoryByID, UpdateAlarmViews)
+
+    // Loggers and their history: the loggers' lists and items
+    TAVRIN_DOC_FORWARD_HINTED(AddNoctal, UpdateNoctalListViews)
+    TAVRIN_DOC_FORWARD_HINTED(AddNoctalHistory, UpdateNoctalListViews)
+    TAVRIN_DOC_FORWARD_HINTED(UpdateNoctalDetails, UpdateNoctalListViews)
+    TAVRIN_DOC_FORWARD_HINTED(UpdateNoctalNotes, UpdateNoctalListViews)
+    TAVRIN_DOC_FORWARD_HINTED(UpdateNoctalHistoryOnDate, UpdateNoctalListViews)
+    TAVRIN_DOC_FORWARD_HINTED(DeleteNoctalHistoryEvent, UpdateNoctalListViews)
+    TAVRIN_DOC_FORWARD_HINTED(SetNoctalActive, UpdateNoctalListViews)
+    TAVRIN_DOC_FORWARD_HINTED(SetNoctalInactive, UpdateNoctalListViews)
+    TAVRIN_DOC_FORWARD_HINTED(SetAreaRegionSensitivity, UpdateNoctalListViews)
+
+    // Areas/regions: the expanded areas/regions of the tree
+    TAVRIN_DOC_FORWARD_HINTED(AddAreaRegion, UpdateAreaRegionViews)
+    TAVRIN_DOC_FORWARD_HINTED(RenameAreaRegion, UpdateAreaRegionViews)
+    TAVRIN_DOC_FORWARD_HINTED(MoveNoctalToAreaRegion, UpdateAreaRegionViews)
+    TAVRIN_DOC_FORWARD_HINTED(MoveNoctalWithoutData, UpdateAreaRegionViews)
+
+    // ---------------------------------------------------------------------
+    // Database operations passed on unchanged: reads, and the writes that
+    // send no hint, each group with its reason
+    // ---------------------------------------------------------------------
+    // Reads
     TAVRIN_DOC_FORWARD(GetRecordCount)
     TAVRIN_DOC_FORWARD(GetTableRecordCount)
     TAVRIN_DOC_FORWARD(GetHostPCSIMNumber)
     TAVRIN_DOC_FORWARD(GetNoctalHistoryCount)
-
-    // Units
-    TAVRIN_DOC_FORWARD(InstallNewUnit)
-    TAVRIN_DOC_FORWARD(UpdateUnitConfiguration)
-    TAVRIN_DOC_FORWARD(AddReport)
     TAVRIN_DOC_FORWARD(GetUnitCountInDMA)
     TAVRIN_DOC_FORWARD(GetUnitDetails)
-    TAVRIN_DOC_FORWARD(UpdateLocationNotes)
     TAVRIN_DOC_FORWARD(GetLocationNotes)
     TAVRIN_DOC_FORWARD(GetLocationFromSerial)
     TAVRIN_DOC_FORWARD(GetLocationFromSIM)
     TAVRIN_DOC_FORWARD(FindActiveUnitBySerial)
     TAVRIN_DOC_FORWARD(FindActiveUnitBySIM)
     TAVRIN_DOC_FORWARD(GetUserFields)
-    TAVRIN_DOC_FORWARD(UpdateUserField)
-    TAVRIN_DOC_FORWARD(SetUnitDormant)
-    TAVRIN_DOC_FORWARD(SetUnitActive)
     TAVRIN_DOC_FORWARD(GetLocationBySerial)
     TAVRIN_DOC_FORWARD(GetLocationBySIM)
     TAVRIN_DOC_FORWARD(HasReportedRecently)
     TAVRIN_DOC_FORWARD(IsReportingLocked)
     TAVRIN_DOC_FORWARD(GetLocationSIM)
-    TAVRIN_DOC_FORWARD(LockUnitReporting)
-    TAVRIN_DOC_FORWARD(FreeUnitReporting)
-    TAVRIN_DOC_FORWARD(RemoveUnit)
-    TAVRIN_DOC_FORWARD(ReplaceUnit)
-    TAVRIN_DOC_FORWARD(DeleteUnit)
-
-    // Unit leak history and histograms
     TAVRIN_DOC_FORWARD(GetLocationHistory)
     TAVRIN_DOC_FORWARD(GetHistoryCountInDMA)
-    TAVRIN_DOC_FORWARD(MarkLeakRepaired)
-    TAVRIN_DOC_FORWARD(MarkAsLeak)
     TAVRIN_DOC_FORWARD(GetEventNotes)
-    TAVRIN_DOC_FORWARD(UpdateEventNotes)
-    TAVRIN_DOC_FORWARD(DeleteEvent)
-    TAVRIN_DOC_FORWARD(ClearEventNotes)
-    TAVRIN_DOC_FORWARD(AddHistogram)
     TAVRIN_DOC_FORWARD(GetFilteredLocations)
     TAVRIN_DOC_FORWARD(GetLocationHistograms)
     TAVRIN_DOC_FORWARD(GetHistogram)
-
-    // SMS message tables
     TAVRIN_DOC_FORWARD(GetUnrecognisedMessages)
-    TAVRIN_DOC_FORWARD(DeleteUnrecognisedMessage)
-    TAVRIN_DOC_FORWARD(AddSentMessage)
     TAVRIN_DOC_FORWARD(GetSentMessages)
-    TAVRIN_DOC_FORWARD(DeleteSentMessage)
     TAVRIN_DOC_FORWARD(GetSentMessageSIMs)
-    TAVRIN_DOC_FORWARD(DeleteOutgoingMessage)
     TAVRIN_DOC_FORWARD(GetQueuedConfigMessage)
-    TAVRIN_DOC_FORWARD(ReplaceQueuedConfigMessage)
     TAVRIN_DOC_FORWARD(GetLocationOutgoingMessages)
-    TAVRIN_DOC_FORWARD(DeleteLocationOutgoingMessagesLike)
     TAVRIN_DOC_FORWARD(GetQueuedLockFreeMessage)
-    TAVRIN_DOC_FORWARD(AddFailedMessage)
     TAVRIN_DOC_FORWARD(GetFailedMessages)
-    TAVRIN_DOC_FORWARD(DeleteFailedMessage)
     TAVRIN_DOC_FORWARD(GetIncomingMessages)
-    TAVRIN_DOC_FORWARD(DeleteIncomingMessage)
-    TAVRIN_DOC_FORWARD(DeleteAllIncomingMessages)
-
-    // Loggers and their history
     TAVRIN_DOC_FORWARD(GetAreaRegions)
     TAVRIN_DOC_FORWARD(GetAreaRegionNoctals)
     TAVRIN_DOC_FORWARD(GetNoctalHistory)
     TAVRIN_DOC_FORWARD(GetNewestNoctalHistory)
-    TAVRIN_DOC_FORWARD(DeleteAreaRegionNoctals)
     TAVRIN_DOC_FORWARD(FindNoctal)
-    TAVRIN_DOC_FORWARD(UpdateNoctalNotes)
-
-    // Areas/regions and logger administration
-    TAVRIN_DOC_FORWARD(DeleteAreaRegion)
-    TAVRIN_DOC_FORWARD(DeleteAreaRegionHistory)
-    TAVRIN_DOC_FORWARD(DeleteNoctalHistoryEvent)
     TAVRIN_DOC_FORWARD(LogAreaRegionDeletion)
     TAVRIN_DOC_FORWARD(LogNoctalHistoryEventDeletion)
-
-    // Logger look-ups and lists
     TAVRIN_DOC_FORWARD(GetNoctalBySerialAlphabet)
     TAVRIN_DOC_FORWARD(GetActiveAreaRegionNoctals)
     TAVRIN_DOC_FORWARD(GetNoctalHistoryBySerialAlphabet)
@@ -257,54 +299,68 @@ public:
     TAVRIN_DOC_FORWARD(GetLocationNumbers)
     TAVRIN_DOC_FORWARD(GetFilteredNoctalHistory)
     TAVRIN_DOC_FORWARD(GetRepeaterHostPCTel)
-
-    // Repeater configurations
     TAVRIN_DOC_FORWARD(GetRepeaterConfigurationBySMSTel)
     TAVRIN_DOC_FORWARD(GetRepeaterConfigurations)
-    TAVRIN_DOC_FORWARD(DeleteAreaRegionLinkedDetails)
     TAVRIN_DOC_FORWARD(GetRepeaterSerialByTel)
     TAVRIN_DOC_FORWARD(GetRepeaterTelAndSerialList)
     TAVRIN_DOC_FORWARD(GetRepeaterTelBySerial)
-    TAVRIN_DOC_FORWARD(AddorUpdateSendraSMSConfigTableforGNETMsg)
-
-    // Repeater engineering information
-    TAVRIN_DOC_FORWARD(AddSmsLevelReport)
-    TAVRIN_DOC_FORWARD(UpdateSMSRepeaterFWVersionStatusInfo)
-
-    // Alarm history
     TAVRIN_DOC_FORWARD(GetAlarmHistory)
-    TAVRIN_DOC_FORWARD(DeleteAlarmHistoryByID)
-
-    // Logger leak state
-    TAVRIN_DOC_FORWARD(DeleteAreaRegionLeakStateMonitor)
     TAVRIN_DOC_FORWARD(GetLoggersInLeak)
-
-    // Logger and area/region dialogs; they ask for the views' hints
-    // themselves once their whole change is done.
-    TAVRIN_DOC_FORWARD(AddNoctal)
-    TAVRIN_DOC_FORWARD(AddNoctalHistory)
-    TAVRIN_DOC_FORWARD(UpdateNoctalDetails)
-    TAVRIN_DOC_FORWARD(MoveNoctalToAreaRegion)
-    TAVRIN_DOC_FORWARD(MoveNoctalWithoutData)
     TAVRIN_DOC_FORWARD(IsNewAreaRegionNameFree)
-    TAVRIN_DOC_FORWARD(SetNoctalActive)
-    TAVRIN_DOC_FORWARD(SetNoctalInactive)
-    TAVRIN_DOC_FORWARD(SetNoctalInactiveBySerial)
-    TAVRIN_DOC_FORWARD(SetAreaRegionInactive)
     TAVRIN_DOC_FORWARD(GetLinkedNoctalDetails)
-    TAVRIN_DOC_FORWARD(AddLinkedNoctalDetails)
     TAVRIN_DOC_FORWARD(GetNoctalLastReport)
     TAVRIN_DOC_FORWARD(GetActiveAreaRegionSerials)
     TAVRIN_DOC_FORWARD(GetInactiveAreaRegionSerials)
     TAVRIN_DOC_FORWARD(GetNoctalHistoryOnDate)
-    TAVRIN_DOC_FORWARD(UpdateNoctalHistoryOnDate)
     TAVRIN_DOC_FORWARD(GetAreaRegionNoctalSensitivities)
-    TAVRIN_DOC_FORWARD(SetAreaRegionSensitivity)
     TAVRIN_DOC_FORWARD(IsAreaRegionAvailable)
     TAVRIN_DOC_FORWARD(HasAreaRegionNoctals)
-    TAVRIN_DOC_FORWARD(AddAreaRegion)
-    TAVRIN_DOC_FORWARD(RenameAreaRegion)
+
+    // Writes that send no hint.
+    // What a received message stores: the dispatcher stores it through the
+    // database as one whole and hints once for the message
+    // (NotifyMessageReceived and the folder hints).
+    TAVRIN_DOC_FORWARD(InstallNewUnit)
+    TAVRIN_DOC_FORWARD(UpdateUnitConfiguration)
+    TAVRIN_DOC_FORWARD(AddReport)
+    TAVRIN_DOC_FORWARD(LockUnitReporting)
+    TAVRIN_DOC_FORWARD(FreeUnitReporting)
+    TAVRIN_DOC_FORWARD(RemoveUnit)
+    TAVRIN_DOC_FORWARD(ReplaceUnit)
+    TAVRIN_DOC_FORWARD(AddHistogram)
+    TAVRIN_DOC_FORWARD(AddSentMessage)
+    TAVRIN_DOC_FORWARD(AddFailedMessage)
+    TAVRIN_DOC_FORWARD(AddSmsLevelReport)
+    TAVRIN_DOC_FORWARD(UpdateSMSRepeaterFWVersionStatusInfo)
+    // The location pane's unit commands: the pane redraws the unit's item
+    // and folders itself.
+    TAVRIN_DOC_FORWARD(SetUnitDormant)
+    TAVRIN_DOC_FORWARD(SetUnitActive)
+    TAVRIN_DOC_FORWARD(DeleteUnit)
+    TAVRIN_DOC_FORWARD(DeleteOutgoingMessage)
+    TAVRIN_DOC_FORWARD(SetAreaRegionInactive)
+    // Notes and marks that the pane which changed them shows at once: the
+    // list pane sets the row's picture, the unit dialog keeps its own texts.
+    TAVRIN_DOC_FORWARD(UpdateLocationNotes)
+    TAVRIN_DOC_FORWARD(UpdateUserField)
+    TAVRIN_DOC_FORWARD(MarkLeakRepaired)
+    TAVRIN_DOC_FORWARD(MarkAsLeak)
+    TAVRIN_DOC_FORWARD(UpdateEventNotes)
+    TAVRIN_DOC_FORWARD(ClearEventNotes)
+    // Shown by no pane: the queued unit configuration, the host PC's number,
+    // the row that awaits a repeater's configuration reply.
+    TAVRIN_DOC_FORWARD(ReplaceQueuedConfigMessage)
     TAVRIN_DOC_FORWARD(SetHostPCSIMNumber)
+    TAVRIN_DOC_FORWARD(AddorUpdateSendraSMSConfigTableforGNETMsg)
+    // Parts of the whole deletions and moves above, which hint for the whole.
+    TAVRIN_DOC_FORWARD(DeleteLocationOutgoingMessagesLike)
+    TAVRIN_DOC_FORWARD(DeleteAreaRegionNoctals)
+    TAVRIN_DOC_FORWARD(DeleteAreaRegion)
+    TAVRIN_DOC_FORWARD(DeleteAreaRegionHistory)
+    TAVRIN_DOC_FORWARD(DeleteAreaRegionLinkedDetails)
+    TAVRIN_DOC_FORWARD(DeleteAreaRegionLeakStateMonitor)
+    TAVRIN_DOC_FORWARD(SetNoctalInactiveBySerial)
+    TAVRIN_DOC_FORWARD(AddLinkedNoctalDetails)
 
 signals:
     void ViewsUpdated(QObject* sender, int hint, CUpdateHint* hintObject);
@@ -344,4 +400,8 @@ private:
     };
     bool m_bHoldViews = false;
     std::vector<HeldHint> m_HeldHints;
+    int m_HintBatchDepth = 0;
+    QObject* m_pBatchSender = nullptr;
+    std::vector<HeldHint> m_BatchedHints;
+    void CloseHintBatch();
 };

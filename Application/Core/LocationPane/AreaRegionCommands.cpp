@@ -50,11 +50,14 @@ QString AreaRegionCommands::Rename()
     // The default area/region stays offered beside the new name. When it was
     // shown only because the database listed no area/region, the new name
     // gets its row too, or its loggers would be under no item of the tree.
+    // The tree renames the item itself: these rows go without the
+    // document's hint.
     if (m_AreaRegion == LocationTreeRows::DefaultAreaRegion()) {
         bool listed = true;
+        CTavrinDatabase& database = m_Document.GetDatabase();
         if (m_Document.IsAreaRegionAvailable(newName, listed) && !listed)
-            m_Document.AddAreaRegion(newName);
-        m_Document.AddAreaRegion(LocationTreeRows::DefaultAreaRegion());
+            database.AddAreaRegion(newName);
+        database.AddAreaRegion(LocationTreeRows::DefaultAreaRegion());
     }
     return newName;
 }

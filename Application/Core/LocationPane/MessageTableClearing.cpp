@@ -151,13 +151,14 @@ bool MessageTableClearing::ClearTable(Table table)
         m_State.GetUserInterface().ShowNotice(reason, UserInterface::Icon::Error);
         return false;
     }
+    // The document tells the views of the emptied table.
     if (!DeleteAll(table))
         return false;
-    if (table == Table::Incoming)
-        m_Document.UpdateIncomingMessagesViews();
     const QString event = QLatin1String(command.event);
     for (const QString& line : std::as_const(lines))
         m_State.WriteActivityLog(routine, event, line);
+    // The tree's clearing has always told the sent folder a second time,
+    // once its lines are written.
     if (table == Table::Sent)
         m_Document.UpdateSentMessagesViews();
     return true;

@@ -85,7 +85,9 @@ void NoctalCommands::MakeActive()
 {
     if (!MakeCurrent())
         return;
-    if (!m_Document.SetNoctalActive(m_Logger.serialAlphabet))
+    // The tree redraws the database root itself: written without the
+    // document's hint.
+    if (!m_Document.GetDatabase().SetNoctalActive(m_Logger.serialAlphabet))
         return;
     const CoreServices& services = m_Document.GetDatabase().GetServices();
     services.logs.WriteActivityLog(QStringLiteral("OnNoctalsloggersMakeloggeractive"),
@@ -108,7 +110,9 @@ void NoctalCommands::MakeInactive()
 {
     if (!MakeCurrent())
         return;
-    if (!m_Document.SetNoctalInactive(m_Logger.serialAlphabet))
+    // The tree redraws the database root itself: written without the
+    // document's hint.
+    if (!m_Document.GetDatabase().SetNoctalInactive(m_Logger.serialAlphabet))
         return;
     const CoreServices& services = m_Document.GetDatabase().GetServices();
     const QString message = StringTable::Format(IDS_LOGGER_DEACTIVATED, {m_Logger.serialAlphabet, m_Logger.Serial()});

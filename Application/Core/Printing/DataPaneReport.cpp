@@ -47,20 +47,20 @@ CDataPaneReport::CDataPaneReport(CTavrinDoc& document, int mode, const Logger& l
 
 bool CDataPaneReport::IsPrinted(int mode)
 {
-    return mode == DISPLAY_NOCTAL_HISTORY || mode == DISPLAY_ALARM_HISTORY || mode == DISPLAY_AREA_REGION_SUMMARY;
+    return mode == DisplayKind::Logger || mode == DisplayKind::AlarmsFolder || mode == DisplayKind::DatabaseRoot;
 }
 
 bool CDataPaneReport::RunQuery(std::unique_ptr<Recordset>& rows)
 {
     bool read = false;
     switch (m_Mode) {
-    case DISPLAY_NOCTAL_HISTORY:
+    case DisplayKind::Logger:
         read = m_Document.GetNoctalHistory(m_Logger.serialAlphabet, m_Logger.serial, m_Logger.areaRegion, rows);
         break;
-    case DISPLAY_ALARM_HISTORY:
+    case DisplayKind::AlarmsFolder:
         read = m_Document.GetAlarmHistory(rows, false);
         break;
-    case DISPLAY_AREA_REGION_SUMMARY:
+    case DisplayKind::DatabaseRoot:
         read = m_Document.GetLoggersInLeak(QString(), rows);
         break;
     default:
@@ -97,7 +97,7 @@ bool CDataPaneReport::ReadRows(int& count)
     std::unique_ptr<Recordset> rows;
     if (!RunQuery(rows))
         return false;
-    if (m_Mode == DISPLAY_NOCTAL_HISTORY)
+    if (m_Mode == DisplayKind::Logger)
         m_LeakRule = LoggerListRows::NoctalLeakRule::ForLogger(m_Document, m_Logger);
     m_Rows.reserve(rows->RowCount());
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
@@ -115,9 +115,8 @@ CDataPaneReport::PageLayout CDataPaneReport::Layout(const DrawRect& printable, c
     layout.firstRow = layout.titleRow + heights.print;
     layout.footerRule = printable.bottom - 100 - 2 * heights.page;
     // Rows never reach into the footer.
-    const int limit =
-        std::min(m_Mode == DISPLAY_NOCTAL_HISTORY ? printable.bottom - kHistoryBottomStrip : printable.bottom,
-                 layout.footerRule);
+    const int limit = std::min(
+        m_Mode == DisplayKind::Logger ? printable.bottom - kHistoryBottomStrip : printable.bottom, layout.footerRule);
     const int room = limit - kRowMargin - layout.firstRow;
     layout.rowsPerPage = room <= 0 || heights.print <= 0 ? 0 : (room - 1) / heights.print + 1;
     // Nor does a row's own height.
@@ -189,7 +188,7 @@ bool CDataPaneReport::FindLoggerSetting(int& setting)
 QString CDataPaneReport::Title()
 {
     switch (m_Mode) {
-    case DISPLAY_NOCTAL_HISTORY: {
+    case DisplayKind::Logger: {
         QString title = Text(IDS_PRINT_AREA_REGION) + m_Logger.areaRegion;
         int setting = CPipeSensitivity::kDefaultSetting;
         if (FindLoggerSetting(setting))
@@ -197,9 +196,9 @@ QString CDataPaneReport::Title()
                 + CPipeSensitivity().GetSensitivityName(setting) + QStringLiteral(")");
         return title;
     }
-    case DISPLAY_ALARM_HISTORY:
+    case DisplayKind::AlarmsFolder:
         return Text(IDS_PRINT_ALARM_HISTORY);
-    case DISPLAY_AREA_REGION_SUMMARY:
+    case DisplayKind::DatabaseRoot:
         return Text(IDS_PRINT_LOGGERS_IN_LEAK);
     default:
         return {};
@@ -209,9 +208,9 @@ QString CDataPaneReport::Title()
 void CDataPaneReport::PrintPageHeader(DrawList& list, const DrawRect& printable, const PageLayout& layout)
 {
     // The serial ends where the rule ends; the title keeps clear of it.
-    const int titleEnd = m_Mode == DISPLAY_NOCTAL_HISTORY ? printable.right - 200 - kSerialRoom : printable.right - 200;
+    const int titleEnd = m_Mode == DisplayKind::Logger ? printable.right - 200 - kSerialRoom : printable.right - 200;
     list.push_back(DrawPrimitive::Cell(Title(), kPageFont, 200, layout.headerRow, titleEnd - 200));
-    if (m_Mode == DISPLAY_NOCTAL_HISTORY)
+    if (m_Mode == DisplayKind::Logger)
         list.push_back(DrawPrimitive::Text(StringTable::Format(IDS_PRINT_NOCTAL_SERIAL, {m_Logger.serial.left(8)}),
                                            kPageFont, printable.right - 200, layout.headerRow,
                                            DrawPrimitive::HAlign::Right));
@@ -235,7 +234,7 @@ void CDataPaneReport::PrintPageFooter(DrawList& list, const DrawRect& printable,
 std::vector<CDataPaneReport::Column> CDataPaneReport::Columns() const
 {
     switch (m_Mode) {
-    case DISPLAY_NOCTAL_HISTORY:
+    case DisplayKind::Logger:
         return {{200, Text(IDS_COLUMN_EVENT_ID)},
                 {600, Text(IDS_STATUS)},
                 {1000, Text(IDS_DATE)},
@@ -247,13 +246,13 @@ std::vector<CDataPaneReport::Column> CDataPaneReport::Columns() const
                 {3800, Text(IDS_REPEATER_BATTERY)},
                 {4500, Text(IDS_REPEATER_RSSI)},
                 {5200, Text(IDS_ALARM_STATE)}};
-    case DISPLAY_ALARM_HISTORY:
+    case DisplayKind::AlarmsFolder:
         return {{200, Text(IDS_COLUMN_EVENT_ID)},     {575, kN + Text(IDS_CSV_SERIAL)},
                 {1075, Text(IDS_REPEATER_IDENTITY)},  {1925, Text(IDS_REPEATER_SERIAL)},
                 {2525, Text(IDS_REPEATER_TEL)},       {3075, Text(IDS_COLUMN_DATE_TIME)},
                 {3550, Text(IDS_MESSAGE_TYPE)},       {4175, Text(IDS_COLUMN_REPEATER_ALARM)},
                 {5150, Text(IDS_COLUMN_LOGGER_ALARM)}};
-    case DISPLAY_AREA_REGION_SUMMARY:
+    case DisplayKind::DatabaseRoot:
         return {{200, kN + Text(IDS_CSV_SERIAL)},
                 {575, Text(IDS_AREA_REGION)},
                 {1150, Text(IDS_PRINT_DAYS_IN_LEAK)},
@@ -270,11 +269,11 @@ std::vector<CDataPaneReport::Column> CDataPaneReport::Columns() const
 QStringList CDataPaneReport::RowTexts(const Recordset& rows, int number)
 {
     switch (m_Mode) {
-    case DISPLAY_NOCTAL_HISTORY:
+    case DisplayKind::Logger:
         return NoctalHistoryRow(rows, number);
-    case DISPLAY_ALARM_HISTORY:
+    case DisplayKind::AlarmsFolder:
         return AlarmHistoryRow(rows);
-    case DISPLAY_AREA_REGION_SUMMARY:
+    case DisplayKind::DatabaseRoot:
         return LoggerInLeakRow(rows);
     default:
         return {};

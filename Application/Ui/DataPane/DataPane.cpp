@@ -138,7 +138,7 @@ void CDataPane::OnUpdate(QObject*, int hint, CUpdateHint* hintObject)
     }
     SetDisplayMode(info->mode);
     // Printing and the report deletion go on naming this logger.
-    if (info->mode == DISPLAY_NOCTAL_HISTORY)
+    if (info->mode == DisplayKind::Logger)
         m_NoctalLogger = LoggerListRows::NoctalHistoryLogger::FromHint(*hintObject);
     std::vector<DataPaneRow> rows;
     info->build(m_Document, *hintObject, rows);
@@ -227,7 +227,7 @@ CContextMenu* CDataPane::ShowContextMenu(const QPoint& globalPosition)
         return nullptr;
     m_pContextMenu = std::make_unique<CContextMenu>(info->popup, this);
     connect(m_pContextMenu.get(), &CContextMenu::Command, this, &CDataPane::OnCommand);
-    if (m_DisplayMode == DISPLAY_LOCATION_HISTORY)
+    if (m_DisplayMode == DisplayKind::UnitLocation)
         AdjustLocationHistoryPopup(*m_pContextMenu);
     m_pContextMenu->popup(globalPosition);
     return m_pContextMenu.get();
@@ -258,9 +258,9 @@ void CDataPane::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier
-        && m_DisplayMode == DISPLAY_UNRECOGNISED_MESSAGES)
+        && m_DisplayMode == DisplayKind::UnrecognisedFolder)
         OnEditCut();
-    if (m_DisplayMode == DISPLAY_LOCATION_HISTORY && event->modifiers() == Qt::NoModifier) {
+    if (m_DisplayMode == DisplayKind::UnitLocation && event->modifiers() == Qt::NoModifier) {
         const std::vector<int> positions = SelectedPositions();
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !positions.empty()
             && LoggerListRows::EventHasNotes(m_Model->Row(positions.front())))
@@ -307,15 +307,15 @@ void CDataPane::OnEditCopy()
 
 void CDataPane::OnEditCut()
 {
-    if (m_DisplayMode == DISPLAY_UNRECOGNISED_MESSAGES)
+    if (m_DisplayMode == DisplayKind::UnrecognisedFolder)
         OnUnrecognisedmessagesRemove();
-    else if (m_DisplayMode == DISPLAY_LOCATION_HISTORY)
+    else if (m_DisplayMode == DisplayKind::UnitLocation)
         OnLocationcommandsRemove();
 }
 
 void CDataPane::OnEditSelectAll()
 {
-    if (m_DisplayMode == DISPLAY_UNRECOGNISED_MESSAGES && m_Model->rowCount() > 0)
+    if (m_DisplayMode == DisplayKind::UnrecognisedFolder && m_Model->rowCount() > 0)
         selectAll();
 }
 
@@ -329,14 +329,14 @@ void CDataPane::CopyToClipboard()
 void CDataPane::OnUnrecognisedmessagesRemove()
 {
     const std::vector<int> positions = SelectedPositions();
-    if (m_DisplayMode != DISPLAY_UNRECOGNISED_MESSAGES || positions.empty())
+    if (m_DisplayMode != DisplayKind::UnrecognisedFolder || positions.empty())
         return;
     // The rows are found again by their ID once the question is answered.
     const std::vector<DataPaneRow> selected = SelectedRows();
     const std::vector<bool> deleted = m_Commands->OnUnrecognisedmessagesRemove(selected);
     for (size_t i = 0; i < selected.size(); ++i)
         if (deleted[i])
-            RemoveRowOf(DISPLAY_UNRECOGNISED_MESSAGES, selected[i]);
+            RemoveRowOf(DisplayKind::UnrecognisedFolder, selected[i]);
 }
 
 void CDataPane::RemoveRowOf(int mode, const DataPaneRow& row)
@@ -364,43 +364,43 @@ void CDataPane::DeleteFirstSelected()
 
 void CDataPane::OnDatapanesentmessagesClearselectedsentmessage()
 {
-    if (m_DisplayMode == DISPLAY_SENT_MESSAGES)
+    if (m_DisplayMode == DisplayKind::SentFolder)
         DeleteFirstSelected();
 }
 
 void CDataPane::OnDatapanefailedRemove()
 {
-    if (m_DisplayMode == DISPLAY_FAILED_MESSAGES)
+    if (m_DisplayMode == DisplayKind::FailedFolder)
         DeleteFirstSelected();
 }
 
 void CDataPane::OnDatapaneincomingRemoveselectedmessage()
 {
-    if (m_DisplayMode == DISPLAY_INCOMING_MESSAGES)
+    if (m_DisplayMode == DisplayKind::ReceivedFolder)
         DeleteFirstSelected();
 }
 
 void CDataPane::OnDatapaneSentmessagesClearAllsentmessages()
 {
     // The rows on screen stay until the folder is shown again.
-    if (m_DisplayMode == DISPLAY_SENT_MESSAGES)
-        m_Commands->ClearAllMessages(DISPLAY_SENT_MESSAGES);
+    if (m_DisplayMode == DisplayKind::SentFolder)
+        m_Commands->ClearAllMessages(DisplayKind::SentFolder);
 }
 
 void CDataPane::OnDatapaneincomingClearallincomingmessages()
 {
-    if (m_DisplayMode == DISPLAY_INCOMING_MESSAGES)
-        m_Commands->ClearAllMessages(DISPLAY_INCOMING_MESSAGES);
+    if (m_DisplayMode == DisplayKind::ReceivedFolder)
+        m_Commands->ClearAllMessages(DisplayKind::ReceivedFolder);
 }
 
 void CDataPane::OnDatapanefailedSendnow()
 {
     const std::vector<int> positions = SelectedPositions();
-    if (m_DisplayMode != DISPLAY_FAILED_MESSAGES || positions.empty())
+    if (m_DisplayMode != DisplayKind::FailedFolder || positions.empty())
         return;
     const DataPaneRow row = m_Model->Row(positions.front());
     if (m_Commands->OnDatapanefailedSendnow(row))
-        RemoveRowOf(DISPLAY_FAILED_MESSAGES, row);
+        RemoveRowOf(DisplayKind::FailedFolder, row);
 }
 
 void CDataPane::AdjustLocationHistoryPopup(CContextMenu& menu) const
@@ -426,10 +426,10 @@ void CDataPane::AdjustLocationHistoryPopup(CContextMenu& menu) const
 void CDataPane::ChangeFirstSelectedEvent(bool (LoggerListCommands::*command)(DataPaneRow&))
 {
     const std::vector<int> positions = SelectedPositions();
-    if (m_DisplayMode != DISPLAY_LOCATION_HISTORY || positions.empty())
+    if (m_DisplayMode != DisplayKind::UnitLocation || positions.empty())
         return;
     DataPaneRow row = m_Model->Row(positions.front());
-    if (!((*m_LoggerCommands).*command)(row) || m_DisplayMode != DISPLAY_LOCATION_HISTORY)
+    if (!((*m_LoggerCommands).*command)(row) || m_DisplayMode != DisplayKind::UnitLocation)
         return;
     // The list may have been refilled while the dialog or the question was up.
     for (int position = 0; position < m_Model->rowCount(); ++position)
@@ -467,23 +467,23 @@ void CDataPane::OnLocationcommandsClearnotes()
 void CDataPane::OnViewNotes()
 {
     const std::vector<int> positions = SelectedPositions();
-    if (m_DisplayMode == DISPLAY_LOCATION_HISTORY && !positions.empty())
+    if (m_DisplayMode == DisplayKind::UnitLocation && !positions.empty())
         m_LoggerCommands->OnViewNotes(m_Model->Row(positions.front()));
 }
 
 void CDataPane::OnLocationcommandsRemove()
 {
     const std::vector<int> positions = SelectedPositions();
-    if (m_DisplayMode != DISPLAY_LOCATION_HISTORY || positions.empty())
+    if (m_DisplayMode != DisplayKind::UnitLocation || positions.empty())
         return;
     const DataPaneRow row = m_Model->Row(positions.front());
     if (m_LoggerCommands->OnLocationcommandsRemove(row))
-        RemoveRowOf(DISPLAY_LOCATION_HISTORY, row);
+        RemoveRowOf(DisplayKind::UnitLocation, row);
 }
 
 void CDataPane::OnDblClick()
 {
-    if (m_DisplayMode != DISPLAY_LOCATION_HISTORY || m_Model->rowCount() == 0)
+    if (m_DisplayMode != DisplayKind::UnitLocation || m_Model->rowCount() == 0)
         return;
     const std::vector<int> positions = SelectedPositions();
     if (!positions.empty() && LoggerListRows::EventHasNotes(m_Model->Row(positions.front())))
@@ -495,10 +495,10 @@ void CDataPane::OnDblClick()
 void CDataPane::OnDatapanenoctalDeleteselecteddatareport()
 {
     const std::vector<int> positions = SelectedPositions();
-    if (m_DisplayMode != DISPLAY_NOCTAL_HISTORY || positions.empty())
+    if (m_DisplayMode != DisplayKind::Logger || positions.empty())
         return;
     const DataPaneRow row = m_Model->Row(positions.front());
     // The other rows keep their positions; the pane does not refill itself.
     if (m_LoggerCommands->OnDatapanenoctalDeleteselecteddatareport(row, m_NoctalLogger.serialAlphabet))
-        RemoveRowOf(DISPLAY_NOCTAL_HISTORY, row);
+        RemoveRowOf(DisplayKind::Logger, row);
 }

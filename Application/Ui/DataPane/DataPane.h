@@ -144,7 +144,7 @@ private:
     std::unique_ptr<RepeaterListCommands> m_RepeaterCommands;
     std::unique_ptr<AlarmHistoryCommands> m_AlarmCommands;
     std::unique_ptr<CContextMenu> m_pContextMenu;
-    int m_DisplayMode = DISPLAY_NONE;
+    int m_DisplayMode = DisplayKind::Nothing;
     SortState m_Sort;
     // While a mode's columns are put up, their widths are not stored.
     bool m_bSettingColumns = false;

@@ -30,55 +30,55 @@ void CDataPane::RemoveRowShowing(int mode, const DataPaneRow& row)
 void CDataPane::OnEditRepeaterConfiguration()
 {
     DataPaneRow row;
-    if (FirstSelectedRow(DISPLAY_REPEATER_CONFIGURATIONS, row))
+    if (FirstSelectedRow(DisplayKind::RepeatersFolder, row))
         m_RepeaterCommands->OnEditRepeaterConfiguration(row);
 }
 
 void CDataPane::OnAddRepeaterConfiguration()
 {
-    if (m_DisplayMode == DISPLAY_REPEATER_CONFIGURATIONS)
+    if (m_DisplayMode == DisplayKind::RepeatersFolder)
         m_RepeaterCommands->OnAddRepeaterConfiguration();
 }
 
 void CDataPane::OnDatapanesmsrepeaterconfigDeleteselectedconfiguration()
 {
     DataPaneRow row;
-    if (FirstSelectedRow(DISPLAY_REPEATER_CONFIGURATIONS, row)
+    if (FirstSelectedRow(DisplayKind::RepeatersFolder, row)
         && m_RepeaterCommands->OnDatapanesmsrepeaterconfigDeleteselectedconfiguration(row))
-        RemoveRowShowing(DISPLAY_REPEATER_CONFIGURATIONS, row);
+        RemoveRowShowing(DisplayKind::RepeatersFolder, row);
 }
 
 void CDataPane::OnDatapanesmsrepeaterconfigGetsmsrepeaterconfiguration()
 {
     DataPaneRow row;
-    if (FirstSelectedRow(DISPLAY_REPEATER_CONFIGURATIONS, row))
+    if (FirstSelectedRow(DisplayKind::RepeatersFolder, row))
         m_RepeaterCommands->OnDatapanesmsrepeaterconfigGetsmsrepeaterconfiguration(row);
 }
 
 void CDataPane::OnRepeaterInformation()
 {
     DataPaneRow row;
-    if (FirstSelectedRow(DISPLAY_REPEATER_CONFIGURATIONS, row))
+    if (FirstSelectedRow(DisplayKind::RepeatersFolder, row))
         m_RepeaterCommands->OnRepeaterInformation(row);
 }
 
 void CDataPane::OnRepeaterAlarmSpecification()
 {
     DataPaneRow row;
-    if (FirstSelectedRow(DISPLAY_REPEATER_CONFIGURATIONS, row))
+    if (FirstSelectedRow(DisplayKind::RepeatersFolder, row))
         m_RepeaterCommands->OnRepeaterAlarmSpecification(row);
 }
 
 void CDataPane::OnExportAlarmHistory()
 {
-    if (m_DisplayMode == DISPLAY_ALARM_HISTORY)
+    if (m_DisplayMode == DisplayKind::AlarmsFolder)
         m_AlarmCommands->OnExportAlarmHistory();
 }
 
 void CDataPane::OnDatapanealarmhistoryDeleteselectedalarmhistory()
 {
     DataPaneRow row;
-    if (FirstSelectedRow(DISPLAY_ALARM_HISTORY, row)
+    if (FirstSelectedRow(DisplayKind::AlarmsFolder, row)
         && m_AlarmCommands->OnDatapanealarmhistoryDeleteselectedalarmhistory(row))
-        RemoveRowShowing(DISPLAY_ALARM_HISTORY, row);
+        RemoveRowShowing(DisplayKind::AlarmsFolder, row);
 }

@@ -27,7 +27,7 @@ protected:
                  QString(), QString());
     }
 
-    std::vector<DataPaneRow> Fill() { return RepeaterListFixture::Fill(DISPLAY_ALARM_HISTORY); }
+    std::vector<DataPaneRow> Fill() { return RepeaterListFixture::Fill(DisplayKind::AlarmsFolder); }
 };
 
 TEST_F(AlarmHistoryListTest, RowsShowTheEventsInIdOrderThroughTheDateAndRepeaterFilters)
@@ -56,7 +56,7 @@ TEST_F(AlarmHistoryListTest, RowsShowTheEventsInIdOrderThroughTheDateAndRepeater
 TEST_F(AlarmHistoryListTest, IdsSortAsNumbersDatesByTimeAndTextsWithoutCase)
 {
     std::vector<DataPaneRow> rows = Fill();
-    const RowCompare compare = DisplayModes::Find(DISPLAY_ALARM_HISTORY)->compare;
+    const RowCompare compare = DisplayModes::Find(DisplayKind::AlarmsFolder)->compare;
     ASSERT_EQ(compare, &AlarmHistoryRows::CompareAlarmHistoryRows);
     struct Case
     {
@@ -134,7 +134,8 @@ TEST_F(AlarmHistoryListTest, AListThatCannotBeReadIsLoggedAsTheAlarmHistory)
 {
     Exec(QStringLiteral("DROP TABLE tAlarmHistory"));
     std::vector<DataPaneRow> rows;
-    EXPECT_FALSE(DisplayModes::Find(DISPLAY_ALARM_HISTORY)->build(*document, CUpdateHint(DISPLAY_ALARM_HISTORY), rows));
+    EXPECT_FALSE(
+        DisplayModes::Find(DisplayKind::AlarmsFolder)->build(*document, CUpdateHint(DisplayKind::AlarmsFolder), rows));
     EXPECT_TRUE(rows.empty());
     const QStringList failed = LinesWith(ErrorLog(), QStringLiteral("|DP|ShowAlarmHistory|"));
     ASSERT_EQ(failed.size(), 1);

@@ -58,7 +58,7 @@ TEST(DisplayModesTest, TheElevenModesHaveTheirColumnsSelectionAndPopup)
         EXPECT_EQ(DisplayModes::Titles(*info), c.titles);
         EXPECT_EQ(info->multipleSelection, c.multiple);
         EXPECT_EQ(info->popup, c.popup);
-        EXPECT_EQ(info->popupWithoutSelection, c.mode == DISPLAY_NOCTAL_HISTORY);
+        EXPECT_EQ(info->popupWithoutSelection, c.mode == DisplayKind::Logger);
     }
     for (int other : {3, 4, 6, 8, 12, 13, 17})
         EXPECT_EQ(DisplayModes::Find(other), nullptr) << other;
@@ -68,7 +68,7 @@ TEST(DisplayModesTest, OnlyTheLoggerHistoryCentresItsDateLevelAndSpread)
 {
     for (const DisplayModeInfo& info : DisplayModes::All())
         for (int i = 0; i < info.columns.size(); ++i) {
-            const bool centred = info.mode == DISPLAY_NOCTAL_HISTORY && i >= 2 && i <= 4;
+            const bool centred = info.mode == DisplayKind::Logger && i >= 2 && i <= 4;
             EXPECT_EQ(info.columns[i].alignment, centred ? Qt::AlignHCenter : Qt::AlignLeft) << info.mode << " " << i;
         }
 }

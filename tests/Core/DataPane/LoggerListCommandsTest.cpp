@@ -26,7 +26,7 @@ protected:
 
     DataPaneRow Event(int id)
     {
-        for (const DataPaneRow& row : Fill(DISPLAY_LOCATION_HISTORY, "LOC1"))
+        for (const DataPaneRow& row : Fill(DisplayKind::UnitLocation, "LOC1"))
             if (row.texts[0] == QString::number(id))
                 return row;
         ADD_FAILURE() << "no event " << id;
@@ -256,7 +256,7 @@ protected:
         for (int day = 1; day <= 12; ++day)
             AddReport(day * 10, kLogger, kArea, At(day, 1), "Leak", 40 + day, 10);
     }
-    std::vector<DataPaneRow> History() { return Fill(DISPLAY_NOCTAL_HISTORY, kLogger, kArea); }
+    std::vector<DataPaneRow> History() { return Fill(DisplayKind::Logger, kLogger, kArea); }
     int LeakDays() { return Value(QStringLiteral("SELECT [Duration in Leak] FROM tNoctalLeakStateMonitor")).toInt(); }
 };
 
@@ -285,7 +285,7 @@ TEST_F(NoctalReportDeletionTest, DeletingAReportLogsItRecountsTheLeakStateAndTel
 
     // Position 4 still names the fourth report read, after the rows were sorted.
     rows.erase(rows.begin() + 4);
-    SortRows(rows, DisplayModes::Find(DISPLAY_NOCTAL_HISTORY)->compare, 0, false);
+    SortRows(rows, DisplayModes::Find(DisplayKind::Logger)->compare, 0, false);
     auto fourth = std::find_if(rows.begin(), rows.end(), [](const DataPaneRow& r) { return r.texts[0] == "4"; });
     ASSERT_NE(fourth, rows.end());
     EXPECT_TRUE(commands->OnDatapanenoctalDeleteselecteddatareport(*fourth, kLogger));

@@ -21,7 +21,7 @@ protected:
         app.m_DateFormatIndex = 1; // MM/DD/YY
     }
 
-    std::vector<DataPaneRow> History() { return Fill(DISPLAY_NOCTAL_HISTORY, kLogger, kArea); }
+    std::vector<DataPaneRow> History() { return Fill(DisplayKind::Logger, kLogger, kArea); }
 
     static QList<int> Images(const std::vector<DataPaneRow>& rows, int column)
     {
@@ -41,7 +41,7 @@ TEST_F(LoggerListRowsTest, LocationEventsShowNewestFirstWithStatusAndNotesPictur
     AddEvent(14, "LOC1", "No Leak", At(4, 8), 5, 20, true);
     AddEvent(15, "LOC2", "Leak", At(5, 8), 1, 1);
 
-    const std::vector<DataPaneRow> rows = Fill(DISPLAY_LOCATION_HISTORY, "LOC1");
+    const std::vector<DataPaneRow> rows = Fill(DisplayKind::UnitLocation, "LOC1");
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(Column(rows, 0), (QStringList{"14", "13", "12", "11"}));
     EXPECT_EQ(Column(rows, 2), (QStringList{"05/04/24", "05/03/24", "05/02/24", "05/01/24"}));
@@ -54,7 +54,7 @@ TEST_F(LoggerListRowsTest, LocationEventsShowNewestFirstWithStatusAndNotesPictur
     EXPECT_TRUE(LoggerListRows::EventHasNotes(rows[2]));
     EXPECT_FALSE(LoggerListRows::EventHasNotes(rows[0]));
 
-    EXPECT_TRUE(Fill(DISPLAY_LOCATION_HISTORY, "EMPTY").empty());
+    EXPECT_TRUE(Fill(DisplayKind::UnitLocation, "EMPTY").empty());
 }
 
 TEST_F(LoggerListRowsTest, DmaCountsItsUnitsAndTheirEventsAndAnEmptyNameTheUnitsWithoutDma)
@@ -69,15 +69,15 @@ TEST_F(LoggerListRowsTest, DmaCountsItsUnitsAndTheirEventsAndAnEmptyNameTheUnits
     AddEvent(4, "L3", "Leak", At(4, 1), 1, 1);
     AddEvent(5, "L4", "Leak", At(5, 1), 1, 1);
 
-    const std::vector<DataPaneRow> centro = Fill(DISPLAY_DMA_INFORMATION, {}, "Centro");
+    const std::vector<DataPaneRow> centro = Fill(DisplayKind::Dma, {}, "Centro");
     ASSERT_EQ(centro.size(), 1u);
     EXPECT_EQ(centro[0].texts, (QStringList{"2", "3"}));
-    EXPECT_EQ(Fill(DISPLAY_DMA_INFORMATION, {}, {}).at(0).texts, (QStringList{"1", "1"}));
+    EXPECT_EQ(Fill(DisplayKind::Dma, {}, {}).at(0).texts, (QStringList{"1", "1"}));
 }
 
 TEST_F(LoggerListRowsTest, DatabaseSummaryCountsLoggersThroughTheFiltersAndEveryReport)
 {
-    EXPECT_EQ(Fill(DISPLAY_AREA_REGION_SUMMARY).at(0).texts, (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(Fill(DisplayKind::DatabaseRoot).at(0).texts, (QStringList{"0", "0", "0"}));
 
     AddArea("Norte");
     AddArea("Sur");
@@ -87,10 +87,10 @@ TEST_F(LoggerListRowsTest, DatabaseSummaryCountsLoggersThroughTheFiltersAndEvery
     AddReport(1, "00000001 (a)", "Norte", At(1, 1), "Leak", 1, 1);
     AddReport(2, "00000002 (a)", "Norte", At(1, 1), "Leak", 1, 1);
     AddReport(3, "00000002 (a)", "Norte", At(2, 1), "Leak", 1, 1);
-    EXPECT_EQ(Fill(DISPLAY_AREA_REGION_SUMMARY).at(0).texts, (QStringList{"2", "3", "3"}));
+    EXPECT_EQ(Fill(DisplayKind::DatabaseRoot).at(0).texts, (QStringList{"2", "3", "3"}));
 
     app.GetListFilter().ToggleActiveOnly(false); // the menu item was not ticked
-    EXPECT_EQ(Fill(DISPLAY_AREA_REGION_SUMMARY).at(0).texts, (QStringList{"2", "2", "3"}));
+    EXPECT_EQ(Fill(DisplayKind::DatabaseRoot).at(0).texts, (QStringList{"2", "2", "3"}));
 }
 
 TEST_F(LoggerListRowsTest, AreaRegionCountsItsFilteredLoggersAndTheirReports)
@@ -104,9 +104,9 @@ TEST_F(LoggerListRowsTest, AreaRegionCountsItsFilteredLoggersAndTheirReports)
     AddReport(3, "00000002 (a)", "Norte", At(2, 1), "Leak", 1, 1);
     AddReport(4, "00000003 (a)", "Sur", At(2, 1), "Leak", 1, 1);
 
-    EXPECT_EQ(Fill(DISPLAY_VARDEL_DATABASE_INFORMATION, {}, "Norte").at(0).texts, (QStringList{"2", "3"}));
+    EXPECT_EQ(Fill(DisplayKind::AreaRegion, {}, "Norte").at(0).texts, (QStringList{"2", "3"}));
     app.GetListFilter().ToggleActiveOnly(false); // the menu item was not ticked
-    EXPECT_EQ(Fill(DISPLAY_VARDEL_DATABASE_INFORMATION, {}, "Norte").at(0).texts, (QStringList{"1", "1"}));
+    EXPECT_EQ(Fill(DisplayKind::AreaRegion, {}, "Norte").at(0).texts, (QStringList{"1", "1"}));
 }
 
 TEST_F(LoggerListRowsTest, LoggerHistoryShowsReportsOldestFirstNumberedFromOne)
@@ -168,7 +168,7 @@ TEST_F(LoggerListRowsTest, TheHistoryOfALoggerWithAShortSerialIsShown)
     AddReport(1, logger, QStringLiteral("Tavrin"), At(1, 9), "Leak", 40, 10);
     AddReport(2, logger, QStringLiteral("Tavrin"), At(2, 9), "No Leak", 7, 8);
 
-    const std::vector<DataPaneRow> rows = Fill(DISPLAY_NOCTAL_HISTORY, logger, QStringLiteral("Tavrin"));
+    const std::vector<DataPaneRow> rows = Fill(DisplayKind::Logger, logger, QStringLiteral("Tavrin"));
 
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(Column(rows, 3), (QStringList{"40", "7"}));
@@ -180,7 +180,7 @@ TEST_F(LoggerListRowsTest, HistorySortsPositionsAndNumbersByValueAndNoLeakBefore
     for (int day = 1; day <= 12; ++day)
         AddReport(day, kLogger, kArea, At(day, 1), day % 3 == 0 ? "Leak" : "No Leak", day == 5 ? 100 : 20 + day, day);
     std::vector<DataPaneRow> rows = History();
-    const RowCompare compare = DisplayModes::Find(DISPLAY_NOCTAL_HISTORY)->compare;
+    const RowCompare compare = DisplayModes::Find(DisplayKind::Logger)->compare;
 
     SortRows(rows, compare, 0, false);
     EXPECT_EQ(Column(rows, 0).mid(0, 4), (QStringList{"12", "11", "10", "9"}));
@@ -210,11 +210,11 @@ TEST_F(LoggerListRowsTest, AFailedQueryLogsItsRoutineAndGivesNoRows)
         const char* error;
     };
     const Case cases[] = {
-        {DISPLAY_LOCATION_HISTORY, "tHistory", "ShowLocationHistory", "Fallo al leer informacion desde Base Datos"},
-        {DISPLAY_DMA_INFORMATION, "tKalvo", "ShowDMAInformation", "Fallo al leer el contador"},
-        {DISPLAY_VARDEL_DATABASE_INFORMATION, "tNoctal", "ShowVardelDatabaseInformation",
+        {DisplayKind::UnitLocation, "tHistory", "ShowLocationHistory", "Fallo al leer informacion desde Base Datos"},
+        {DisplayKind::Dma, "tKalvo", "ShowDMAInformation", "Fallo al leer el contador"},
+        {DisplayKind::AreaRegion, "tNoctal", "ShowVardelDatabaseInformation",
          "Fallo al leer informacion desde Base Datos"},
-        {DISPLAY_NOCTAL_HISTORY, "tNoctalHistory", "ShowNoctalHistory", "Fallo al leer informacion desde Base Datos"},
+        {DisplayKind::Logger, "tNoctalHistory", "ShowNoctalHistory", "Fallo al leer informacion desde Base Datos"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.routine);
@@ -232,7 +232,7 @@ TEST_F(LoggerListRowsTest, AFailedQueryLogsItsRoutineAndGivesNoRows)
     }
     // The database counts never fail: what cannot be read counts 0.
     Exec(QStringLiteral("DROP TABLE tAreaRegionAvailable"));
-    EXPECT_EQ(Fill(DISPLAY_AREA_REGION_SUMMARY).at(0).texts, (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(Fill(DisplayKind::DatabaseRoot).at(0).texts, (QStringList{"0", "0", "0"}));
 }
 
 } // namespace

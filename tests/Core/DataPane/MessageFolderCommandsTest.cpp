@@ -31,7 +31,7 @@ TEST_F(MessageFolderCommandsTest, RemovingUnrecognisedMessagesDeletesEachSelecte
     AddUnrecognised(1, At(1, 1), "+1", "uno");
     AddUnrecognised(2, At(2, 2), "+2", "dos");
     AddUnrecognised(3, At(3, 3), "+3", "tres");
-    const std::vector<DataPaneRow> selected = Fill(DISPLAY_UNRECOGNISED_MESSAGES); // 3, 2, 1
+    const std::vector<DataPaneRow> selected = Fill(DisplayKind::UnrecognisedFolder); // 3, 2, 1
     Exec(QStringLiteral("DELETE FROM tUnrecognisedMessages WHERE ID = 2"));        // gone meanwhile
     ui.answers.enqueue(UserInterface::Answer::Yes);
 
@@ -62,8 +62,8 @@ TEST_F(MessageFolderCommandsTest, AnsweringNoChangesNothingAndLogsNothing)
     AddSent(2, At(1, 1), "KCMD", "+2", "kcmd:lock");
     ui.answers.enqueue(UserInterface::Answer::No);
     ui.answers.enqueue(UserInterface::Answer::No);
-    EXPECT_EQ(commands->OnUnrecognisedmessagesRemove(Fill(DISPLAY_UNRECOGNISED_MESSAGES)), std::vector<bool>{false});
-    EXPECT_FALSE(commands->DeleteSelectedMessage(DISPLAY_SENT_MESSAGES, Fill(DISPLAY_SENT_MESSAGES)[0]));
+    EXPECT_EQ(commands->OnUnrecognisedmessagesRemove(Fill(DisplayKind::UnrecognisedFolder)), std::vector<bool>{false});
+    EXPECT_FALSE(commands->DeleteSelectedMessage(DisplayKind::SentFolder, Fill(DisplayKind::SentFolder)[0]));
     EXPECT_EQ(ui.questions.size(), 2);
     EXPECT_EQ(Count("tUnrecognisedMessages"), 1);
     EXPECT_EQ(Count("tSentMessages"), 1);
@@ -86,16 +86,16 @@ TEST_F(MessageFolderCommandsTest, DeletingOneMessageLogsItsTextsAndTellsTheViews
     AddFailed(6, At(2, 2), "SMS_CONFIG_SETUP", "+6", "ECU=1");
     AddIncoming(7, At(3, 3), "+7", "GNET");
     const Case cases[] = {
-        {DISPLAY_SENT_MESSAGES, "tSentMessages", "OnDatapanesentmessagesClearselectedsentmessage",
+        {DisplayKind::SentFolder, "tSentMessages", "OnDatapanesentmessagesClearselectedsentmessage",
          "DeleteSentMessagesByID (Deleted)",
          "ID: 5, Fecha Registrada: 05/01/24 01:00:00, Tipo Mensaje: KCMD, SIM: +5, Datos: kcmd:lock, Estado Mensaje "
          "Enviado: YES",
          HINT_SENT_CHANGED},
-        {DISPLAY_FAILED_MESSAGES, "tFailedMessages", "OnDatapanefailedRemove", "DeleteFailedMessageByID (Deleted)",
+        {DisplayKind::FailedFolder, "tFailedMessages", "OnDatapanefailedRemove", "DeleteFailedMessageByID (Deleted)",
          "ID: 6, Fecha Registrada: 05/02/24 02:00:00, Tipo Mensaje: SMS_CONFIG_SETUP, SIM: +6, Datos: ECU=1, Estado "
          "Mensaje Enviado: NO",
          HINT_FAILED_CHANGED},
-        {DISPLAY_INCOMING_MESSAGES, "tIncomingMessage", "OnDatapaneincomingRemoveselectedmessage",
+        {DisplayKind::ReceivedFolder, "tIncomingMessage", "OnDatapaneincomingRemoveselectedmessage",
          "DeleteIncomingMessageByID (Deleted)", "ID: 7, Fecha Registro: 05/03/24 03:00:00, SIM: +7, Datos: GNET",
          HINT_INCOMING_CHANGED},
     };
@@ -132,7 +132,7 @@ TEST_F(MessageFolderCommandsTest, ClearingAllUnderAFilterLogsEveryRowThatWent)
     filter.m_FilterSendraSim = QStringLiteral("+1");
     ui.answers.enqueue(UserInterface::Answer::Yes);
 
-    EXPECT_TRUE(commands->ClearAllMessages(DISPLAY_SENT_MESSAGES));
+    EXPECT_TRUE(commands->ClearAllMessages(DisplayKind::SentFolder));
     EXPECT_EQ(ui.questions, QStringList{"¡Por favor confirme para borrar tabla SMS enviados!"});
     EXPECT_EQ(Count("tSentMessages"), 0);
     const QStringList lines = LinesWith(ActivityLog(), QStringLiteral("DeleteSentMessagesTable (Deleted)"));
@@ -155,7 +155,7 @@ TEST_F(MessageFolderCommandsTest, AMessageStoredWhileTheClearAllQuestionIsOpenSt
     ui.whileAsking = [this](const QString&) { AddIncoming(2, At(2, 2), "+2", "llegado durante la pregunta"); };
     ui.answers.enqueue(UserInterface::Answer::Yes);
 
-    EXPECT_TRUE(commands->ClearAllMessages(DISPLAY_INCOMING_MESSAGES));
+    EXPECT_TRUE(commands->ClearAllMessages(DisplayKind::ReceivedFolder));
 
     EXPECT_EQ(Count("tIncomingMessage"), 1);
     const QStringList lines = LinesWith(ActivityLog(), QStringLiteral("DeleteIncomingMessagesTable (Deleted)"));
@@ -168,7 +168,7 @@ TEST_F(MessageFolderCommandsTest, ClearingReceivedMessagesTellsTheViewsAndLogsEa
     AddIncoming(1, At(1, 1), "+1", "uno");
     AddIncoming(2, At(2, 2), "+2", "dos");
     ui.answers.enqueue(UserInterface::Answer::Yes);
-    EXPECT_TRUE(commands->ClearAllMessages(DISPLAY_INCOMING_MESSAGES));
+    EXPECT_TRUE(commands->ClearAllMessages(DisplayKind::ReceivedFolder));
     EXPECT_EQ(Count("tIncomingMessage"), 0);
     const QStringList lines = LinesWith(ActivityLog(), QStringLiteral("DeleteIncomingMessagesTable (Deleted)"));
     ASSERT_EQ(lines.size(), 2);
@@ -182,11 +182,11 @@ TEST_F(MessageFolderCommandsTest, AClearAllAnsweredNoOrOnAnEmptyTableLogsNothing
 {
     AddIncoming(1, At(1, 1), "+1", "uno");
     ui.answers.enqueue(UserInterface::Answer::No);
-    EXPECT_FALSE(commands->ClearAllMessages(DISPLAY_INCOMING_MESSAGES));
+    EXPECT_FALSE(commands->ClearAllMessages(DisplayKind::ReceivedFolder));
     EXPECT_EQ(Count("tIncomingMessage"), 1);
 
     ui.answers.enqueue(UserInterface::Answer::Yes);
-    EXPECT_FALSE(commands->ClearAllMessages(DISPLAY_SENT_MESSAGES)); // empty table
+    EXPECT_FALSE(commands->ClearAllMessages(DisplayKind::SentFolder)); // empty table
     EXPECT_TRUE(ActivityLog().isEmpty());
     EXPECT_TRUE(view.hints.isEmpty());
 }
@@ -194,7 +194,7 @@ TEST_F(MessageFolderCommandsTest, AClearAllAnsweredNoOrOnAnEmptyTableLogsNothing
 TEST_F(MessageFolderCommandsTest, SendingAFailedMessageAgainQueuesItLogsItAndDeletesTheFailedRow)
 {
     AddFailed(8, At(4, 4), "KCMD", "+34699999999", "kcmd:config 1");
-    const DataPaneRow row = Fill(DISPLAY_FAILED_MESSAGES).at(0);
+    const DataPaneRow row = Fill(DisplayKind::FailedFolder).at(0);
 
     EXPECT_TRUE(commands->OnDatapanefailedSendnow(row));
     CThreadMessage request;
@@ -218,7 +218,7 @@ TEST_F(MessageFolderCommandsTest, SendingAFailedMessageAgainQueuesItLogsItAndDel
 TEST_F(MessageFolderCommandsTest, AFailedMessageWhoseRowCannotBeDeletedIsStillQueuedAndTheOperatorTold)
 {
     AddFailed(8, At(4, 4), "KCMD", "+34699999999", "kcmd:lock");
-    const DataPaneRow row = Fill(DISPLAY_FAILED_MESSAGES).at(0);
+    const DataPaneRow row = Fill(DisplayKind::FailedFolder).at(0);
     Exec(QStringLiteral("DELETE FROM tFailedMessages"));
 
     EXPECT_FALSE(commands->OnDatapanefailedSendnow(row));
@@ -245,7 +245,7 @@ TEST_F(MessageFolderCommandsTest, ARefusedQueueLeavesTheFailedRowAndShowsNothing
     document = std::make_unique<CTavrinDoc>(withRefusal);
     MessageFolderCommands refused(*document, &pane);
 
-    EXPECT_FALSE(refused.OnDatapanefailedSendnow(Fill(DISPLAY_FAILED_MESSAGES).at(0)));
+    EXPECT_FALSE(refused.OnDatapanefailedSendnow(Fill(DisplayKind::FailedFolder).at(0)));
     EXPECT_EQ(Count("tFailedMessages"), 1);
     EXPECT_TRUE(ui.notices.isEmpty());
     EXPECT_TRUE(SentSmsLog().isEmpty());
@@ -259,13 +259,13 @@ TEST_F(MessageFolderCommandsTest, CopyGivesTheSelectedMessagesEachEndedByCrLf)
     AddSent(1, At(1, 1), "KCMD", "+1", "uno");
     AddSent(2, At(2, 2), "KCMD", "+2", "dos");
     QString text;
-    EXPECT_TRUE(commands->CopyToClipboard(DISPLAY_SENT_MESSAGES, Fill(DISPLAY_SENT_MESSAGES), text));
+    EXPECT_TRUE(commands->CopyToClipboard(DisplayKind::SentFolder, Fill(DisplayKind::SentFolder), text));
     EXPECT_EQ(text, QStringLiteral("dos\r\nuno\r\n"));
     EXPECT_TRUE(ui.notices.isEmpty());
 
-    EXPECT_FALSE(commands->CopyToClipboard(DISPLAY_INCOMING_MESSAGES, {}, text));
+    EXPECT_FALSE(commands->CopyToClipboard(DisplayKind::ReceivedFolder, {}, text));
     EXPECT_TRUE(text.isEmpty());
-    EXPECT_FALSE(commands->CopyToClipboard(DISPLAY_NOCTAL_HISTORY, Fill(DISPLAY_SENT_MESSAGES), text));
+    EXPECT_FALSE(commands->CopyToClipboard(DisplayKind::Logger, Fill(DisplayKind::SentFolder), text));
     ASSERT_EQ(ui.notices.size(), 2);
     EXPECT_EQ(ui.notices[0].text,
               QStringLiteral("No se copiaron los SMS. Por favor asegurese que el mensaje para "

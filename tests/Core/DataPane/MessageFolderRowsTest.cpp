@@ -25,7 +25,7 @@ TEST_F(MessageFolderRowsTest, ReceivedAndUnrecognisedRowsStandNewestFirstWithThe
     AddIncoming(10, At(4, 17, 30), "+34600000002", "sdra: 2");
     AddUnrecognised(4, At(2, 9), "+34600000003", "hola");
 
-    const std::vector<DataPaneRow> rows = Fill(DISPLAY_INCOMING_MESSAGES);
+    const std::vector<DataPaneRow> rows = Fill(DisplayKind::ReceivedFolder);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].texts, (QStringList{"10", "04/05/24 17:30:00", "+34600000002", "sdra: 2"}));
     EXPECT_EQ(rows[1].texts, (QStringList{"9", "03/05/24 08:05:00", "+34600000001", "GNET 1"}));
@@ -35,7 +35,7 @@ TEST_F(MessageFolderRowsTest, ReceivedAndUnrecognisedRowsStandNewestFirstWithThe
     EXPECT_EQ(record->m_DateTime.time(), QTime(17, 30));
 
     app.m_DateFormatIndex = 2; // YYYY/MM/DD
-    EXPECT_EQ(Fill(DISPLAY_UNRECOGNISED_MESSAGES)[0].texts,
+    EXPECT_EQ(Fill(DisplayKind::UnrecognisedFolder)[0].texts,
               (QStringList{"4", "2024/05/02 09:00:00", "+34600000003", "hola"}));
 }
 
@@ -46,9 +46,9 @@ TEST_F(MessageFolderRowsTest, SentAndFailedRowsShowTypeBeforeSimAndTheSentStatus
     AddFailed(6, At(6, 11), "SMS_CONFIG_SETUP", "+34622222222", "ECU=1");
     AddFailed(7, At(7, 12), "KCMD", "+34633333333", "kcmd:lock");
 
-    EXPECT_EQ(Fill(DISPLAY_SENT_MESSAGES)[0].texts,
+    EXPECT_EQ(Fill(DisplayKind::SentFolder)[0].texts,
               (QStringList{"3", "05/05/24 10:00:00", "GET CONFIG: SMS Repeater", "+34611111111", "GET CONFIG", "YES"}));
-    const std::vector<DataPaneRow> failed = Fill(DISPLAY_FAILED_MESSAGES);
+    const std::vector<DataPaneRow> failed = Fill(DisplayKind::FailedFolder);
     EXPECT_EQ(Column(failed, 0), (QStringList{"7", "6"}));
     EXPECT_EQ(failed[1].texts,
               (QStringList{"6", "05/06/24 11:00:00", "SMS_CONFIG_SETUP", "+34622222222", "ECU=1", "NO"}));
@@ -65,16 +65,16 @@ TEST_F(MessageFolderRowsTest, TheListFiltersNarrowTheRows)
     filter.m_bFilterDate = 1;
     filter.m_FilterDateStartQuery = QStringLiteral("2024/5/2");
     filter.m_FilterDateEndQuery = QStringLiteral("2024/5/3");
-    EXPECT_EQ(Column(Fill(DISPLAY_INCOMING_MESSAGES), 3), (QStringList{"last day, other repeater", "first day"}));
+    EXPECT_EQ(Column(Fill(DisplayKind::ReceivedFolder), 3), (QStringList{"last day, other repeater", "first day"}));
 
     filter.m_bFilterSendraSim = 1;
     filter.m_FilterSendraSim = QStringLiteral("+34600000001");
-    EXPECT_EQ(Column(Fill(DISPLAY_INCOMING_MESSAGES), 3), QStringList{"first day"});
+    EXPECT_EQ(Column(Fill(DisplayKind::ReceivedFolder), 3), QStringList{"first day"});
 }
 
 TEST_F(MessageFolderRowsTest, AnEmptyTableGivesNoRowsAndNoLogLine)
 {
-    EXPECT_TRUE(Fill(DISPLAY_SENT_MESSAGES).empty());
+    EXPECT_TRUE(Fill(DisplayKind::SentFolder).empty());
     EXPECT_TRUE(ErrorLog().isEmpty());
 }
 
@@ -97,7 +97,7 @@ TEST_F(MessageFolderRowsTest, IdsSortAsNumbersAndDatesByTimeNotByText)
     AddUnrecognised(10, QDateTime(QDate(2024, 4, 30), QTime(12, 0)), "+2", "b"); // "30/04/24"
     AddUnrecognised(9, At(2, 11), "+1", "a");                                    // "02/05/24"
     AddUnrecognised(100, At(10, 10), "+3", "c");                                 // "10/05/24"
-    const std::vector<DataPaneRow> rows = Fill(DISPLAY_UNRECOGNISED_MESSAGES);
+    const std::vector<DataPaneRow> rows = Fill(DisplayKind::UnrecognisedFolder);
 
     EXPECT_EQ(Column(Sorted(2, rows, 0, true), 0), (QStringList{"9", "10", "100"}));
     EXPECT_EQ(Column(Sorted(2, rows, 0, false), 0), (QStringList{"100", "10", "9"}));
@@ -110,8 +110,8 @@ TEST_F(MessageFolderRowsTest, TextColumnsCompareWithoutRegardToCase)
     AddSent(1, At(1, 1), "kcmd", "+1", "Beta", "YES");
     AddSent(2, At(1, 2), "KCMD", "+1", "alpha", "yes");
     AddSent(3, At(1, 3), "ECU=", "+1", "ALPHA", "NO");
-    const std::vector<DataPaneRow> rows = Fill(DISPLAY_SENT_MESSAGES); // 3, 2, 1
-    const RowCompare compare = DisplayModes::Find(DISPLAY_SENT_MESSAGES)->compare;
+    const std::vector<DataPaneRow> rows = Fill(DisplayKind::SentFolder); // 3, 2, 1
+    const RowCompare compare = DisplayModes::Find(DisplayKind::SentFolder)->compare;
     EXPECT_EQ(compare(rows[0], rows[1], 4, true), 0); // "ALPHA" and "alpha"
     EXPECT_EQ(compare(rows[1], rows[2], 2, true), 0); // "KCMD" and "kcmd"
     EXPECT_EQ(Column(Sorted(5, rows, 4, true), 0), (QStringList{"3", "2", "1"}));
@@ -124,10 +124,10 @@ TEST_F(MessageFolderRowsTest, ACompareOfRowsWithoutTheirRecordGivesZero)
 {
     AddFailed(1, At(1, 1), "A", "+1", "a");
     AddFailed(2, At(1, 2), "B", "+2", "b");
-    const std::vector<DataPaneRow> rows = Fill(DISPLAY_FAILED_MESSAGES);
+    const std::vector<DataPaneRow> rows = Fill(DisplayKind::FailedFolder);
     DataPaneRow bare = rows[0];
     bare.record = std::monostate();
-    const RowCompare compare = DisplayModes::Find(DISPLAY_FAILED_MESSAGES)->compare;
+    const RowCompare compare = DisplayModes::Find(DisplayKind::FailedFolder)->compare;
     EXPECT_NE(compare(rows[0], rows[1], 0, true), 0);
     EXPECT_EQ(compare(bare, rows[1], 0, true), 0);
     EXPECT_EQ(compare(rows[1], bare, 0, true), 0);

@@ -29,8 +29,8 @@ protected:
     std::vector<DataPaneRow> Fill()
     {
         std::vector<DataPaneRow> rows;
-        EXPECT_TRUE(DisplayModes::Find(DISPLAY_REPEATER_CONFIGURATIONS)
-                        ->build(*document, CUpdateHint(DISPLAY_REPEATER_CONFIGURATIONS), rows));
+        EXPECT_TRUE(DisplayModes::Find(DisplayKind::RepeatersFolder)
+                        ->build(*document, CUpdateHint(DisplayKind::RepeatersFolder), rows));
         return rows;
     }
 
@@ -78,7 +78,7 @@ TEST_F(RepeaterListTest, DurationsSortAsNumbersAndOtherColumnsAsTextWithoutCase)
     AddNamedRepeater(QStringLiteral("+34600000003"), QStringLiteral("C0000003"), QStringLiteral("1000"),
                      QStringLiteral("No"));
     std::vector<DataPaneRow> rows = Fill();
-    const RowCompare compare = DisplayModes::Find(DISPLAY_REPEATER_CONFIGURATIONS)->compare;
+    const RowCompare compare = DisplayModes::Find(DisplayKind::RepeatersFolder)->compare;
     ASSERT_EQ(compare, &RepeaterListRows::CompareRepeaterConfigRows);
 
     SortRows(rows, compare, 7, true);

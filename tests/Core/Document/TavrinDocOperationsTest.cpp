@@ -8,6 +8,7 @@
 #include "Core/Database/OutgoingMessage.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Reports/GnetReport.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/Reports/ReceivedSmsRecord.h"
 #include "Core/Reports/SendraReport.h"
 #include "Core/Reports/SentSmsRecord.h"
@@ -123,6 +124,107 @@ TEST_F(TavrinDocOperationsTest, ChangingOperationsBroadcastOnlyOnSuccess)
         EXPECT_FALSE(c.operation());
         EXPECT_EQ(document->GetLastErrorId(), IDS_DB_NOT_OPEN);
         ui.answers.clear();
+    }
+    EXPECT_TRUE(view.hints.isEmpty());
+}
+
+// The writes forwarded with their hint: once after the change, never when
+// it failed, whoever calls them.
+TEST_F(TavrinDocOperationsTest, HintedWritesTellOnceOnSuccessOnly)
+{
+    const QString logger = QStringLiteral("1234 (a)");
+    const RecordedHint loggers = Hint(HINT_LOGGERS_CHANGED, DisplayKind::MessageHandled);
+    const struct
+    {
+        const char* name;
+        const char* arrange;
+        std::function<bool()> operation;
+        RecordedHint hint;
+    } cases[] = {
+        {"DeleteSentMessage", "INSERT INTO tSentMessages (ID, DateTime) VALUES (1, '2024-05-14 10:00:00')",
+         [&] { return document->DeleteSentMessage(1); }, Hint(HINT_SENT_CHANGED, DisplayKind::SentFolder)},
+        {"DeleteFailedMessage", "INSERT INTO tFailedMessages (ID, DateTime) VALUES (1, '2024-05-14 10:00:00')",
+         [&] { return document->DeleteFailedMessage(1); }, Hint(HINT_FAILED_CHANGED, DisplayKind::FailedFolder)},
+        {"DeleteIncomingMessage", "INSERT INTO tIncomingMessage (ID, DateTime) VALUES (1, '2024-05-14 10:00:00')",
+         [&] { return document->DeleteIncomingMessage(1); }, Hint(HINT_INCOMING_CHANGED, DisplayKind::ReceivedFolder)},
+        {"DeleteAllIncomingMessages", "INSERT INTO tIncomingMessage (DateTime) VALUES ('2024-05-14 10:00:00')",
+         [&] { return document->DeleteAllIncomingMessages(); },
+         Hint(HINT_INCOMING_CHANGED, DisplayKind::ReceivedFolder)},
+        {"DeleteUnrecognisedMessage",
+         "INSERT INTO tUnrecognisedMessages (ID, DateTime) VALUES (1, '2024-05-14 10:00:00')",
+         [&] { return document->DeleteUnrecognisedMessage(1); },
+         RecordedHint{nullptr, HINT_SHOW, true, DisplayKind::MessageHandled, MT_UNRECOGNISED, {}, {}}},
+        {"DeleteEvent", "INSERT INTO tHistory (EventID, LocationRef) VALUES (1, 'LOC-1')",
+         [&] { return document->DeleteEvent(1); }, BareHint(HINT_GRAPH_REDRAW)},
+        {"DeleteAlarmHistoryByID", "INSERT INTO tAlarmHistory (EventID, NoctalSerialAlphabet) VALUES (1, '1234 (a)')",
+         [&] { return document->DeleteAlarmHistoryByID(1); }, Hint(HINT_ALARMS_CHANGED, DisplayKind::AlarmsFolder)},
+        {"UpdateNoctalNotes",
+         "INSERT INTO tNoctal (Serial, Database, Serial_Alphabet) VALUES ('1234', 'Norte', '1234 (a)');"
+         "INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion) VALUES ('1234', '1234 (a)', 'Norte')",
+         [&] {
+             return document->UpdateNoctalNotes(QStringLiteral("1234"), QStringLiteral("Norte"), logger,
+                                                QStringLiteral("nota"));
+         },
+         loggers},
+        {"SetNoctalInactive", "", [&] { return document->SetNoctalInactive(logger); }, loggers},
+        {"SetNoctalActive", "", [&] { return document->SetNoctalActive(logger); }, loggers},
+        {"DeleteNoctalHistoryEvent",
+         "INSERT INTO tNoctalHistory (EventID, Serial, Database, Serial_Alphabet) "
+         "VALUES (1, '1234', 'Norte', '1234 (a)')",
+         [&] { return document->DeleteNoctalHistoryEvent(1); }, loggers},
+        {"AddAreaRegion", "", [&] { return document->AddAreaRegion(QStringLiteral("Sur")); },
+         Hint(HINT_AREAS_CHANGED, DisplayKind::DatabaseRoot)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& sql : QString::fromLatin1(c.arrange).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            Exec(sql);
+        view.hints.clear();
+        // Emptying a table asks first.
+        ui.answers.enqueue(Answer::Yes);
+        ASSERT_TRUE(c.operation()) << qPrintable(document->GetLastErrorText());
+        EXPECT_EQ(view.hints, QList<RecordedHint>{c.hint});
+        ui.answers.clear();
+    }
+
+    document->CloseDatabase();
+    view.hints.clear();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.answers.enqueue(Answer::Yes);
+        EXPECT_FALSE(c.operation());
+        ui.answers.clear();
+    }
+    EXPECT_TRUE(view.hints.isEmpty());
+}
+
+// A command that writes many rows refills the panes once, after its last
+// write, and not at all when no write succeeded.
+TEST_F(TavrinDocOperationsTest, ABatchTellsEachHintOnceWhenItCloses)
+{
+    for (const char* table : {"tNoctal (Serial, Database, Serial_Alphabet)",
+                              "tNoctalLeakStateMonitor (Serial, AreaRegion, Serial_Alphabet)"})
+        Exec(QStringLiteral("INSERT INTO %1 VALUES ('1234', 'Norte', '1234 (a)'), ('1235', 'Norte', '1235 (a)'), "
+                            "('1236', 'Norte', '1236 (a)')")
+                 .arg(QLatin1String(table)));
+    {
+        const CTavrinDoc::HintBatch batch(*document);
+        for (const char* logger : {"1234 (a)", "1235 (a)", "1236 (a)"})
+            ASSERT_TRUE(document->SetNoctalInactive(QString::fromLatin1(logger)));
+        ASSERT_TRUE(document->AddAreaRegion(QStringLiteral("Sur")));
+        ASSERT_TRUE(document->SetNoctalActive(QStringLiteral("1234 (a)")));
+        EXPECT_TRUE(view.hints.isEmpty());
+    }
+    EXPECT_EQ(view.hints,
+              (QList<RecordedHint>{Hint(HINT_LOGGERS_CHANGED, DisplayKind::MessageHandled),
+                                   Hint(HINT_AREAS_CHANGED, DisplayKind::DatabaseRoot)}));
+
+    document->CloseDatabase();
+    view.hints.clear();
+    {
+        const CTavrinDoc::HintBatch batch(*document);
+        EXPECT_FALSE(document->SetNoctalInactive(QStringLiteral("1234 (a)")));
+        EXPECT_FALSE(document->AddAreaRegion(QStringLiteral("Este")));
     }
     EXPECT_TRUE(view.hints.isEmpty());
 }

@@ -107,15 +107,15 @@ TEST_F(DataPaneReportTest, RowsStopAboveTheFooterAndTheHistoryKeepsAWiderStrip)
     const DrawRect page{0, 0, 6716, 4661};
     // Alarms and loggers in leak run to 100 above the footer's rule: the
     // last row at 356 + 41 x 96 = 4292.
-    EXPECT_EQ(CDataPaneReport(*document, DISPLAY_ALARM_HISTORY).RowsPerPage(page, heights), 42);
-    EXPECT_EQ(CDataPaneReport(*document, DISPLAY_AREA_REGION_SUMMARY).RowsPerPage(page, heights), 42);
+    EXPECT_EQ(CDataPaneReport(*document, DisplayKind::AlarmsFolder).RowsPerPage(page, heights), 42);
+    EXPECT_EQ(CDataPaneReport(*document, DisplayKind::DatabaseRoot).RowsPerPage(page, heights), 42);
     // The history stops 100 above 300 from the bottom: the last at 4196.
-    EXPECT_EQ(CDataPaneReport(*document, DISPLAY_NOCTAL_HISTORY).RowsPerPage(page, heights), 41);
+    EXPECT_EQ(CDataPaneReport(*document, DisplayKind::Logger).RowsPerPage(page, heights), 41);
 
     AddLogger("10000001", 15);
     for (int day = 0; day < 45; ++day)
         AddReading("10000001", day, "Leak", 80, 40);
-    CDataPaneReport report(*document, DISPLAY_NOCTAL_HISTORY, Logger("10000001"));
+    CDataPaneReport report(*document, DisplayKind::Logger, Logger("10000001"));
     const DrawList list = report.PrintPage(1, page, heights);
     int lowest = 0;
     for (const DrawPrimitive& p : list)
@@ -130,7 +130,7 @@ TEST_F(DataPaneReportTest, LoggerHistoryNumbersItsRowsAcrossPagesAndJudgesLeakBy
     AddLogger("10000001", 10);
     for (int day = 0; day < 200; ++day)
         AddReading("10000001", day, day % 2 ? "Leak" : "No Leak", day == 1 ? 40 : 41, 30);
-    CDataPaneReport report(*document, DISPLAY_NOCTAL_HISTORY, Logger("10000001"));
+    CDataPaneReport report(*document, DisplayKind::Logger, Logger("10000001"));
     int count = 0;
     ASSERT_TRUE(report.CountRows(count));
     EXPECT_EQ(count, 200);
@@ -165,7 +165,7 @@ TEST_F(DataPaneReportTest, PagesShowTheRowsAsTheJobReadThem)
 {
     for (int id = 1; id <= 100; ++id)
         AddAlarm(id, "10000001 (a)", "2024-05-02 13:45:00");
-    CDataPaneReport report(*document, DISPLAY_ALARM_HISTORY);
+    CDataPaneReport report(*document, DisplayKind::AlarmsFolder);
     int count = 0;
     ASSERT_TRUE(report.ReadRows(count));
     ASSERT_EQ(count, 100);
@@ -192,7 +192,7 @@ TEST_F(DataPaneReportTest, APageNarrowerThanTheLayoutIsLaidOutWideAndScaledDown)
     EXPECT_NEAR(layout.Height() * scale, 6716, 1);
     // Every column stands inside the layout, its last cell ending at the
     // rule's margin.
-    const DrawList page = CDataPaneReport(*document, DISPLAY_NOCTAL_HISTORY).PrintPage(1, layout, kHeights);
+    const DrawList page = CDataPaneReport(*document, DisplayKind::Logger).PrintPage(1, layout, kHeights);
     for (const DrawPrimitive& p : page)
         if (p.kind == DrawPrimitive::Kind::Text && p.font == CDataPaneReport::kPrintFont) {
             EXPECT_GT(p.maxWidth, 0) << qPrintable(p.text);
@@ -204,7 +204,7 @@ TEST_F(DataPaneReportTest, HistoryOfAnUnknownLoggerNamesOnlyItsAreaAndJudgesByTh
 {
     AddReading("10000002", 0, "Leak", 10, 30);
     AddReading("10000002", 1, "leak", 90, 10);
-    CDataPaneReport report(*document, DISPLAY_NOCTAL_HISTORY, Logger("10000002"));
+    CDataPaneReport report(*document, DisplayKind::Logger, Logger("10000002"));
     const DrawList page = report.PrintPage(1, kPrintable, kHeights);
     EXPECT_EQ(PageTexts(page).value(0), "Area/Region: Norte");
     const QList<QStringList> rows = Rows(page);
@@ -217,7 +217,7 @@ TEST_F(DataPaneReportTest, AlarmHistoryPrintsEveryAlarmWithItsDateAlone)
 {
     AddAlarm(7, "10000001 (a)", "2024-05-02 13:45:00");
     AddAlarm(9, "10000002 (b)", "2024-06-11 08:00:00");
-    CDataPaneReport report(*document, DISPLAY_ALARM_HISTORY);
+    CDataPaneReport report(*document, DisplayKind::AlarmsFolder);
     const DrawList page = report.PrintPage(1, kPrintable, kHeights);
     EXPECT_EQ(PageTexts(page), (QStringList{"Historicos Alarmas", "Pagina: 1"}));
     const QList<QStringList> rows = Rows(page);
@@ -244,7 +244,7 @@ TEST_F(DataPaneReportTest, LoggersInLeakShowActiveLeakingLoggersWithTheirDetails
     AddLeakState("10000002", 3);                             // not in tNoctal
     AddLeakState("10000003", 0);                             // not in leak
     AddLeakState("10000004", 5, QStringLiteral("INACTIVE")); // not active
-    CDataPaneReport report(*document, DISPLAY_AREA_REGION_SUMMARY);
+    CDataPaneReport report(*document, DisplayKind::DatabaseRoot);
     int count = 0;
     ASSERT_TRUE(report.CountRows(count));
     EXPECT_EQ(count, 2);
@@ -264,11 +264,11 @@ TEST_F(DataPaneReportTest, LoggersInLeakShowActiveLeakingLoggersWithTheirDetails
 TEST_F(DataPaneReportTest, OtherModesAndUnreadableReportsDoNotPrint)
 {
     int count = -1;
-    for (int mode : {DISPLAY_SENT_MESSAGES, DISPLAY_LOCATION_HISTORY, DISPLAY_NONE})
+    for (int mode : {DisplayKind::SentFolder, DisplayKind::UnitLocation, DisplayKind::Nothing})
         EXPECT_FALSE(CDataPaneReport(*document, mode).CountRows(count)) << mode;
     // A history without its logger cannot be read: the page keeps its header,
     // titles and footer.
-    CDataPaneReport history(*document, DISPLAY_NOCTAL_HISTORY);
+    CDataPaneReport history(*document, DisplayKind::Logger);
     EXPECT_FALSE(history.CountRows(count));
     const DrawList page = history.PrintPage(1, kPrintable, kHeights);
     EXPECT_EQ(Rows(page).size(), 1);

@@ -93,7 +93,7 @@ protected:
 TEST_F(DataPanePrintingTest, LoggerHistoryOf200RowsPrintsEveryRowOnceOnFullLandscapePages)
 {
     AddHistory("10000001", 200);
-    Show(DISPLAY_NOCTAL_HISTORY, "10000001 (a)", kArea);
+    Show(DisplayKind::Logger, "10000001 (a)", kArea);
 
     const QStringList pages = Print();
     ASSERT_GE(pages.size(), 2);
@@ -129,7 +129,7 @@ TEST_F(DataPanePrintingTest, LoggerHistoryOf200RowsPrintsEveryRowOnceOnFullLands
 TEST_F(DataPanePrintingTest, APageRangePrintsThoseRowsAlone)
 {
     AddHistory("10000001", 200);
-    Show(DISPLAY_NOCTAL_HISTORY, "10000001 (a)", kArea);
+    Show(DisplayKind::Logger, "10000001 (a)", kArea);
     const int perPage = HistoryRows(Print()[0]).size();
     ASSERT_GT(perPage, 0);
 
@@ -169,9 +169,9 @@ TEST_F(DataPanePrintingTest, PrintedTextsStayInsideThePageAndApartOnLandscapeAnd
         int mode;
         QString first;
         QString second;
-    } reports[] = {{DISPLAY_NOCTAL_HISTORY, "10000001 (a)", kArea},
-                   {DISPLAY_ALARM_HISTORY, {}, {}},
-                   {DISPLAY_AREA_REGION_SUMMARY, {}, {}}};
+    } reports[] = {{DisplayKind::Logger, "10000001 (a)", kArea},
+                   {DisplayKind::AlarmsFolder, {}, {}},
+                   {DisplayKind::DatabaseRoot, {}, {}}};
     for (const auto orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
         for (const auto& report : reports) {
             Show(report.mode, report.first, report.second);
@@ -213,7 +213,7 @@ TEST_F(DataPanePrintingTest, PrintedTextsStayInsideThePageAndApartOnLandscapeAnd
             }
             pane->OnEndPrinting(info);
             // Every row once, under one title line per page.
-            EXPECT_EQ(rows - info.m_nMaxPage, report.mode == DISPLAY_AREA_REGION_SUMMARY ? 1 : 100) << report.mode;
+            EXPECT_EQ(rows - info.m_nMaxPage, report.mode == DisplayKind::DatabaseRoot ? 1 : 100) << report.mode;
         }
     }
 }
@@ -221,7 +221,7 @@ TEST_F(DataPanePrintingTest, PrintedTextsStayInsideThePageAndApartOnLandscapeAnd
 TEST_F(DataPanePrintingTest, ALoggerWithoutReportsPrintsNoSheet)
 {
     AddHistory("10000001", 0);
-    Show(DISPLAY_NOCTAL_HISTORY, "10000001 (a)", kArea);
+    Show(DisplayKind::Logger, "10000001 (a)", kArea);
     const QString path = folder.filePath(QStringLiteral("empty.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -236,7 +236,7 @@ TEST_F(DataPanePrintingTest, AlarmHistoryPrintsItsTitleColumnsAndRows)
     Exec("INSERT INTO tAlarmHistory (EventID, NoctalSerialAlphabet, KSRECUNumber, KSRSerial, KSRTel, DateTime, "
          "IsOrNotScheduled, KSRAlarmType, NoctalAlarmType) VALUES (31, '10000001 (a)', 'ECU7', 'KSR0001', "
          "'+34600111222', '2024-05-02 13:45:00', 'No Programado', 'Bateria Baja', 'Fuga')");
-    Show(DISPLAY_ALARM_HISTORY);
+    Show(DisplayKind::AlarmsFolder);
 
     const QStringList pages = Print();
     ASSERT_EQ(pages.size(), 1);
@@ -256,7 +256,7 @@ TEST_F(DataPanePrintingTest, AreaRegionSummaryPrintsTheLoggersInLeak)
     Exec("INSERT INTO tNoctalLeakStateMonitor (Serial, Serial_Alphabet, AreaRegion, [Duration in Leak], "
          "LeakStartDate, LeakLastRecordDate, LoggerStatus) VALUES ('10000001', '10000001 (a)', 'Norte', 7, "
          "'2024-05-03 00:00:00', '2024-05-09 00:00:00', 'ACTIVE')");
-    Show(DISPLAY_AREA_REGION_SUMMARY);
+    Show(DisplayKind::DatabaseRoot);
 
     const QStringList pages = Print();
     ASSERT_EQ(pages.size(), 1);
@@ -270,7 +270,7 @@ TEST_F(DataPanePrintingTest, AreaRegionSummaryPrintsTheLoggersInLeak)
 
 TEST_F(DataPanePrintingTest, PrintingInAModeWithoutAReportIsRefusedBeforeAnyDialog)
 {
-    Show(DISPLAY_SENT_MESSAGES);
+    Show(DisplayKind::SentFolder);
     for (int command : {ID_PRINT_NOCTAL_HISTORY, ID_PREVIEW_ALARM_HISTORY}) {
         ui.notices.clear();
         pane->OnCommand(command);
@@ -282,7 +282,7 @@ TEST_F(DataPanePrintingTest, PrintingInAModeWithoutAReportIsRefusedBeforeAnyDial
 
 TEST_F(DataPanePrintingTest, TheSummaryPopupOpensTheLoggersInLeakDialogOnEveryLogger)
 {
-    Show(DISPLAY_AREA_REGION_SUMMARY);
+    Show(DisplayKind::DatabaseRoot);
     pane->selectionModel()->select(pane->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     CContextMenu* menu = pane->ShowContextMenu(QPoint(10, 10));
     ASSERT_NE(menu, nullptr);

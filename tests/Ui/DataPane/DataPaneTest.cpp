@@ -42,9 +42,9 @@ TEST_F(DataPaneTest, TheReceivedFolderShowsItsColumnsWidthsAndRowsNewestFirst)
     app.GetSettings().SetIncomingColumnWidth(3, 333);
     AddIncoming(1, At(1, 9), "+34600000001", "GNET uno");
     AddIncoming(2, At(2, 10), "+34600000002", "sdra: dos");
-    Show(DISPLAY_INCOMING_MESSAGES);
+    Show(DisplayKind::ReceivedFolder);
 
-    EXPECT_EQ(pane->GetDisplayMode(), DISPLAY_INCOMING_MESSAGES);
+    EXPECT_EQ(pane->GetDisplayMode(), DisplayKind::ReceivedFolder);
     EXPECT_EQ(Titles(), (QStringList{"ID", "Fecha/Hora", "SIM", "Mensaje"}));
     EXPECT_EQ(pane->header()->sectionSize(3), 333);
     EXPECT_EQ(pane->header()->sectionSize(0), 125);
@@ -53,7 +53,7 @@ TEST_F(DataPaneTest, TheReceivedFolderShowsItsColumnsWidthsAndRowsNewestFirst)
     EXPECT_EQ(Cells(3), (QStringList{"sdra: dos", "GNET uno"}));
     EXPECT_EQ(pane->selectionMode(), QAbstractItemView::ExtendedSelection);
 
-    Show(DISPLAY_FAILED_MESSAGES);
+    Show(DisplayKind::FailedFolder);
     EXPECT_EQ(Titles(),
               (QStringList{"ID", "Fecha/Hora", "Tipo Mensaje", "SIM Destino", "Mensaje", "Estado Mensaje Enviado"}));
     EXPECT_EQ(pane->model()->rowCount(), 0);
@@ -63,28 +63,28 @@ TEST_F(DataPaneTest, TheReceivedFolderShowsItsColumnsWidthsAndRowsNewestFirst)
 TEST_F(DataPaneTest, OtherKindsAndOtherHintsLeaveTheListAsItIs)
 {
     AddUnrecognised(1, At(1, 1), "+1", "x");
-    Show(DISPLAY_UNRECOGNISED_MESSAGES);
+    Show(DisplayKind::UnrecognisedFolder);
     AddUnrecognised(2, At(2, 2), "+2", "y");
     for (int kind : {3, 4, 6, 8, 12, 13, 17})
         Show(kind);
-    CUpdateHint hint(DISPLAY_INCOMING_MESSAGES);
+    CUpdateHint hint(DisplayKind::ReceivedFolder);
     document->UpdateAllViews(nullptr, HINT_LOGGERS_CHANGED, &hint);
     document->UpdateAllViews(nullptr, HINT_SHOW, nullptr);
-    EXPECT_EQ(pane->GetDisplayMode(), DISPLAY_UNRECOGNISED_MESSAGES);
+    EXPECT_EQ(pane->GetDisplayMode(), DisplayKind::UnrecognisedFolder);
     EXPECT_EQ(Cells(0), QStringList{"1"});
 }
 
 TEST_F(DataPaneTest, ADraggedWidthIsKeptInTheSettingsAndSurvivesRefillsAndModeChanges)
 {
-    Show(DISPLAY_SENT_MESSAGES);
+    Show(DisplayKind::SentFolder);
     pane->header()->resizeSection(4, 410);
     EXPECT_EQ(app.GetSettings().GetSentColumnWidth(4), 410);
-    Show(DISPLAY_SENT_MESSAGES);
+    Show(DisplayKind::SentFolder);
     EXPECT_EQ(pane->header()->sectionSize(4), 410);
-    Show(DISPLAY_INCOMING_MESSAGES);
+    Show(DisplayKind::ReceivedFolder);
     EXPECT_EQ(pane->header()->sectionSize(3), 125);
     EXPECT_EQ(app.GetSettings().GetIncomingColumnWidth(3), 125);
-    Show(DISPLAY_SENT_MESSAGES);
+    Show(DisplayKind::SentFolder);
     EXPECT_EQ(pane->header()->sectionSize(4), 410);
 }
 
@@ -93,7 +93,7 @@ TEST_F(DataPaneTest, AColumnClickSortsAndASecondClickTurnsTheOrderRound)
     AddUnrecognised(9, At(3, 1), "+1", "b");
     AddUnrecognised(10, At(1, 1), "+2", "A");
     AddUnrecognised(100, At(2, 1), "+3", "c");
-    Show(DISPLAY_UNRECOGNISED_MESSAGES);
+    Show(DisplayKind::UnrecognisedFolder);
     ASSERT_EQ(Cells(0), (QStringList{"9", "100", "10"}));
     ClickColumn(0);
     EXPECT_EQ(Cells(0), (QStringList{"9", "10", "100"}));
@@ -102,7 +102,7 @@ TEST_F(DataPaneTest, AColumnClickSortsAndASecondClickTurnsTheOrderRound)
     ClickColumn(3);
     EXPECT_EQ(Cells(3), (QStringList{"A", "b", "c"}));
     // A refill keeps the fill's order; the remembered column turns round next.
-    Show(DISPLAY_UNRECOGNISED_MESSAGES);
+    Show(DisplayKind::UnrecognisedFolder);
     EXPECT_EQ(Cells(0), (QStringList{"9", "100", "10"}));
     ClickColumn(3);
     EXPECT_EQ(Cells(3), (QStringList{"c", "b", "A"}));
@@ -112,7 +112,7 @@ TEST_F(DataPaneTest, TheHeaderShowsTheSortedColumnsArrowTheWayItWasSorted)
 {
     AddUnrecognised(9, At(3, 1), "+1", "b");
     AddUnrecognised(10, At(1, 1), "+2", "A");
-    Show(DISPLAY_UNRECOGNISED_MESSAGES);
+    Show(DisplayKind::UnrecognisedFolder);
     pane->resize(900, 300);
     pane->show();
     QHeaderView* header = pane->header();
@@ -147,7 +147,7 @@ TEST_F(DataPaneTest, TheHeaderShowsTheSortedColumnsArrowTheWayItWasSorted)
         EXPECT_EQ(Cells(0), c.cells) << c.column;
     }
     // Refilled rows come as read: no arrow.
-    Show(DISPLAY_UNRECOGNISED_MESSAGES);
+    Show(DisplayKind::UnrecognisedFolder);
     EXPECT_EQ(header->sortIndicatorSection(), -1);
 }
 
@@ -156,7 +156,7 @@ TEST_F(DataPaneTest, ThePopupNeedsASelectedRowAndItsCopyPutsTheMessagesOnTheClip
     AddIncoming(1, At(1, 1), "+1", "uno");
     AddIncoming(2, At(2, 2), "+2", "dos");
     AddIncoming(3, At(3, 3), "+3", "tres");
-    Show(DISPLAY_INCOMING_MESSAGES);
+    Show(DisplayKind::ReceivedFolder);
     EXPECT_EQ(pane->ShowContextMenu(QPoint(10, 10)), nullptr);
 
     Select({0, 2});
@@ -175,7 +175,7 @@ TEST_F(DataPaneTest, ThePopupNeedsASelectedRowAndItsCopyPutsTheMessagesOnTheClip
 TEST_F(DataPaneTest, TheMenuKeyOpensThePopupOfTheModeAtTheMouseCursor)
 {
     AddFailed(1, At(1, 1), "KCMD", "+1", "kcmd:lock");
-    Show(DISPLAY_FAILED_MESSAGES);
+    Show(DisplayKind::FailedFolder);
     Select({0});
     QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(-1, -1));
     QApplication::sendEvent(pane.get(), &key);
@@ -189,7 +189,7 @@ TEST_F(DataPaneTest, DeletingTheSelectedSentMessageTakesOnlyTheFirstSelectedRow)
     AddSent(1, At(1, 1), "KCMD", "+1", "uno");
     AddSent(2, At(2, 2), "KCMD", "+2", "dos");
     AddSent(3, At(3, 3), "KCMD", "+3", "tres");
-    Show(DISPLAY_SENT_MESSAGES);
+    Show(DisplayKind::SentFolder);
     Select({1, 2});
     ui.answers.enqueue(UserInterface::Answer::Yes);
     pane->ShowContextMenu(QPoint())->Action(ID_DATAPANESENTMESSAGES_CLEARSELECTEDSENTMESSAGE)->trigger();
@@ -200,7 +200,7 @@ TEST_F(DataPaneTest, DeletingTheSelectedSentMessageTakesOnlyTheFirstSelectedRow)
 TEST_F(DataPaneTest, ClearingAllReceivedMessagesEmptiesTheTableButNotTheRowsOnScreen)
 {
     AddIncoming(1, At(1, 1), "+1", "uno");
-    Show(DISPLAY_INCOMING_MESSAGES);
+    Show(DisplayKind::ReceivedFolder);
     Select({0});
     ui.answers.enqueue(UserInterface::Answer::Yes);
     pane->ShowContextMenu(QPoint())->Action(ID_DATAPANEINCOMING_CLEARALLINCOMINGMESSAGES)->trigger();
@@ -213,7 +213,7 @@ TEST_F(DataPaneTest, SendingAFailedMessageAgainQueuesItAndRemovesItsRow)
     app.GetIncomingExchange().ClearThreadMessages();
     AddFailed(4, At(1, 1), "KCMD", "+34611111111", "kcmd:free");
     AddFailed(5, At(2, 2), "KCMD", "+34622222222", "kcmd:lock");
-    Show(DISPLAY_FAILED_MESSAGES);
+    Show(DisplayKind::FailedFolder);
     Select({1});
     pane->ShowContextMenu(QPoint())->Action(ID_DATAPANEFAILED_SENDNOW)->trigger();
     CThreadMessage request;
@@ -230,14 +230,14 @@ TEST_F(DataPaneTest, DeleteAndSelectAllKeysActOnlyOnUnrecognisedMessages)
     AddUnrecognised(3, At(3, 3), "+3", "tres");
     AddIncoming(4, At(1, 1), "+4", "cuatro");
     AddIncoming(5, At(2, 1), "+5", "cinco");
-    Show(DISPLAY_INCOMING_MESSAGES);
+    Show(DisplayKind::ReceivedFolder);
     Press(Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(pane->SelectedPositions().empty());
     Select({0});
     Press(Qt::Key_Delete);
     EXPECT_TRUE(ui.questions.isEmpty());
 
-    Show(DISPLAY_UNRECOGNISED_MESSAGES);
+    Show(DisplayKind::UnrecognisedFolder);
     Press(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(pane->SelectedPositions(), (std::vector<int>{0, 1, 2}));
     Select({0, 2});
@@ -256,7 +256,7 @@ TEST_F(DataPaneTest, CopyOutsideTheMessageFoldersIsRefusedAndCutDoesNothing)
               QStringLiteral("No esta permitida la copia para el mensaje seleccionado. Solo se "
                              "pueden copiar SMS. "));
     AddSent(1, At(1, 1), "KCMD", "+1", "uno");
-    Show(DISPLAY_SENT_MESSAGES);
+    Show(DisplayKind::SentFolder);
     Select({0});
     Press(Qt::Key_X, Qt::ControlModifier);
     EXPECT_TRUE(ui.questions.isEmpty());

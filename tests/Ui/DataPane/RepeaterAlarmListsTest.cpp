@@ -44,9 +44,9 @@ protected:
 TEST_F(RepeaterAlarmListsTest, TheRepeaterFolderListsTheConfigurationsAndSortsDurationsAsNumbers)
 {
     app.GetSettings().SetRepeaterSettingsColumnWidth(7, 210);
-    Show(DISPLAY_REPEATER_CONFIGURATIONS);
+    Show(DisplayKind::RepeatersFolder);
 
-    EXPECT_EQ(pane->GetDisplayMode(), DISPLAY_REPEATER_CONFIGURATIONS);
+    EXPECT_EQ(pane->GetDisplayMode(), DisplayKind::RepeatersFolder);
     EXPECT_EQ(Titles(),
               (QStringList{"Serie Repetidor", "Indentidad Repetidor.", "Tel Repetidor", "Tel PC", "Num2",
                            "Dias Patrulla", "Hora Inicio Patrulla", "Duracion Patrulla (segundos)", "Dias Envio Datos",
@@ -64,7 +64,7 @@ TEST_F(RepeaterAlarmListsTest, TheRepeaterFolderListsTheConfigurationsAndSortsDu
 
 TEST_F(RepeaterAlarmListsTest, TheRepeaterPopupRunsEachOfItsCommandsOnTheFirstSelectedRepeater)
 {
-    Show(DISPLAY_REPEATER_CONFIGURATIONS);
+    Show(DisplayKind::RepeatersFolder);
     EXPECT_EQ(pane->ShowContextMenu(QPoint(10, 10)), nullptr);
     Select({1, 0});
     EXPECT_EQ(
@@ -108,8 +108,8 @@ TEST_F(RepeaterAlarmListsTest, TheRepeaterPopupRunsEachOfItsCommandsOnTheFirstSe
 
 TEST_F(RepeaterAlarmListsTest, TheAlarmFolderListsTheAlarmsAndItsPopupExportsAndDeletes)
 {
-    Show(DISPLAY_ALARM_HISTORY);
-    EXPECT_EQ(pane->GetDisplayMode(), DISPLAY_ALARM_HISTORY);
+    Show(DisplayKind::AlarmsFolder);
+    EXPECT_EQ(pane->GetDisplayMode(), DisplayKind::AlarmsFolder);
     EXPECT_EQ(
         Titles(),
         (QStringList{"IDevento", "Numero Serie Noctal", "Indentidad Repetidor.", "Serie Repetidor", "Tel Repetidor",

@@ -51,7 +51,7 @@ protected:
         for (const char* area : {"Centro", "Sur"})
             Child(Root(0), QString::fromLatin1(area))->setExpanded(true);
         pane->setCurrentItem(Child(Child(Root(0), QStringLiteral("Centro")), kShown));
-        ASSERT_EQ(list->GetDisplayMode(), DISPLAY_NOCTAL_HISTORY);
+        ASSERT_EQ(list->GetDisplayMode(), DisplayKind::Logger);
         ASSERT_EQ(list->GetModel().rowCount(), 1);
         ASSERT_FALSE(graph->GetDrawnList().empty());
     }
@@ -105,7 +105,7 @@ protected:
         EXPECT_EQ(Children(Child(Root(0), QStringLiteral("Sur"))), QStringList{"20000001 (a)"});
         ASSERT_NE(pane->currentItem(), nullptr);
         EXPECT_EQ(pane->currentItem(), Child(centro, kShown));
-        EXPECT_EQ(list->GetDisplayMode(), DISPLAY_NOCTAL_HISTORY);
+        EXPECT_EQ(list->GetDisplayMode(), DisplayKind::Logger);
         EXPECT_EQ(list->GetModel().rowCount(), rows);
         EXPECT_EQ(graph->GetPage().GetKind(), DisplayKind::Logger);
         EXPECT_FALSE(graph->GetDrawnList().empty());

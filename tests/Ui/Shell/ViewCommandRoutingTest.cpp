@@ -26,7 +26,7 @@ protected:
         frame->AttachDocument(*document);
         AddUnrecognised(1, At(1, 1), "+1", "uno");
         AddUnrecognised(2, At(2, 2), "+2", "dos");
-        CUpdateHint hint(DISPLAY_UNRECOGNISED_MESSAGES);
+        CUpdateHint hint(DisplayKind::UnrecognisedFolder);
         document->UpdateAllViews(nullptr, HINT_SHOW, &hint);
     }
     void TearDown() override
