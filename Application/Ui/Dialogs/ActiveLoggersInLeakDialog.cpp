@@ -5,7 +5,7 @@
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/MenuResource.h"
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Widgets/AppIcons.h"
 #include "Ui/Widgets/ContextMenu.h"

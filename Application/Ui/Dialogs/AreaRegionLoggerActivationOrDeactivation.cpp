@@ -1,6 +1,6 @@
 #include "Ui/Dialogs/AreaRegionLoggerActivationOrDeactivation.h"
 
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Widgets/AppIcons.h"
 

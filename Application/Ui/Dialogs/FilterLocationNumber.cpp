@@ -1,6 +1,6 @@
 #include "Ui/Dialogs/FilterLocationNumber.h"
 
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Widgets/AppIcons.h"
 
 #include <QComboBox>

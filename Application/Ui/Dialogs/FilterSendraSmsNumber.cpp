@@ -1,7 +1,7 @@
 #include "Ui/Dialogs/FilterSendraSmsNumber.h"
 
 #include "Core/Application/ApplicationState.h"
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Widgets/AppIcons.h"
 
 #include <QButtonGroup>

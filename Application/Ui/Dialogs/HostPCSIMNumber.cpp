@@ -1,6 +1,6 @@
 #include "Ui/Dialogs/HostPCSIMNumber.h"
 
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Dialogs/EntryDialogFrame.h"
 #include "Ui/Dialogs/PhoneNumberEdit.h"
 

@@ -3,7 +3,7 @@
 #include "Core/Dialogs/KalvoConfigCommand.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Widgets/AppIcons.h"
 

@@ -1,6 +1,6 @@
 #include "Ui/Dialogs/KalvoStatusDlg.h"
 
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Dialogs/KalvoStatusListCtrl.h"
 #include "Ui/Widgets/AppIcons.h"
 

@@ -1,6 +1,6 @@
 #include "Ui/Dialogs/ModifyLogger.h"
 
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Dialogs/PhoneNumberEdit.h"
 #include "Ui/Widgets/AppIcons.h"

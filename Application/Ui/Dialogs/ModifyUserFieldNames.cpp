@@ -1,7 +1,7 @@
 #include "Ui/Dialogs/ModifyUserFieldNames.h"
 
 #include "Core/Shell/RegistrySettings.h"
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Widgets/AppIcons.h"
 
 #include <QGridLayout>

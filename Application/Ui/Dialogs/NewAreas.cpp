@@ -1,7 +1,7 @@
 #include "Ui/Dialogs/NewAreas.h"
 
 #include "Core/Dialogs/AreaRegionNaming.h"
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Dialogs/EntryDialogFrame.h"
 

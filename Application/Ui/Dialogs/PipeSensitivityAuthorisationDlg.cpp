@@ -1,7 +1,7 @@
 #include "Ui/Dialogs/PipeSensitivityAuthorisationDlg.h"
 
 #include "Core/Dialogs/PipeSensitivityAuthorisation.h"
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Dialogs/EntryDialogFrame.h"
 

@@ -1,7 +1,7 @@
 #include "Ui/Dialogs/SMSRepeaterInformation.h"
 
 #include "Core/Dialogs/RepeaterInformation.h"
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Widgets/AppIcons.h"
 
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "Ui/Dialogs/SentMessagesFilterDlg.h"
 
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "Ui/Dialogs/SpareDialog.h"
 
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 
 #include <QVBoxLayout>
 

@@ -1,7 +1,7 @@
 #include "Ui/Dialogs/TextEntryDialog.h"
 
 #include "Core/Shell/StringTable.h"
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Dialogs/EntryDialogFrame.h"
 

@@ -2,7 +2,7 @@
 
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Widgets/AppIcons.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "Ui/Shell/LogFilesPath.h"
 
 #include "Core/Shell/RegistrySettings.h"
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Widgets/AppIcons.h"
 
 #include <QFormLayout>

@@ -5,7 +5,7 @@
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/RecordingUserInterface.h"
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 
 #include <QApplication>
 #include <QKeyEvent>

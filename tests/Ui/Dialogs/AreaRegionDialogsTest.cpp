@@ -1,6 +1,6 @@
 // The new-areas, rename and notes dialogs as an operator uses them.
 
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Dialogs/NewAreas.h"
 #include "Ui/Dialogs/NotesDialog.h"
 #include "Ui/Dialogs/RenameAreaRegionDlg.h"

@@ -4,7 +4,7 @@
 #include "Ui/Dialogs/ActiveLoggersInLeakDialog.h"
 #include "Ui/Dialogs/AreaRegionLoggerActivationOrDeactivation.h"
 #include "Ui/Dialogs/ChangeAreaRegionLoggersPipeSensitivity.h"
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Dialogs/HostPCSIMNumber.h"
 #include "Ui/Dialogs/ManualLeakHistoryEntry.h"
 #include "Ui/Dialogs/TextEntryDialog.h"

@@ -3,7 +3,7 @@
 
 #include "Core/Shell/DialogRequest.h"
 #include "Ui/Dialogs/AddLogger.h"
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Dialogs/ModifyLogger.h"
 #include "Ui/Dialogs/MoveLogger.h"
 #include "Ui/Dialogs/NoctalStatusDialog.h"

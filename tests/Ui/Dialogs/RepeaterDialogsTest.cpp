@@ -2,7 +2,7 @@
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "Support/RepeaterDialogFixture.h"
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Dialogs/SMSRepeaterAlarmConfiguration.h"
 #include "Ui/Dialogs/SMSRepeaterConfiguration.h"
 #include "Ui/Dialogs/SMSRepeaterInformation.h"

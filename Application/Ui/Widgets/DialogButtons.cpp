@@ -1,4 +1,4 @@
-#include "Ui/Dialogs/DialogButtons.h"
+#include "Ui/Widgets/DialogButtons.h"
 
 #include <QDialog>
 #include <QPushButton>
