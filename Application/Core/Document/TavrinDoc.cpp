@@ -320,28 +320,25 @@ void CTavrinDoc::CloseHintBatch()
 
 void CTavrinDoc::UpdateAllViews(QObject* sender, int hint, CUpdateHint* hintObject)
 {
+    const auto heldHint = [&] {
+        HeldHint held;
+        held.sender = sender;
+        held.hint = hint;
+        held.hasObject = hintObject != nullptr;
+        if (hintObject)
+            held.object = *hintObject;
+        return held;
+    };
     if (m_HintBatchDepth > 0) {
         for (const HeldHint& held : m_BatchedHints)
             if (held.sender == sender && held.hint == hint && held.hasObject == (hintObject != nullptr)
                 && (!hintObject || SameHintObject(held.object, *hintObject)))
                 return;
-        HeldHint held;
-        held.sender = sender;
-        held.hint = hint;
-        held.hasObject = hintObject != nullptr;
-        if (hintObject)
-            held.object = *hintObject;
-        m_BatchedHints.push_back(std::move(held));
+        m_BatchedHints.push_back(heldHint());
         return;
     }
     if (m_bHoldViews) {
-        HeldHint held;
-        held.sender = sender;
-        held.hint = hint;
-        held.hasObject = hintObject != nullptr;
-        if (hintObject)
-            held.object = *hintObject;
-        m_HeldHints.push_back(std::move(held));
+        m_HeldHints.push_back(heldHint());
         return;
     }
     emit ViewsUpdated(sender, hint, hintObject);
