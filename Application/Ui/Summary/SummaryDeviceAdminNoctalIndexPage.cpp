@@ -3,12 +3,15 @@
 #include "Core/Application/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Summary/SummaryNavigation.h"
+#include "Ui/Summary/SummaryControls.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+
+using namespace SummaryControls;
 
 namespace {
 // The logger history list's date column, whose stored width the two dates take.
@@ -25,14 +28,14 @@ CSummaryDeviceAdminNoctalIndexPage::CSummaryDeviceAdminNoctalIndexPage(Applicati
     , m_pValues(new QComboBox(this))
     , m_pSearchBy(new QComboBox(this))
 {
-    m_pValues->setObjectName(QStringLiteral("combo1127"));
+    m_pValues->setObjectName(ControlName("combo", IDC_SEARCH_VALUE));
     m_pValues->setEditable(true);
-    m_pSearchBy->setObjectName(QStringLiteral("combo1119"));
+    m_pSearchBy->setObjectName(ControlName("combo", IDC_SEARCH_BY));
     m_pSearchBy->setEditable(true);
     // Wide enough for the longest field once the fields are in.
     m_pSearchBy->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* search = new QPushButton(QStringLiteral("Buscar"), this);
-    search->setObjectName(QStringLiteral("button1157"));
+    search->setObjectName(ControlName("button", IDC_SEARCH));
 
     LayOut({AddLabel(QStringLiteral("Registro:")), GetCount(), AddLabel(QStringLiteral("Buscar por:")), m_pSearchBy,
             m_pValues, search},

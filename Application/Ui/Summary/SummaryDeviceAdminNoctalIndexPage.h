@@ -7,6 +7,7 @@
 // history.
 
 #include "Core/Summary/NoctalStatusIndex.h"
+#include "Ui/Summary/SummaryControls.h"
 #include "Ui/Summary/SummaryListPage.h"
 
 class QComboBox;
@@ -43,7 +44,8 @@ class CSummaryPropertyPage1DeviceAdminAllNoctalIndex : public CSummaryDeviceAdmi
 public:
     explicit CSummaryPropertyPage1DeviceAdminAllNoctalIndex(ApplicationState& app, SummaryState& summary,
                                                             QWidget* parent = nullptr)
-        : CSummaryDeviceAdminNoctalIndexPage(app, summary, CNoctalStatusIndex::Source::All, 1155, 1149, parent)
+        : CSummaryDeviceAdminNoctalIndexPage(app, summary, CNoctalStatusIndex::Source::All,
+                                             SummaryControls::IDC_ALL_LIST, SummaryControls::IDC_ALL_COUNT, parent)
     {
     }
 };
@@ -54,7 +56,9 @@ class CSummaryPropertyPage2DeviceAdminRegisteredNoctalIndex : public CSummaryDev
 public:
     explicit CSummaryPropertyPage2DeviceAdminRegisteredNoctalIndex(ApplicationState& app, SummaryState& summary,
                                                                    QWidget* parent = nullptr)
-        : CSummaryDeviceAdminNoctalIndexPage(app, summary, CNoctalStatusIndex::Source::Registered, 1161, 1148, parent)
+        : CSummaryDeviceAdminNoctalIndexPage(app, summary, CNoctalStatusIndex::Source::Registered,
+                                             SummaryControls::IDC_REGISTERED_LIST,
+                                             SummaryControls::IDC_REGISTERED_LIST_COUNT, parent)
     {
     }
 };
@@ -65,7 +69,8 @@ class CSummaryPropertyPage3DeviceAdminNewNoctalIndex : public CSummaryDeviceAdmi
 public:
     explicit CSummaryPropertyPage3DeviceAdminNewNoctalIndex(ApplicationState& app, SummaryState& summary,
                                                             QWidget* parent = nullptr)
-        : CSummaryDeviceAdminNoctalIndexPage(app, summary, CNoctalStatusIndex::Source::New, 1162, 1053, parent)
+        : CSummaryDeviceAdminNoctalIndexPage(app, summary, CNoctalStatusIndex::Source::New,
+                                             SummaryControls::IDC_NEW_LIST, SummaryControls::IDC_NEW_LIST_COUNT, parent)
     {
     }
 };

@@ -8,6 +8,7 @@
 #include "Core/Summary/SummaryCsvExport.h"
 #include "Core/Summary/SummaryIndex.h"
 #include "Core/Summary/SummaryState.h"
+#include "Ui/Summary/SummaryControls.h"
 #include "Ui/Widgets/ContextMenu.h"
 
 #include <QGridLayout>
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 
+using namespace SummaryControls;
+
 CSummaryListPage::CSummaryListPage(ApplicationState& app, SummaryState& summary, SummaryIndex& index,
                                    const Traits& traits, QWidget* parent)
     : CSummaryPage(parent)
@@ -29,7 +32,7 @@ CSummaryListPage::CSummaryListPage(ApplicationState& app, SummaryState& summary,
     , m_pList(new QTreeWidget(this))
     , m_pCount(AddReadOnlyEdit(traits.countId))
 {
-    m_pList->setObjectName(QStringLiteral("list%1").arg(traits.listId));
+    m_pList->setObjectName(ControlName("list", traits.listId));
 
     m_pList->setRootIsDecorated(false);
     m_pList->setSelectionMode(traits.multipleSelection ? QAbstractItemView::ExtendedSelection
@@ -51,7 +54,7 @@ void CSummaryListPage::LayOut(const QList<QWidget*>& searchRow, int stretchColum
 {
     // Made last, it comes last when Tab goes through the page.
     m_pExport = new QPushButton(QStringLiteral("Exportar a CSV"), this);
-    m_pExport->setObjectName(QStringLiteral("button1129"));
+    m_pExport->setObjectName(ControlName("button", IDC_EXPORT));
     connect(m_pExport, &QPushButton::clicked, this, [this] { OnExportCsv(); });
 
     const int columns = static_cast<int>(searchRow.size());
@@ -77,7 +80,7 @@ QLabel* CSummaryListPage::AddLabel(const QString& text)
 QLineEdit* CSummaryListPage::AddReadOnlyEdit(int id)
 {
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(QStringLiteral("edit%1").arg(id));
+    edit->setObjectName(ControlName("edit", id));
     edit->setReadOnly(true);
     return edit;
 }

@@ -3,11 +3,14 @@
 #include "Core/Application/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Summary/SummaryNavigation.h"
+#include "Ui/Summary/SummaryControls.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+
+using namespace SummaryControls;
 
 namespace {
 // The logger history list's date column, whose stored width the two dates take.
@@ -17,21 +20,21 @@ constexpr int kHistoryDateColumn = 2;
 CSummaryPropertyPage4DeviceAdminSearchResultIndex::CSummaryPropertyPage4DeviceAdminSearchResultIndex(
     ApplicationState& app, SummaryState& summary, QWidget* parent)
     : CSummaryListPage(app, summary, m_Index,
-                       {.listId = 1156,
-                        .countId = 1055,
+                       {.listId = IDC_FOUND_LIST,
+                        .countId = IDC_FOUND_COUNT,
                         .historyPage = SummaryNavigation::kAdministrationHistoryPage,
                         .multipleSelection = true,
                         // The count is of the rows found, shown when they are.
                         .countFollowsRows = false},
                        parent)
     , m_Index(app, summary)
-    , m_pSearchField(AddReadOnlyEdit(1053))
-    , m_pValue(AddReadOnlyEdit(1054))
+    , m_pSearchField(AddReadOnlyEdit(IDC_FOUND_SEARCH_BY))
+    , m_pValue(AddReadOnlyEdit(IDC_FOUND_VALUE))
     , m_pBack(new QPushButton(QStringLiteral("Volver"), this))
     , m_pRefresh(new QPushButton(QStringLiteral("Refresh"), this))
 {
-    m_pBack->setObjectName(QStringLiteral("button1165"));
-    m_pRefresh->setObjectName(QStringLiteral("button1174"));
+    m_pBack->setObjectName(ControlName("button", IDC_BACK));
+    m_pRefresh->setObjectName(ControlName("button", IDC_REFRESH));
     m_pRefresh->setEnabled(false);
 
     LayOut({AddLabel(QStringLiteral("Buscar por:")), m_pSearchField, m_pValue, AddLabel(QStringLiteral("Registro:")),

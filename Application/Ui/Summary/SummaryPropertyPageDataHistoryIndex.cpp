@@ -3,6 +3,7 @@
 #include "Core/Application/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Summary/SummaryCsvExport.h"
+#include "Ui/Summary/SummaryControls.h"
 #include "Ui/Summary/SummaryLeakIcons.h"
 
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+using namespace SummaryControls;
+
 using History = CNoctalHistoryIndex;
 
 CSummaryPropertyPageDataHistoryIndex::CSummaryPropertyPageDataHistoryIndex(ApplicationState& app,
@@ -21,30 +24,30 @@ CSummaryPropertyPageDataHistoryIndex::CSummaryPropertyPageDataHistoryIndex(Appli
     : CSummaryPage(parent)
     , m_App(app)
     , m_History(app, summary)
-    , m_pSensitivity(AddEdit(1173))
+    , m_pSensitivity(AddEdit(IDC_SENSITIVITY))
     , m_pDate(new QDateEdit(this))
     , m_pValues(new QComboBox(this))
     , m_pSearchBy(new QComboBox(this))
-    , m_pCount(AddEdit(1059))
-    , m_pAddress1(AddEdit(1056))
-    , m_pAddress2(AddEdit(1057))
-    , m_pInstalled(AddEdit(1054))
-    , m_pLocationNumber(AddEdit(1055))
-    , m_pNotes(AddEdit(1058))
-    , m_pSerial(AddEdit(1053))
+    , m_pCount(AddEdit(IDC_HISTORY_COUNT))
+    , m_pAddress1(AddEdit(IDC_ADDRESS_1))
+    , m_pAddress2(AddEdit(IDC_ADDRESS_2))
+    , m_pInstalled(AddEdit(IDC_INSTALLED))
+    , m_pLocationNumber(AddEdit(IDC_LOCATION_NUMBER))
+    , m_pNotes(AddEdit(IDC_NOTES))
+    , m_pSerial(AddEdit(IDC_SERIAL))
     , m_pList(new QTreeWidget(this))
     , m_pSearch(new QPushButton(QStringLiteral("Buscar"), this))
     , m_pBack(new QPushButton(QStringLiteral("Volver"), this))
 {
-    m_pDate->setObjectName(QStringLiteral("date1099"));
+    m_pDate->setObjectName(ControlName("date", IDC_DATE));
     m_pDate->setAlignment(Qt::AlignRight);
-    m_pValues->setObjectName(QStringLiteral("combo1127"));
-    m_pSearchBy->setObjectName(QStringLiteral("combo1119"));
-    m_pList->setObjectName(QStringLiteral("list1163"));
-    m_pSearch->setObjectName(QStringLiteral("button1157"));
-    m_pBack->setObjectName(QStringLiteral("button1165"));
+    m_pValues->setObjectName(ControlName("combo", IDC_SEARCH_VALUE));
+    m_pSearchBy->setObjectName(ControlName("combo", IDC_SEARCH_BY));
+    m_pList->setObjectName(ControlName("list", IDC_HISTORY_LIST));
+    m_pSearch->setObjectName(ControlName("button", IDC_SEARCH));
+    m_pBack->setObjectName(ControlName("button", IDC_BACK));
     auto* exportCsv = new QPushButton(QStringLiteral("Exportar a CSV"), this);
-    exportCsv->setObjectName(QStringLiteral("button1129"));
+    exportCsv->setObjectName(ControlName("button", IDC_EXPORT));
     m_pList->setRootIsDecorated(false);
     m_pList->setAllColumnsShowFocus(true);
     m_pList->header()->setSectionsClickable(true);
@@ -86,7 +89,7 @@ CSummaryPropertyPageDataHistoryIndex::CSummaryPropertyPageDataHistoryIndex(Appli
 QLineEdit* CSummaryPropertyPageDataHistoryIndex::AddEdit(int id)
 {
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(QStringLiteral("edit%1").arg(id));
+    edit->setObjectName(ControlName("edit", id));
     edit->setReadOnly(true);
     return edit;
 }

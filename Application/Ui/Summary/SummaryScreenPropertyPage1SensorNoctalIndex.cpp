@@ -3,6 +3,7 @@
 #include "Core/Application/ApplicationState.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Summary/SummaryNavigation.h"
+#include "Ui/Summary/SummaryControls.h"
 #include "Ui/Summary/SummaryLeakIcons.h"
 #include "Ui/Widgets/ContextMenu.h"
 
@@ -13,13 +14,17 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+using namespace SummaryControls;
+
 using Index = CSensorNoctalIndex;
 
 CSummaryScreenPropertyPage1SensorNoctalIndex::CSummaryScreenPropertyPage1SensorNoctalIndex(ApplicationState& app,
                                                                                            SummaryState& summary,
                                                                                            QWidget* parent)
-    : CSummaryListPage(app, summary, m_Index,
-                       {.listId = 1167, .countId = 1168, .historyPage = SummaryNavigation::kSensorsHistoryPage}, parent)
+    : CSummaryListPage(
+        app, summary, m_Index,
+        {.listId = IDC_SENSOR_LIST, .countId = IDC_SENSOR_COUNT, .historyPage = SummaryNavigation::kSensorsHistoryPage},
+        parent)
     , m_Index(app, summary)
     , m_pDate(new QDateEdit(this))
     , m_pValues(new QComboBox(this))
@@ -27,12 +32,12 @@ CSummaryScreenPropertyPage1SensorNoctalIndex::CSummaryScreenPropertyPage1SensorN
     , m_pSearch(new QPushButton(QStringLiteral("Buscar"), this))
     , m_pBack(new QPushButton(QStringLiteral("Volver"), this))
 {
-    m_pDate->setObjectName(QStringLiteral("date1099"));
+    m_pDate->setObjectName(ControlName("date", IDC_DATE));
     m_pDate->setAlignment(Qt::AlignRight);
-    m_pValues->setObjectName(QStringLiteral("combo1127"));
-    m_pSearchBy->setObjectName(QStringLiteral("combo1119"));
-    m_pSearch->setObjectName(QStringLiteral("button1157"));
-    m_pBack->setObjectName(QStringLiteral("button1165"));
+    m_pValues->setObjectName(ControlName("combo", IDC_SEARCH_VALUE));
+    m_pSearchBy->setObjectName(ControlName("combo", IDC_SEARCH_BY));
+    m_pSearch->setObjectName(ControlName("button", IDC_SEARCH));
+    m_pBack->setObjectName(ControlName("button", IDC_BACK));
 
     LayOut({AddLabel(QStringLiteral("Registro:")), GetCount(), AddLabel(QStringLiteral("Buscar por:")), m_pSearchBy,
             m_pValues, m_pDate, m_pSearch, m_pBack},

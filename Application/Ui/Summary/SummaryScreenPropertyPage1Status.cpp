@@ -1,6 +1,7 @@
 #include "Ui/Summary/SummaryScreenPropertyPage1Status.h"
 
 #include "Core/Summary/SummaryNavigation.h"
+#include "Ui/Summary/SummaryControls.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using namespace SummaryControls;
 
 namespace {
 
@@ -21,7 +24,7 @@ QFont Underlined(QFont font)
 QGroupBox* UnderlinedGroup(const QString& title, int id, QWidget* parent)
 {
     auto* group = new QGroupBox(title, parent);
-    group->setObjectName(QStringLiteral("group%1").arg(id));
+    group->setObjectName(ControlName("group", id));
     group->setFont(Underlined(parent->font()));
     return group;
 }
@@ -34,18 +37,18 @@ CSummaryScreenPropertyPage1Status::CSummaryScreenPropertyPage1Status(Application
     , m_App(app)
     , m_Summary(summary)
     , m_Counts(app, summary)
-    , m_pLeakCount(AddEdit(1170))
-    , m_pOldestLeak(AddEdit(1055))
-    , m_pNewestLeak(AddEdit(1054))
-    , m_pNewCount(AddEdit(1056))
-    , m_pActiveCount(AddEdit(1057))
-    , m_pRegisteredCount(AddEdit(1053))
+    , m_pLeakCount(AddEdit(IDC_LEAK_COUNT))
+    , m_pOldestLeak(AddEdit(IDC_OLDEST_LEAK))
+    , m_pNewestLeak(AddEdit(IDC_NEWEST_LEAK))
+    , m_pNewCount(AddEdit(IDC_NEW_COUNT))
+    , m_pActiveCount(AddEdit(IDC_ACTIVE_COUNT))
+    , m_pRegisteredCount(AddEdit(IDC_REGISTERED_COUNT))
 {
     using SummaryNavigation::List;
-    QPushButton* registered = AddButton(1146, QStringLiteral("Noctals Registrados"));
-    QPushButton* fresh = AddButton(1147, QStringLiteral("Noctals No registrados / Nuevos"));
-    QPushButton* all = AddButton(1148, QStringLiteral("Num Total Noctals"));
-    QPushButton* inLeak = AddButton(1149, QStringLiteral("Total Nocs Fuga"));
+    QPushButton* registered = AddButton(IDC_SHOW_REGISTERED, QStringLiteral("Noctals Registrados"));
+    QPushButton* fresh = AddButton(IDC_SHOW_NEW, QStringLiteral("Noctals No registrados / Nuevos"));
+    QPushButton* all = AddButton(IDC_SHOW_ALL, QStringLiteral("Num Total Noctals"));
+    QPushButton* inLeak = AddButton(IDC_SHOW_IN_LEAK, QStringLiteral("Total Nocs Fuga"));
     connect(registered, &QPushButton::clicked, this, [this] { OpenList(int(List::Registered)); });
     connect(fresh, &QPushButton::clicked, this, [this] { OpenList(int(List::New)); });
     connect(all, &QPushButton::clicked, this, [this] { OpenList(int(List::All)); });
@@ -55,7 +58,7 @@ CSummaryScreenPropertyPage1Status::CSummaryScreenPropertyPage1Status(Application
     // would still take the group box's underline.
     QFont plain = font();
     plain.setUnderline(false);
-    QGroupBox* loggers = UnderlinedGroup(QStringLiteral("Numero Unidades Noctals"), 1191, this);
+    QGroupBox* loggers = UnderlinedGroup(QStringLiteral("Numero Unidades Noctals"), IDC_LOGGERS_GROUP, this);
     auto* loggersLayout = new QGridLayout(loggers);
     const std::pair<QLineEdit*, QPushButton*> columns[] = {
         {m_pRegisteredCount, registered}, {m_pNewCount, fresh}, {m_pActiveCount, all}};
@@ -67,17 +70,17 @@ CSummaryScreenPropertyPage1Status::CSummaryScreenPropertyPage1Status(Application
         loggersLayout->addWidget(button, 1, column++);
     }
 
-    QGroupBox* leaks = UnderlinedGroup(QStringLiteral("Numero Unidades Noctal en Fuga"), 1192, this);
+    QGroupBox* leaks = UnderlinedGroup(QStringLiteral("Numero Unidades Noctal en Fuga"), IDC_LEAKS_GROUP, this);
     auto* leaksLayout = new QGridLayout(leaks);
     m_pLeakCount->setFont(plain);
     inLeak->setFont(plain);
     leaksLayout->addWidget(m_pLeakCount, 0, 0);
     leaksLayout->addWidget(inLeak, 1, 0, 3, 1);
     auto* newestLabel = new QLabel(QStringLiteral("Fuga mas reciente"), leaks);
-    newestLabel->setObjectName(QStringLiteral("label1193"));
+    newestLabel->setObjectName(ControlName("label", IDC_NEWEST_LEAK_LABEL));
     newestLabel->setFont(Underlined(plain));
     auto* oldestLabel = new QLabel(QStringLiteral("Fuga mas antigua"), leaks);
-    oldestLabel->setObjectName(QStringLiteral("label1194"));
+    oldestLabel->setObjectName(ControlName("label", IDC_OLDEST_LEAK_LABEL));
     oldestLabel->setFont(Underlined(plain));
     m_pNewestLeak->setFont(plain);
     m_pOldestLeak->setFont(plain);
@@ -95,7 +98,7 @@ CSummaryScreenPropertyPage1Status::CSummaryScreenPropertyPage1Status(Application
 QLineEdit* CSummaryScreenPropertyPage1Status::AddEdit(int id)
 {
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(QStringLiteral("edit%1").arg(id));
+    edit->setObjectName(ControlName("edit", id));
     edit->setReadOnly(true);
     return edit;
 }
@@ -103,7 +106,7 @@ QLineEdit* CSummaryScreenPropertyPage1Status::AddEdit(int id)
 QPushButton* CSummaryScreenPropertyPage1Status::AddButton(int id, const QString& text)
 {
     auto* button = new QPushButton(text, this);
-    button->setObjectName(QStringLiteral("button%1").arg(id));
+    button->setObjectName(ControlName("button", id));
     return button;
 }
 

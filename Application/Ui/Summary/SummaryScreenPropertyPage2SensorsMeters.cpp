@@ -1,8 +1,12 @@
 #include "Ui/Summary/SummaryScreenPropertyPage2SensorsMeters.h"
 
+#include "Ui/Summary/SummaryControls.h"
+
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+using namespace SummaryControls;
 
 CSummaryScreenPropertyPage2SensorsMeters::CSummaryScreenPropertyPage2SensorsMeters(QWidget* parent)
     : CSummaryPage(parent)
@@ -15,7 +19,7 @@ void CSummaryScreenPropertyPage2SensorsMeters::OnInitDialog()
     if (m_pList)
         return;
     m_pList = new QTreeWidget(this);
-    m_pList->setObjectName(QStringLiteral("list65536"));
+    m_pList->setObjectName(ControlName("list", IDC_METERS_LIST));
     m_pList->setRootIsDecorated(false);
     m_pList->setHeaderLabels({QStringLiteral("Serial No."), QStringLiteral("Date"), QStringLiteral("Value"),
                               QStringLiteral("RSSI"), QStringLiteral("Site"), QStringLiteral("Location"),

@@ -8,6 +8,7 @@
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Support/DatabaseFixture.h"
+#include "Ui/Summary/SummaryControls.h"
 #include "Ui/Widgets/ContextMenu.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+using namespace SummaryControls;
 
 namespace {
 
@@ -49,10 +52,10 @@ protected:
     QTabWidget* Administration() { return sheet.GetAdministrationPage()->GetSheet(); }
 
     template <typename T>
-    T* Control(QWidget* page, const char* name)
+    T* Control(QWidget* page, const char* kind, int id)
     {
-        T* control = page->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
+        T* control = page->findChild<T*>(ControlName(kind, id));
+        EXPECT_NE(control, nullptr) << kind << id;
         return control;
     }
 
@@ -67,12 +70,12 @@ protected:
     // The operator picks a field of "Buscar por:" and a value, and searches.
     void Search(QWidget* page, int field, const QString& value)
     {
-        auto* searchBy = Control<QComboBox>(page, "combo1119");
+        auto* searchBy = Control<QComboBox>(page, "combo", IDC_SEARCH_BY);
         searchBy->setCurrentIndex(field);
         emit searchBy->activated(field);
-        auto* values = Control<QComboBox>(page, "combo1127");
+        auto* values = Control<QComboBox>(page, "combo", IDC_SEARCH_VALUE);
         values->setCurrentIndex(values->findText(value));
-        Control<QPushButton>(page, "button1157")->click();
+        Control<QPushButton>(page, "button", IDC_SEARCH)->click();
     }
 
     // Right-click on a row and choose a command of its popup.
@@ -96,7 +99,7 @@ protected:
 TEST_F(DeviceAdminPagesTest, StatusButtonsOpenTheListsWithTheirTabsHighlighted)
 {
     EXPECT_TRUE(Highlighted(sheet.GetPages(), 0));
-    sheet.findChild<QPushButton*>(QStringLiteral("button1146"))->click(); // "Noctals Registrados"
+    sheet.findChild<QPushButton*>(ControlName("button", IDC_SHOW_REGISTERED))->click(); // "Noctals Registrados"
     EXPECT_EQ(sheet.GetPages()->currentIndex(), 2);
     EXPECT_EQ(Administration()->currentIndex(), 1);
     EXPECT_FALSE(sheet.GetSummaryState().m_SummaryOpenRegisteredList);
@@ -106,33 +109,34 @@ TEST_F(DeviceAdminPagesTest, StatusButtonsOpenTheListsWithTheirTabsHighlighted)
     EXPECT_FALSE(Highlighted(Administration(), 0));
 
     auto* registered = sheet.GetRegisteredNoctalsPage();
-    auto* list = Control<QTreeWidget>(registered, "list1161");
+    auto* list = Control<QTreeWidget>(registered, "list", IDC_REGISTERED_LIST);
     EXPECT_EQ(Column(list, 0), QStringList({"00000001 (a)", "00000003 (a)"}));
-    EXPECT_EQ(Control<QLineEdit>(registered, "edit1148")->text(), QStringLiteral("2"));
+    EXPECT_EQ(Control<QLineEdit>(registered, "edit", IDC_REGISTERED_LIST_COUNT)->text(), QStringLiteral("2"));
     EXPECT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("10/05/24"));
     EXPECT_EQ(list->headerItem()->text(1), QStringLiteral("Ultimo Mensaje"));
 
     sheet.GetPages()->setCurrentIndex(0);
-    sheet.findChild<QPushButton*>(QStringLiteral("button1147"))->click(); // new loggers
+    sheet.findChild<QPushButton*>(ControlName("button", IDC_SHOW_NEW))->click(); // new loggers
     EXPECT_EQ(Administration()->currentIndex(), 2);
-    EXPECT_EQ(Column(Control<QTreeWidget>(sheet.GetNewNoctalsPage(), "list1162"), 0),
+    EXPECT_EQ(Column(Control<QTreeWidget>(sheet.GetNewNoctalsPage(), "list", IDC_NEW_LIST), 0),
               QStringList({"00000002 (a)", "00000004 (a)"}));
-    EXPECT_EQ(Control<QComboBox>(sheet.GetNewNoctalsPage(), "combo1119")->count(), 2);
+    EXPECT_EQ(Control<QComboBox>(sheet.GetNewNoctalsPage(), "combo", IDC_SEARCH_BY)->count(), 2);
     EXPECT_FALSE(Highlighted(Administration(), 1));
     EXPECT_TRUE(Highlighted(Administration(), 2));
 }
 
 TEST_F(DeviceAdminPagesTest, ASearchShowsItsRowsAndVolverReturnsToThePageThatSearched)
 {
-    sheet.findChild<QPushButton*>(QStringLiteral("button1146"))->click();
+    sheet.findChild<QPushButton*>(ControlName("button", IDC_SHOW_REGISTERED))->click();
     CSummaryPropertyPage4DeviceAdminSearchResultIndex* results = sheet.GetSearchResultsPage();
     Search(sheet.GetRegisteredNoctalsPage(), 3, QStringLiteral("Mayor")); // "Direccion 1"
     EXPECT_EQ(Administration()->currentIndex(), 3);
-    EXPECT_EQ(Control<QLineEdit>(results, "edit1053")->text(), QStringLiteral("Direccion 1"));
-    EXPECT_EQ(Control<QLineEdit>(results, "edit1054")->text(), QStringLiteral("Mayor"));
-    EXPECT_EQ(Control<QLineEdit>(results, "edit1055")->text(), QStringLiteral("2"));
-    EXPECT_EQ(Column(Control<QTreeWidget>(results, "list1156"), 0), QStringList({"00000001 (a)", "00000003 (a)"}));
-    auto* back = Control<QPushButton>(results, "button1165");
+    EXPECT_EQ(Control<QLineEdit>(results, "edit", IDC_FOUND_SEARCH_BY)->text(), QStringLiteral("Direccion 1"));
+    EXPECT_EQ(Control<QLineEdit>(results, "edit", IDC_FOUND_VALUE)->text(), QStringLiteral("Mayor"));
+    EXPECT_EQ(Control<QLineEdit>(results, "edit", IDC_FOUND_COUNT)->text(), QStringLiteral("2"));
+    EXPECT_EQ(Column(Control<QTreeWidget>(results, "list", IDC_FOUND_LIST), 0),
+              QStringList({"00000001 (a)", "00000003 (a)"}));
+    auto* back = Control<QPushButton>(results, "button", IDC_BACK);
     EXPECT_TRUE(back->isEnabled());
 
     back->click();
@@ -145,13 +149,13 @@ TEST_F(DeviceAdminPagesTest, AModificationFromTheResultsChangesTheRowAndRefreshD
     sheet.GetPages()->setCurrentIndex(2);
     Search(sheet.GetAllNoctalsPage(), 3, QStringLiteral("Mayor"));
     CSummaryPropertyPage4DeviceAdminSearchResultIndex* results = sheet.GetSearchResultsPage();
-    auto* list = Control<QTreeWidget>(results, "list1156");
+    auto* list = Control<QTreeWidget>(results, "list", IDC_FOUND_LIST);
     ui.dialogAnswers[DialogName::ModifyLogger] = [this](const DialogRequest& request) {
         Sql(QStringLiteral("UPDATE tNoctal SET Address1 = 'Menor' WHERE Serial_Alphabet = ?"),
             {request.inputs.value(DialogInput::SerialAlphabet)});
         return DialogResult{true, {}};
     };
-    auto* refresh = Control<QPushButton>(results, "button1174");
+    auto* refresh = Control<QPushButton>(results, "button", IDC_REFRESH);
     EXPECT_FALSE(refresh->isEnabled());
     Command(results, list, 1, ID_SUMMARY_MODIFY_LOGGER_STATUS);
     ASSERT_EQ(ui.dialogs.size(), 1);
@@ -162,17 +166,17 @@ TEST_F(DeviceAdminPagesTest, AModificationFromTheResultsChangesTheRowAndRefreshD
 
     refresh->click();
     EXPECT_EQ(Column(list, 0), QStringList({"00000001 (a)"}));
-    EXPECT_EQ(Control<QLineEdit>(results, "edit1055")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Control<QLineEdit>(results, "edit", IDC_FOUND_COUNT)->text(), QStringLiteral("1"));
     EXPECT_FALSE(refresh->isEnabled());
-    Control<QPushButton>(results, "button1165")->click();
+    Control<QPushButton>(results, "button", IDC_BACK)->click();
     EXPECT_EQ(Administration()->currentIndex(), 0);
 }
 
 TEST_F(DeviceAdminPagesTest, GivingANewLoggerAnAddressMovesItToTheRegisteredList)
 {
-    sheet.findChild<QPushButton*>(QStringLiteral("button1147"))->click();
+    sheet.findChild<QPushButton*>(ControlName("button", IDC_SHOW_NEW))->click();
     auto* page = sheet.GetNewNoctalsPage();
-    auto* list = Control<QTreeWidget>(page, "list1162");
+    auto* list = Control<QTreeWidget>(page, "list", IDC_NEW_LIST);
     ui.dialogAnswers[DialogName::ModifyLogger] = [this](const DialogRequest& request) {
         Sql(QStringLiteral("UPDATE tNoctal SET Address2 = 'Piso 1' WHERE Serial_Alphabet = ?"),
             {request.inputs.value(DialogInput::SerialAlphabet)});
@@ -180,10 +184,10 @@ TEST_F(DeviceAdminPagesTest, GivingANewLoggerAnAddressMovesItToTheRegisteredList
     };
     Command(page, list, 0, ID_SUMMARY_MODIFY_LOGGER_STATUS);
     EXPECT_EQ(Column(list, 0), QStringList({"00000004 (a)"}));
-    EXPECT_EQ(Control<QLineEdit>(page, "edit1053")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Control<QLineEdit>(page, "edit", IDC_NEW_LIST_COUNT)->text(), QStringLiteral("1"));
 
     Administration()->setCurrentIndex(1);
-    EXPECT_EQ(Column(Control<QTreeWidget>(sheet.GetRegisteredNoctalsPage(), "list1161"), 0),
+    EXPECT_EQ(Column(Control<QTreeWidget>(sheet.GetRegisteredNoctalsPage(), "list", IDC_REGISTERED_LIST), 0),
               QStringList({"00000001 (a)", "00000002 (a)", "00000003 (a)"}));
 }
 
@@ -191,7 +195,7 @@ TEST_F(DeviceAdminPagesTest, StatusAndHistoryOfTheSelectedLogger)
 {
     sheet.GetPages()->setCurrentIndex(2);
     auto* page = sheet.GetAllNoctalsPage();
-    auto* list = Control<QTreeWidget>(page, "list1155");
+    auto* list = Control<QTreeWidget>(page, "list", IDC_ALL_LIST);
     EXPECT_EQ(page->MakeContextMenu(), nullptr) << "no row selected";
     list->setCurrentItem(list->topLevelItem(0));
     EXPECT_FALSE(page->MakeContextMenu()->Action(ID_SUMMARY_SHOW_HISTORY)->isEnabled()) << "no history";
@@ -211,7 +215,7 @@ TEST_F(DeviceAdminPagesTest, SortsAscendingFirstAndExportsTheRowsShown)
 {
     sheet.GetPages()->setCurrentIndex(2);
     auto* page = sheet.GetAllNoctalsPage();
-    auto* list = Control<QTreeWidget>(page, "list1155");
+    auto* list = Control<QTreeWidget>(page, "list", IDC_ALL_LIST);
     emit list->header()->sectionClicked(4); // "Numero Localizacion"
     EXPECT_EQ(Column(list, 4), QStringList({"", "", "L1", "L3"}));
     emit list->header()->sectionClicked(4);
@@ -219,7 +223,7 @@ TEST_F(DeviceAdminPagesTest, SortsAscendingFirstAndExportsTheRowsShown)
 
     const QString path = copy.PathOf(QStringLiteral("todos.csv"));
     ui.chosenPaths.enqueue(path);
-    Control<QPushButton>(page, "button1129")->click();
+    Control<QPushButton>(page, "button", IDC_EXPORT)->click();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(),
@@ -236,9 +240,9 @@ TEST_F(DeviceAdminPagesTest, TheResultsPageBeforeAnySearchShowsNothing)
     sheet.GetPages()->setCurrentIndex(2);
     Administration()->setCurrentIndex(3);
     auto* results = sheet.GetSearchResultsPage();
-    EXPECT_EQ(Control<QTreeWidget>(results, "list1156")->topLevelItemCount(), 0);
-    EXPECT_TRUE(Control<QLineEdit>(results, "edit1053")->text().isEmpty());
-    Control<QPushButton>(results, "button1165")->click();
+    EXPECT_EQ(Control<QTreeWidget>(results, "list", IDC_FOUND_LIST)->topLevelItemCount(), 0);
+    EXPECT_TRUE(Control<QLineEdit>(results, "edit", IDC_FOUND_SEARCH_BY)->text().isEmpty());
+    Control<QPushButton>(results, "button", IDC_BACK)->click();
     EXPECT_EQ(Administration()->currentIndex(), 3);
 }
 

@@ -5,6 +5,7 @@
 
 #include "Core/Shell/CommandIds.h"
 #include "Support/DatabaseFixture.h"
+#include "Ui/Summary/SummaryControls.h"
 #include "Ui/Widgets/ContextMenu.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+using namespace SummaryControls;
 
 namespace {
 
@@ -40,9 +43,9 @@ protected:
     CSummaryPropertyPageDataHistoryIndex* Page() { return sheet.GetSensorsHistoryPage(); }
 
     template <typename T>
-    T* Control(const char* name)
+    T* Control(const char* kind, int id)
     {
-        return Page()->findChild<T*>(QString::fromLatin1(name));
+        return Page()->findChild<T*>(ControlName(kind, id));
     }
 
     // "Mostrar Historico" on the sensor index page for one row.
@@ -50,7 +53,7 @@ protected:
     {
         sheet.GetPages()->setCurrentIndex(1);
         sheet.GetSensorsPage()->GetSheet()->setCurrentIndex(0);
-        auto* list = sheet.GetSensorIndexPage()->findChild<QTreeWidget*>(QStringLiteral("list1167"));
+        auto* list = sheet.GetSensorIndexPage()->findChild<QTreeWidget*>(ControlName("list", IDC_SENSOR_LIST));
         list->setCurrentItem(list->topLevelItem(row));
         sheet.GetSensorIndexPage()->MakeContextMenu()->Action(ID_SUMMARY_SHOW_HISTORY)->trigger();
     }
@@ -58,7 +61,7 @@ protected:
     QStringList Dates()
     {
         QStringList dates;
-        auto* list = Control<QTreeWidget>("list1163");
+        auto* list = Control<QTreeWidget>("list", IDC_HISTORY_LIST);
         for (int row = 0; row < list->topLevelItemCount(); ++row)
             dates << list->topLevelItem(row)->text(0);
         return dates;
@@ -71,18 +74,18 @@ TEST_F(HistoryPageTest, ShowHistoryOpensTheLoggersDetailsAndRows)
 {
     ShowHistoryOf(0);
     EXPECT_EQ(sheet.GetSensorsPage()->GetSheet()->currentIndex(), 1);
-    EXPECT_EQ(Control<QLineEdit>("edit1053")->text(), QStringLiteral("00000001 (a)"));
-    EXPECT_EQ(Control<QLineEdit>("edit1054")->text(), QStringLiteral("01/03/24"));
-    EXPECT_EQ(Control<QLineEdit>("edit1055")->text(), QStringLiteral("L1"));
-    EXPECT_EQ(Control<QLineEdit>("edit1056")->text(), QStringLiteral("Calle Mayor"));
-    EXPECT_EQ(Control<QLineEdit>("edit1173")->text(), QStringLiteral("Normal 100%"));
-    EXPECT_EQ(Control<QLineEdit>("edit1059")->text(), QStringLiteral("2"));
+    EXPECT_EQ(Control<QLineEdit>("edit", IDC_SERIAL)->text(), QStringLiteral("00000001 (a)"));
+    EXPECT_EQ(Control<QLineEdit>("edit", IDC_INSTALLED)->text(), QStringLiteral("01/03/24"));
+    EXPECT_EQ(Control<QLineEdit>("edit", IDC_LOCATION_NUMBER)->text(), QStringLiteral("L1"));
+    EXPECT_EQ(Control<QLineEdit>("edit", IDC_ADDRESS_1)->text(), QStringLiteral("Calle Mayor"));
+    EXPECT_EQ(Control<QLineEdit>("edit", IDC_SENSITIVITY)->text(), QStringLiteral("Normal 100%"));
+    EXPECT_EQ(Control<QLineEdit>("edit", IDC_HISTORY_COUNT)->text(), QStringLiteral("2"));
     EXPECT_EQ(Dates(), QStringList({"02/05/24", "01/05/24"}));
 
     // Coming back with another logger shows that one.
     ShowHistoryOf(1);
-    EXPECT_EQ(Control<QLineEdit>("edit1053")->text(), QStringLiteral("00000002 (a)"));
-    EXPECT_TRUE(Control<QLineEdit>("edit1054")->text().isEmpty());
+    EXPECT_EQ(Control<QLineEdit>("edit", IDC_SERIAL)->text(), QStringLiteral("00000002 (a)"));
+    EXPECT_TRUE(Control<QLineEdit>("edit", IDC_INSTALLED)->text().isEmpty());
     EXPECT_EQ(Dates(), QStringList({"03/05/24"}));
 }
 
@@ -91,26 +94,26 @@ TEST_F(HistoryPageTest, WithoutAChosenLoggerTheListStaysEmpty)
     sheet.GetPages()->setCurrentIndex(1);
     sheet.GetSensorsPage()->GetSheet()->setCurrentIndex(1);
     EXPECT_TRUE(Dates().isEmpty());
-    EXPECT_TRUE(Control<QLineEdit>("edit1053")->text().isEmpty());
+    EXPECT_TRUE(Control<QLineEdit>("edit", IDC_SERIAL)->text().isEmpty());
 }
 
 TEST_F(HistoryPageTest, SearchesSortsAndComesBack)
 {
     ShowHistoryOf(0);
-    auto* searchBy = Control<QComboBox>("combo1119");
+    auto* searchBy = Control<QComboBox>("combo", IDC_SEARCH_BY);
     searchBy->setCurrentIndex(7); // "Nivel Bateria Noctal"
     emit searchBy->activated(7);
-    auto* values = Control<QComboBox>("combo1127");
+    auto* values = Control<QComboBox>("combo", IDC_SEARCH_VALUE);
     ASSERT_EQ(values->count(), 2);
     values->setCurrentIndex(1); // "Bajo"
-    Control<QPushButton>("button1157")->click();
+    Control<QPushButton>("button", IDC_SEARCH)->click();
     EXPECT_EQ(Dates(), QStringList({"02/05/24"}));
-    EXPECT_EQ(Control<QLineEdit>("edit1059")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Control<QLineEdit>("edit", IDC_HISTORY_COUNT)->text(), QStringLiteral("1"));
     EXPECT_FALSE(searchBy->isEnabled());
 
-    Control<QPushButton>("button1165")->click();
+    Control<QPushButton>("button", IDC_BACK)->click();
     EXPECT_EQ(Dates().size(), 2);
-    emit Control<QTreeWidget>("list1163")->header()->sectionClicked(0);
+    emit Control<QTreeWidget>("list", IDC_HISTORY_LIST)->header()->sectionClicked(0);
     EXPECT_EQ(Dates(), QStringList({"01/05/24", "02/05/24"}));
 }
 
@@ -119,7 +122,7 @@ TEST_F(HistoryPageTest, ExportOffersTheLoggersNameAndWritesItsRows)
     ShowHistoryOf(0);
     const QString path = copy.PathOf(QStringLiteral("00000001 (a)-noctal-hist.csv"));
     ui.chosenPaths.enqueue(path);
-    Control<QPushButton>("button1129")->click();
+    Control<QPushButton>("button", IDC_EXPORT)->click();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');

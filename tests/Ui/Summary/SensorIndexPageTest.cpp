@@ -5,6 +5,7 @@
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Support/DatabaseFixture.h"
+#include "Ui/Summary/SummaryControls.h"
 #include "Ui/Widgets/ContextMenu.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+using namespace SummaryControls;
 
 namespace {
 
@@ -43,11 +46,11 @@ protected:
 
     // A control of the sensor index page, or of the status page.
     template <typename T>
-    T* Control(const char* name)
+    T* Control(const char* kind, int id)
     {
-        if (T* control = sheet.GetSensorIndexPage()->findChild<T*>(QString::fromLatin1(name)))
+        if (T* control = sheet.GetSensorIndexPage()->findChild<T*>(ControlName(kind, id)))
             return control;
-        return sheet.findChild<T*>(QString::fromLatin1(name));
+        return sheet.findChild<T*>(ControlName(kind, id));
     }
 
     void OpenSensorsTab() { sheet.GetPages()->setCurrentIndex(1); }
@@ -55,7 +58,7 @@ protected:
     // The operator picks an entry of "Buscar por:".
     void ChooseSearchField(int index)
     {
-        auto* searchBy = Control<QComboBox>("combo1119");
+        auto* searchBy = Control<QComboBox>("combo", IDC_SEARCH_BY);
         searchBy->setCurrentIndex(index);
         emit searchBy->activated(index);
     }
@@ -63,7 +66,7 @@ protected:
     QStringList Serials()
     {
         QStringList serials;
-        auto* list = Control<QTreeWidget>("list1167");
+        auto* list = Control<QTreeWidget>("list", IDC_SENSOR_LIST);
         for (int row = 0; row < list->topLevelItemCount(); ++row)
             serials << list->topLevelItem(row)->text(0);
         return serials;
@@ -71,7 +74,7 @@ protected:
 
     void SelectRow(int row)
     {
-        auto* list = Control<QTreeWidget>("list1167");
+        auto* list = Control<QTreeWidget>("list", IDC_SENSOR_LIST);
         list->setCurrentItem(list->topLevelItem(row));
     }
 
@@ -83,49 +86,49 @@ TEST_F(SensorIndexPageTest, ListsEveryActiveLoggerOnTheSensorsTab)
     OpenSensorsTab();
     EXPECT_EQ(sheet.GetSensorsPage()->GetSheet()->tabText(0), QStringLiteral("Noctals"));
     EXPECT_EQ(Serials(), QStringList({"00000001 (a)", "00000002 (a)", "00000003 (a)"}));
-    EXPECT_EQ(Control<QLineEdit>("edit1168")->text(), QStringLiteral("3"));
-    auto* list = Control<QTreeWidget>("list1167");
+    EXPECT_EQ(Control<QLineEdit>("edit", IDC_SENSOR_COUNT)->text(), QStringLiteral("3"));
+    auto* list = Control<QTreeWidget>("list", IDC_SENSOR_LIST);
     EXPECT_EQ(list->headerItem()->text(1), QStringLiteral("Fecha"));
     EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("10/05/24"));
-    EXPECT_FALSE(Control<QPushButton>("button1157")->isEnabled());
-    EXPECT_FALSE(Control<QPushButton>("button1165")->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>("button", IDC_SEARCH)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>("button", IDC_BACK)->isEnabled());
 }
 
 TEST_F(SensorIndexPageTest, TheStatusPageLeakButtonShowsOnlyTheLoggersInLeak)
 {
-    Control<QPushButton>("button1149")->click();
+    Control<QPushButton>("button", IDC_SHOW_IN_LEAK)->click();
     EXPECT_EQ(sheet.GetPages()->currentIndex(), 1);
     EXPECT_EQ(Serials(), QStringList({"00000001 (a)"}));
-    EXPECT_EQ(Control<QLineEdit>("edit1168")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Control<QLineEdit>("edit", IDC_SENSOR_COUNT)->text(), QStringLiteral("1"));
     EXPECT_FALSE(sheet.GetSummaryState().m_SummaryOpenLeakList);
-    EXPECT_EQ(Control<QComboBox>("combo1119")->currentText(), QStringLiteral("Fuga"));
-    EXPECT_FALSE(Control<QComboBox>("combo1119")->isEnabled());
+    EXPECT_EQ(Control<QComboBox>("combo", IDC_SEARCH_BY)->currentText(), QStringLiteral("Fuga"));
+    EXPECT_FALSE(Control<QComboBox>("combo", IDC_SEARCH_BY)->isEnabled());
 
-    Control<QPushButton>("button1165")->click(); // "Volver"
+    Control<QPushButton>("button", IDC_BACK)->click(); // "Volver"
     EXPECT_EQ(Serials().size(), 3);
-    EXPECT_TRUE(Control<QComboBox>("combo1119")->isEnabled());
-    EXPECT_FALSE(Control<QPushButton>("button1165")->isEnabled());
+    EXPECT_TRUE(Control<QComboBox>("combo", IDC_SEARCH_BY)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>("button", IDC_BACK)->isEnabled());
 }
 
 TEST_F(SensorIndexPageTest, SearchesByAValueChosenFromTheRowsShown)
 {
     OpenSensorsTab();
     ChooseSearchField(11); // "Numero Localizacion"
-    auto* values = Control<QComboBox>("combo1127");
+    auto* values = Control<QComboBox>("combo", IDC_SEARCH_VALUE);
     ASSERT_TRUE(values->isEnabled());
     ASSERT_EQ(values->count(), 2);
     values->setCurrentIndex(values->findText(QStringLiteral("L1")));
-    Control<QPushButton>("button1157")->click();
+    Control<QPushButton>("button", IDC_SEARCH)->click();
     EXPECT_EQ(Serials(), QStringList({"00000002 (a)"}));
     EXPECT_FALSE(values->isEnabled());
-    EXPECT_FALSE(Control<QComboBox>("combo1119")->isEnabled());
-    EXPECT_TRUE(Control<QPushButton>("button1165")->isEnabled());
+    EXPECT_FALSE(Control<QComboBox>("combo", IDC_SEARCH_BY)->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>("button", IDC_BACK)->isEnabled());
 }
 
 TEST_F(SensorIndexPageTest, AClickOnAColumnSortsAscendingFirst)
 {
     OpenSensorsTab();
-    auto* header = Control<QTreeWidget>("list1167")->header();
+    auto* header = Control<QTreeWidget>("list", IDC_SENSOR_LIST)->header();
     emit header->sectionClicked(9); // "Numero Localizacion"
     EXPECT_EQ(Serials(), QStringList({"00000003 (a)", "00000002 (a)", "00000001 (a)"}));
     emit header->sectionClicked(9);
@@ -151,10 +154,10 @@ TEST_F(SensorIndexPageTest, ShowHistoryNeedsAReadingAndKeepsTheSerial)
 
 TEST_F(SensorIndexPageTest, ExportsTheRowsShownToTheFileChosen)
 {
-    Control<QPushButton>("button1149")->click();
+    Control<QPushButton>("button", IDC_SHOW_IN_LEAK)->click();
     const QString path = copy.PathOf(QStringLiteral("fugas.csv"));
     ui.chosenPaths.enqueue(path);
-    Control<QPushButton>("button1129")->click();
+    Control<QPushButton>("button", IDC_EXPORT)->click();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
@@ -166,9 +169,9 @@ TEST_F(SensorIndexPageTest, TheLoggerDialogsOpenOnTheSelectedRow)
 {
     OpenSensorsTab();
     ChooseSearchField(11); // "Numero Localizacion"
-    auto* values = Control<QComboBox>("combo1127");
+    auto* values = Control<QComboBox>("combo", IDC_SEARCH_VALUE);
     values->setCurrentIndex(values->findText(QStringLiteral("L1")));
-    Control<QPushButton>("button1157")->click();
+    Control<QPushButton>("button", IDC_SEARCH)->click();
     ASSERT_EQ(Serials(), QStringList({"00000002 (a)"}));
 
     ui.dialogAnswers[DialogName::ModifyLogger] = [this](const DialogRequest& request) {
@@ -182,10 +185,10 @@ TEST_F(SensorIndexPageTest, TheLoggerDialogsOpenOnTheSelectedRow)
     EXPECT_EQ(ui.dialogs.front().inputs.value(DialogInput::SerialAlphabet).toString(), QStringLiteral("00000002 (a)"));
     // Every logger read again, and the search made ready for the same field.
     EXPECT_EQ(Serials().size(), 3);
-    EXPECT_EQ(Control<QTreeWidget>("list1167")->topLevelItem(1)->text(9), QStringLiteral("L9"));
+    EXPECT_EQ(Control<QTreeWidget>("list", IDC_SENSOR_LIST)->topLevelItem(1)->text(9), QStringLiteral("L9"));
     EXPECT_TRUE(values->isEnabled());
     EXPECT_EQ(values->findText(QStringLiteral("L9")), 1);
-    EXPECT_TRUE(Control<QPushButton>("button1157")->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>("button", IDC_SEARCH)->isEnabled());
     EXPECT_TRUE(sheet.GetSummaryState().m_RegisteredSerials.contains(QStringLiteral("00000002 (a)")));
 
     SelectRow(2);

@@ -10,6 +10,7 @@
 #include "Support/RecordingUserInterface.h"
 #include "Support/TemplateDatabase.h"
 #include "Ui/Shell/MainFrame.h"
+#include "Ui/Summary/SummaryControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
+
+using namespace SummaryControls;
 
 namespace {
 
@@ -56,7 +59,7 @@ TEST(SummaryFromToolbarTest, TheLastToolbarButtonOpensTheSheetOnTheStatusPage)
         if (!sheet)
             return;
         title = sheet->windowTitle();
-        activeCount = sheet->GetStatusPage()->findChild<QLineEdit*>(QStringLiteral("edit1057"))->text();
+        activeCount = sheet->GetStatusPage()->findChild<QLineEdit*>(ControlName("edit", IDC_ACTIVE_COUNT))->text();
         for (int page = 0; page < sheet->GetPages()->count(); ++page)
             tabs << sheet->GetPages()->tabText(page);
         sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();

@@ -4,12 +4,15 @@
 
 #include "Core/Shell/RegistrySettings.h"
 #include "Support/DatabaseFixture.h"
+#include "Ui/Summary/SummaryControls.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+using namespace SummaryControls;
 
 namespace {
 
@@ -37,28 +40,28 @@ protected:
 
     QString Edit(CSummaryScreenMainPropertySheet& sheet, int id)
     {
-        return sheet.GetStatusPage()->findChild<QLineEdit*>(QStringLiteral("edit%1").arg(id))->text();
+        return sheet.GetStatusPage()->findChild<QLineEdit*>(ControlName("edit", id))->text();
     }
 
     void Click(CSummaryScreenMainPropertySheet& sheet, int id)
     {
-        sheet.GetStatusPage()->findChild<QPushButton*>(QStringLiteral("button%1").arg(id))->click();
+        sheet.GetStatusPage()->findChild<QPushButton*>(ControlName("button", id))->click();
     }
 };
 
 TEST_F(SummaryStatusPageTest, ShowsTheCountsWhenTheSheetOpens)
 {
     CSummaryScreenMainPropertySheet sheet(QStringLiteral("Resumen Tavrin"));
-    EXPECT_TRUE(Edit(sheet, 1057).isEmpty()) << "nothing is counted before the sheet shows";
+    EXPECT_TRUE(Edit(sheet, IDC_ACTIVE_COUNT).isEmpty()) << "nothing is counted before the sheet shows";
     sheet.show();
     QApplication::processEvents();
 
-    EXPECT_EQ(Edit(sheet, 1057), QStringLiteral("3"));
-    EXPECT_EQ(Edit(sheet, 1053), QStringLiteral("1"));
-    EXPECT_EQ(Edit(sheet, 1056), QStringLiteral("2"));
-    EXPECT_EQ(Edit(sheet, 1170), QStringLiteral("2"));
-    EXPECT_EQ(Edit(sheet, 1054), QStringLiteral("10/05/24"));
-    EXPECT_EQ(Edit(sheet, 1055), QStringLiteral("02/04/24"));
+    EXPECT_EQ(Edit(sheet, IDC_ACTIVE_COUNT), QStringLiteral("3"));
+    EXPECT_EQ(Edit(sheet, IDC_REGISTERED_COUNT), QStringLiteral("1"));
+    EXPECT_EQ(Edit(sheet, IDC_NEW_COUNT), QStringLiteral("2"));
+    EXPECT_EQ(Edit(sheet, IDC_LEAK_COUNT), QStringLiteral("2"));
+    EXPECT_EQ(Edit(sheet, IDC_NEWEST_LEAK), QStringLiteral("10/05/24"));
+    EXPECT_EQ(Edit(sheet, IDC_OLDEST_LEAK), QStringLiteral("02/04/24"));
 
     QTabWidget* pages = sheet.GetPages();
     ASSERT_EQ(pages->count(), 3);
@@ -81,9 +84,9 @@ TEST_F(SummaryStatusPageTest, CountsTheLoggersAgainOnReturnButJudgesLeaksOnce)
     sheet.GetPages()->setCurrentIndex(1);
     sheet.GetPages()->setCurrentIndex(0);
 
-    EXPECT_EQ(Edit(sheet, 1053), QStringLiteral("2"));
-    EXPECT_EQ(Edit(sheet, 1056), QStringLiteral("1"));
-    EXPECT_EQ(Edit(sheet, 1170), QStringLiteral("2"));
+    EXPECT_EQ(Edit(sheet, IDC_REGISTERED_COUNT), QStringLiteral("2"));
+    EXPECT_EQ(Edit(sheet, IDC_NEW_COUNT), QStringLiteral("1"));
+    EXPECT_EQ(Edit(sheet, IDC_LEAK_COUNT), QStringLiteral("2"));
     EXPECT_EQ(sheet.GetSummaryState().m_RegisteredSerials, QStringList({"00000001 (a)", "00000002 (a)"}));
 }
 
@@ -94,7 +97,7 @@ TEST_F(SummaryStatusPageTest, TheButtonsOpenTheirPagesAndTheFlagsAreTaken)
     QApplication::processEvents();
     const SummaryState& summary = sheet.GetSummaryState();
 
-    for (int button : {1146, 1147, 1148}) {
+    for (int button : {IDC_SHOW_REGISTERED, IDC_SHOW_NEW, IDC_SHOW_ALL}) {
         sheet.GetPages()->setCurrentIndex(0);
         Click(sheet, button);
         EXPECT_EQ(sheet.GetPages()->currentIndex(), 2) << button;
@@ -103,7 +106,7 @@ TEST_F(SummaryStatusPageTest, TheButtonsOpenTheirPagesAndTheFlagsAreTaken)
             << button;
     }
     sheet.GetPages()->setCurrentIndex(0);
-    Click(sheet, 1149);
+    Click(sheet, IDC_SHOW_IN_LEAK);
     EXPECT_EQ(sheet.GetPages()->currentIndex(), 1);
 }
 
@@ -113,21 +116,28 @@ TEST_F(SummaryStatusPageTest, ADatabaseThatCannotBeOpenedLeavesTheEditsEmptyAndN
     CSummaryScreenMainPropertySheet sheet(QStringLiteral("Resumen Tavrin"));
     sheet.show();
     QApplication::processEvents();
-    EXPECT_TRUE(Edit(sheet, 1057).isEmpty());
-    EXPECT_TRUE(Edit(sheet, 1053).isEmpty());
-    EXPECT_EQ(Edit(sheet, 1170), QStringLiteral("0"));
-    EXPECT_TRUE(Edit(sheet, 1054).isEmpty());
+    EXPECT_TRUE(Edit(sheet, IDC_ACTIVE_COUNT).isEmpty());
+    EXPECT_TRUE(Edit(sheet, IDC_REGISTERED_COUNT).isEmpty());
+    EXPECT_EQ(Edit(sheet, IDC_LEAK_COUNT), QStringLiteral("0"));
+    EXPECT_TRUE(Edit(sheet, IDC_NEWEST_LEAK).isEmpty());
 }
 
 TEST_F(SummaryStatusPageTest, OnlyTheGroupTitlesAndLabelsAreUnderlined)
 {
     CSummaryScreenMainPropertySheet sheet(QStringLiteral("Resumen Tavrin"));
     QWidget* page = sheet.GetStatusPage();
-    for (const char* name : {"group1191", "group1192", "label1193", "label1194"})
-        EXPECT_TRUE(page->findChild<QWidget*>(QString::fromLatin1(name))->font().underline()) << name;
-    for (const char* name : {"edit1053", "edit1054", "edit1055", "edit1056", "edit1057", "edit1170", "button1146",
-                             "button1147", "button1148", "button1149"})
-        EXPECT_FALSE(page->findChild<QWidget*>(QString::fromLatin1(name))->font().underline()) << name;
+    const QString underlined[] = {ControlName("group", IDC_LOGGERS_GROUP), ControlName("group", IDC_LEAKS_GROUP),
+                                  ControlName("label", IDC_NEWEST_LEAK_LABEL),
+                                  ControlName("label", IDC_OLDEST_LEAK_LABEL)};
+    for (const QString& name : underlined)
+        EXPECT_TRUE(page->findChild<QWidget*>(name)->font().underline()) << name.toStdString();
+    const QString plain[] = {ControlName("edit", IDC_REGISTERED_COUNT),  ControlName("edit", IDC_NEWEST_LEAK),
+                             ControlName("edit", IDC_OLDEST_LEAK),       ControlName("edit", IDC_NEW_COUNT),
+                             ControlName("edit", IDC_ACTIVE_COUNT),      ControlName("edit", IDC_LEAK_COUNT),
+                             ControlName("button", IDC_SHOW_REGISTERED), ControlName("button", IDC_SHOW_NEW),
+                             ControlName("button", IDC_SHOW_ALL),        ControlName("button", IDC_SHOW_IN_LEAK)};
+    for (const QString& name : plain)
+        EXPECT_FALSE(page->findChild<QWidget*>(name)->font().underline()) << name.toStdString();
 }
 
 } // namespace
