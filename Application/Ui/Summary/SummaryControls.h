@@ -4,6 +4,7 @@
 // ids, one control per page each, so several names may share a value.
 
 #include <QString>
+#include <QWidget>
 
 namespace SummaryControls {
 
@@ -72,6 +73,16 @@ enum ControlId : int {
 inline QString ControlName(const char* kind, int id)
 {
     return QString::fromLatin1(kind) + QString::number(id);
+}
+
+// The search row that the sensor index and the history pages share.
+inline void NameSearchRow(QWidget* date, QWidget* values, QWidget* searchBy, QWidget* search, QWidget* back)
+{
+    date->setObjectName(ControlName("date", IDC_DATE));
+    values->setObjectName(ControlName("combo", IDC_SEARCH_VALUE));
+    searchBy->setObjectName(ControlName("combo", IDC_SEARCH_BY));
+    search->setObjectName(ControlName("button", IDC_SEARCH));
+    back->setObjectName(ControlName("button", IDC_BACK));
 }
 
 } // namespace SummaryControls

@@ -39,13 +39,9 @@ CSummaryPropertyPageDataHistoryIndex::CSummaryPropertyPageDataHistoryIndex(Appli
     , m_pSearch(new QPushButton(QStringLiteral("Buscar"), this))
     , m_pBack(new QPushButton(QStringLiteral("Volver"), this))
 {
-    m_pDate->setObjectName(ControlName("date", IDC_DATE));
+    NameSearchRow(m_pDate, m_pValues, m_pSearchBy, m_pSearch, m_pBack);
     m_pDate->setAlignment(Qt::AlignRight);
-    m_pValues->setObjectName(ControlName("combo", IDC_SEARCH_VALUE));
-    m_pSearchBy->setObjectName(ControlName("combo", IDC_SEARCH_BY));
     m_pList->setObjectName(ControlName("list", IDC_HISTORY_LIST));
-    m_pSearch->setObjectName(ControlName("button", IDC_SEARCH));
-    m_pBack->setObjectName(ControlName("button", IDC_BACK));
     auto* exportCsv = new QPushButton(QStringLiteral("Exportar a CSV"), this);
     exportCsv->setObjectName(ControlName("button", IDC_EXPORT));
     m_pList->setRootIsDecorated(false);

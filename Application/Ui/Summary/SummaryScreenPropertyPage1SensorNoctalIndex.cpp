@@ -32,12 +32,8 @@ CSummaryScreenPropertyPage1SensorNoctalIndex::CSummaryScreenPropertyPage1SensorN
     , m_pSearch(new QPushButton(QStringLiteral("Buscar"), this))
     , m_pBack(new QPushButton(QStringLiteral("Volver"), this))
 {
-    m_pDate->setObjectName(ControlName("date", IDC_DATE));
+    NameSearchRow(m_pDate, m_pValues, m_pSearchBy, m_pSearch, m_pBack);
     m_pDate->setAlignment(Qt::AlignRight);
-    m_pValues->setObjectName(ControlName("combo", IDC_SEARCH_VALUE));
-    m_pSearchBy->setObjectName(ControlName("combo", IDC_SEARCH_BY));
-    m_pSearch->setObjectName(ControlName("button", IDC_SEARCH));
-    m_pBack->setObjectName(ControlName("button", IDC_BACK));
 
     LayOut({AddLabel(QStringLiteral("Registro:")), GetCount(), AddLabel(QStringLiteral("Buscar por:")), m_pSearchBy,
             m_pValues, m_pDate, m_pSearch, m_pBack},
