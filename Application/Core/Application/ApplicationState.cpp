@@ -23,21 +23,6 @@ namespace {
 
 ApplicationState* g_current = nullptr;
 
-// Until the window layer sets its own, notices go nowhere and questions are
-// answered No / Cancel, so nothing destructive happens unasked.
-class SilentUserInterface : public UserInterface
-{
-public:
-    void ShowTimedNotice(const QString&, int, Icon) override { }
-    void ShowNotice(const QString&, Icon) override { }
-    Answer Ask(const QString&, Icon, bool okCancel) override { return okCancel ? Answer::Cancel : Answer::No; }
-    void ShowBalloon(const QString&, const QString&, int, int) override { }
-    QString ChooseFileToOpen(const QString&, const QString&, const QString&) override { return {}; }
-    QString ChooseFileToSave(const QString&, const QString&, const QString&) override { return {}; }
-    QString ChooseFolder(const QString&, const QString&) override { return {}; }
-    DialogResult RunDialog(const DialogRequest&) override { return {}; }
-};
-
 // The door handed out: passes everything on to the door set last, so that
 // whoever was handed it before the window layer set its own reaches that one.
 class ForwardingUserInterface : public UserInterface

@@ -4,6 +4,7 @@
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
+#include "Core/Shell/UserInterface.h"
 
 #include <QDate>
 
@@ -49,21 +50,6 @@ QDate ReadDate(const QString& time)
         return {};
     return QDate(year, month, day);
 }
-
-// The operator's door of the import's own database, which works off the
-// main thread: what the operator must know, the import tells from there.
-class SilentOperator : public UserInterface
-{
-public:
-    void ShowTimedNotice(const QString&, int, Icon) override { }
-    void ShowNotice(const QString&, Icon) override { }
-    Answer Ask(const QString&, Icon, bool okCancel) override { return okCancel ? Answer::Cancel : Answer::No; }
-    void ShowBalloon(const QString&, const QString&, int, int) override { }
-    QString ChooseFileToOpen(const QString&, const QString&, const QString&) override { return {}; }
-    QString ChooseFileToSave(const QString&, const QString&, const QString&) override { return {}; }
-    QString ChooseFolder(const QString&, const QString&) override { return {}; }
-    DialogResult RunDialog(const DialogRequest&) override { return {}; }
-};
 
 } // namespace
 
@@ -178,7 +164,9 @@ void CoronisImportDatabase::ForgetLoggers()
 CoronisXmlImport::CoronisXmlImport(const CoreServices& services, ProgressSink progress)
     : m_Services(services)
     , m_Progress(std::move(progress))
-    , m_SilentOperator(std::make_unique<SilentOperator>())
+    // The import works off the main thread: what the operator must know, it
+    // tells from there, not through its database.
+    , m_SilentOperator(std::make_unique<SilentUserInterface>())
     , m_Database(CoreServices{services.logs, *m_SilentOperator, services.clock, services.settings, services.state,
                               services.smsSender})
 {

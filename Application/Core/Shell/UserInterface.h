@@ -57,3 +57,20 @@ public:
 private:
     UserInterface& m_Ui;
 };
+
+// A door that tells the operator nothing and answers every question No /
+// Cancel, so that nothing destructive happens unasked: the program's door
+// until the window layer sets its own, and the door of work done off the
+// main thread.
+class SilentUserInterface : public UserInterface
+{
+public:
+    void ShowTimedNotice(const QString&, int, Icon) override { }
+    void ShowNotice(const QString&, Icon) override { }
+    Answer Ask(const QString&, Icon, bool okCancel) override { return okCancel ? Answer::Cancel : Answer::No; }
+    void ShowBalloon(const QString&, const QString&, int, int) override { }
+    QString ChooseFileToOpen(const QString&, const QString&, const QString&) override { return {}; }
+    QString ChooseFileToSave(const QString&, const QString&, const QString&) override { return {}; }
+    QString ChooseFolder(const QString&, const QString&) override { return {}; }
+    DialogResult RunDialog(const DialogRequest&) override { return {}; }
+};
