@@ -7,21 +7,21 @@
 
 namespace {
 
-CTavrinDatabase* OpenDocumentDatabase(ApplicationState& app)
+CTavrinDatabase& DatabaseToRead(ApplicationState& app, CTavrinDatabase& own)
 {
     CTavrinDatabase* document = app.GetDocumentDatabase();
     if (!document || !document->IsOpen())
-        return nullptr;
+        return own;
     const QString current = app.GetSettings().GetDatabaseName();
     if (current.isEmpty() || QFileInfo(document->GetPath()).absoluteFilePath() != QFileInfo(current).absoluteFilePath())
-        return nullptr;
-    return document;
+        return own;
+    return *document;
 }
 
 } // namespace
 
 SummaryReading::SummaryReading(ApplicationState& app, CTavrinDatabase& own)
-    : m_Database(OpenDocumentDatabase(app) ? *OpenDocumentDatabase(app) : own)
+    : m_Database(DatabaseToRead(app, own))
     , m_bOwn(&m_Database == &own)
 {
     if (m_bOwn)
