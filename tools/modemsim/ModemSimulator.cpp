@@ -241,16 +241,38 @@ void ModemSimulator::HandleCommand(const QByteArray& rawLine)
         return;
     const QByteArray upper = line.toUpper();
     Fault fault = Fault::None;
-    for (const auto& [prefix, kind] : m_Faults)
-        if (upper.startsWith(prefix))
-            fault = kind;
+    int faultDelay = 0;
+    for (FaultEntry& entry : m_Faults) {
+        if (!upper.startsWith(entry.prefix))
+            continue;
+        fault = entry.kind;
+        faultDelay = entry.delayMs;
+        if (entry.timesLeft > 0 && --entry.timesLeft == 0)
+            entry.kind = Fault::None;
+    }
+    std::erase_if(m_Faults, [](const FaultEntry& entry) { return entry.kind == Fault::None; });
     if (fault == Fault::Silent)
         return;
     if (fault == Fault::Error) {
         Schedule({Error()}, false);
         return;
     }
-    Schedule(Answer(line), fault == Fault::Drop);
+    if (fault == Fault::ErrorThenOk) {
+        // A modem that refused the command, then let a stray result through.
+        Schedule({Error()}, false);
+        Schedule({Ok()}, false, faultDelay);
+        return;
+    }
+    m_AnswerPause = 0;
+    std::vector<QByteArray> answer = Answer(line);
+    if (m_AnswerPause > 0 && fault == Fault::None) {
+        std::vector<std::pair<QByteArray, int>> spaced;
+        for (QByteArray& chunk : answer)
+            spaced.emplace_back(std::move(chunk), spaced.empty() ? 0 : m_AnswerPause);
+        ScheduleSpaced(std::move(spaced));
+    } else {
+        Schedule(std::move(answer), fault == Fault::Drop, fault == Fault::Late ? faultDelay : 0);
+    }
     if (m_AnnounceAfterIndex > 0 && upper.startsWith(m_AnnounceAfterPrefix)) {
         Schedule({Line("+CMTI: \"SM\"," + QByteArray::number(m_AnnounceAfterIndex))}, false);
         m_AnnounceAfterIndex = 0;
@@ -338,7 +360,23 @@ std::vector<QByteArray> ModemSimulator::ReadSlot(int index)
         message.status = "REC READ";
     if (m_Mode == 1) {
         const QByteArray header = "+CMGR: \"" + status + "\",\"" + message.sender + "\",,\"" + message.timestamp + "\"";
-        return {Line(header), message.text + "\r\n", Ok()};
+        if (m_ReadPause <= 0)
+            return {Line(header), message.text + "\r\n", Ok()};
+        // Each line of the text goes out on its own, the pause after it.
+        std::vector<QByteArray> chunks{Line(header)};
+        QByteArray text = message.text + "\r\n";
+        for (qsizetype end = text.indexOf('\r'); end >= 0; end = text.indexOf('\r')) {
+            qsizetype next = end + 1;
+            if (next < text.size() && text[next] == '\n')
+                ++next;
+            chunks.push_back(text.left(next));
+            text.remove(0, next);
+        }
+        if (!text.isEmpty())
+            chunks.push_back(text);
+        chunks.push_back(Ok());
+        m_AnswerPause = m_ReadPause;
+        return chunks;
     }
     const QByteArray pdu = PduOf(message);
     const int serviceCentre = pdu.left(2).toInt(nullptr, 16) + 1;
@@ -388,6 +426,16 @@ void ModemSimulator::Schedule(std::vector<QByteArray> chunks, bool dropAfterFirs
     }
     for (QByteArray& chunk : chunks)
         m_Output.push_back({due, std::move(chunk), false});
+    m_LastDue = due;
+}
+
+void ModemSimulator::ScheduleSpaced(std::vector<std::pair<QByteArray, int>> chunks)
+{
+    auto due = std::max(Clock::now() + std::chrono::milliseconds(m_ReplyDelay), m_LastDue);
+    for (auto& [bytes, pause] : chunks) {
+        due += std::chrono::milliseconds(pause);
+        m_Output.push_back({due, std::move(bytes), false});
+    }
     m_LastDue = due;
 }
 
@@ -460,13 +508,19 @@ void ModemSimulator::SetSilent(bool silent)
     m_Silent = silent;
 }
 
-void ModemSimulator::SetFault(const QByteArray& prefix, Fault fault)
+void ModemSimulator::SetFault(const QByteArray& prefix, Fault fault, int delayMs, int times)
 {
     std::lock_guard guard(m_Lock);
     const QByteArray key = prefix.toUpper();
-    std::erase_if(m_Faults, [&](const auto& entry) { return entry.first == key; });
+    std::erase_if(m_Faults, [&](const FaultEntry& entry) { return entry.prefix == key; });
     if (fault != Fault::None)
-        m_Faults.emplace_back(key, fault);
+        m_Faults.push_back({key, fault, delayMs, times});
+}
+
+void ModemSimulator::SetReadPause(int milliseconds)
+{
+    std::lock_guard guard(m_Lock);
+    m_ReadPause = milliseconds;
 }
 
 void ModemSimulator::ClearFaults()

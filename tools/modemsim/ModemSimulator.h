@@ -15,9 +15,12 @@
 //
 // Faults: SetAnswerRate makes it deaf at other line speeds (the baud probe);
 // SetReplyDelay makes it slow; SetSendResult delays or refuses the result of
-// a sent text; SetSilent makes it answer nothing; SetFault
-// gives one command ERROR, silence, or a dropped line after the first line of
-// its reply; DropLine drops the line at once. A dropped line is a closed
+// a sent text; SetSilent makes it answer nothing; SetFault gives a command
+// ERROR, silence, a dropped line after the first line of its reply (a delete
+// is carried out, then the line drops before its "OK"), an answer that comes
+// late (the command is carried out at once), or ERROR followed by a stray "OK";
+// SetReadPause makes the modem pause after each line of a text it reads out;
+// DropLine drops the line at once. A dropped line is a closed
 // pseudo-terminal: the program's reads fail. The simulator then opens a new
 // one behind the same link path, so that opening the port again works.
 //
@@ -42,7 +45,9 @@
 class ModemSimulator
 {
 public:
-    enum class Fault { None, Error, Silent, Drop };
+    // Late: carried out at once, answered after the fault's delay.
+    // ErrorThenOk: refused with "ERROR", and an "OK" follows after the delay.
+    enum class Fault { None, Error, Silent, Drop, Late, ErrorThenOk };
 
     struct StoredMessage
     {
@@ -80,9 +85,13 @@ public:
     void SetSilent(bool silent);
     // Applies to every command line that starts with prefix (compared in
     // upper case, "AT" included: "AT+CMGR"). An empty prefix matches all.
-    void SetFault(const QByteArray& prefix, Fault fault);
+    // times: how many command lines it applies to before it ends; 0 for all.
+    void SetFault(const QByteArray& prefix, Fault fault, int delayMs = 0, int times = 0);
     void ClearFaults();
     void SetSignal(int rssi, int bitErrorRate);
+    // A text-mode read answer pauses this long after each line of the
+    // message text (0: none).
+    void SetReadPause(int milliseconds);
     void DropLine();
 
     // Puts a message in the lowest free slot (from 1) and returns the slot.
@@ -141,6 +150,8 @@ private:
     std::vector<QByteArray> ReadSlot(int index);
     std::vector<QByteArray> ListSlots(const QByteArray& argument);
     void Schedule(std::vector<QByteArray> chunks, bool dropAfterFirst, int extraDelay = 0);
+    // Each chunk after the one before it, with its own pause first.
+    void ScheduleSpaced(std::vector<std::pair<QByteArray, int>> chunks);
     void ScheduleNow(const QByteArray& bytes);
     void FlushDue();
     void DoDrop();
@@ -172,7 +183,16 @@ private:
     bool m_DropRequested = false;
     QByteArray m_AnnounceAfterPrefix;
     int m_AnnounceAfterIndex = 0;
-    std::vector<std::pair<QByteArray, Fault>> m_Faults;
+    struct FaultEntry
+    {
+        QByteArray prefix;
+        Fault kind;
+        int delayMs;
+        int timesLeft; // 0: every time
+    };
+    std::vector<FaultEntry> m_Faults;
+    int m_ReadPause = 0;
+    int m_AnswerPause = 0; // set by the answer being built
     QByteArray m_Line;
     bool m_InSmsText = false;
     QByteArray m_SmsNumber;

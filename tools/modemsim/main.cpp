@@ -16,6 +16,9 @@
 //   silent on|off              answer nothing at all
 //   fault PREFIX error|silent|drop|none
 //                              how to treat commands starting with PREFIX (e.g. AT+CMGS)
+//   fault PREFIX late MS       carry them out at once, answer MS milliseconds late
+//   fault PREFIX errorok MS    refuse them with ERROR, and send a stray OK MS later
+//   readpause MS               pause MS milliseconds after each line of a text read out
 //   signal RSSI BER            the +CSQ answer
 //   drop                       drop the line now (a new terminal appears at the same link)
 //   commands                   "COMMAND <line>" for every command received so far
@@ -145,11 +148,16 @@ int main(int argc, char** argv)
             modem.SetSilent(rest == "on");
         } else if (verb == "fault") {
             const QByteArray prefix = TakeWord(rest);
-            const ModemSimulator::Fault fault = rest == "error" ? ModemSimulator::Fault::Error
-                : rest == "silent"                              ? ModemSimulator::Fault::Silent
-                : rest == "drop"                                ? ModemSimulator::Fault::Drop
+            const QByteArray kind = TakeWord(rest);
+            const ModemSimulator::Fault fault = kind == "error" ? ModemSimulator::Fault::Error
+                : kind == "silent"                              ? ModemSimulator::Fault::Silent
+                : kind == "drop"                                ? ModemSimulator::Fault::Drop
+                : kind == "late"                                ? ModemSimulator::Fault::Late
+                : kind == "errorok"                             ? ModemSimulator::Fault::ErrorThenOk
                                                                 : ModemSimulator::Fault::None;
-            modem.SetFault(prefix, fault);
+            modem.SetFault(prefix, fault, rest.toInt());
+        } else if (verb == "readpause") {
+            modem.SetReadPause(rest.toInt());
         } else if (verb == "signal") {
             const int rssi = TakeWord(rest).toInt();
             modem.SetSignal(rssi, rest.toInt());

@@ -82,4 +82,31 @@ TEST_F(ModemSimProgramTest, PlaysTheModemForTheProgramAndReportsWhatItWasAsked)
     EXPECT_EQ(program.exitCode(), 0);
 }
 
+TEST_F(ModemSimProgramTest, PlaysTheFaultsOfAModemWhoseAnswersGoAstray)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("store +34600111222 uno\\r\\nOK\\r\\ndos"), (QList<QByteArray>{"STORED 1", "OK"}));
+    EXPECT_EQ(Ask("readpause 120"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("fault AT+CMGD errorok 200"), QList<QByteArray>{"OK"});
+
+    CModemHandler handler(ShortTimings());
+    handler.SetDeviceTemplate(folder.filePath(QStringLiteral("ttySIM%1")));
+    handler.SetModemType(0);
+    ASSERT_TRUE(handler.OpenPort(0) && handler.InitSerialLink() && handler.InitModem());
+    EXPECT_FALSE(handler.DeleteMessage(1));
+    // The stray OK comes first, then the read's answer, line by line.
+    QByteArray header;
+    QByteArray body;
+    ASSERT_TRUE(handler.ReadMessage(1, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_EQ(body, QByteArray("uno\nOK\ndos"));
+    EXPECT_EQ(Ask("slots"), (QList<QByteArray>{"SLOT 1", "OK"}));
+
+    // Carried out at once, answered after the delete's wait.
+    EXPECT_EQ(Ask("fault AT+CMGD late " + QByteArray::number(ShortTimings().deleteReplyWait + 500)),
+              QList<QByteArray>{"OK"});
+    EXPECT_FALSE(handler.DeleteMessage(1));
+    EXPECT_EQ(Ask("slots"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
 } // namespace
