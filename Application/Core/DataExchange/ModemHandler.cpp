@@ -45,16 +45,27 @@ QByteArray Filled(const char* format, const QByteArray& argument)
     return command;
 }
 
+// Where an answer that runs over several lines may end: its last whole "OK"
+// line so far. The modem puts an empty line before its final result, so an
+// "OK" right after a line of text is more likely a line of the text itself.
+struct AnswerEnd
+{
+    int ok = -1; // index of the line, -1 when none
+    bool afterBlank = false;
+};
+
 // One line as the modem handed it over: a line cut at the buffer's end is
-// continued by the next one, and a whole "OK" line is taken as the final one.
-void AppendAnswerLine(QList<QByteArray>& lines, const QByteArray& line, bool cut, bool& continues, int& finalOk)
+// continued by the next one.
+void AppendAnswerLine(QList<QByteArray>& lines, const QByteArray& line, bool cut, bool& continues, AnswerEnd& end)
 {
     if (continues) {
         lines.last() += line;
     } else {
         lines.append(line);
-        if (!cut && line == "OK")
-            finalOk = int(lines.size()) - 1;
+        if (!cut && line == "OK") {
+            end.ok = int(lines.size()) - 1;
+            end.afterBlank = lines.size() > 1 && lines[lines.size() - 2].isEmpty();
+        }
     }
     continues = cut;
 }
@@ -412,7 +423,7 @@ bool CModemHandler::PollNewMessage(int* index)
     return true;
 }
 
-bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteArray& body)
+bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteArray& body, ReadPace pace)
 {
     header.clear();
     body.clear();
@@ -428,7 +439,8 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
     if (WriteCommand(MC_READ_MESSAGE, QByteArray::number(index), false) == HayesModem::Done) {
         const CTimeout timeout(m_Timings.readTimeout);
         QByteArray line;
-        while (line != "OK") {
+        bool sawOk = false;
+        for (;;) {
             if (m_Modem->GetModemInput(line, m_Timings.readLine) < 0) {
                 timedOut = true;
                 break;
@@ -436,14 +448,23 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
             if (!found && line.contains("+CMGR")) {
                 header = line;
                 found = true;
-                if (!ReadMessageText(timeout, mode, body))
+                if (!ReadMessageText(timeout, mode, pace, body))
                     timedOut = true;
                 break;
             }
             // An empty slot is answered "OK" alone, or refused as an invalid
-            // index; any other refusal ends the read as failed.
+            // index; any other refusal ends the read as failed. An "OK" that
+            // more input follows at once was a late result of an earlier
+            // command: the answer to this one is still to come.
             const QByteArray answer = line.trimmed().toUpper();
-            if (answer == "OK" || answer == "+CMS ERROR: 321") {
+            if (answer == "OK") {
+                sawOk = true;
+                if (m_Modem->HasMoreInput(m_Timings.readQuiet))
+                    continue;
+                m_bSlotEmpty = true;
+                break;
+            }
+            if (answer == "+CMS ERROR: 321") {
                 m_bSlotEmpty = true;
                 break;
             }
@@ -452,7 +473,8 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
                 break;
             }
             if (timeout.IsExpired()) {
-                timedOut = true;
+                m_bSlotEmpty = sawOk;
+                timedOut = !sawOk;
                 break;
             }
         }
@@ -471,21 +493,30 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
 }
 
 // The text runs to the "OK" after which the modem falls quiet: a line "OK"
-// inside the text is followed by more of it. Lines the serial layer cut at
-// its length limit are joined back as they came, and no line of the text is
+// inside the text is followed by more of it. The quiet that ends an answer
+// is short after an "OK" that follows an empty line, as the modem's final
+// result does; after an "OK" right after a line of text (a line of the text,
+// or a modem that puts no empty line before its result) it is a whole line's
+// wait. Read patiently, the quiet is the rest of the read's wait, for a
+// modem that pauses anywhere within its answer. Lines the serial layer cut at its
+// length limit are joined back as they came, and no line of the text is
 // taken for a new-message indication. What follows the final "OK" (an
 // indication that came right after the answer) is kept as an indication.
 // A PDU is one line of hexadecimal digits, so in PDU mode the first "OK"
 // ends the answer without the wait for quiet.
-bool CModemHandler::ReadMessageText(const CTimeout& timeout, int mode, QByteArray& body)
+bool CModemHandler::ReadMessageText(const CTimeout& timeout, int mode, ReadPace pace, QByteArray& body)
 {
     QList<QByteArray> lines;
     bool continues = false;
-    int finalOk = -1;
+    AnswerEnd end;
     for (;;) {
-        if (finalOk >= 0 && mode == PDU_MODE)
+        if (end.ok >= 0 && mode == PDU_MODE)
             break;
-        const int wait = finalOk >= 0 ? m_Timings.readQuiet : m_Timings.readBodyLine;
+        int wait = m_Timings.readBodyLine;
+        if (end.ok >= 0 && pace == ReadPace::Patient)
+            wait = int(qMax<qint64>(timeout.Remaining(), m_Timings.readQuiet));
+        else if (end.ok >= 0 && end.afterBlank)
+            wait = m_Timings.readQuiet;
         if (!m_Modem->HasMoreInput(wait))
             break;
         if (timeout.IsExpired())
@@ -494,8 +525,9 @@ bool CModemHandler::ReadMessageText(const CTimeout& timeout, int mode, QByteArra
         bool cut = false;
         if (m_Modem->ReadTextLine(line, m_Timings.readBodyLine, cut) < 0)
             return false;
-        AppendAnswerLine(lines, line, cut, continues, finalOk);
+        AppendAnswerLine(lines, line, cut, continues, end);
     }
+    const int finalOk = end.ok;
     if (finalOk < 0)
         return false;
     for (int i = finalOk + 1; i < lines.size(); ++i)
@@ -508,13 +540,13 @@ bool CModemHandler::ReadMessageText(const CTimeout& timeout, int mode, QByteArra
     return true;
 }
 
-bool CModemHandler::ReadMessage(int index, CIncomingSms* message, int mode)
+bool CModemHandler::ReadMessage(int index, CIncomingSms* message, int mode, ReadPace pace)
 {
     if (!message)
         return false;
     QByteArray header;
     QByteArray body;
-    if (!ReadMessage(index, mode, header, body))
+    if (!ReadMessage(index, mode, header, body, pace))
         return false;
     message->SetPduFlag(mode == PDU_MODE);
     message->SetRaw(mode == PDU_MODE ? QByteArray() : header, body);
@@ -592,18 +624,19 @@ bool CModemHandler::ListStoredMessages(QList<int>& indexes)
     const CTimeout timeout(m_Timings.listTimeout);
     QList<QByteArray> lines;
     bool continues = false;
-    int finalOk = -1;
+    AnswerEnd end;
     for (;;) {
-        if (finalOk >= 0 && !m_Modem->HasMoreInput(m_Timings.readQuiet))
+        if (end.ok >= 0 && !m_Modem->HasMoreInput(end.afterBlank ? m_Timings.readQuiet : m_Timings.listLine))
             break;
         QByteArray line;
         bool cut = false;
         if (m_Modem->ReadTextLine(line, m_Timings.listLine, cut) < 0)
             return false;
-        AppendAnswerLine(lines, line, cut, continues, finalOk);
-        if (finalOk < 0 && timeout.IsExpired())
+        AppendAnswerLine(lines, line, cut, continues, end);
+        if (end.ok < 0 && timeout.IsExpired())
             return false;
     }
+    const int finalOk = end.ok;
     bool listed = false;
     bool textFollows = false;
     for (int i = 0; i < finalOk; ++i) {

@@ -77,13 +77,17 @@ public:
     bool SetMessageMode(int mode);
     bool SendTextMessage(const QString& number, const QString& text);
     bool PollNewMessage(int* index);
+    // How a read finds the end of a text: Usual ends at the modem's final
+    // "OK" once the modem falls quiet; Patient waits out the read's whole
+    // wait after it, for a modem that pauses within its answer.
+    enum class ReadPace { Usual, Patient };
     // Reads stored message index in the given mode (1 text, 0 PDU) into the
     // received-SMS object: text mode gives it the header and the body, PDU
     // mode the body, with its PDU flag set.
-    bool ReadMessage(int index, CIncomingSms* message, int mode);
+    bool ReadMessage(int index, CIncomingSms* message, int mode, ReadPace pace = ReadPace::Usual);
     // Reads stored message index in the given mode (1 text, 0 PDU): the
     // header line and the whole body (lines joined by line feeds).
-    bool ReadMessage(int index, int mode, QByteArray& header, QByteArray& body);
+    bool ReadMessage(int index, int mode, QByteArray& header, QByteArray& body, ReadPace pace = ReadPace::Usual);
     // Whether the last read failed because the modem answered that the slot
     // holds no message (it was emptied, or never held one).
     bool WasSlotEmpty() const;
@@ -117,7 +121,7 @@ private:
     enum class SendAttempt { NotTaken, Sent, Failed };
     SendAttempt SendOnce(const QByteArray& command, const QByteArray& text);
     bool WaitForSendResult();
-    bool ReadMessageText(const CTimeout& timeout, int mode, QByteArray& body);
+    bool ReadMessageText(const CTimeout& timeout, int mode, ReadPace pace, QByteArray& body);
     void LogApp(const QString& routine, const QString& event, const QString& detail) const;
 
     ModemTimings m_Timings;

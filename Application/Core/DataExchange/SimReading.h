@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class CIncomingSms;
@@ -34,11 +35,14 @@ bool MakeUnrecognisedReport(const CIncomingSms* sms, std::unique_ptr<CSmsMessage
 bool DispatchMessage(std::unique_ptr<CSmsMessage> report, CModemExchange* exchange);
 // The SIM slots of every stored message; false when there is none.
 bool ListStoredSIMMessages(CModemHandler* handler, QList<int>& indexes);
-// Reads, parses and hands over each listed message, adding the slot of each
-// one handed over to handedOver; false when the program started closing.
-// The slots stay full until the main thread has stored the reports.
+// Whether a message read from a slot is to be handed over.
+using MessageFilter = std::function<bool(int index, const CIncomingSms& sms)>;
+// Reads, parses and hands over each listed message that take (when given)
+// lets through, adding the slot of each one handed over to handedOver; false
+// when the program started closing. The slots stay full until the main
+// thread has stored the reports.
 bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QList<int>& indexes,
-                           QList<int>& handedOver);
+                           QList<int>& handedOver, const MessageFilter& take = {});
 
 // The diagnostic files, in the installation folder: every read in text mode
 // goes to SMSLog.txt, every message handled after a notice to RawMessages.txt.

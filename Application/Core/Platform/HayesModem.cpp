@@ -5,7 +5,15 @@
 
 namespace {
 constexpr char kEscape = '\x1b';
+
+// A final result that refuses the command. Waiting on for an "OK" after it
+// would take a stray one, or the next command's, for this command's success.
+bool IsRefusal(const QByteArray& line)
+{
+    const QByteArray result = line.trimmed().toUpper();
+    return result == "ERROR" || result.startsWith("+CMS ERROR") || result.startsWith("+CME ERROR");
 }
+} // namespace
 
 HayesModem::HayesModem(SerialLine& line, const Description& description, const Pauses& pauses)
     : m_Line(line)
@@ -66,6 +74,8 @@ int HayesModem::Write(const QByteArray& text, bool addPrefix)
             return LineFailed;
         if (reply == "OK")
             break;
+        if (IsRefusal(reply))
+            return Refused;
         KeepIndication(reply);
         if (timeout.IsExpired())
             return NoAnswer;

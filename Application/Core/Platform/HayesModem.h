@@ -1,7 +1,7 @@
 #pragma once
 // An AT-command modem on a serial line: sends commands with the "AT" prefix
-// and a carriage return, waits for the "OK" line within the reply wait, and
-// resets and initialises the modem.
+// and a carriage return, waits for the final result ("OK", or a refusal)
+// within the reply wait, and resets and initialises the modem.
 
 #include <QByteArray>
 #include <QList>
@@ -25,9 +25,12 @@ public:
         int afterReset = 250; // between the reset and the initialisation string
     };
 
-    // Results of Write, WriteNoWait and Install.
+    // Results of Write, WriteNoWait and Install. Refused: the modem answered
+    // "ERROR" or "+CMS ERROR"/"+CME ERROR"; NoAnswer: no final result came
+    // within the reply wait, so whether the command was carried out is not known.
     static constexpr int Done = 0;
     static constexpr int NoAnswer = 1;
+    static constexpr int Refused = 2;
     static constexpr int LineFailed = -1;
 
     HayesModem(SerialLine& line, const Description& description, const Pauses& pauses);
@@ -37,10 +40,10 @@ public:
     int ReplyWait() const;
 
     // Sends the command (prefix when asked, text, terminator) and reads reply
-    // lines until one reads exactly "OK", all within the reply wait; other
-    // lines ("ERROR", echoes, indications) are skipped. Input left over from
-    // earlier commands is dropped first, so that a late reply is never taken
-    // for this command's answer.
+    // lines until one reads exactly "OK" (Done) or is a refusal (Refused), all
+    // within the reply wait; other lines (echoes, indications) are skipped.
+    // Input left over from earlier commands is dropped first, so that a late
+    // reply is never taken for this command's answer.
     int Write(const QByteArray& text, bool addPrefix);
     // The same without waiting for a reply.
     int WriteNoWait(const QByteArray& text, bool addPrefix);

@@ -279,6 +279,52 @@ TEST_F(ModemHandlerTest, AMessageWithCrLfLineEndsIsReadWithoutWaitingOutALine)
     EXPECT_EQ(handler.GetExpiredWaits() - before, 0);
 }
 
+TEST_F(ModemHandlerTest, ATextIsReadWholeWhenTheModemPausesWithinIt)
+{
+    ASSERT_TRUE(Initialise());
+    // Each line of the text comes after a pause longer than the quiet that
+    // ends an answer.
+    sim.modem->SetReadPause(120);
+    const struct
+    {
+        const char* name;
+        QByteArray text;
+        CModemHandler::ReadPace pace;
+        QByteArray body;
+    } cases[] = {
+        {"a line OK right after a line of text", "uno\r\nOK\r\ndos", CModemHandler::ReadPace::Usual, "uno\nOK\ndos"},
+        {"a text that ends in a line OK", "todo\r\nOK", CModemHandler::ReadPace::Usual, "todo\nOK"},
+        {"an empty line, then OK, read patiently", "uno\r\n\r\nOK\r\ndos", CModemHandler::ReadPace::Patient,
+         "uno\n\nOK\ndos"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int slot = sim.modem->StoreMessage(Sms("+34600111222", c.text), false);
+        QByteArray header;
+        QByteArray body;
+        ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body, c.pace));
+        EXPECT_EQ(body, c.body);
+        ASSERT_TRUE(handler.DeleteMessage(slot));
+    }
+}
+
+TEST_F(ModemHandlerTest, ARefusalEndsACommandAndAStrayOkAfterItIsNotTakenForAnAnswer)
+{
+    ASSERT_TRUE(Initialise());
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    // The modem refuses the delete, and an "OK" follows well within the wait.
+    sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::ErrorThenOk, 300, 1);
+    EXPECT_FALSE(handler.DeleteMessage(slot));
+    EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{slot});
+    // The read that follows at once gets the stray OK first, then its answer.
+    QByteArray header;
+    QByteArray body;
+    ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_EQ(body, QByteArray("hola"));
+    EXPECT_TRUE(handler.DeleteMessage(slot));
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+}
+
 TEST_F(ModemHandlerTest, AnIndicationRightAfterTheAnswerIsKeptNotRead)
 {
     ASSERT_TRUE(Initialise());

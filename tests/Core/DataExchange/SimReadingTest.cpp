@@ -94,6 +94,26 @@ TEST_F(SimReadingTest, ChoosesTheTextOrThePduFormOfAMessage)
     }
 }
 
+TEST_F(SimReadingTest, ATextCutShortByAPauseAfterALineOkIsReadAgainWhole)
+{
+    // The modem pauses after each line, and the text holds an empty line and
+    // a line "OK" that look like the end of the answer; it has no keyword, so
+    // it is also read in PDU mode, which tells its length.
+    sim.modem->SetReadPause(120);
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "uno\r\n\r\nOK\r\ndos"), false);
+    std::unique_ptr<CIncomingSms> sms;
+    ASSERT_TRUE(ReadSIMMessage(slot, &handler, sms));
+    EXPECT_EQ(sms->GetBody(), QStringLiteral("uno\n\nOK\ndos"));
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGR="), 3);
+
+    // A text that came whole is read no more than before.
+    sim.modem->ClearRecords();
+    const int plain = sim.modem->StoreMessage(Sms("+34600111333", "uno\r\ndos"), false);
+    ASSERT_TRUE(ReadSIMMessage(plain, &handler, sms));
+    EXPECT_EQ(sms->GetBody(), QStringLiteral("uno\ndos"));
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGR="), 2);
+}
+
 TEST_F(SimReadingTest, ThePduFormOfATextMessageDecodesToTheSameSender)
 {
     const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
