@@ -15,12 +15,39 @@
 #include <QThread>
 
 #include <chrono>
-#include <set>
+#include <map>
 #include <thread>
+#include <utility>
 
 namespace {
 
 const QString kNotInitialised = QStringLiteral("Modem is not initialised");
+
+// What tells one message on the SIM from another: the sender and time stamp
+// of its header, and its text. A slot that shows the same still holds the
+// message read from it before.
+struct SimMessage
+{
+    QString sender;
+    SmsTimeStamp stamp;
+    QString body;
+
+    static SimMessage Of(const CIncomingSms& sms) { return {sms.GetSender(), sms.GetTimeStamp(), sms.GetBody()}; }
+    // A read that the modem cut short still shows the start of the text.
+    bool IsSameAs(const SimMessage& other) const
+    {
+        return sender == other.sender && stamp == other.stamp
+            && (body.startsWith(other.body) || other.body.startsWith(body));
+    }
+};
+
+// A stored report's slot, to be emptied.
+struct PendingDelete
+{
+    SimMessage message;
+    bool unsure = false; // a delete was tried and its outcome is not known
+    bool logged = false; // its failure was logged
+};
 
 class Worker
 {
@@ -32,7 +59,7 @@ public:
         , m_Handler(timings)
     {
         m_Handler.SetServices(exchange.Services());
-        m_Handler.SetStopCheck([this] { return m_bExiting ? m_ExitDeadline.IsExpired() : Closing(); });
+        m_Handler.SetStopCheck([this] { return StopWaits(); });
         m_Handler.SetModemType(exchange.GetModemType());
         m_Sweep.Start(timings.sweepPeriod);
     }
@@ -46,6 +73,26 @@ public:
 
 private:
     bool Closing() const { return m_Exchange.Services().IsClosing() || (m_Stop && *m_Stop); }
+
+    // Every modem wait ends once the program closes, except that a delete
+    // under way, and those of the reports stored last, are finished within
+    // the time the close allows for them, whatever the modem does.
+    bool StopWaits()
+    {
+        if (!m_bExiting && !m_bDeleting)
+            return Closing();
+        if (!m_bExiting && !Closing())
+            return false;
+        StartExitDeadline();
+        return m_ExitDeadline.IsExpired();
+    }
+    void StartExitDeadline()
+    {
+        if (m_bExitDeadlineStarted)
+            return;
+        m_ExitDeadline.Start(m_Timings.exitDeleteTime);
+        m_bExitDeadlineStarted = true;
+    }
     void LogError(const QString& module, const QString& routine, const QString& error, const QString& notes) const
     {
         m_Exchange.Services().WriteErrorLog(module, routine, error, notes);
@@ -107,38 +154,79 @@ private:
     void DeleteStored()
     {
         for (const CModemExchange::HandledReport& handled : m_Exchange.TakeHandledReports()) {
-            m_InFlight.erase(handled.simIndex);
+            const auto inFlight = m_InFlight.find(handled.simIndex);
+            if (inFlight == m_InFlight.end())
+                continue;
             if (handled.stored)
-                m_ToDelete.insert(handled.simIndex);
+                m_ToDelete[handled.simIndex] = PendingDelete{inFlight->second};
+            m_InFlight.erase(inFlight);
         }
         for (auto slot = m_ToDelete.begin(); slot != m_ToDelete.end();) {
             if (Closing() && !m_bExiting)
                 return;
-            if (m_Handler.DeleteMessage(*slot)) {
-                m_Emptied.insert(*slot);
-                slot = m_ToDelete.erase(slot);
-                continue;
-            }
-            // Tried again at the next pass; logged once per message.
-            if (m_DeleteFailed.insert(*slot).second)
-                LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"),
-                         StringTable::Text(IDS_SIM_DELETE_FAILED), StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
-            ++slot;
+            m_bDeleting = true;
+            const bool settled = DeleteOne(slot->first, slot->second);
+            m_bDeleting = false;
+            slot = settled ? m_ToDelete.erase(slot) : std::next(slot);
         }
-        if (m_ToDelete.empty())
-            m_DeleteFailed.clear();
+    }
+
+    // Empties a stored message's slot; true once the slot no longer holds it.
+    // A delete whose outcome is not known (no answer, a refusal, a lost line)
+    // is never repeated blindly: the modem may have emptied the slot and put
+    // a new message there (it fills the lowest free slot). The slot is read
+    // first, and deleted again only while it still holds the stored message.
+    bool DeleteOne(int slot, PendingDelete& pending)
+    {
+        if (pending.unsure) {
+            std::unique_ptr<CIncomingSms> sms;
+            if (!ReadSIMMessage(slot, &m_Handler, sms)) {
+                if (!m_Handler.WasSlotEmpty())
+                    return false; // not known yet: read again at the next pass
+                m_Emptied[slot] = pending.message;
+                return true;
+            }
+            if (!pending.message.IsSameAs(SimMessage::Of(*sms))) {
+                // The earlier delete was carried out, and a new message came.
+                m_Emptied.erase(slot);
+                HandOver(slot, std::move(sms), false);
+                return true;
+            }
+            // Logged once per message, and only once it is known to be there.
+            if (!std::exchange(pending.logged, true))
+                LogDeleteFailed();
+        }
+        if (m_Handler.DeleteMessage(slot)) {
+            m_Emptied[slot] = pending.message;
+            return true;
+        }
+        pending.unsure = true;
+        return false;
+    }
+
+    void LogDeleteFailed() const
+    {
+        LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"), StringTable::Text(IDS_SIM_DELETE_FAILED),
+                 StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
     }
 
     // At exit, the messages of reports stored in the last moments are
     // deleted too, so the next run does not read them again; the time this
-    // may take is bounded, whatever the modem does.
+    // may take is bounded, whatever the modem does. A message whose slot
+    // cannot be shown emptied by then is logged: the next run stores it again.
     void DeleteStoredAtExit()
     {
         if (!m_Handler.IsInitialised())
             return;
-        m_ExitDeadline.Start(m_Timings.exitDeleteTime);
+        StartExitDeadline();
         m_bExiting = true;
-        DeleteStored();
+        // A delete that failed is looked at again (read, then deleted while
+        // the message is there) before the close gives up on it.
+        for (int round = 0; round < 3 && !m_ToDelete.empty() && !m_ExitDeadline.IsExpired(); ++round)
+            DeleteStored();
+        for (const auto& [slot, pending] : m_ToDelete)
+            if (!pending.logged)
+                LogDeleteFailed();
     }
 
     // The device went away under a running modem: told once, then opened
@@ -190,8 +278,24 @@ private:
     }
 
     // A slot handed over and not yet answered, or stored and not yet
-    // deleted, is not read again.
+    // deleted, is not read again by the sweep.
     bool IsPending(int index) const { return m_InFlight.count(index) != 0 || m_ToDelete.count(index) != 0; }
+
+    // A message read from a slot that this worker emptied before, and that
+    // shows the message stored from it, is still that message (the delete
+    // seemed done but was not): it is deleted, not handed over again.
+    bool IsStoredAlready(int index, const SimMessage& message)
+    {
+        const auto emptied = m_Emptied.find(index);
+        if (emptied == m_Emptied.end())
+            return false;
+        if (emptied->second.IsSameAs(message)) {
+            m_ToDelete[index] = PendingDelete{message};
+            return true;
+        }
+        m_Emptied.erase(emptied);
+        return false;
+    }
 
     void Sweep()
     {
@@ -199,11 +303,18 @@ private:
         if (!ListStoredSIMMessages(&m_Handler, indexes))
             return;
         indexes.removeIf([this](int index) { return IsPending(index); });
+        std::map<int, SimMessage> read;
+        const auto take = [this, &read](int index, const CIncomingSms& sms) {
+            const SimMessage message = SimMessage::Of(sms);
+            if (IsStoredAlready(index, message))
+                return false;
+            read[index] = message;
+            return true;
+        };
         QList<int> handedOver;
-        ProcessMissedMessages(&m_Handler, &m_Exchange, indexes, handedOver);
-        m_InFlight.insert(handedOver.begin(), handedOver.end());
+        ProcessMissedMessages(&m_Handler, &m_Exchange, indexes, handedOver, take);
         for (int index : handedOver)
-            m_Emptied.erase(index);
+            m_InFlight[index] = read[index];
     }
 
     // False when the thread must end at once.
@@ -300,23 +411,51 @@ private:
     // False when the thread must end at once.
     bool HandleNotified(int index)
     {
-        const QString module = QStringLiteral("IT");
-        const QString routine = QStringLiteral("IncomingThreadProc");
-        if (IsPending(index))
+        // A notice that the sweep overtook: the message is already handed
+        // over, or stored and its delete still to do. Only a slot whose
+        // delete has an unknown outcome can have been filled again.
+        const auto pending = m_ToDelete.find(index);
+        if (m_InFlight.count(index) != 0 || (pending != m_ToDelete.end() && !pending->second.unsure))
             return true;
         std::unique_ptr<CIncomingSms> sms;
         if (!ReadSIMMessage(index, &m_Handler, sms)) {
+            if (m_Handler.WasSlotEmpty() && pending != m_ToDelete.end()) {
+                m_Emptied[index] = pending->second.message;
+                m_ToDelete.erase(pending);
+                return true;
+            }
             // A notice that the sweep overtook: its message was handled and
             // its slot emptied before the notice was looked at.
             if (m_Handler.WasSlotEmpty() && m_Emptied.count(index) != 0)
                 return true;
             // It stays on the SIM, where a later sweep finds it.
-            LogError(module, routine, StringTable::Text(IDS_SIM_READ_FAILED),
+            LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"), StringTable::Text(IDS_SIM_READ_FAILED),
                      StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
             return true;
         }
+        const SimMessage message = SimMessage::Of(*sms);
+        if (pending != m_ToDelete.end()) {
+            if (pending->second.message.IsSameAs(message))
+                return true; // still there: its delete is looked at again
+            // The slot was filled again: the earlier delete was carried out.
+            m_ToDelete.erase(pending);
+            m_Emptied.erase(index);
+        } else if (IsStoredAlready(index, message)) {
+            return true;
+        }
+        return HandOver(index, std::move(sms), true);
+    }
+
+    // Parses a message read from the SIM and hands its report over; noticed:
+    // it came with a new-message notice (and goes to the raw-message file).
+    // False when the thread must end at once.
+    bool HandOver(int index, std::unique_ptr<CIncomingSms> sms, bool noticed)
+    {
+        const QString module = QStringLiteral("IT");
+        const QString routine = QStringLiteral("IncomingThreadProc");
         m_Emptied.erase(index);
-        AppendRawMessage(*sms);
+        if (noticed)
+            AppendRawMessage(*sms);
         std::unique_ptr<CSmsMessage> report;
         if (!ParseMessage(sms.get(), report)) {
             // Closing: the message stays on the SIM for the next run. One that
@@ -331,7 +470,7 @@ private:
         // report; a report that could not be handed over is read again by
         // the sweep.
         if (DispatchMessage(std::move(report), &m_Exchange))
-            m_InFlight.insert(index);
+            m_InFlight[index] = SimMessage::Of(*sms);
         else
             LogError(module, routine, StringTable::Text(IDS_SMS_HAND_ON_FAILED),
                      StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
@@ -344,19 +483,21 @@ private:
     // The handler's stop check reads these, also while the handler is being
     // destroyed (it releases the modem then): they must outlive it.
     bool m_bExiting = false;
+    bool m_bDeleting = false;
+    bool m_bExitDeadlineStarted = false;
     CTimeout m_ExitDeadline;
     CModemHandler m_Handler;
     CTimeout m_Sweep;
     bool m_bPolling = false;
     bool m_bQuit = false;
     QString m_SignalStatus;
-    // SIM slots handed over and not yet answered; slots whose report was
-    // stored and whose delete is still to do (or failed, logged once).
-    std::set<int> m_InFlight;
-    std::set<int> m_ToDelete;
-    std::set<int> m_DeleteFailed;
-    // Slots this worker emptied, until a new message is read from them.
-    std::set<int> m_Emptied;
+    // SIM slots handed over and not yet answered, with what they hold.
+    std::map<int, SimMessage> m_InFlight;
+    // Slots whose report was stored and whose delete is still to do.
+    std::map<int, PendingDelete> m_ToDelete;
+    // Slots this worker emptied, with what they held, until a new message
+    // is read from them.
+    std::map<int, SimMessage> m_Emptied;
     bool m_bRecovering = false;
     int m_ReopenWait = 0;
     CTimeout m_Reopen;

@@ -523,6 +523,132 @@ TEST_F(ModemWorkerTest, ANoticeForASlotTheSweepHandledNeitherReadsItAgainNorLogs
     EXPECT_EQ(exchange.GetReportCount(), 0);
 }
 
+// A first message is handed over and stored; the fault is set for its delete.
+class ModemWorkerDeleteTest : public ModemWorkerTest
+{
+protected:
+    int slot = 0;
+
+    void HandOverFirst(ModemTimings timings = WorkerTimings())
+    {
+        StartInitialised(timings);
+        slot = sim.modem->StoreMessage(Sms("+34600111222", "TAVR:STATUS"), true);
+        ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
+        ASSERT_NE(exchange.TakeReport(), nullptr);
+    }
+    bool SlotsEmpty(int timeoutMs = 5000)
+    {
+        return sim.modem->WaitUntil([](const ModemSimulator& modem) { return modem.SlotsUnlocked().empty(); },
+                                    timeoutMs);
+    }
+    // Another sender's message, which the modem puts in the lowest free slot.
+    static ModemSimulator::StoredMessage Next()
+    {
+        ModemSimulator::StoredMessage next = Sms("+34600111333", "hola");
+        next.timestamp = "24/05/06,07:09:10+04";
+        return next;
+    }
+    void ExpectNextHandedOverAndKept()
+    {
+        ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 2));
+        const std::unique_ptr<CSmsMessage> report = exchange.TakeReport();
+        ASSERT_NE(report, nullptr);
+        EXPECT_EQ(report->GetSender(), QStringLiteral("+34600111333"));
+        EXPECT_EQ(report->GetSIMIndex(), slot);
+        // Not deleted unread: it waits on the SIM for its report to be stored.
+        WaitForWorker();
+        EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{slot});
+        EXPECT_EQ(sim.modem->CountCommands("AT+CMGD="), 1);
+        exchange.ReportHandled(slot, true);
+        EXPECT_TRUE(SlotsEmpty());
+        EXPECT_EQ(exchange.GetReportCount(), 0);
+    }
+};
+
+TEST_F(ModemWorkerDeleteTest, AMessageInASlotWhoseDeleteWentUnansweredIsReadNotDeleted)
+{
+    HandOverFirst();
+    // The modem empties the slot at once; its OK comes after the delete's wait.
+    sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::Late, WorkerTimings().deleteReplyWait + 1000, 1);
+    exchange.ReportHandled(slot, true);
+    ASSERT_TRUE(SlotsEmpty());
+    ASSERT_EQ(sim.modem->StoreMessage(Next(), true), slot);
+    ExpectNextHandedOverAndKept();
+}
+
+TEST_F(ModemWorkerDeleteTest, AMessageThatTookTheSlotWhileTheLineWasDownIsReadNotDeleted)
+{
+    ModemTimings timings = WorkerTimings();
+    timings.reopenPeriod = 50;
+    HandOverFirst(timings);
+    // The slot is emptied and the line drops before the OK; the new
+    // message's notice is lost with the line.
+    sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::Drop, 0, 1);
+    exchange.ReportHandled(slot, true);
+    ASSERT_TRUE(SlotsEmpty());
+    ASSERT_EQ(sim.modem->StoreMessage(Next(), false), slot);
+    ExpectNextHandedOverAndKept();
+    EXPECT_EQ(sim.modem->DropCount(), 1);
+}
+
+struct RefusedDelete
+{
+    const char* name;
+    int readDelay;    // how late the read after the refusal answers: later than the stray OK, or not
+    int failureLines; // "Fallo al borrar mensaje SIM" lines
+};
+
+void PrintTo(const RefusedDelete& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ModemWorkerRefusedDeleteTest : public ModemWorkerDeleteTest, public ::testing::WithParamInterface<RefusedDelete>
+{ };
+
+TEST_P(ModemWorkerRefusedDeleteTest, AStrayOkAfterTheRefusalLeavesTheMessageStoredOnce)
+{
+    HandOverFirst(ShortTimings());
+    const int sweeps = sim.modem->CountCommands("AT+CMGL");
+    sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::ErrorThenOk, 300, 1);
+    if (GetParam().readDelay > 0)
+        sim.modem->SetFault("AT+CMGR", ModemSimulator::Fault::Late, GetParam().readDelay, 1);
+    exchange.ReportHandled(slot, true);
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGD=", 2, 5000));
+    ASSERT_TRUE(SlotsEmpty());
+    // Sweeps after the delete hand nothing over again.
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGL", sweeps + 2, 5000));
+    WaitForWorker();
+    EXPECT_EQ(posted.Of(WM_SMS_RECEIVED).size(), 1u);
+    EXPECT_EQ(exchange.GetReportCount(), 0);
+    const QString failed = QStringLiteral("IT|IncomingThreadProc|") + StringTable::Text(IDS_SIM_DELETE_FAILED) + u'|'
+        + StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR);
+    EXPECT_EQ(ErrorLog().count(failed), GetParam().failureLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ModemWorkerRefusedDeleteTest,
+                         ::testing::Values(
+                             // The slot is read before the delete is tried again: the message is
+                             // still there, so the failure is logged.
+                             RefusedDelete{"the read's answer follows the stray OK", 0, 1},
+                             // The stray OK is taken for the read's answer (an empty slot): the
+                             // sweep finds the message stored before and deletes it, unlogged.
+                             RefusedDelete{"the stray OK answers the read", 600, 0}));
+
+TEST_F(ModemWorkerDeleteTest, AClosingRightAfterAReportWasStoredFinishesItsDeleteAndLogsNoFailure)
+{
+    HandOverFirst();
+    // The OK comes well within the delete's wait, but after the close began.
+    sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::Late, 300, 1);
+    exchange.ReportHandled(slot, true);
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGD=", 1, 5000));
+    app.m_bClosing = 1;
+    ASSERT_TRUE(worker->Wait(5000));
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+    EXPECT_TRUE(ErrorLog().filter(StringTable::Text(IDS_SIM_DELETE_FAILED)).isEmpty())
+        << ErrorLog().join(u'\n').toStdString();
+}
+
 TEST_F(ModemWorkerTest, ClosingInTheMiddleOfACommandEndsTheThreadWithinSeconds)
 {
     // The program's own waits for the prompt: three attempts of five seconds.
