@@ -153,14 +153,7 @@ private:
     // the SIM; one that could not be stored stays there for the sweep.
     void DeleteStored()
     {
-        for (const CModemExchange::HandledReport& handled : m_Exchange.TakeHandledReports()) {
-            const auto inFlight = m_InFlight.find(handled.simIndex);
-            if (inFlight == m_InFlight.end())
-                continue;
-            if (handled.stored)
-                m_ToDelete[handled.simIndex] = PendingDelete{inFlight->second};
-            m_InFlight.erase(inFlight);
-        }
+        TakeAnswers();
         for (auto slot = m_ToDelete.begin(); slot != m_ToDelete.end();) {
             if (Closing() && !m_bExiting)
                 return;
@@ -168,6 +161,18 @@ private:
             const bool settled = DeleteOne(slot->first, slot->second);
             m_bDeleting = false;
             slot = settled ? m_ToDelete.erase(slot) : std::next(slot);
+        }
+    }
+
+    void TakeAnswers()
+    {
+        for (const CModemExchange::HandledReport& handled : m_Exchange.TakeHandledReports()) {
+            const auto inFlight = m_InFlight.find(handled.simIndex);
+            if (inFlight == m_InFlight.end())
+                continue;
+            if (handled.stored)
+                m_ToDelete[handled.simIndex] = PendingDelete{inFlight->second};
+            m_InFlight.erase(inFlight);
         }
     }
 
@@ -216,14 +221,16 @@ private:
     // cannot be shown emptied by then is logged: the next run stores it again.
     void DeleteStoredAtExit()
     {
-        if (!m_Handler.IsInitialised())
-            return;
         StartExitDeadline();
         m_bExiting = true;
+        TakeAnswers();
         // A delete that failed is looked at again (read, then deleted while
         // the message is there) before the close gives up on it.
-        for (int round = 0; round < 3 && !m_ToDelete.empty() && !m_ExitDeadline.IsExpired(); ++round)
+        for (int round = 0; round < 3 && m_Handler.IsInitialised() && !m_ExitDeadline.IsExpired(); ++round) {
             DeleteStored();
+            if (m_ToDelete.empty())
+                break;
+        }
         for (const auto& [slot, pending] : m_ToDelete)
             if (!pending.logged)
                 LogDeleteFailed();

@@ -649,6 +649,22 @@ TEST_F(ModemWorkerDeleteTest, AClosingRightAfterAReportWasStoredFinishesItsDelet
         << ErrorLog().join(u'\n').toStdString();
 }
 
+TEST_F(ModemWorkerDeleteTest, AClosingThatCannotEmptyAStoredReportsSlotLogsItOnce)
+{
+    ModemTimings timings = WorkerTimings();
+    timings.exitDeleteTime = 300;
+    HandOverFirst(timings);
+    // The modem no longer answers deletes: the message stays, and the next
+    // run will read it again.
+    sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::Silent);
+    exchange.ReportHandled(slot, true);
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGD=", 1, 5000));
+    app.m_bClosing = 1;
+    ASSERT_TRUE(worker->Wait(5000));
+    EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{slot});
+    EXPECT_EQ(ErrorLog().filter(StringTable::Text(IDS_SIM_DELETE_FAILED)).size(), 1);
+}
+
 TEST_F(ModemWorkerTest, ClosingInTheMiddleOfACommandEndsTheThreadWithinSeconds)
 {
     // The program's own waits for the prompt: three attempts of five seconds.
