@@ -86,6 +86,28 @@ QString CModemExchange::GetModemInfo() const
     return m_ModemInfo;
 }
 
+void CModemExchange::SetDevicePath(const QString& path)
+{
+    std::lock_guard guard(m_InfoLock);
+    m_DevicePath = path;
+}
+
+QString CModemExchange::GetDevicePath() const
+{
+    std::lock_guard guard(m_InfoLock);
+    return m_DevicePath;
+}
+
+QString CModemExchange::NamingDevice(const QString& text) const
+{
+    const QString device = GetDevicePath();
+    if (device.isEmpty())
+        return text;
+    // Some texts already end in a blank.
+    const QString gap = text.isEmpty() || text.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" ");
+    return text + gap + QLatin1Char('(') + device + QLatin1Char(')');
+}
+
 void CModemExchange::RequestModemInit()
 {
     SetPortOpen(false);

@@ -51,6 +51,14 @@ public:
     // Text of the last failed initialisation step.
     void SetModemInfo(const QString& info);
     QString GetModemInfo() const;
+    // The serial device the worker opens for the port, made from the device
+    // template: a COM number alone does not tell the operator which setting
+    // to change.
+    void SetDevicePath(const QString& path);
+    QString GetDevicePath() const;
+    // A failure text followed by the device in brackets; the text itself
+    // stays as it was, at the start, for whoever reads it.
+    QString NamingDevice(const QString& text) const;
 
     // Queues a modem initialisation after clearing the three stage flags and
     // the information text, so that the initialisation dialog never reports
@@ -121,6 +129,7 @@ private:
 
     mutable std::mutex m_InfoLock;
     QString m_ModemInfo;
+    QString m_DevicePath;
 
     CReportQueue m_Reports;
     mutable std::mutex m_HandledLock;

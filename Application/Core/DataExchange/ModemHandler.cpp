@@ -163,11 +163,17 @@ bool CModemHandler::OpenPort(int port)
     }
     m_PortIndex = port;
     ReleaseObjects();
-    // Like a COM port object, the port object exists even when the device
-    // cannot be opened; setting up the link then reports it.
     m_Port = std::make_unique<SerialLine>();
     m_Port->SetStopCheck(m_StopCheck);
-    m_PortOpenFailed = !m_Port->Open(GetDevicePath(port));
+    // A device that is absent, in use or not ours to open fails here, and the
+    // log names it: the setting that makes it is what the operator changes.
+    const QString device = GetDevicePath(port);
+    if (!m_Port->Open(device)) {
+        m_Port.reset();
+        m_LastError = IDS_MODEM_PORT_ACCESS_FAILED;
+        LogApp(QStringLiteral("Modem COM Port Initialisation"), QStringLiteral("Failed to Initialise"), device);
+        return false;
+    }
     m_LastError = IDS_MODEM_NO_ERROR;
     LogApp(QStringLiteral("Modem COM Port Initialisation"), QStringLiteral("Initialised Successfully"), QString());
     return true;
@@ -205,12 +211,6 @@ bool CModemHandler::InitSerialLink()
         return false;
     }
     m_LinkMade = true;
-    if (m_PortOpenFailed) {
-        m_LastError = IDS_MODEM_PORT_INIT_FAILED;
-        LogApp(routine, failed, QStringLiteral("Serial Link Initialisation General System Error"));
-        ReleaseObjects();
-        return false;
-    }
     m_LastError = IDS_MODEM_NO_ERROR;
     m_FormatMade = m_Port->SetUp(kLineRate, 'N', 8, 1);
     if (!m_FormatMade) {
@@ -666,6 +666,5 @@ void CModemHandler::ReleaseObjects()
     m_FormatMade = false;
     m_LinkMade = false;
     m_Port.reset();
-    m_PortOpenFailed = false;
     m_bInitialised = false;
 }

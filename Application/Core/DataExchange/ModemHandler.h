@@ -130,7 +130,6 @@ private:
     ExchangeServices m_Services;
 
     std::unique_ptr<SerialLine> m_Port; // the port object
-    bool m_PortOpenFailed = false;      // the port object could not reach the device
     bool m_LinkMade = false;            // the serial link
     bool m_FormatMade = false;          // the data format
     std::unique_ptr<HayesModem> m_Modem;

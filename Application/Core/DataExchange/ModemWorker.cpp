@@ -362,12 +362,13 @@ private:
         if (!deviceTemplate.isEmpty())
             m_Handler.SetDeviceTemplate(deviceTemplate);
         m_Exchange.SetModemRunning(false);
+        m_Exchange.SetDevicePath(m_Handler.GetDevicePath(m_Exchange.GetComPort()));
 
         bool ready = m_Handler.OpenPort(m_Exchange.GetComPort());
         if (ready)
             m_Exchange.SetPortOpen(true);
         else
-            m_Exchange.SetModemInfo(m_Handler.GetLastErrorText());
+            m_Exchange.SetModemInfo(m_Exchange.NamingDevice(m_Handler.GetLastErrorText()));
         if (ready) {
             ready = m_Handler.InitSerialLink();
             m_Exchange.SetLinkUp(ready);

@@ -176,7 +176,7 @@ void CModemInitDlg::OnTimer()
         Show(m_Information + StringTable::Format(IDS_INIT_INCOMING_MODEM, {m_pExchange->GetModemInfo()}));
         QString warning;
         if (m_bPortReported && !m_bLinkReported)
-            warning = StringTable::Format(IDS_INIT_PORT_LINK_FAILED, {port});
+            warning = m_pExchange->NamingDevice(StringTable::Format(IDS_INIT_PORT_LINK_FAILED, {port}));
         else if (m_bPortReported && m_bLinkReported)
             warning = StringTable::Text(IDS_INIT_MODEM_FAILED);
         if (!warning.isEmpty()) {

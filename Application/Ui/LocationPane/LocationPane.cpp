@@ -416,7 +416,17 @@ void CLocationPane::OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject)
         if (!hintObject)
             return;
         const int kind = hintObject->GetKind();
-        if (kind == DisplayKind::DatabaseOpened || kind == DisplayKind::RebuildTree) {
+        if (kind == DisplayKind::DatabaseOpened) {
+            // A file command (open, new, save as) leaves the branches the
+            // operator opened as they were.
+            RebuildKeepingView(KeptSelection::InCurrentDatabase);
+            // An item below the root that stayed selected has been shown
+            // again; the panes keep showing it.
+            if (!currentItem() || !currentItem()->parent())
+                BroadcastShow(DisplayKind::DatabaseRoot);
+            return;
+        }
+        if (kind == DisplayKind::RebuildTree) {
             Rebuild();
             BroadcastShow(DisplayKind::DatabaseRoot);
             return;
@@ -711,7 +721,7 @@ QTreeWidgetItem* CLocationPane::FindByPath(const QStringList& path) const
     return found;
 }
 
-void CLocationPane::RebuildKeepingView()
+void CLocationPane::RebuildKeepingView(KeptSelection kept)
 {
     // Items are known by their labels from the root down (a folder's label
     // holds its count, so a folder is known by its kind instead).
@@ -750,6 +760,8 @@ void CLocationPane::RebuildKeepingView()
     {
         const QSignalBlocker quiet(this);
         Rebuild();
+        // The root of the database the rebuild made current.
+        QTreeWidgetItem* currentRoot = currentItem();
         for (const QStringList& key : std::as_const(expanded)) {
             QTreeWidgetItem* item = find(key);
             if (!item)
@@ -758,6 +770,8 @@ void CLocationPane::RebuildKeepingView()
             item->setExpanded(true);
         }
         again = find(selectedKey);
+        if (again && kept == KeptSelection::InCurrentDatabase && RootOf(again) != currentRoot)
+            again = currentRoot;
         if (!again) {
             // What was selected is gone: the rebuild's own choice is shown.
             again = currentItem();

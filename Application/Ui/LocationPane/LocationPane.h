@@ -192,7 +192,11 @@ private:
     void Rebuild();
     // A rebuild that leaves the tree as the operator left it: the expanded
     // items expanded again and the selected item selected and shown again.
-    void RebuildKeepingView();
+    // After a database was opened, created or saved under a new name, only a
+    // selection inside the database now current is kept; any other gives way
+    // to that database's root, so the file the operator chose stays current.
+    enum class KeptSelection { Any, InCurrentDatabase };
+    void RebuildKeepingView(KeptSelection kept = KeptSelection::Any);
     // One expanded area/region filled again; the selected logger in it stays
     // selected without being shown again.
     void RefillAreaKeepingSelection(QTreeWidgetItem* area);

@@ -81,20 +81,33 @@ TEST_F(ModemHandlerTest, AModemThatNeverAnswersFailsTheProbeAfter76800)
     EXPECT_TRUE(sim.modem->Commands().isEmpty());
 }
 
-TEST_F(ModemHandlerTest, PortOutsideTheRangeIsRefusedAndAMissingDeviceFailsTheLink)
+TEST_F(ModemHandlerTest, PortOutsideTheRangeIsRefusedAndAMissingDeviceFailsTheOpen)
 {
     for (int port : {-1, 35}) {
         EXPECT_FALSE(handler.OpenPort(port));
         EXPECT_EQ(handler.GetLastError(), IDS_MODEM_INVALID_PORT);
     }
-    // Port 3 names a device that does not exist: the port object is made,
-    // the link reports the failure, as with a COM port that cannot be opened.
-    EXPECT_TRUE(handler.OpenPort(3));
+    // Port 3 names a device that does not exist: the open fails, is logged
+    // with the device, and nothing can be set up on it.
+    QTemporaryDir folder;
+    app.GetSettings().SetAppLogFileLoc(folder.filePath(QStringLiteral("TavrinAppLog.log")));
+    handler.SetServices(app.GetExchangeServices());
+    EXPECT_FALSE(handler.OpenPort(3));
+    EXPECT_EQ(handler.GetLastError(), IDS_MODEM_PORT_ACCESS_FAILED);
+    EXPECT_EQ(handler.GetLastErrorText(), StringTable::Text(IDS_MODEM_PORT_ACCESS_FAILED));
     EXPECT_FALSE(handler.InitSerialLink());
-    EXPECT_EQ(handler.GetLastError(), IDS_MODEM_PORT_INIT_FAILED);
-    EXPECT_EQ(handler.GetLastErrorText(), StringTable::Text(IDS_MODEM_PORT_INIT_FAILED));
+    EXPECT_EQ(handler.GetLastError(), IDS_MODEM_LINK_FAILED);
     EXPECT_FALSE(handler.InitModem());
     EXPECT_EQ(handler.GetLastError(), IDS_MODEM_LINK_NOT_INITIALISED);
+
+    QFile log(app.GetAppLog().Path());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(log.readAll());
+    EXPECT_FALSE(lines.contains(QStringLiteral("Modem COM Port Initialisation|Initialised Successfully")))
+        << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Modem COM Port Initialisation|Failed to Initialise|")
+                               + handler.GetDevicePath(3)))
+        << lines.toStdString();
 }
 
 TEST_F(ModemHandlerTest, SendsATextSmsWithTheExactBytes)

@@ -217,12 +217,20 @@ TEST_F(ModemWorkerTest, AFailedInitialisationKeepsTheReasonForTheDialog)
     exchange.SetComPort(5); // no such device
     StartWorker();
     exchange.RequestModemInit();
-    // The port object is made; the link cannot reach the device.
+    // The port does not open: no stage is reached, and the reason names the
+    // device tried after the text that tells the open failed.
     WaitForWorker();
-    EXPECT_TRUE(exchange.IsPortOpen());
+    EXPECT_FALSE(exchange.IsPortOpen());
     EXPECT_FALSE(exchange.IsLinkUp());
     EXPECT_FALSE(exchange.IsModemRunning());
-    EXPECT_EQ(exchange.GetModemInfo(), StringTable::Text(IDS_MODEM_PORT_INIT_FAILED));
+    const QString device = sim.folder.filePath(QStringLiteral("ttySIM5"));
+    EXPECT_EQ(exchange.GetModemInfo(),
+              StringTable::Text(IDS_MODEM_PORT_ACCESS_FAILED) + QStringLiteral(" (") + device + QLatin1Char(')'));
+    const QString appLog = FileLines(QStringLiteral("TavrinAppLog.log")).join(QLatin1Char('\n'));
+    EXPECT_FALSE(appLog.contains(QStringLiteral("Modem COM Port Initialisation|Initialised Successfully")))
+        << appLog.toStdString();
+    EXPECT_TRUE(appLog.contains(QStringLiteral("Modem COM Port Initialisation|Failed to Initialise|") + device))
+        << appLog.toStdString();
 
     // A later initialisation on the right port succeeds and polling starts.
     exchange.SetComPort(0);

@@ -3,14 +3,24 @@
 
 #include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
+#include "Core/DataExchange/ModemWorker.h"
+#include "Core/Shell/AppLog.h"
+#include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
+#include "Core/Shell/WindowMessages.h"
 #include "Support/RecordingUserInterface.h"
 #include "Ui/Widgets/DialogButtons.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -98,13 +108,17 @@ TEST_F(ModemInitDlgTest, APortThatNeverOpensShowsTheWorkersReasonWithoutAWarning
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST_F(ModemInitDlgTest, ALinkThatNeverComesUpNamesThePortWithoutRestarting)
+TEST_F(ModemInitDlgTest, ALinkThatNeverComesUpNamesThePortAndItsDeviceWithoutRestarting)
 {
+    exchange.SetDevicePath(QStringLiteral("/dev/ttyUSB4"));
     exchange.SetPortOpen(true);
     EXPECT_EQ(TickUntilStopped(), 30);
     EXPECT_EQ(dialog.GetRestarts(), 0);
     ASSERT_EQ(ui.notices.size(), 1);
-    EXPECT_EQ(ui.notices[0].text, StringTable::Format(IDS_INIT_PORT_LINK_FAILED, {QStringLiteral("5")}));
+    // The warning as it always read, then the device (its last line ends in a blank).
+    const QString warning = StringTable::Format(IDS_INIT_PORT_LINK_FAILED, {QStringLiteral("5")});
+    ASSERT_TRUE(warning.endsWith(QLatin1Char(' ')));
+    EXPECT_EQ(ui.notices[0].text, warning + QStringLiteral("(/dev/ttyUSB4)"));
     EXPECT_EQ(ui.notices[0].icon, UserInterface::Icon::Warning);
     // One dot per tick after the port was reported, 28 of them.
     EXPECT_TRUE(dialog.GetShownText().contains(Plain(StringTable::Format(IDS_INIT_LINKING_PORT, {QStringLiteral("5")}))
@@ -128,6 +142,89 @@ TEST_F(ModemInitDlgTest, AModemThatNeverRunsIsRestartedThreeTimesThenReported)
     ASSERT_EQ(ui.notices.size(), 1);
     EXPECT_EQ(ui.notices[0].text, StringTable::Text(IDS_INIT_MODEM_FAILED));
     EXPECT_FALSE(dialog.IsModemInitialised());
+}
+
+// The dialog over the worker itself, started without a modem: the device
+// template points into an empty folder.
+class ModemInitWithoutModemTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir folder;
+    ApplicationState app{folder.filePath(QStringLiteral("Tavrin.conf"))};
+    RecordingUserInterface ui;
+    CModemExchange& exchange = app.GetIncomingExchange();
+    std::mutex lock;
+    std::condition_variable changed;
+    int signalReports = 0;
+
+    void SetUp() override
+    {
+        app.SetUserInterface(&ui);
+        app.GetSettings().SetAppLogFileLoc(folder.filePath(QStringLiteral("TavrinAppLog.log")));
+        app.GetSettings().SetErrLogFileLoc(folder.filePath(QStringLiteral("ErrorLog.log")));
+        app.GetSettings().SetSerialDeviceTemplate(folder.filePath(QStringLiteral("ttyUSB%1")));
+        QObject::connect(&exchange, &CModemExchange::MessagePosted, [this](int message, qintptr, qintptr) {
+            std::lock_guard guard(lock);
+            signalReports += message == WM_SIGNAL_STRENGTH;
+            changed.notify_all();
+        });
+    }
+
+    // The worker serves one request at a time: once the signal query queued
+    // after the initialisation is answered, the initialisation is over.
+    bool WaitForWorker()
+    {
+        const CThreadMessage query(TM_GET_SIGNAL_STRENGTH);
+        exchange.AddThreadMessage(&query);
+        std::unique_lock guard(lock);
+        return changed.wait_for(guard, std::chrono::seconds(10), [this] { return signalReports > 0; });
+    }
+
+    QString AppLog()
+    {
+        QFile log(app.GetAppLog().Path());
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+};
+
+TEST_F(ModemInitWithoutModemTest, APortThatDoesNotOpenIsShownFailedAndItsDeviceNamed)
+{
+    exchange.SetComPort(1);
+    const QString device = folder.filePath(QStringLiteral("ttyUSB1"));
+    ModemTimings timings;
+    timings.passPeriod = 20;
+    CModemWorkerThread worker(exchange, timings);
+    ASSERT_TRUE(worker.Start());
+    CModemInitDlg dialog(nullptr, 0);
+    ASSERT_TRUE(dialog.SetExchange(&exchange, &app.GetOutgoingExchange()));
+    dialog.show();
+    exchange.RequestModemInit();
+    const bool served = WaitForWorker();
+    app.m_bClosing = 1;
+    EXPECT_TRUE(worker.Wait(5000));
+    ASSERT_TRUE(served);
+
+    int ticks = 0;
+    for (; dialog.IsRunning() && ticks < 400; ++ticks) {
+        dialog.OnTimer();
+        EXPECT_FALSE(dialog.IsStageShownReached(0)) << ticks;
+    }
+    EXPECT_EQ(ticks, 30);
+    EXPECT_FALSE(dialog.IsModemInitialised());
+    for (int stage = 0; stage < 3; ++stage)
+        EXPECT_FALSE(dialog.IsStageShownReached(stage)) << stage;
+    const QString reason = StringTable::Text(IDS_MODEM_PORT_ACCESS_FAILED) + QStringLiteral(" (") + device + u')';
+    EXPECT_EQ(
+        dialog.GetShownText(),
+        StringTable::Format(IDS_INIT_INCOMING_MODEM, {reason}).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    // A port that never opened is told in the box alone.
+    EXPECT_TRUE(ui.notices.isEmpty());
+
+    const QString log = AppLog();
+    EXPECT_FALSE(log.contains(QStringLiteral("Modem COM Port Initialisation|Initialised Successfully")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Modem COM Port Initialisation|Failed to Initialise|") + device))
+        << log.toStdString();
 }
 
 TEST_F(ModemInitDlgTest, EnterAndEscapeDoNotEndTheDialog)

@@ -277,6 +277,37 @@ TEST_F(LocationPaneTest, ARootWhoseFileIsMissingIsToldAndThePanesStayOnTheCurren
     EXPECT_EQ(document->GetDatabase().GetPath(), current.Path());
 }
 
+TEST_F(LocationPaneTest, AnOpenedDatabaseLeavesTheBranchesOpenAndShowsWhatIsSelected)
+{
+    Root(0)->setExpanded(true);
+    pane->setCurrentItem(Child(Root(0), QStringLiteral("Tavrin")));
+    const QString second = OpenAnother(QStringLiteral("b/Other.mdb"));
+    EXPECT_EQ(Children(Root(0)), kEmptyRoot);
+    // The selection was in the other database: the new one's root is shown.
+    EXPECT_EQ(pane->currentItem(), Root(1));
+    ASSERT_FALSE(view.hints.isEmpty());
+    EXPECT_EQ(view.hints.last().kind, DisplayKind::DatabaseRoot);
+    EXPECT_EQ(document->GetDatabase().GetPath(), second);
+
+    // A selection in the database opened again stays, and the panes are
+    // left showing it.
+    Root(1)->setExpanded(true);
+    QTreeWidgetItem* area = Child(Root(1), QStringLiteral("Tavrin"));
+    ASSERT_NE(area, nullptr);
+    pane->setCurrentItem(area);
+    view.hints.clear();
+    OpenAnother(QStringLiteral("b/Other.mdb"));
+    EXPECT_EQ(Children(Root(0)), kEmptyRoot);
+    EXPECT_EQ(Children(Root(1)), kEmptyRoot);
+    ASSERT_NE(pane->currentItem(), nullptr);
+    EXPECT_EQ(pane->currentItem(), Child(Root(1), QStringLiteral("Tavrin")));
+    ASSERT_FALSE(view.hints.isEmpty());
+    EXPECT_EQ(view.hints.last().kind, DisplayKind::AreaRegion);
+    EXPECT_EQ(view.hints.last().secondText, QStringLiteral("Tavrin"));
+    EXPECT_EQ(view.hints.last().sender, pane.get());
+    EXPECT_EQ(document->GetDatabase().GetPath(), second);
+}
+
 TEST_F(LocationPaneTest, TheOwnHintsOfThePaneDoNotComeBackToIt)
 {
     Root(0)->setExpanded(true);

@@ -4,6 +4,7 @@
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Support/MainWindowFixture.h"
+#include "Support/TestSql.h"
 #include "Ui/LocationPane/LocationPane.h"
 #include "Ui/Shell/MainFrame.h"
 #include "Ui/Shell/MainMenu.h"
@@ -62,6 +63,88 @@ TEST_F(FileCommandsTest, OpenNewAndSaveAsRetitleTheWindow)
         EXPECT_EQ(pane->currentItem()->text(0), QFileInfo(c.chosen).fileName()) << c.command;
         EXPECT_EQ(pane->GetOpenDatabases().PathOfLabel(pane->currentItem()->text(0)), c.chosen) << c.command;
     }
+}
+
+// The tree as the operator left it stays so when a database is opened or
+// created: the first database's root and area/region stay expanded, with
+// the area/region's loggers read again. The selection stays only inside
+// the database that is now current; else that database's root is selected,
+// so the file just chosen is the one the other panes show.
+TEST_F(FileCommandsTest, OpeningADatabaseKeepsTheExpandedTree)
+{
+    const QString first = folder.filePath(QStringLiteral("TVDB.mdb"));
+    TestSql::Exec(first, QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Centro')"));
+    TestSql::Exec(first,
+                  QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, "
+                                 "LoggerActivityStatus, SensitivityFilter) "
+                                 "VALUES ('10000001', 'Centro', '10000001 (a)', 'ACTIVE', 15)"));
+    auto app = Start();
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    CLocationPane* pane = frame->GetLocationPane();
+    ASSERT_NE(pane, nullptr);
+    const auto child = [](QTreeWidgetItem* item, const QString& label) -> QTreeWidgetItem* {
+        for (int i = 0; item && i < item->childCount(); ++i)
+            if (item->child(i)->text(0) == label)
+                return item->child(i);
+        return nullptr;
+    };
+    const auto centro = [&] { return child(pane->topLevelItem(0), QStringLiteral("Centro")); };
+    const auto loggers = [&](QTreeWidgetItem* area) {
+        QStringList labels;
+        for (int i = 0; area && i < area->childCount(); ++i)
+            labels << area->child(i)->text(0);
+        return labels;
+    };
+    ASSERT_EQ(pane->topLevelItemCount(), 1);
+    pane->topLevelItem(0)->setExpanded(true);
+    ASSERT_NE(centro(), nullptr);
+    centro()->setExpanded(true);
+    ASSERT_EQ(loggers(centro()), QStringList{QStringLiteral("10000001 (a)")});
+    pane->setCurrentItem(child(centro(), QStringLiteral("10000001 (a)")));
+
+    const struct
+    {
+        int command;
+        QString chosen;
+    } cases[] = {
+        {ID_FILE_OPEN, MakeDatabase(QStringLiteral("Other.mdb"))},
+        {ID_FILE_NEW, folder.filePath(QStringLiteral("Fresh.mdb"))},
+    };
+    for (const auto& c : cases) {
+        ui.chosenPaths.enqueue(c.chosen);
+        frame->GetMenu().Action(c.command)->trigger();
+        ASSERT_GE(pane->topLevelItemCount(), 2) << c.command;
+        EXPECT_TRUE(pane->topLevelItem(0)->isExpanded()) << c.command;
+        ASSERT_NE(centro(), nullptr) << c.command;
+        EXPECT_TRUE(centro()->isExpanded()) << c.command;
+        EXPECT_EQ(loggers(centro()), QStringList{QStringLiteral("10000001 (a)")}) << c.command;
+        // The logger selected was of the first database: the file chosen
+        // stays the current one, its root selected.
+        ASSERT_NE(pane->currentItem(), nullptr) << c.command;
+        EXPECT_EQ(pane->currentItem()->text(0), QFileInfo(c.chosen).fileName()) << c.command;
+        EXPECT_EQ(app->GetDocument()->GetDatabase().GetPath(), c.chosen) << c.command;
+        EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tavrin - ") + c.chosen) << c.command;
+    }
+
+    // A selection inside the database opened stays selected, and the other
+    // roots stay expanded.
+    const QString other = folder.filePath(QStringLiteral("Other.mdb"));
+    QTreeWidgetItem* otherRoot = pane->topLevelItem(1);
+    ASSERT_EQ(otherRoot->text(0), QStringLiteral("Other.mdb"));
+    otherRoot->setExpanded(true);
+    QTreeWidgetItem* area = child(otherRoot, QStringLiteral("Tavrin"));
+    ASSERT_NE(area, nullptr);
+    pane->setCurrentItem(area);
+    ui.chosenPaths.enqueue(other);
+    frame->GetMenu().Action(ID_FILE_OPEN)->trigger();
+    EXPECT_TRUE(pane->topLevelItem(0)->isExpanded());
+    EXPECT_TRUE(pane->topLevelItem(1)->isExpanded());
+    ASSERT_NE(pane->currentItem(), nullptr);
+    EXPECT_EQ(pane->currentItem()->text(0), QStringLiteral("Tavrin"));
+    EXPECT_EQ(CLocationPane::RootOf(pane->currentItem()), pane->topLevelItem(1));
+    EXPECT_EQ(app->GetDocument()->GetDatabase().GetPath(), other);
+    EXPECT_EQ(app->GetState().GetSettings().GetDatabaseName(), other);
 }
 
 } // namespace
