@@ -1,11 +1,39 @@
 #include "Ui/Widgets/DialogButtons.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <algorithm>
 
 namespace DialogButtons {
+
+namespace {
+
+// Enter pressed on a button that has the focus clicks that button, as Qt
+// does for a button that may take the default over.
+class EnterClicksFocusedButton : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!enter || modifiers != Qt::NoModifier || !button || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+} // namespace
 
 QDialogButtonBox* Make(QDialog* dialog, std::initializer_list<Button> buttons, std::function<void()> onAccept,
                        DefaultButton defaultButton, std::function<void()> onReject)
@@ -17,7 +45,8 @@ QDialogButtonBox* Make(QDialog* dialog, std::initializer_list<Button> buttons, s
     const bool ownTexts =
         std::none_of(buttons.begin(), buttons.end(), [](const Button& b) { return b.text.isEmpty(); });
     auto* box = new QDialogButtonBox(dialog);
-    bool defaultGiven = defaultButton == DefaultButton::None;
+    QObject* enterFilter = nullptr;
+    bool defaultGiven = false;
     for (const Button& spec : buttons) {
         const bool accepting = spec.role == Role::Accept;
         QPushButton* button = nullptr;
@@ -34,12 +63,18 @@ QDialogButtonBox* Make(QDialog* dialog, std::initializer_list<Button> buttons, s
             button = box->addButton(spec.text, role);
         }
         button->setObjectName(QString::number(spec.id));
-        if (ownTexts) {
+        if (ownTexts && defaultButton == DefaultButton::None) {
+            // A button that may take the default over keeps it once it had
+            // the focus, and the dialog makes the first such button the
+            // default when it is shown: these buttons stay out of it and
+            // answer Enter only while they have the focus.
             button->setAutoDefault(false);
-            if (accepting && !defaultGiven) {
-                button->setDefault(true);
-                defaultGiven = true;
-            }
+            if (!enterFilter)
+                enterFilter = new EnterClicksFocusedButton(box);
+            button->installEventFilter(enterFilter);
+        } else if (ownTexts && accepting && !defaultGiven) {
+            button->setDefault(true);
+            defaultGiven = true;
         }
         QObject::connect(button, &QPushButton::clicked, dialog, accepting ? onAccept : onReject);
     }

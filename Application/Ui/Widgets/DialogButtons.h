@@ -32,10 +32,10 @@ struct Button
 enum class DefaultButton { FirstAccepting, None };
 
 // Pressing an accepting button runs onAccept, a rejecting one onReject (the
-// dialog's accept() and reject() when not given). In a box of the dialog's own texts the
-// first accepting button is the default (or none is) and no button takes the
-// default over when it gets the focus, so Enter always reaches the same
-// button; a box with a standard button keeps Qt's ways.
+// dialog's accept() and reject() when not given). Enter presses the button
+// that has the focus, and with the focus elsewhere the default button: in a
+// box of the dialog's own texts the first accepting one, or none (then Enter
+// in a field presses nothing); a box with a standard button keeps Qt's ways.
 QDialogButtonBox* Make(QDialog* dialog, std::initializer_list<Button> buttons, std::function<void()> onAccept = {},
                        DefaultButton defaultButton = DefaultButton::FirstAccepting,
                        std::function<void()> onReject = {});

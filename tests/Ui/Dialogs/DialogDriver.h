@@ -1,12 +1,13 @@
 #pragma once
 // Driving a dialog as an operator would: typing into a control, pressing a
-// button by its resource id, reading what a control shows, and a picture of
-// the dialog for a look at it.
+// button by its resource id or a key on the control that has the focus,
+// reading what a control shows, and a picture of the dialog for a look at it.
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 namespace DialogDriver {
@@ -35,6 +36,41 @@ inline void Press(QWidget& dialog, int id)
     QPushButton* button = Find<QPushButton>(dialog, id);
     if (button)
         button->click();
+}
+
+// Shows the dialog as the window that takes the keys, as it opens in front
+// of the operator.
+inline void ShowActive(QWidget& dialog)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+}
+
+// Presses a key where the keyboard's focus is.
+inline void Key(QWidget& dialog, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &dialog, Qt::Key(key), modifiers);
+}
+
+// Presses Tab until the control named by id has the focus, or Shift+Tab
+// once a control keeps the Tab key for itself (a notes field writes it);
+// false when the focus never gets there.
+inline bool TabTo(QWidget& dialog, int id)
+{
+    QWidget* control = Find(dialog, id);
+    bool backwards = false;
+    for (int presses = 0; control && presses < 100; ++presses) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == control)
+            return true;
+        if (backwards)
+            Key(dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            Key(dialog, Qt::Key_Tab);
+        backwards = backwards || QApplication::focusWidget() == focus;
+    }
+    return false;
 }
 
 inline QString Text(QWidget& dialog, int id)
