@@ -67,7 +67,8 @@ void CUpdateDatabaseDialog::BuildControls()
     const auto makeButton = [this](int id, const QString& text) {
         auto* button = new QPushButton(text, this);
         button->setObjectName(QString::number(id));
-        button->setAutoDefault(false);
+        // A focused button answers Enter; SALIR, the default, only while
+        // no button has the focus.
         UnderlineControlFont(button);
         button->hide();
         return button;

@@ -7,6 +7,7 @@
 
 #include "Support/OldDatabases.h"
 #include "Support/RecordingUserInterface.h"
+#include "Ui/Dialogs/DialogDriver.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -178,6 +179,28 @@ TEST_F(UpdateDatabaseDialogTest, ManualModeWalksTheOperatorThroughOneUpgradeAndT
     EXPECT_EQ(ShownButtons(dialog), (QList<int>{Dialog::IDC_SELECT_OLD, Dialog::IDOK_EXIT}));
 
     Button(dialog, Dialog::IDOK_EXIT)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.WasUpdated());
+}
+
+TEST_F(UpdateDatabaseDialogTest, EnterPressesTheFocusedButtonNotSalir)
+{
+    m_App.GetSettings().SetInstallationDirectory(m_Folders.newFolder + "/");
+    const QString oldPath = PlaceOld("3.70", "old.mdb");
+    Dialog dialog(m_App.Services(), m_Folders);
+    dialog.SetAutoStart(false);
+    DialogDriver::ShowActive(dialog);
+    ASSERT_TRUE(DialogDriver::TabTo(dialog, Dialog::IDC_SELECT_OLD));
+    m_Ui.chosenPaths.enqueue(oldPath);
+    DialogDriver::Key(dialog, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(EditText(dialog, Dialog::IDC_OLD_PATH), oldPath);
+    EXPECT_EQ(ShownButtons(dialog), (QList<int>{Dialog::IDC_SELECT_NEW, Dialog::IDOK_EXIT}));
+
+    // With the focus in no button, SALIR takes Enter.
+    dialog.findChild<QLineEdit*>(QString::number(Dialog::IDC_OLD_PATH))->setFocus();
+    DialogDriver::Key(dialog, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.WasUpdated());
 }
