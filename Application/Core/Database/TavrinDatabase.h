@@ -484,6 +484,13 @@ public:
     bool GetLeakState(const QString& serialAlphabet, int& count, QString& startDate, QString& lastDate);
     bool UpdateLeakState(const QString& serialAlphabet, int count, const QString& startDate, const QString& lastDate);
     bool UpdateLeakStateFromReport(const CNoctalReportEntry& entry);
+    // The logger's row recounted from its whole history on this object's
+    // connection, inside the caller's transaction when one is open: the run
+    // of leak days that ends with its newest day, each day judged under the
+    // logger's own setting as the lists judge it (CPipeSensitivity). A row
+    // that holds that run already is not written. NoctalNotFound without a
+    // row.
+    bool RecountLeakState(const QString& serialAlphabet);
 
 protected:
     // ---------------------------------------------------------------------
