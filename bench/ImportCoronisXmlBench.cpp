@@ -175,9 +175,10 @@ bool ReadFile(const QString& path, std::vector<Reading>& readings)
 // The baseline's rows of one file's readings, with the fewest statements,
 // each prepared once: one look-up per serial of the file, the logger's row
 // and leak-state row for a new serial, and one statement per reading that
-// adds its history row unless the day is stored already; a commit every
-// 2,000 entries, as the import's pacing commits at the most. The file's
-// serials are new or active. The connection closes (checkpointing its
+// adds its history row unless the day is stored already; then each logger's
+// leak-state row from its newest days, as the import recounts it once per
+// logger and file; a commit every 2,000 entries or loggers, as the import's
+// pacing commits at the most. The file's serials are new or active. The connection closes (checkpointing its
 // journal, as the import's does) before it returns; nullptr when every row
 // was written, else what failed.
 const char* StoreReadings(const std::string& database, const std::vector<Reading>& readings, int& stored)
@@ -201,6 +202,12 @@ const char* StoreReadings(const std::string& database, const std::vector<Reading
         "INSERT INTO tNoctalHistory (Serial, Database, Status, Date, Level, Spread, Serial_Alphabet, "
         "IsScheduledorUnScheduled) SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8 WHERE NOT EXISTS "
         "(SELECT 1 FROM tNoctalHistory WHERE Serial_Alphabet = ?7 AND Date = ?4)");
+    bench::Statement newestDays(db.Handle(),
+                                "SELECT Date, Status FROM tNoctalHistory WHERE Serial_Alphabet = ? "
+                                "ORDER BY Date DESC, EventID DESC");
+    bench::Statement setLeakState(db.Handle(),
+                                  "UPDATE tNoctalLeakStateMonitor SET [Duration in Leak] = ?, LeakStartDate = ?, "
+                                  "LeakLastRecordDate = ? WHERE Serial_Alphabet = ?");
     const std::string xmlEntry = StringTable::Text(IDS_XML_ENTRY).toStdString();
     const CoronisImportPacing pacing;
     const QDate today = QDate::currentDate();
@@ -254,6 +261,30 @@ const char* StoreReadings(const std::string& database, const std::vector<Reading
         if (!addHistory.Run())
             return "a reading was not stored";
         stored += sqlite3_changes(db.Handle());
+        if (++inTransaction == pacing.entriesPerTransaction) {
+            commit.Run();
+            begin.Run();
+            inTransaction = 0;
+        }
+    }
+    // Every logger has the default setting: a day is leak by its stored
+    // status. A logger's new row holds no run: one without a run stays as
+    // it is.
+    for (const auto& [serial, logger] : loggers) {
+        int days = 0;
+        std::string start;
+        std::string last;
+        newestDays.Bind(1, logger.alphabet);
+        while (newestDays.Step() && newestDays.Text(1) == "Leak") {
+            start = newestDays.Text(0);
+            if (days++ == 0)
+                last = start;
+        }
+        newestDays.Done();
+        if (days == 0)
+            continue;
+        if (!setLeakState.Bind(1, days).Bind(2, start).Bind(3, last).Bind(4, logger.alphabet).Run())
+            return "a leak-state row was not written";
         if (++inTransaction == pacing.entriesPerTransaction) {
             commit.Run();
             begin.Run();

@@ -224,11 +224,21 @@ bool CoronisXmlImport::DatabaseUnavailable(const QString& reason)
     return false;
 }
 
+void CoronisXmlImport::LeakStateDue(const QString& serialAlphabet)
+{
+    if (serialAlphabet.isEmpty() || m_LeakStatesNoted.contains(serialAlphabet))
+        return;
+    m_LeakStatesNoted.insert(serialAlphabet);
+    m_LeakStatesDue << serialAlphabet;
+}
+
 CoronisXmlImport::Outcome CoronisXmlImport::ImportFile(const QString& path)
 {
     Outcome outcome;
     m_LineNumber = 0;
     m_UnavailableReason.clear();
+    m_LeakStatesDue.clear();
+    m_LeakStatesNoted.clear();
 
     WriteProgressLine(IDS_XML_OPENING, {path});
     // The file is read whole before anything is stored, so a file that is
@@ -294,6 +304,33 @@ CoronisXmlImport::Outcome CoronisXmlImport::ImportFile(const QString& path)
             if (!commit())
                 break;
             EntriesDone(path, walked, outcome.entryCount);
+            m_Database.LetOthersWrite(m_Pacing, stop);
+        }
+    }
+    if (m_Database.InTransaction())
+        commit();
+
+    // Recounted once per logger and file rather than with each day, in the
+    // same short transactions. A file left to be tried again is recounted
+    // then: its days found stored make their loggers due again.
+    for (const QString& serialAlphabet : std::as_const(m_LeakStatesDue)) {
+        if (outcome.TryAgain())
+            break;
+        if (IsStopRequested()) {
+            outcome.interrupted = true;
+            break;
+        }
+        if (!m_Database.EnsureTransaction(m_Pacing, stop)) {
+            outcome.databaseUnavailable = true;
+            outcome.unavailableReason = m_Database.GetWriteErrorText();
+            break;
+        }
+        // A logger whose row cannot be recounted keeps it as it stood.
+        m_Database.RecountLeakState(serialAlphabet);
+        m_Database.EntryDone();
+        if (m_Database.TransactionDue(m_Pacing)) {
+            if (!commit())
+                break;
             m_Database.LetOthersWrite(m_Pacing, stop);
         }
     }
@@ -377,12 +414,17 @@ bool CoronisXmlImport::UpdateDatabase()
             return failed();
         if (stored) {
             WriteProgressLine(IDS_XML_HISTORY_EXISTS, {entry.Serial, entry.SerialAlphabet});
+            // Stored by an earlier try of the file that may have ended
+            // before its recount.
+            LeakStateDue(entry.SerialAlphabet);
             return false;
         }
         WriteProgressLine(IDS_XML_ADDING_HISTORY);
         // One row: when it fails, nothing of the entry was written.
         const bool added = m_Database.AddNoctalHistory(entry, false, true);
         WriteProgressLine(added ? IDS_XML_HISTORY_ADDED : IDS_XML_HISTORY_NOT_ADDED);
+        if (added)
+            LeakStateDue(entry.SerialAlphabet);
         return added || failed();
     }
 
@@ -407,6 +449,7 @@ bool CoronisXmlImport::UpdateDatabase()
         return DatabaseUnavailable(m_Database.GetLastErrorText());
     }
     m_Database.RememberActiveLogger(entry.Serial, {entry.SerialAlphabet, entry.Database});
+    LeakStateDue(entry.SerialAlphabet);
     WriteProgressLine(
         IDS_XML_LOGGER_ADDED,
         {entry.Serial, entry.SerialAlphabet, entry.Database, installed, time, level, spread, entry.DayLeakState[0]});

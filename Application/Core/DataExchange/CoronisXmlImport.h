@@ -7,7 +7,9 @@
 // the reading) and a "Text" (the logger's radio record in hexadecimal). Every
 // decodable entry becomes one history row, marked as a Coronis XML entry, of
 // the active logger with that serial, or a new logger in the area/region
-// "Tavrin" when no active logger has that serial.
+// "Tavrin" when no active logger has that serial. Then each logger the file
+// reached has its leak state recounted once, as the lists of loggers in leak
+// read it.
 
 #include "Core/Database/TavrinDatabase.h"
 #include "Core/Platform/XmlNode.h"
@@ -17,6 +19,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -121,11 +124,12 @@ public:
         // (a failed add); a day already stored is not counted.
         int refusedCount = 0;
         // The database could not be opened or written: the entries from
-        // the first that met it on were not stored. What was committed
-        // before stays.
+        // the first that met it on were not stored, or the leak states not
+        // recounted. What was committed before stays.
         bool databaseUnavailable = false;
         QString unavailableReason;
-        // Stopped before the last entry (the program is ending).
+        // Stopped before the last entry, or before the loggers' leak
+        // states were recounted (the program is ending).
         bool interrupted = false;
 
         // The file was imported: it stored readings and none was refused.
@@ -191,6 +195,8 @@ private:
 
     void WriteProgressLine(int id, const QStringList& values = {});
     bool DatabaseUnavailable(const QString& reason);
+    // A logger the current entry reached, by its serial alphabet.
+    void LeakStateDue(const QString& serialAlphabet);
 
     ProgressSink m_Progress;
     int m_LineNumber = 0;
@@ -210,4 +216,7 @@ private:
     std::atomic<bool> m_StopRequested{false};
     EntryFault m_EntryFault = EntryFault::None;
     QString m_UnavailableReason;
+    // The loggers whose leak state the file's end recounts, in the order met.
+    QStringList m_LeakStatesDue;
+    QSet<QString> m_LeakStatesNoted;
 };

@@ -292,6 +292,13 @@ public:
     // Areas/regions and logger administration
     // ---------------------------------------------------------------------
     bool AddAreaRegion(const QString& name);
+    // Reports and imports file a logger they do not know under the default
+    // area/region "Tavrin", which the tree shows by itself only while no
+    // area/region is listed: once others are, its loggers are reachable only
+    // through a row of its own. Adds that row when areas/regions are listed,
+    // none is the default one and a logger carries it; an empty table stays
+    // empty. Inside the caller's transaction when one is open.
+    bool KeepDefaultAreaRegionListed();
     bool DeleteAreaRegion(const QString& name);
     // Both change every copy of the name, on a connection of their own.
     // A blank new name, or one that another area/region has (in any case),
@@ -477,6 +484,13 @@ public:
     bool GetLeakState(const QString& serialAlphabet, int& count, QString& startDate, QString& lastDate);
     bool UpdateLeakState(const QString& serialAlphabet, int count, const QString& startDate, const QString& lastDate);
     bool UpdateLeakStateFromReport(const CNoctalReportEntry& entry);
+    // The logger's row recounted from its whole history on this object's
+    // connection, inside the caller's transaction when one is open: the run
+    // of leak days that ends with its newest day, each day judged under the
+    // logger's own setting as the lists judge it (CPipeSensitivity). A row
+    // that holds that run already is not written. NoctalNotFound without a
+    // row.
+    bool RecountLeakState(const QString& serialAlphabet);
 
 protected:
     // ---------------------------------------------------------------------

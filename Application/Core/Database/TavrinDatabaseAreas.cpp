@@ -15,6 +15,9 @@
 
 namespace {
 
+// The area/region of the loggers that reports and imports add.
+const QString kDefaultAreaRegion = QStringLiteral("Tavrin");
+
 void ShowWarning(UserInterface& ui, const QString& text)
 {
     ui.ShowTimedNotice(text, 5, UserInterface::Icon::Warning);
@@ -167,6 +170,31 @@ bool CTavrinDatabase::AddAreaRegion(const QString& name)
     if (name.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
     return InsertRow(QStringLiteral("tAreaRegionAvailable"), {{QStringLiteral("Area_Region"), name}});
+}
+
+bool CTavrinDatabase::KeepDefaultAreaRegionListed()
+{
+    if (!RequireOpen())
+        return false;
+    // Names compare as the tree's logger lists compare them: a row of the
+    // default name in any case lists its loggers already.
+    SqlStatement listed =
+        Statement(QStringLiteral("SELECT EXISTS (SELECT 1 FROM tAreaRegionAvailable), "
+                                 "EXISTS (SELECT 1 FROM tAreaRegionAvailable WHERE Area_Region = :pAreaRegion)"));
+    listed.Bind(QStringLiteral("pAreaRegion"), kDefaultAreaRegion);
+    if (!RunLookup(listed))
+        return false;
+    if (!listed.Next())
+        return Fail(IDS_DB_RECORDSET_FAILED);
+    // With no row at all the tree shows the default area/region by itself.
+    if (listed.Int(0) == 0 || listed.Int(1) != 0)
+        return Succeed();
+    bool carried = false;
+    if (!HasAreaRegionNoctals(kDefaultAreaRegion, carried))
+        return false;
+    if (carried && !AddAreaRegion(kDefaultAreaRegion))
+        return false;
+    return Succeed();
 }
 
 bool CTavrinDatabase::DeleteAreaRegion(const QString& name)

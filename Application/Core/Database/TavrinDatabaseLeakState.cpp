@@ -158,3 +158,51 @@ bool CTavrinDatabase::UpdateLeakStateFromReport(const CNoctalReportEntry& entry)
     }
     return Succeed();
 }
+
+bool CTavrinDatabase::RecountLeakState(const QString& serialAlphabet)
+{
+    if (!RequireOpen())
+        return false;
+    if (serialAlphabet.isEmpty())
+        return Fail(IDS_DB_BAD_PARAMETER);
+    // The logger's own setting; 15 when it has none.
+    int setting = CPipeSensitivity::kDefaultSetting;
+    SqlStatement logger = Statement(
+        QStringLiteral("SELECT SensitivityFilter FROM tNoctal WHERE Serial_Alphabet = :pSerialAlphabet LIMIT 1"));
+    logger.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+    if (!RunLookup(logger))
+        return false;
+    if (logger.Next() && !logger.IsNull(0))
+        setting = logger.Int(0);
+
+    // Newest first, read only as far as the run goes: a long history costs
+    // no more than its run of leak days.
+    SqlStatement history = Statement(QStringLiteral(
+        "SELECT Date, Status, Level, Spread FROM tNoctalHistory WHERE Serial_Alphabet = :pSerialAlphabet "
+        "ORDER BY Date DESC, EventID DESC"));
+    history.Bind(QStringLiteral("pSerialAlphabet"), serialAlphabet);
+    if (!RunLookup(history))
+        return false;
+    QList<CPipeSensitivity::HistoryDay> run;
+    while (history.Next()) {
+        const CPipeSensitivity::HistoryDay day{history.DateTime(0).date(), history.Text(1), history.Int(2),
+                                               history.Int(3)};
+        if (!CPipeSensitivity::IsLeakDay(setting, day.status, day.level, day.spread))
+            break;
+        run << day;
+    }
+    const CPipeSensitivity::LeakRun counted = CPipeSensitivity::CountLeakRun(run, setting);
+
+    int storedDays = 0;
+    QString storedStart;
+    QString storedLast;
+    if (!GetLeakState(serialAlphabet, storedDays, storedStart, storedLast))
+        return false;
+    if (storedStart == kNoLeakDate)
+        storedStart.clear();
+    if (storedLast == kNoLeakDate)
+        storedLast.clear();
+    if (storedDays == counted.days && storedStart == counted.startDate && storedLast == counted.lastDate)
+        return Succeed();
+    return UpdateLeakState(serialAlphabet, counted.days, counted.startDate, counted.lastDate);
+}

@@ -111,6 +111,8 @@ bool CTavrinDatabase::AddNoctal(CNoctalReportEntry& entry, bool addHistory, bool
         return false;
     if (addHistory && !AddNoctalHistory(entry, false, xmlSource))
         return false;
+    if (!KeepDefaultAreaRegionListed())
+        return false;
     if (!transaction.Commit())
         return Fail(IDS_DB_RECORDSET_FAILED);
     return true;

@@ -12,21 +12,6 @@ namespace {
 // The name that stands for the area/region of a database that has none.
 const QString kDefaultAreaRegion = QStringLiteral("Tavrin");
 
-// Reports of unknown loggers and imports file them under the default
-// area/region, which the tree shows only while the database lists none: once
-// another is listed, the default needs its own row, or its loggers are under
-// no item of the tree.
-void KeepDefaultAreaReachable(CTavrinDoc& document, const QString& added)
-{
-    if (added == kDefaultAreaRegion)
-        return;
-    bool listed = true;
-    bool carried = false;
-    if (document.IsAreaRegionAvailable(kDefaultAreaRegion, listed) && !listed
-        && document.HasAreaRegionNoctals(kDefaultAreaRegion, carried) && carried)
-        document.AddAreaRegion(kDefaultAreaRegion);
-}
-
 } // namespace
 
 NewAreaOutcome AddNewArea(CTavrinDoc& document, const QString& name)
@@ -45,7 +30,8 @@ NewAreaOutcome AddNewArea(CTavrinDoc& document, const QString& name)
         return {false, false};
     }
     if (checked && document.AddAreaRegion(name)) {
-        KeepDefaultAreaReachable(document, name);
+        // The first area/region listed ends the tree's own default item.
+        document.KeepDefaultAreaRegionListed();
         ui.ShowTimedNotice(StringTable::Format(IDS_AREA_ADDED, {name}), 5, UserInterface::Icon::Information);
     } else {
         ShowTimedWarning(ui, IDS_AREA_NOT_CREATED);

@@ -56,7 +56,7 @@ CTavrinDoc::CTavrinDoc(const CoreServices& services, QObject* parent)
     : QObject(parent)
     , m_Database(services)
 {
-    m_Database.OpenDatabase(services.settings.GetDatabaseName());
+    OpenDocumentDatabase(services.settings.GetDatabaseName());
     m_pPreviousActive = g_activeDocument;
     g_activeDocument = this;
 }
@@ -84,7 +84,17 @@ void CTavrinDoc::ShowNotice(const QString& text, UserInterface::Icon icon) const
 
 bool CTavrinDoc::OpenDatabase(const QString& path)
 {
-    return m_Database.OpenDatabase(path);
+    return OpenDocumentDatabase(path);
+}
+
+bool CTavrinDoc::OpenDocumentDatabase(const QString& path)
+{
+    if (!m_Database.OpenDatabase(path))
+        return false;
+    // A database given areas/regions elsewhere, or by an older version,
+    // may hold loggers of the default area/region that no item lists.
+    m_Database.KeepDefaultAreaRegionListed();
+    return true;
 }
 
 void CTavrinDoc::CloseDatabase()
@@ -130,7 +140,7 @@ bool CTavrinDoc::SetCurrentDatabase(const QString& path, QString* reason)
             *reason = StringTable::Text(refusal);
         return false;
     }
-    if (!m_Database.OpenDatabase(path)) {
+    if (!OpenDocumentDatabase(path)) {
         if (reason)
             *reason = m_Database.GetLastErrorText();
         return false;

@@ -63,7 +63,9 @@ public:
     // ---------------------------------------------------------------------
     // The connection
     // ---------------------------------------------------------------------
-    // The database object's own open: closes what was open first.
+    // The database object's own open: closes what was open first. Every
+    // open of the document's database lists the default area/region when
+    // its loggers would be under no item of the tree.
     bool OpenDatabase(const QString& path);
     void CloseDatabase();
     QString GetLastErrorText() const;
@@ -352,7 +354,8 @@ public:
     TAVRIN_DOC_FORWARD(ReplaceQueuedConfigMessage)
     TAVRIN_DOC_FORWARD(SetHostPCSIMNumber)
     TAVRIN_DOC_FORWARD(AddorUpdateSendraSMSConfigTableforGNETMsg)
-    // Parts of the whole deletions and moves above, which hint for the whole.
+    // Parts of the whole deletions, moves and additions above, which hint
+    // for the whole.
     TAVRIN_DOC_FORWARD(DeleteLocationOutgoingMessagesLike)
     TAVRIN_DOC_FORWARD(DeleteAreaRegionNoctals)
     TAVRIN_DOC_FORWARD(DeleteAreaRegion)
@@ -361,6 +364,7 @@ public:
     TAVRIN_DOC_FORWARD(DeleteAreaRegionLeakStateMonitor)
     TAVRIN_DOC_FORWARD(SetNoctalInactiveBySerial)
     TAVRIN_DOC_FORWARD(AddLinkedNoctalDetails)
+    TAVRIN_DOC_FORWARD(KeepDefaultAreaRegionListed)
 
 signals:
     void ViewsUpdated(QObject* sender, int hint, CUpdateHint* hintObject);
@@ -369,6 +373,9 @@ signals:
 
 private:
     const CoreServices& Services() const { return m_Database.GetServices(); }
+    // The one open of the document's database (the constructor, OpenDatabase
+    // and SetCurrentDatabase), with KeepDefaultAreaRegionListed.
+    bool OpenDocumentDatabase(const QString& path);
     // A self-closing notice.
     void ShowNotice(const QString& text, UserInterface::Icon icon) const;
     void Broadcast(int hint, int kind);

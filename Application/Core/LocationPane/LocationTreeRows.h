@@ -49,7 +49,9 @@ public:
     int CountOutgoing(const QString& routine);
 
     // The area/region names, without "dummy" rows; only "Tavrin" when the
-    // query fails or gives no row at all.
+    // query fails or gives no row at all. The default area/region gets its
+    // row before the read when its loggers would be under no item
+    // (CTavrinDatabase::KeepDefaultAreaRegionListed).
     QStringList ReadAreaRegions();
     // The loggers of an area/region that the list filters let through, in
     // serial-alphabet order. False, logged, when they cannot be read.

@@ -584,12 +584,35 @@ void CLocationPane::RefreshDatabaseRoot()
             root = topLevelItem(i);
     if (!root)
         return;
+    ShowListedDefaultArea(root);
     QList<QTreeWidgetItem*> areas;
     for (int i = 0; i < root->childCount(); ++i)
         if (GetItemKind(root->child(i)) == TreeItemKind::AreaRegion && root->child(i)->isExpanded())
             areas.append(root->child(i));
     for (QTreeWidgetItem* area : areas)
         RefillAreaKeepingSelection(area);
+}
+
+void CLocationPane::ShowListedDefaultArea(QTreeWidgetItem* root)
+{
+    if (!root->isExpanded())
+        return;
+    const QString name = LocationTreeRows::DefaultAreaRegion();
+    for (int i = 0; i < root->childCount(); ++i)
+        if (GetItemKind(root->child(i)) == TreeItemKind::AreaRegion
+            && QString::compare(root->child(i)->text(0), name, Qt::CaseInsensitive) == 0)
+            return;
+    QStringList listed;
+    ReadRootDatabase(root->text(0), [&listed](LocationTreeRows& rows) { listed = rows.ReadAreaRegions(); });
+    for (const QString& area : std::as_const(listed)) {
+        if (QString::compare(area, name, Qt::CaseInsensitive) != 0)
+            continue;
+        // After the areas/regions shown, where the fill lists a row added last.
+        QTreeWidgetItem* item = NewItem(area, TreeImage::AreaRegion, CTreeInfo(TreeItemKind::AreaRegion, 0));
+        root->addChild(item);
+        AddPlaceholder(item);
+        return;
+    }
 }
 
 void CLocationPane::RefillExpandedAreas()
@@ -640,6 +663,7 @@ void CLocationPane::RefreshLoggers(const QList<HintedLogger>& loggers)
             root = topLevelItem(i);
     if (!root || !root->isExpanded())
         return;
+    ShowListedDefaultArea(root);
     QTreeWidgetItem* selected = currentItem();
     bool showAgain = false;
     LocationTreeRows rows(m_Document);

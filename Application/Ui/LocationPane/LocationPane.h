@@ -209,6 +209,10 @@ private:
     void BroadcastShow(int displayKind);
     void Reselect(QTreeWidgetItem* item);
     void AddPlaceholder(QTreeWidgetItem* item);
+    // An expanded root shows the default area/region once its database
+    // lists it: a report or an import that filed the first logger there,
+    // beside the areas/regions shown, listed it after the root was filled.
+    void ShowListedDefaultArea(QTreeWidgetItem* root);
     QTreeWidgetItem* NewItem(const QString& label, int image, const CTreeInfo& info);
     void UpdateFolder(int kind);
     void OnDmaShow(int filter);

@@ -199,7 +199,7 @@ bool CTavrinApp::InitInstance()
     // Main window and document.
     m_Document = std::make_unique<CTavrinDoc>(m_State.Services());
     m_Document->SetInstanceLock(&m_InstanceLock);
-    m_Document->GetDatabase().OpenDatabase(settings.GetDatabaseName());
+    m_Document->OpenDatabase(settings.GetDatabaseName());
     m_State.SetDocumentDatabase(&m_Document->GetDatabase());
     connect(&m_State.GetXmlExchange(), &CCoronisXMLExchange::NoctalListsChanged, this, [this] {
         if (m_Document)

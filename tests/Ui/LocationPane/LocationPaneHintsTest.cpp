@@ -16,6 +16,8 @@
 #include <QSplitter>
 #include <QToolTip>
 
+#include <functional>
+
 namespace {
 
 class LocationPaneHintsTest : public LocationPaneTest
@@ -147,6 +149,49 @@ TEST_F(LocationPaneHintsTest, AGnetReportRecountsTheAlarmsAndRefreshesItsLoggers
     EXPECT_EQ(Child(Root(0), QStringLiteral("Sur"))->childCount(), 1); // still collapsed
     // The shown logger was not among the report's: it stays as it was, selected.
     EXPECT_EQ(pane->currentItem(), centro->child(0));
+}
+
+TEST_F(LocationPaneHintsTest, TheDefaultAreaListedByAReportOrImportAppearsInTheExpandedRoot)
+{
+    Exec(current.Path(), QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Centro')"));
+    AddLogger(current.Path(), QStringLiteral("10000001"), QStringLiteral("Centro"));
+    Root(0)->setExpanded(true);
+    const QStringList filled = Children(Root(0));
+    ASSERT_EQ(filled.mid(6), QStringList{QStringLiteral("Centro")});
+
+    // What a report or an import stored for a logger it did not know: the
+    // logger under the default area/region, and the row that lists it.
+    const struct
+    {
+        const char* serial;
+        std::function<void()> tell;
+    } arrivals[] = {
+        {"50000001",
+         [&] {
+             document->UpdateNoctalListViews({{QStringLiteral("50000001 (a)"), QStringLiteral("Tavrin")}});
+         }},
+        {"50000002", [&] { document->UpdateNoctalListViews(); }},
+    };
+    for (const auto& arrival : arrivals) {
+        SCOPED_TRACE(arrival.serial);
+        Exec(current.Path(), QStringLiteral("DELETE FROM tNoctal WHERE Database = 'Tavrin'"));
+        Exec(current.Path(), QStringLiteral("DELETE FROM tAreaRegionAvailable WHERE Area_Region = 'Tavrin'"));
+        Root(0)->setExpanded(false);
+        Root(0)->setExpanded(true);
+        ASSERT_EQ(Children(Root(0)), filled);
+        AddLogger(current.Path(), QString::fromLatin1(arrival.serial), QStringLiteral("Tavrin"));
+        Exec(current.Path(), QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Tavrin')"));
+
+        arrival.tell();
+        EXPECT_EQ(Children(Root(0)), filled + QStringList{QStringLiteral("Tavrin")});
+        QTreeWidgetItem* tavrin = Child(Root(0), QStringLiteral("Tavrin"));
+        ASSERT_NE(tavrin, nullptr);
+        tavrin->setExpanded(true);
+        EXPECT_TRUE(Children(tavrin).contains(QString::fromLatin1(arrival.serial) + QStringLiteral(" (a)")));
+        // Told again, it is shown once.
+        arrival.tell();
+        EXPECT_EQ(Children(Root(0)).count(QStringLiteral("Tavrin")), 1);
+    }
 }
 
 TEST_F(LocationPaneHintsTest, RepeaterConfigurationRepliesRecountTheRepeaterFolder)

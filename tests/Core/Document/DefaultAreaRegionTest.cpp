@@ -1,0 +1,178 @@
+// Loggers that reports and imports file under the default area/region
+// "Tavrin" stay reachable in the tree once other areas/regions are listed:
+// the default one gets its row beside them.
+
+#include "DispatcherFixture.h"
+
+#include "Core/DataExchange/CoronisXmlImport.h"
+#include "Core/DataPane/LoggerListRows.h"
+#include "Core/LocationPane/LocationTreeRows.h"
+#include "Support/CoronisXmlFiles.h"
+
+namespace {
+
+const QString kRepeater = QStringLiteral("+34600111222");
+
+class DefaultAreaRegionTest : public DispatcherTest
+{
+protected:
+    // Areas/regions made before any logger was filed under the default one.
+    void ListAreas()
+    {
+        Sql(QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Norte'), ('Sur')"));
+    }
+
+    int DefaultRows()
+    {
+        return Count(QStringLiteral("tAreaRegionAvailable"), QStringLiteral("Area_Region = 'Tavrin'"));
+    }
+
+    // The serial alphabets the tree lists under each area/region it shows.
+    QStringList TreeLoggers()
+    {
+        LocationTreeRows rows(doc);
+        QStringList listed;
+        for (const QString& area : rows.ReadAreaRegions()) {
+            QList<LoggerRow> loggers;
+            EXPECT_TRUE(rows.ReadLoggers(area, loggers)) << qPrintable(area);
+            for (const LoggerRow& logger : loggers)
+                listed << area + QStringLiteral("/") + logger.label;
+        }
+        return listed;
+    }
+
+    // The loggers filed under the default area/region, as TreeLoggers names them.
+    QStringList DefaultAreaLoggers()
+    {
+        const QString alphabets = Sql(QStringLiteral("SELECT group_concat(Serial_Alphabet, '|') FROM tNoctal WHERE "
+                                                     "Database = 'Tavrin'"))
+                                      .toString();
+        QStringList named;
+        for (const QString& alphabet : alphabets.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            named << QStringLiteral("Tavrin/") + alphabet;
+        return named;
+    }
+
+    // The loggers the database root's line counts.
+    int RootLoggerCount()
+    {
+        std::vector<DataPaneRow> rows;
+        EXPECT_TRUE(LoggerListRows::ShowAreaRegionSummary(doc, CUpdateHint(), rows));
+        return rows.size() == 1 && rows[0].texts.size() == 3 ? rows[0].texts[1].toInt() : -1;
+    }
+
+    // Imports a Coronis XML file into the current database off the document.
+    CoronisXmlImport::Outcome ImportXml(const QList<CoronisXmlFiles::Log>& logs)
+    {
+        const QString path = copy.PathOf(QStringLiteral("readings.xml"));
+        EXPECT_TRUE(CoronisXmlFiles::Write(path, CoronisXmlFiles::Document(logs)));
+        CoronisXmlImport import(Services());
+        return import.ImportFile(path);
+    }
+};
+
+// Each way a logger the database does not know arrives.
+enum class Arrival { GnetReport, RepeaterDataReport, CoronisXmlImport };
+
+class DefaultAreaRegionArrivalTest : public DefaultAreaRegionTest, public ::testing::WithParamInterface<Arrival>
+{
+protected:
+    void Arrive()
+    {
+        switch (GetParam()) {
+        case Arrival::GnetReport:
+            ReceiveText(kRepeater,
+                        QStringLiteral("GNET0042,4F,D2303927400A000F070A190E1E,D2000280100101A5010D000000#5A"));
+            break;
+        case Arrival::RepeaterDataReport:
+            ReceiveText(kRepeater, QStringLiteral("sdra:report,0030391005050D07L400AFFFFFF1005000207N0102"));
+            break;
+        case Arrival::CoronisXmlImport:
+            EXPECT_EQ(ImportXml({{QStringLiteral("2024-05-10T10:15:00"), CoronisXmlFiles::Record(500000, 40, 20)},
+                                 {QStringLiteral("2024-05-11T10:15:00"), CoronisXmlFiles::Record(500001, 30, 20)}})
+                          .storedCount,
+                      2);
+            break;
+        }
+        ASSERT_GT(Count(QStringLiteral("tNoctal"), QStringLiteral("Database = 'Tavrin'")), 0);
+    }
+};
+
+TEST_P(DefaultAreaRegionArrivalTest, AnUnknownLoggerIsReachableUnderTheDefaultAreaBesideListedOnes)
+{
+    ListAreas();
+    Arrive();
+
+    // The row comes with the logger, before any tree is filled.
+    EXPECT_EQ(DefaultRows(), 1);
+    const QStringList listed = TreeLoggers();
+    for (const QString& logger : DefaultAreaLoggers())
+        EXPECT_TRUE(listed.contains(logger)) << qPrintable(logger);
+    EXPECT_EQ(RootLoggerCount(), Count(QStringLiteral("tNoctal")));
+    EXPECT_EQ(Count(QStringLiteral("tAreaRegionAvailable")), 3);
+}
+
+TEST_P(DefaultAreaRegionArrivalTest, ADatabaseWithoutAreasGetsNoRow)
+{
+    Arrive();
+
+    EXPECT_EQ(Count(QStringLiteral("tAreaRegionAvailable")), 0);
+    // The tree shows the default area/region by itself, with the loggers.
+    EXPECT_EQ(LocationTreeRows(doc).ReadAreaRegions(), QStringList{QStringLiteral("Tavrin")});
+    const QStringList listed = TreeLoggers();
+    for (const QString& logger : DefaultAreaLoggers())
+        EXPECT_TRUE(listed.contains(logger)) << qPrintable(logger);
+    EXPECT_EQ(Count(QStringLiteral("tAreaRegionAvailable")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, DefaultAreaRegionArrivalTest,
+                         ::testing::Values(Arrival::GnetReport, Arrival::RepeaterDataReport, Arrival::CoronisXmlImport),
+                         [](const ::testing::TestParamInfo<Arrival>& info) {
+                             switch (info.param) {
+                             case Arrival::GnetReport:
+                                 return std::string("GnetReport");
+                             case Arrival::RepeaterDataReport:
+                                 return std::string("RepeaterDataReport");
+                             case Arrival::CoronisXmlImport:
+                                 return std::string("CoronisXmlImport");
+                             }
+                             return std::string();
+                         });
+
+TEST_F(DefaultAreaRegionTest, OpeningADatabaseWhoseDefaultAreaWentUnlistedListsIt)
+{
+    // Areas/regions made elsewhere while loggers were filed under the default one.
+    ListAreas();
+    Sql(QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet) VALUES ('00500000', 'Tavrin', "
+                       "'00500000 (a)'), ('00600000', 'Norte', '00600000 (a)')"));
+    ASSERT_EQ(DefaultRows(), 0);
+
+    CTavrinDoc opened(app.Services());
+    ASSERT_TRUE(opened.GetDatabase().IsOpen());
+    EXPECT_EQ(DefaultRows(), 1);
+    // Opened again, it is not listed twice.
+    ASSERT_TRUE(opened.OpenDatabase(copy.Path()));
+    EXPECT_EQ(DefaultRows(), 1);
+    EXPECT_EQ(RootLoggerCount(), 2);
+}
+
+TEST_F(DefaultAreaRegionTest, OpeningLeavesAnEmptyListAndAListedDefaultAsTheyAre)
+{
+    Sql(QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet) VALUES ('00500000', 'Tavrin', "
+                       "'00500000 (a)')"));
+    ASSERT_TRUE(doc.OpenDatabase(copy.Path()));
+    EXPECT_EQ(Count(QStringLiteral("tAreaRegionAvailable")), 0);
+
+    // A row of another case lists the default area's loggers already.
+    Sql(QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Norte'), ('TAVRIN')"));
+    ASSERT_TRUE(doc.OpenDatabase(copy.Path()));
+    EXPECT_EQ(Count(QStringLiteral("tAreaRegionAvailable")), 2);
+
+    // Without a logger of its own the default area/region gets no row.
+    Sql(QStringLiteral("DELETE FROM tAreaRegionAvailable WHERE Area_Region = 'TAVRIN'"));
+    Sql(QStringLiteral("UPDATE tNoctal SET Database = 'Norte'"));
+    ASSERT_TRUE(doc.OpenDatabase(copy.Path()));
+    EXPECT_EQ(Count(QStringLiteral("tAreaRegionAvailable")), 1);
+}
+
+} // namespace
