@@ -146,6 +146,15 @@ private:
     std::map<QString, QString> m_Texts;
 };
 
+// One folder for every run: the same settings file and device each time,
+// so that a run leaves nothing behind in Qt's caches (what a run allocates
+// and keeps would make libFuzzer look for a leak after every run).
+QString FilePath(const QString& name)
+{
+    static QTemporaryDir folder;
+    return folder.filePath(name);
+}
+
 // The text that the main thread stores of a report.
 QString TextOf(const CSmsMessage& report)
 {
@@ -177,11 +186,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    QTemporaryDir folder;
     HandedOver handedOver;
-    ApplicationState app(folder.filePath(QStringLiteral("Tavrin.conf")));
-    app.GetSettings().SetSerialDeviceTemplate(folder.filePath(QStringLiteral("ttySIM%1")));
-    ModemSimulator modem(folder.filePath(QStringLiteral("ttySIM0")));
+    ApplicationState app(FilePath(QStringLiteral("Tavrin.conf")));
+    app.GetSettings().SetSerialDeviceTemplate(FilePath(QStringLiteral("ttySIM%1")));
+    ModemSimulator modem(FilePath(QStringLiteral("ttySIM0")));
     if (!modem.Start())
         Finding("the simulator could not open a pseudo-terminal");
     CModemExchange& exchange = app.GetIncomingExchange();
