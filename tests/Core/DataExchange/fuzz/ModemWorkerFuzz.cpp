@@ -257,8 +257,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDrainMs);
     const auto drained = [&] { return handedOver.Count() >= int(stored.size()) && modem.StoredIndexes().isEmpty(); };
     while (!drained()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            Finding("the SIM was not drained in time: a message lost or stuck");
+        if (std::chrono::steady_clock::now() > deadline) {
+            QByteArray missing;
+            const std::map<QString, QString> taken = handedOver.Texts();
+            for (const auto& [sender, text] : stored)
+                if (taken.count(sender) == 0)
+                    missing += ' ' + sender.toLatin1();
+            QByteArray full;
+            for (int slot : modem.StoredIndexes())
+                full += ' ' + QByteArray::number(slot);
+            Finding("the SIM was not drained in time, a message lost or stuck",
+                    "never handed over:" + missing + "; slots still full:" + full);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     // Two more sweeps, over the empty SIM, hand nothing over again.
