@@ -51,6 +51,7 @@ fuzz_run modem-replay.log "modem worker" "$fuzz/modem_worker_fuzz" -timeout=60 \
   tests/Core/DataExchange/modem-fuzz-corpus/*
 echo "Replayed $(ls tests/Core/DataExchange/modem-fuzz-corpus | wc -l) modem worker scripts"
 rm -rf "${corpus:?}"/*
+# A script is at most 48 bytes (16 steps of up to three).
 fuzz_run modem-fuzz.log "modem worker" "$fuzz/modem_worker_fuzz" -max_total_time=30 -timeout=60 \
-  "$corpus" tests/Core/DataExchange/modem-fuzz-corpus
+  -max_len=48 -len_control=0 "$corpus" tests/Core/DataExchange/modem-fuzz-corpus
 grep -E '^Done [0-9]+ runs' "$fuzz/modem-fuzz.log"
