@@ -7,20 +7,23 @@
 // does not end in time (a message lost or stuck), aborts with a message.
 //
 // The input is a script read a byte at a time; a step's missing argument
-// bytes read as 0, and steps beyond kMaxSteps are ignored. Step byte % 5:
-//   0 store, then byte m: a message with the text kTexts[(m & 0x7f) % 6] from a
-//     sender of its own, in the lowest free slot; announced with +CMTI when
-//     m & 0x80, else silently (the sweep finds it). At most kMaxMessages.
+// bytes read as 0, and steps beyond kMaxSteps (16) are ignored. Step byte % 5:
+//   0 store, then byte m: a message with the text kTexts[(m & 0x7f) % 6]
+//     (plain; "TAVR:STATUS"; a GNET report; two lines; a line "OK" inside,
+//     right after a line or after an empty line) from a sender of its own,
+//     in the lowest free slot; announced with +CMTI when m & 0x80, else
+//     silently (the sweep finds it). At most kMaxMessages (8).
 //   1 fault, then bytes c and d: the next command line that starts with
-//     kCommands[c % 4] gets kFaults[(c / 4) % 5], with a delay of d * 4 ms
-//     (the late answer, or the stray OK after the ERROR).
+//     AT+CMGD, AT+CMGR, AT+CMGL or AT+CMGF (c % 4) gets, by (c / 4) % 5:
+//     ERROR; no answer; the line dropped (a delete carried out first); its
+//     answer d * 4 ms late; ERROR, then a stray OK d * 4 ms later.
 //   2 read pause, then byte p: a text-mode read pauses p * 150 / 255 ms
 //     after each line of the text.
 //   3 drop the line.
 //   4 run, then byte r: the worker runs on its own for (r % 16 + 1) * 20 ms.
-//     The runs of one script last kMaxRunMs at most.
-// Then faults and the read pause end, and the worker has kDrainMs to hand
-// everything over and empty the SIM, and two more sweeps to show that
+//     The runs of one script last kMaxRunMs (1 s) at most.
+// Then faults and the read pause end, and the worker has kDrainMs (10 s) to
+// hand everything over and empty the SIM, and two more sweeps to show that
 // nothing comes again.
 
 #include "Core/Application/ApplicationState.h"
