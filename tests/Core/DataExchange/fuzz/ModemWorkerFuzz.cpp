@@ -79,7 +79,8 @@ const ModemSimulator::Fault kFaults[] = {ModemSimulator::Fault::Error, ModemSimu
                                          ModemSimulator::Fault::ErrorThenOk};
 
 // Waits far shorter than the program's, so that one script runs in a second
-// or two; a fault's delay reaches about twice the delete's and the read's.
+// or two; a fault's delay (up to about a second) reaches well past the
+// delete's wait and the read's.
 ModemTimings FuzzTimings()
 {
     ModemTimings timings;
@@ -112,8 +113,8 @@ ModemTimings FuzzTimings()
     std::abort();
 }
 
-// What the main thread took: each report's text by its sender, and how
-// often each sender came.
+// What the main thread took: each report's text by its sender. A sender
+// that comes twice is a finding at once.
 class HandedOver
 {
 public:
