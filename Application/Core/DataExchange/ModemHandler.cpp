@@ -114,6 +114,11 @@ bool CModemHandler::IsInitialised() const
     return m_bInitialised;
 }
 
+bool CModemHandler::HasMessageCommands() const
+{
+    return !Command(MC_SET_TEXT_MODE).isEmpty();
+}
+
 int CModemHandler::GetMessageMode() const
 {
     return m_MessageMode;

@@ -69,6 +69,9 @@ public:
     void SetModemType(int type);
     int GetModemType() const;
     bool IsInitialised() const;
+    // Whether the modem type has the message commands (switching modes,
+    // reading, deleting): the two Falcom families do, the others none.
+    bool HasMessageCommands() const;
     int GetMessageMode() const;
 
     bool OpenPort(int port);

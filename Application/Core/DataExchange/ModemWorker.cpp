@@ -258,6 +258,10 @@ private:
         m_Reopen.Start(m_ReopenWait);
     }
 
+    // The modem answers but is of a type without message modes. One that
+    // refused a command of its set-up once is tried again like a silent one.
+    bool CannotBeUsed() const { return m_Handler.IsInitialised() && !m_Handler.HasMessageCommands(); }
+
     void Recover()
     {
         if (!m_Reopen.IsExpired())
@@ -273,9 +277,8 @@ private:
             m_Sweep.Start(0);
             return;
         }
-        if (m_Handler.IsInitialised()) {
-            // It answers but cannot be used (a modem type without message
-            // modes): trying again changes nothing.
+        if (CannotBeUsed()) {
+            // Trying again changes nothing.
             m_bRecovering = false;
             return;
         }
@@ -333,7 +336,7 @@ private:
             return true;
         case TM_INIT_MODEM:
             InitModem();
-            if (m_bPolling || m_Handler.IsInitialised())
+            if (m_bPolling || CannotBeUsed())
                 m_bRecovering = false;
             else
                 StartRecovery();

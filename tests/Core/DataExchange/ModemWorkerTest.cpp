@@ -478,6 +478,22 @@ TEST_F(ModemWorkerTest, ALostLineIsLoggedOnceAndOpenedAgainWithoutTheOperator)
     EXPECT_EQ(ErrorLog().filter(QStringLiteral("IT|IncomingThreadProc|Modem line lost|")).size(), 1);
 }
 
+TEST_F(ModemWorkerTest, AModemThatRefusesItsSetUpOnceWhileComingBackIsTriedAgain)
+{
+    ModemTimings timings = WorkerTimings();
+    timings.reopenPeriod = 50;
+    timings.reopenPeriodMax = 100;
+    StartInitialised(timings);
+    sim.modem->SetFault("AT+CMGF", ModemSimulator::Fault::Error, 0, 1);
+    sim.modem->DropLine();
+    // The first initialisation after the drop fails at the message mode; a
+    // later one brings the modem back.
+    ASSERT_TRUE(sim.modem->WaitForCommand("ATZ", 3, 10000));
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), true);
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
+    EXPECT_TRUE(exchange.IsModemRunning());
+}
+
 TEST_F(ModemWorkerTest, AModemSilentAtStartIsInitialisedOnceItAnswersAndItsMessagesRead)
 {
     ModemTimings timings = WorkerTimings();
