@@ -253,8 +253,9 @@ bool CModemHandler::InitModem()
         return false;
     }
     const QString routine = QStringLiteral("Modem Main Initialisation");
-    m_Modem = std::make_unique<HayesModem>(*m_Port, HayesModem::Description(),
-                                           HayesModem::Pauses{m_Timings.afterOkPause, m_Timings.afterResetPause});
+    m_Modem = std::make_unique<HayesModem>(
+        *m_Port, HayesModem::Description(),
+        HayesModem::Pauses{m_Timings.afterOkPause, m_Timings.afterResetPause, m_Timings.readQuiet});
     m_Modem->WaitForOk(m_Timings.probeReplyWait);
 
     if (!Probe()) {
@@ -441,6 +442,7 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
 
     bool found = false;
     bool timedOut = false;
+    bool refused = false;
     if (WriteCommand(MC_READ_MESSAGE, QByteArray::number(index), false) == HayesModem::Done) {
         const CTimeout timeout(m_Timings.readTimeout);
         QByteArray line;
@@ -475,6 +477,7 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
             }
             if (answer == "ERROR" || answer.startsWith("+CMS ERROR")) {
                 timedOut = true;
+                refused = true;
                 break;
             }
             if (timeout.IsExpired()) {
@@ -485,7 +488,10 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
         }
     } else {
         timedOut = true;
+        refused = true; // nothing was sent
     }
+    if (timedOut && !refused)
+        m_Modem->AnswerMayFollow();
 
     if (switched)
         SetMessageMode(mode == TEXT_MODE ? PDU_MODE : TEXT_MODE);
@@ -580,6 +586,7 @@ bool CModemHandler::GetSignalQuality(int* value)
         while (line != "OK") {
             if (m_Modem->GetModemInput(line, m_Timings.signalLine) < 0 || (line != "OK" && timeout.IsExpired())) {
                 timedOut = true;
+                m_Modem->AnswerMayFollow();
                 break;
             }
             if (line.contains("+CSQ"))
@@ -638,8 +645,10 @@ bool CModemHandler::ListStoredMessages(QList<int>& indexes)
         if (m_Modem->ReadTextLine(line, m_Timings.listLine, cut) < 0)
             return false;
         AppendAnswerLine(lines, line, cut, continues, end);
-        if (end.ok < 0 && timeout.IsExpired())
+        if (end.ok < 0 && timeout.IsExpired()) {
+            m_Modem->AnswerMayFollow();
             return false;
+        }
     }
     const int finalOk = end.ok;
     bool listed = false;

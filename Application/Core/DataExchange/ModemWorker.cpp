@@ -191,7 +191,10 @@ private:
                 m_Emptied[slot] = pending.message;
                 return true;
             }
-            if (!pending.message.IsSameAs(SimMessage::Of(*sms))) {
+            const SimMessage read = SimMessage::Of(*sms);
+            if (!pending.message.IsSameAs(read)) {
+                if (IsKnownElsewhere(slot, read))
+                    return false; // another slot's answer, come late: read again later
                 // The earlier delete was carried out, and a new message came.
                 m_Emptied.erase(slot);
                 HandOver(slot, std::move(sms), false);
@@ -307,6 +310,24 @@ private:
         return false;
     }
 
+    // A message this worker knows in another slot (handed over, stored, or
+    // emptied from there): what a read gave is the answer of a read of that
+    // slot that came late, for a modem's answer names no slot. It is never
+    // handed over under this one.
+    bool IsKnownElsewhere(int index, const SimMessage& message) const
+    {
+        for (const auto& [slot, known] : m_InFlight)
+            if (slot != index && known.IsSameAs(message))
+                return true;
+        for (const auto& [slot, pending] : m_ToDelete)
+            if (slot != index && pending.message.IsSameAs(message))
+                return true;
+        for (const auto& [slot, known] : m_Emptied)
+            if (slot != index && known.IsSameAs(message))
+                return true;
+        return false;
+    }
+
     void Sweep()
     {
         QList<int> indexes;
@@ -316,7 +337,7 @@ private:
         std::map<int, SimMessage> read;
         const auto take = [this, &read](int index, const CIncomingSms& sms) {
             const SimMessage message = SimMessage::Of(sms);
-            if (IsStoredAlready(index, message))
+            if (IsStoredAlready(index, message) || IsKnownElsewhere(index, message))
                 return false;
             read[index] = message;
             return true;
@@ -454,6 +475,8 @@ private:
         } else if (IsStoredAlready(index, message)) {
             return true;
         }
+        if (IsKnownElsewhere(index, message))
+            return true; // left for the sweep to read again
         return HandOver(index, std::move(sms), true);
     }
 

@@ -56,9 +56,38 @@ bool HayesModem::TakeIndication(QByteArray& line)
 
 int HayesModem::WriteNoWait(const QByteArray& text, bool addPrefix)
 {
+    if (m_bAnswerOutstanding) {
+        const int caughtUp = CatchUp();
+        if (caughtUp != Done)
+            return caughtUp;
+    }
     DropInput();
     const QByteArray command = (addPrefix ? m_Description.prefix : QByteArray()) + text + m_Description.terminator;
     return m_Line.Write(command) ? Done : LineFailed;
+}
+
+// A modem answers its commands in order: once it answered a bare "AT", the
+// answer of an earlier command can no longer come. That "OK" is the one the
+// modem falls quiet after; an "OK" that more follows at once ended the late
+// answer (or was a line of a text in it).
+int HayesModem::CatchUp()
+{
+    DropInput();
+    if (!m_Line.Write(m_Description.prefix + m_Description.terminator))
+        return LineFailed;
+    const CTimeout timeout(m_ReplyWait);
+    QByteArray reply;
+    for (;;) {
+        if (m_Line.ReadLine(reply, int(timeout.Remaining())) < 0)
+            return LineFailed;
+        if (reply == "OK" && !m_Line.WaitForInput(m_Pauses.quiet)) {
+            m_bAnswerOutstanding = false;
+            return Done;
+        }
+        KeepIndication(reply);
+        if (timeout.IsExpired())
+            return NoAnswer;
+    }
 }
 
 int HayesModem::Write(const QByteArray& text, bool addPrefix)
@@ -77,8 +106,10 @@ int HayesModem::Write(const QByteArray& text, bool addPrefix)
         if (IsRefusal(reply))
             return Refused;
         KeepIndication(reply);
-        if (timeout.IsExpired())
+        if (timeout.IsExpired()) {
+            AnswerMayFollow();
             return NoAnswer;
+        }
     }
     return m_Line.Pause(m_Pauses.afterOk) ? Done : LineFailed;
 }
@@ -124,6 +155,7 @@ int HayesModem::Reset()
     // program ended in the middle of a send) takes whatever comes as that
     // text, the reset included. Esc ends the prompt without sending; a modem
     // in command state ignores it, as it ignores anything before "AT".
+    m_bAnswerOutstanding = false;
     DropInput();
     if (!m_Line.Write(QByteArray(1, kEscape)))
         return LineFailed;

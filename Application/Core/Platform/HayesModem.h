@@ -23,6 +23,7 @@ public:
     {
         int afterOk = 100;    // after every answered command
         int afterReset = 250; // between the reset and the initialisation string
+        int quiet = 50;       // after an "OK", the silence that shows it ended an answer
     };
 
     // Results of Write, WriteNoWait and Install. Refused: the modem answered
@@ -47,6 +48,12 @@ public:
     int Write(const QByteArray& text, bool addPrefix);
     // The same without waiting for a reply.
     int WriteNoWait(const QByteArray& text, bool addPrefix);
+    // A command ended without its final result (its reader gave up waiting):
+    // its answer may still come, and would be taken for the next command's.
+    // Before the next command the modem is asked for a bare "AT", and all it
+    // sends up to that "OK" is dropped; a modem that does not answer it
+    // fails that command unsent (NoAnswer). A reset starts afresh.
+    void AnswerMayFollow() { m_bAnswerOutstanding = true; }
     // One reply line (see SerialLine::ReadLine); an indication among the
     // replies is also kept for TakeIndication.
     int GetModemInput(QByteArray& line, int timeoutMs);
@@ -72,6 +79,7 @@ public:
     int Reset();
 
 private:
+    int CatchUp();
     void DropInput();
     void KeepIndication(const QByteArray& line);
 
@@ -80,4 +88,5 @@ private:
     Description m_Description;
     Pauses m_Pauses;
     int m_ReplyWait = 2000;
+    bool m_bAnswerOutstanding = false;
 };

@@ -338,6 +338,25 @@ TEST_F(ModemHandlerTest, ARefusalEndsACommandAndAStrayOkAfterItIsNotTakenForAnAn
     EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
 }
 
+TEST_F(ModemHandlerTest, AReadsLateAnswerIsNeverTakenForTheNextCommandsAnswer)
+{
+    ASSERT_TRUE(Initialise());
+    const int first = sim.modem->StoreMessage(Sms("+34600111222", "uno"), false);
+    const int second = sim.modem->StoreMessage(Sms("+34600111333", "dos"), false);
+    // The first read is answered after the read's wait.
+    sim.modem->SetFault("AT+CMGR", ModemSimulator::Fault::Late, ShortTimings().readTimeout + 300, 1);
+    QByteArray header;
+    QByteArray body;
+    EXPECT_FALSE(handler.ReadMessage(first, CModemHandler::TEXT_MODE, header, body));
+    ASSERT_TRUE(handler.ReadMessage(second, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_TRUE(header.contains("+34600111333")) << header.toStdString();
+    EXPECT_EQ(body, QByteArray("dos"));
+    // The modem was asked for a bare AT first, and every answer before its OK dropped.
+    const QList<QByteArray> commands = sim.modem->Commands();
+    ASSERT_GE(commands.size(), 2);
+    EXPECT_EQ(commands.mid(commands.size() - 2), (QList<QByteArray>{"AT", "AT+CMGR=" + QByteArray::number(second)}));
+}
+
 TEST_F(ModemHandlerTest, AnIndicationRightAfterTheAnswerIsKeptNotRead)
 {
     ASSERT_TRUE(Initialise());
