@@ -508,8 +508,8 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
 // is short after an "OK" that follows an empty line, as the modem's final
 // result does; after an "OK" right after a line of text (a line of the text,
 // or a modem that puts no empty line before its result) it is a whole line's
-// wait. Read patiently, the quiet is the rest of the read's wait, for a
-// modem that pauses anywhere within its answer. Lines the serial layer cut at its
+// wait. Read patiently, every wait is a whole read's wait, for a modem that
+// pauses anywhere within its answer, and the text may take four of them. Lines the serial layer cut at its
 // length limit are joined back as they came, and no line of the text is
 // taken for a new-message indication. What follows the final "OK" (an
 // indication that came right after the answer) is kept as an indication.
@@ -520,21 +520,24 @@ bool CModemHandler::ReadMessageText(const CTimeout& timeout, int mode, ReadPace 
     QList<QByteArray> lines;
     bool continues = false;
     AnswerEnd end;
+    const bool patient = pace == ReadPace::Patient;
+    const CTimeout patientLimit(4 * qint64(m_Timings.readTimeout));
+    const CTimeout& limit = patient ? patientLimit : timeout;
     for (;;) {
         if (end.ok >= 0 && mode == PDU_MODE)
             break;
         int wait = m_Timings.readBodyLine;
-        if (end.ok >= 0 && pace == ReadPace::Patient)
-            wait = int(qMax<qint64>(timeout.Remaining(), m_Timings.readQuiet));
+        if (patient)
+            wait = m_Timings.readTimeout;
         else if (end.ok >= 0 && end.afterBlank)
             wait = m_Timings.readQuiet;
         if (!m_Modem->HasMoreInput(wait))
             break;
-        if (timeout.IsExpired())
+        if (limit.IsExpired())
             return false;
         QByteArray line;
         bool cut = false;
-        if (m_Modem->ReadTextLine(line, m_Timings.readBodyLine, cut) < 0)
+        if (m_Modem->ReadTextLine(line, patient ? m_Timings.readTimeout : m_Timings.readBodyLine, cut) < 0)
             return false;
         AppendAnswerLine(lines, line, cut, continues, end);
     }

@@ -81,8 +81,8 @@ public:
     bool SendTextMessage(const QString& number, const QString& text);
     bool PollNewMessage(int* index);
     // How a read finds the end of a text: Usual ends at the modem's final
-    // "OK" once the modem falls quiet; Patient waits out the read's whole
-    // wait after it, for a modem that pauses within its answer.
+    // "OK" once the modem falls quiet; Patient waits a whole read's wait
+    // for more after every line, for a modem that pauses within its answer.
     enum class ReadPace { Usual, Patient };
     // Reads stored message index in the given mode (1 text, 0 PDU) into the
     // received-SMS object: text mode gives it the header and the body, PDU
