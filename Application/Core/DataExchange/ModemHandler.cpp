@@ -114,6 +114,16 @@ bool CModemHandler::IsInitialised() const
     return m_bInitialised;
 }
 
+// After an operation that switched from mode before to mode used: the other
+// mode, which is the one before; when the mode before was not known (a switch
+// that got no answer), text mode, in which the modem is read and listed.
+int CModemHandler::ModeToGoBackTo(int before, int used)
+{
+    if (before == MODE_UNSET)
+        return TEXT_MODE;
+    return used == TEXT_MODE ? PDU_MODE : TEXT_MODE;
+}
+
 bool CModemHandler::HasMessageCommands() const
 {
     return !Command(MC_SET_TEXT_MODE).isEmpty();
@@ -367,7 +377,8 @@ bool CModemHandler::SendTextMessage(const QString& number, const QString& text)
         m_LastError = IDS_MODEM_NOT_INITIALISED;
         return false;
     }
-    const bool switched = m_MessageMode != TEXT_MODE;
+    const int before = m_MessageMode;
+    const bool switched = before != TEXT_MODE;
     if (switched)
         SetMessageMode(TEXT_MODE);
 
@@ -391,7 +402,7 @@ bool CModemHandler::SendTextMessage(const QString& number, const QString& text)
     else
         m_LastError = IDS_MODEM_SEND_FAILED;
     if (switched)
-        SetMessageMode(PDU_MODE);
+        SetMessageMode(ModeToGoBackTo(before, TEXT_MODE));
     return sent;
 }
 
@@ -436,7 +447,8 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
     m_bSlotEmpty = false;
     if (index <= 0 || !m_bInitialised || (mode != PDU_MODE && mode != TEXT_MODE))
         return false;
-    const bool switched = m_MessageMode != mode;
+    const int before = m_MessageMode;
+    const bool switched = before != mode;
     if (switched)
         SetMessageMode(mode);
 
@@ -494,7 +506,7 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
         m_Modem->AnswerMayFollow();
 
     if (switched)
-        SetMessageMode(mode == TEXT_MODE ? PDU_MODE : TEXT_MODE);
+        SetMessageMode(ModeToGoBackTo(before, mode));
     if (!found || timedOut) {
         header.clear();
         body.clear();
@@ -633,6 +645,10 @@ bool CModemHandler::HasStoredMessages()
 bool CModemHandler::ListStoredMessages(QList<int>& indexes)
 {
     if (!m_bInitialised)
+        return false;
+    // The listing names its messages in text mode; a switch that failed
+    // leaves the mode unknown.
+    if (m_MessageMode != TEXT_MODE && !SetMessageMode(TEXT_MODE))
         return false;
     if (WriteCommand(MC_CHECK_SIM_STATUS, {}, false) != HayesModem::Done)
         return false;

@@ -117,6 +117,7 @@ public:
 
 private:
     QByteArray Command(int id) const;
+    static int ModeToGoBackTo(int before, int used);
     // Writes a command of the table (with its argument filled in); NoAnswer
     // when the modem type has no such command.
     int WriteCommand(int id, const QByteArray& argument, bool wait);

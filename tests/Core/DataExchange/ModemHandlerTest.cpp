@@ -357,6 +357,23 @@ TEST_F(ModemHandlerTest, AReadsLateAnswerIsNeverTakenForTheNextCommandsAnswer)
     EXPECT_EQ(commands.mid(commands.size() - 2), (QList<QByteArray>{"AT", "AT+CMGR=" + QByteArray::number(second)}));
 }
 
+TEST_F(ModemHandlerTest, AfterASwitchThatFailedReadsLeaveTheModemInTextModeAndListingWorks)
+{
+    ASSERT_TRUE(Initialise());
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    sim.modem->SetFault("AT+CMGF", ModemSimulator::Fault::Error, 0, 1);
+    EXPECT_FALSE(handler.SetMessageMode(CModemHandler::PDU_MODE));
+    EXPECT_EQ(handler.GetMessageMode(), CModemHandler::MODE_UNSET);
+    QByteArray header;
+    QByteArray body;
+    ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_EQ(handler.GetMessageMode(), CModemHandler::TEXT_MODE);
+    EXPECT_EQ(sim.modem->CurrentMessageMode(), 1);
+    QList<int> indexes;
+    ASSERT_TRUE(handler.ListStoredMessages(indexes));
+    EXPECT_EQ(indexes, QList<int>{slot});
+}
+
 TEST_F(ModemHandlerTest, AnIndicationRightAfterTheAnswerIsKeptNotRead)
 {
     ASSERT_TRUE(Initialise());
