@@ -32,6 +32,7 @@
 
 #include "Core/Dialogs/DialogFixture.h"
 #include "DialogDriver.h"
+#include "Support/QueuedRequests.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,16 +67,6 @@ protected:
     {
         app.GetIncomingExchange().SetModemRunning(false);
         DialogFixture::TearDown();
-    }
-
-    // The SMS queued for the modem worker since the last call.
-    int Requests()
-    {
-        int count = 0;
-        CThreadMessage request;
-        while (app.GetIncomingExchange().GetThreadMessage(&request))
-            ++count;
-        return count;
     }
 
     // What the database holds, written back or not.
@@ -203,7 +194,7 @@ TEST_P(CancelOnEnterTest, EnterOnTheCancellingButtonReachedWithTabCancels)
     EXPECT_EQ(ui.questions, QStringList());
     EXPECT_EQ(NoticeTexts(), shownOnOpening);
     EXPECT_TRUE(DatabaseDigest() == stored) << "the database was written";
-    EXPECT_EQ(Requests(), 0);
+    EXPECT_EQ(TakeQueuedRequests(app.GetIncomingExchange()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDialogWithACancellingButton, CancelOnEnterTest,
@@ -224,7 +215,7 @@ TEST_F(EnterKeyTest, EnterOnCancelLeavesTheRepeaterUnstoredAndUnsent)
     Key(dialog, Qt::Key_Return);
 
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(Requests(), 0);
+    EXPECT_EQ(TakeQueuedRequests(app.GetIncomingExchange()), 0);
     EXPECT_EQ(Count("tSMSRepeaterConfiguration"), 0);
     EXPECT_EQ(Count("tSMSRepeaterConfigurationPending"), 0);
 }

@@ -11,6 +11,7 @@
 #include "Core/Shell/StringTable.h"
 #include "DialogDriving.h"
 #include "Support/DatabaseFixture.h"
+#include "Support/QueuedRequests.h"
 #include "Ui/Dialogs/BatchReportTime.h"
 #include "Ui/Dialogs/KalvoConfigDlg.h"
 #include "Ui/Dialogs/KalvoStatusDlg.h"
@@ -50,15 +51,6 @@ protected:
             {kLocation, kSim, clock.now.addSecs(-60 * minutesAgo)});
     }
 
-    int Requests()
-    {
-        int count = 0;
-        CThreadMessage request;
-        while (app.GetIncomingExchange().GetThreadMessage(&request))
-            ++count;
-        return count;
-    }
-
     CTavrinDoc doc{Services()};
 };
 
@@ -87,7 +79,7 @@ TEST_F(UnitDialogsTest, TheConfigurationShowsTheWaitingCommandAndQueuesTheChange
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.GetResult(), KalvoConfiguration::Result::Stored);
-    EXPECT_EQ(Requests(), 0);
+    EXPECT_EQ(TakeQueuedRequests(app.GetIncomingExchange()), 0);
     EXPECT_EQ(Sql(QStringLiteral("SELECT Message FROM tOutgoingMessages")).toString(),
               QStringLiteral("kcmd:config day:tue time:07:15 retry-cnt:0 retry-hrs:6 ack-mode:kalv tv1:34600111222 "
                              "tv2:7"));
@@ -107,7 +99,7 @@ TEST_F(UnitDialogsTest, ChoosingRetriesShowsTheStoredHoursAndARecentUnitGetsTheC
     EXPECT_EQ(dialog.GetRetryHours()->value(), 6);
     ClickButton(&dialog, QDialogButtonBox::Ok);
     EXPECT_EQ(dialog.GetResult(), KalvoConfiguration::Result::Sent);
-    EXPECT_EQ(Requests(), 1);
+    EXPECT_EQ(TakeQueuedRequests(app.GetIncomingExchange()), 1);
     EXPECT_TRUE(ReadLog(QStringLiteral("OutgoingSMSLog.log")).contains(QStringLiteral("retry-cnt:2 retry-hrs:6")));
 }
 
@@ -123,7 +115,7 @@ TEST_F(UnitDialogsTest, AnEmptyPrimaryNumberKeepsTheConfigurationOpen)
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     ASSERT_EQ(ui.notices.size(), 1);
     EXPECT_EQ(ui.notices[0].text, StringTable::Text(IDS_PRIMARY_HOST_REQUIRED));
-    EXPECT_EQ(Requests(), 0);
+    EXPECT_EQ(TakeQueuedRequests(app.GetIncomingExchange()), 0);
 }
 
 TEST_F(UnitDialogsTest, TheStatusListsTheUnitAndEditsAUserFieldByADoubleClick)
