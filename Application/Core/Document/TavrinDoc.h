@@ -316,7 +316,6 @@ public:
     TAVRIN_DOC_FORWARD(GetNoctalHistoryOnDate)
     TAVRIN_DOC_FORWARD(GetAreaRegionNoctalSensitivities)
     TAVRIN_DOC_FORWARD(IsAreaRegionAvailable)
-    TAVRIN_DOC_FORWARD(HasAreaRegionNoctals)
 
     // Writes that send no hint.
     // What a received message stores: the dispatcher stores it through the
