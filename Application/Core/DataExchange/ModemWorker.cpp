@@ -196,7 +196,6 @@ private:
                 if (IsKnownElsewhere(slot, read))
                     return false; // another slot's answer, come late: read again later
                 // The earlier delete was carried out, and a new message came.
-                m_Emptied.erase(slot);
                 HandOver(slot, std::move(sms), false);
                 return true;
             }
@@ -471,7 +470,6 @@ private:
                 return true; // still there: its delete is looked at again
             // The slot was filled again: the earlier delete was carried out.
             m_ToDelete.erase(pending);
-            m_Emptied.erase(index);
         } else if (IsStoredAlready(index, message)) {
             return true;
         }
