@@ -148,6 +148,16 @@ bool SerialLine::HasLineInput()
 
 int SerialLine::ReadLine(QByteArray& line, int timeoutMs)
 {
+    return ReadOneLine(line, timeoutMs, false);
+}
+
+int SerialLine::ReadWholeLine(QByteArray& line, int timeoutMs)
+{
+    return ReadOneLine(line, timeoutMs, true);
+}
+
+int SerialLine::ReadOneLine(QByteArray& line, int timeoutMs, bool wholeOnly)
+{
     line.clear();
     if (!IsOpen() || m_Lost)
         return LineLost;
@@ -182,7 +192,13 @@ int SerialLine::ReadLine(QByteArray& line, int timeoutMs)
         }
         if (deadline.hasExpired()) {
             ++m_ExpiredWaits;
-            return int(line.size());
+            if (!wholeOnly)
+                return int(line.size());
+            // Everything that came was taken into the line: it goes back.
+            m_Pending = line;
+            m_bCut = continued;
+            line.clear();
+            return NoLine;
         }
         m_Port->clearError();
         const int slice = int(qMin<qint64>(kSliceMs, deadline.remainingTime()));

@@ -23,6 +23,8 @@ public:
     // Results of ReadLine below zero.
     static constexpr int LineLost = -1;
     static constexpr int Stopped = -2;
+    // ReadWholeLine: no whole line came in time.
+    static constexpr int NoLine = -3;
 
     SerialLine();
     ~SerialLine();
@@ -51,6 +53,10 @@ public:
     // arrives whole. When the time runs out the line holds what came.
     // Result: the line's length, or LineLost / Stopped.
     int ReadLine(QByteArray& line, int timeoutMs);
+    // The same for a reader that takes whole lines only: when the time runs
+    // out before a line's carriage return, what came of it stays for the next
+    // read, and the result is NoLine.
+    int ReadWholeLine(QByteArray& line, int timeoutMs);
     // Whether the last line read was cut at the length limit rather than
     // ended by a carriage return: the next line continues it.
     bool WasLineCut() const { return m_bCut; }
@@ -74,6 +80,7 @@ public:
 
 private:
     bool HasLineInput();
+    int ReadOneLine(QByteArray& line, int timeoutMs, bool wholeOnly);
 
     std::unique_ptr<QSerialPort> m_Port;
     StopCheck m_StopCheck;
