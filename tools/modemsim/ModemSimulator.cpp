@@ -251,6 +251,7 @@ void ModemSimulator::HandleCommand(const QByteArray& rawLine)
             entry.kind = Fault::None;
     }
     std::erase_if(m_Faults, [](const FaultEntry& entry) { return entry.kind == Fault::None; });
+    NoteFault(upper, fault);
     if (fault == Fault::Silent)
         return;
     if (fault == Fault::Error) {
@@ -331,10 +332,13 @@ std::vector<QByteArray> ModemSimulator::Answer(const QByteArray& line)
         return ReadSlot(argument.toInt());
     if (command.startsWith("+CMGD=")) {
         const QList<QByteArray> parts = argument.split(',');
-        if (parts.size() > 1 && parts[1].trimmed().toInt() == 4)
+        if (parts.size() > 1 && parts[1].trimmed().toInt() == 4) {
             m_Slots.clear();
-        else
+            m_History.clear();
+        } else {
             m_Slots.erase(parts[0].toInt());
+            m_History.erase(parts[0].toInt());
+        }
         return {Ok()};
     }
     if (command.startsWith("+CMGL"))
@@ -349,6 +353,47 @@ std::vector<QByteArray> ModemSimulator::Answer(const QByteArray& line)
     return {Error()};
 }
 
+// The slot a read or delete names, for the record of what became of it.
+void ModemSimulator::NoteFault(const QByteArray& command, Fault fault)
+{
+    const bool deletes = command.startsWith("AT+CMGD=");
+    if (!deletes && !command.startsWith("AT+CMGR="))
+        return;
+    const int index = command.mid(command.indexOf('=') + 1).split(',').first().trimmed().toInt();
+    if (m_Slots.count(index) == 0)
+        return;
+    SlotHistory& history = m_History[index];
+    const bool carriedOut = fault == Fault::None || fault == Fault::Late || fault == Fault::Drop;
+    if (deletes) {
+        if (!carriedOut) {
+            history.deleteNotCarriedOut = true;
+            history.readSince = false;
+        }
+        return;
+    }
+    if (!carriedOut || !history.deleteNotCarriedOut)
+        return;
+    history.readSince = true;
+    if (fault == Fault::Late || fault == Fault::Drop)
+        MarkUncertain(index);
+}
+
+void ModemSimulator::MarkUncertain(int index)
+{
+    SlotHistory& history = m_History[index];
+    if (history.uncertain || m_Slots.count(index) == 0)
+        return;
+    history.uncertain = true;
+    m_Uncertain.push_back(m_Slots[index]);
+}
+
+QByteArray ModemSimulator::HeaderFields(const StoredMessage& message) const
+{
+    const auto name = m_Phonebook.find(message.sender);
+    const QByteArray alpha = name == m_Phonebook.end() ? QByteArray() : '"' + name->second + '"';
+    return '"' + message.sender + "\"," + alpha + ",\"" + message.timestamp + '"';
+}
+
 std::vector<QByteArray> ModemSimulator::ReadSlot(int index)
 {
     const auto found = m_Slots.find(index);
@@ -359,7 +404,7 @@ std::vector<QByteArray> ModemSimulator::ReadSlot(int index)
     if (message.status == "REC UNREAD")
         message.status = "REC READ";
     if (m_Mode == 1) {
-        const QByteArray header = "+CMGR: \"" + status + "\",\"" + message.sender + "\",,\"" + message.timestamp + "\"";
+        const QByteArray header = "+CMGR: \"" + status + "\"," + HeaderFields(message);
         if (m_ReadPause <= 0)
             return {Line(header), message.text + "\r\n", Ok()};
         // Each line of the text goes out on its own, the pause after it.
@@ -395,8 +440,7 @@ std::vector<QByteArray> ModemSimulator::ListSlots(const QByteArray& argument)
     for (const auto& [index, message] : m_Slots) {
         QByteArray entry;
         if (text) {
-            entry = Line("+CMGL: " + QByteArray::number(index) + ",\"" + message.status + "\",\"" + message.sender
-                         + "\",,\"" + message.timestamp + "\"")
+            entry = Line("+CMGL: " + QByteArray::number(index) + ",\"" + message.status + "\"," + HeaderFields(message))
                 + message.text + "\r\n";
         } else {
             const QByteArray pdu = PduOf(message);
@@ -477,6 +521,10 @@ void ModemSimulator::FlushDue()
 
 void ModemSimulator::DoDrop()
 {
+    // A read's answer that was on its way may be lost with the line.
+    for (const auto& [index, history] : m_History)
+        if (history.readSince)
+            MarkUncertain(index);
     CloseTerminal();
     ++m_Drops;
     OpenTerminal();
@@ -523,6 +571,15 @@ void ModemSimulator::SetReadPause(int milliseconds)
     m_ReadPause = milliseconds;
 }
 
+void ModemSimulator::SetPhonebookName(const QByteArray& sender, const QByteArray& name)
+{
+    std::lock_guard guard(m_Lock);
+    if (name.isEmpty())
+        m_Phonebook.erase(sender);
+    else
+        m_Phonebook[sender] = name;
+}
+
 void ModemSimulator::ClearFaults()
 {
     std::lock_guard guard(m_Lock);
@@ -565,6 +622,7 @@ void ModemSimulator::StoreMessageAt(int index, const StoredMessage& message, boo
     {
         std::lock_guard guard(m_Lock);
         m_Slots[index] = message;
+        m_History.erase(index);
     }
     if (announce)
         Announce(index);
@@ -600,6 +658,12 @@ QList<int> ModemSimulator::StoredIndexes() const
     for (const auto& entry : m_Slots)
         indexes << entry.first;
     return indexes;
+}
+
+QList<ModemSimulator::StoredMessage> ModemSimulator::UncertainDeliveries() const
+{
+    std::lock_guard guard(m_Lock);
+    return QList<StoredMessage>(m_Uncertain.begin(), m_Uncertain.end());
 }
 
 QList<QByteArray> ModemSimulator::Commands() const

@@ -20,7 +20,8 @@
 // is carried out, then the line drops before its "OK"), an answer that comes
 // late (the command is carried out at once), or ERROR followed by a stray "OK";
 // SetReadPause makes the modem pause after each line of a text it reads out;
-// DropLine drops the line at once. A dropped line is a closed
+// DropLine drops the line at once. SetPhonebookName gives a sender the name
+// that the text-mode header shows after the number. A dropped line is a closed
 // pseudo-terminal: the program's reads fail. The simulator then opens a new
 // one behind the same link path, so that opening the port again works.
 //
@@ -92,6 +93,9 @@ public:
     // A text-mode read answer pauses this long after each line of the
     // message text (0: none).
     void SetReadPause(int milliseconds);
+    // The name the modem's phonebook holds for a sender, which text-mode
+    // headers show between the number and the time stamp (empty: none).
+    void SetPhonebookName(const QByteArray& sender, const QByteArray& name);
     void DropLine();
 
     // Puts a message in the lowest free slot (from 1) and returns the slot.
@@ -105,6 +109,13 @@ public:
     // Sends raw bytes to the program as if the modem wrote them.
     void SendUnsolicited(const QByteArray& bytes);
     QList<int> StoredIndexes() const;
+    // The deliveries whose status a program could not have known (one entry
+    // per delivery): the modem did not carry out a delete
+    // of its slot, and a later read of it was carried out (marking the
+    // message read) but its answer came late or was lost with the line. A
+    // program that keeps such a message rather than risk deleting another
+    // one unread may store it twice.
+    QList<StoredMessage> UncertainDeliveries() const;
 
     QList<QByteArray> Commands() const;
     // Command lines that start with prefix.
@@ -148,6 +159,9 @@ private:
     void HandleCommand(const QByteArray& line);
     std::vector<QByteArray> Answer(const QByteArray& command);
     std::vector<QByteArray> ReadSlot(int index);
+    QByteArray HeaderFields(const StoredMessage& message) const;
+    void NoteFault(const QByteArray& command, Fault fault);
+    void MarkUncertain(int index);
     std::vector<QByteArray> ListSlots(const QByteArray& argument);
     void Schedule(std::vector<QByteArray> chunks, bool dropAfterFirst, int extraDelay = 0);
     // Each chunk after the one before it, with its own pause first.
@@ -200,6 +214,17 @@ private:
     std::deque<Output> m_Output;
     Clock::time_point m_LastDue{};
     std::map<int, StoredMessage> m_Slots;
+    std::map<QByteArray, QByteArray> m_Phonebook;
+    // What became of each slot's message: a delete the modem did not carry
+    // out, then a read carried out since.
+    struct SlotHistory
+    {
+        bool deleteNotCarriedOut = false;
+        bool readSince = false;
+        bool uncertain = false;
+    };
+    std::map<int, SlotHistory> m_History;
+    std::vector<StoredMessage> m_Uncertain;
 
     // Records.
     std::vector<QByteArray> m_Commands;

@@ -11,8 +11,13 @@
 //   receive SENDER TEXT        the same, announced with +CMTI      -> "STORED <slot>"
 //   storepdu SENDER HEX [TEXT] a message whose PDU form is HEX (and text form TEXT)
 //   announce SLOT              send +CMTI for a slot
+//   stamp TIMESTAMP            the time stamp of the messages stored from now on
+//                              (as the header shows it: 24/05/06,07:08:09+04)
+//   again store|receive        deliver the message stored last once more, as a
+//                              service centre that delivers twice does
+//   name SENDER NAME           the phonebook name text-mode headers show for SENDER
 //   rate BAUD                  answer only at this line speed (0: any)
-//   delay MS                   answer every command MS milliseconds late
+//   delay MS                   answer every command MS milliseconds after it (the pace)
 //   silent on|off              answer nothing at all
 //   fault PREFIX error|silent|drop|none
 //                              how to treat commands starting with PREFIX (e.g. AT+CMGS)
@@ -117,6 +122,8 @@ int main(int argc, char** argv)
     }
     Say("PTY " + modem.DevicePath().toLocal8Bit());
 
+    QByteArray stamp = ModemSimulator::StoredMessage().timestamp;
+    ModemSimulator::StoredMessage last;
     std::string input;
     while (std::getline(std::cin, input)) {
         QByteArray rest = QByteArray::fromStdString(input).trimmed();
@@ -131,13 +138,28 @@ int main(int argc, char** argv)
             ModemSimulator::StoredMessage message;
             message.sender = TakeWord(rest);
             message.text = Unescape(rest);
+            message.timestamp = stamp;
+            last = message;
             Say("STORED " + QByteArray::number(modem.StoreMessage(message, verb == "receive")));
         } else if (verb == "storepdu") {
             ModemSimulator::StoredMessage message;
             message.sender = TakeWord(rest);
             message.pdu = TakeWord(rest).toUpper();
             message.text = Unescape(rest);
+            message.timestamp = stamp;
+            last = message;
             Say("STORED " + QByteArray::number(modem.StoreMessage(message, false)));
+        } else if (verb == "again") {
+            if (last.sender.isEmpty()) {
+                Say("ERROR nothing stored yet");
+                continue;
+            }
+            Say("STORED " + QByteArray::number(modem.StoreMessage(last, rest == "receive")));
+        } else if (verb == "stamp") {
+            stamp = rest;
+        } else if (verb == "name") {
+            const QByteArray sender = TakeWord(rest);
+            modem.SetPhonebookName(sender, rest);
         } else if (verb == "announce") {
             modem.Announce(rest.toInt());
         } else if (verb == "rate") {

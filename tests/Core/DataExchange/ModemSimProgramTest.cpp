@@ -109,4 +109,29 @@ TEST_F(ModemSimProgramTest, PlaysTheFaultsOfAModemWhoseAnswersGoAstray)
     EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
 }
 
+TEST_F(ModemSimProgramTest, PlaysAModemsPaceNamesTimeStampsAndADeliveryTwice)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("again receive"), QList<QByteArray>{"ERROR nothing stored yet"});
+    EXPECT_EQ(Ask("name +34600111222 Unit 7"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("stamp 09/03/17,14:05:09+04"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("store +34600111222 tavr:level 1"), (QList<QByteArray>{"STORED 1", "OK"}));
+    // A service centre that delivers the same message twice.
+    EXPECT_EQ(Ask("again store"), (QList<QByteArray>{"STORED 2", "OK"}));
+    EXPECT_EQ(Ask("delay 200"), QList<QByteArray>{"OK"});
+
+    CModemHandler handler(ShortTimings());
+    handler.SetDeviceTemplate(folder.filePath(QStringLiteral("ttySIM%1")));
+    handler.SetModemType(0);
+    ASSERT_TRUE(handler.OpenPort(0) && handler.InitSerialLink() && handler.InitModem());
+    for (int slot : {1, 2}) {
+        QByteArray header;
+        QByteArray body;
+        ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body)) << slot;
+        EXPECT_EQ(header, QByteArray("+CMGR: \"REC UNREAD\",\"+34600111222\",\"Unit 7\",\"09/03/17,14:05:09+04\""));
+        EXPECT_EQ(body, QByteArray("tavr:level 1"));
+    }
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
 } // namespace
