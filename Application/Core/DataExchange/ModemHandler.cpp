@@ -45,29 +45,9 @@ QByteArray Filled(const char* format, const QByteArray& argument)
     return command;
 }
 
-// Where an answer that runs over several lines may end: its last whole "OK"
-// line so far. The modem puts an empty line before its final result, so an
-// "OK" right after a line of text is more likely a line of the text itself.
-struct AnswerEnd
+bool IsIndication(const QByteArray& line)
 {
-    int ok = -1; // index of the line, -1 when none
-    bool afterBlank = false;
-};
-
-// One line as the modem handed it over: a line cut at the buffer's end is
-// continued by the next one.
-void AppendAnswerLine(QList<QByteArray>& lines, const QByteArray& line, bool cut, bool& continues, AnswerEnd& end)
-{
-    if (continues) {
-        lines.last() += line;
-    } else {
-        lines.append(line);
-        if (!cut && line == "OK") {
-            end.ok = int(lines.size()) - 1;
-            end.afterBlank = lines.size() > 1 && lines[lines.size() - 2].isEmpty();
-        }
-    }
-    continues = cut;
+    return line.trimmed().toUpper().startsWith("+CMTI");
 }
 
 } // namespace
@@ -167,7 +147,7 @@ int CModemHandler::WriteCommand(int id, const QByteArray& argument, bool wait)
     if (format.isEmpty() || !m_Modem)
         return HayesModem::NoAnswer;
     const QByteArray command = Filled(format.constData(), argument);
-    return wait ? m_Modem->Write(command, true) : m_Modem->WriteNoWait(command, true);
+    return wait ? m_Modem->Write(command, true) : m_Modem->Send(command, true);
 }
 
 bool CModemHandler::OpenPort(int port)
@@ -197,11 +177,6 @@ bool CModemHandler::OpenPort(int port)
 bool CModemHandler::IsLineLost() const
 {
     return m_bInitialised && m_Port && m_Port->IsLost();
-}
-
-bool CModemHandler::WasSlotEmpty() const
-{
-    return m_bSlotEmpty;
 }
 
 int CModemHandler::GetExpiredWaits() const
@@ -263,9 +238,8 @@ bool CModemHandler::InitModem()
         return false;
     }
     const QString routine = QStringLiteral("Modem Main Initialisation");
-    m_Modem = std::make_unique<HayesModem>(
-        *m_Port, HayesModem::Description(),
-        HayesModem::Pauses{m_Timings.afterOkPause, m_Timings.afterResetPause, m_Timings.readQuiet});
+    m_Modem = std::make_unique<HayesModem>(*m_Port, HayesModem::Description(),
+                                           HayesModem::Pauses{m_Timings.afterOkPause, m_Timings.afterResetPause});
     m_Modem->WaitForOk(m_Timings.probeReplyWait);
 
     if (!Probe()) {
@@ -279,6 +253,10 @@ bool CModemHandler::InitModem()
     m_Port->Pause(m_Timings.baudSwitchPause);
     m_Port->SetBaudRate(kLineRate);
     m_Port->Pause(m_Timings.baudSwitchPause);
+    // What the modem still owed from the probe (the reset's result, the
+    // speed change's) came at the old speed: whatever it was, it is not the
+    // answer of the next command.
+    m_Modem->AnswerMayFollow();
 
     m_bInitialised = true;
     m_Modem->WaitForOk(m_Timings.replyWait);
@@ -323,7 +301,7 @@ bool CModemHandler::SetMessageMode(int mode)
 
 CModemHandler::SendAttempt CModemHandler::SendOnce(const QByteArray& command, const QByteArray& text)
 {
-    if (m_Modem->WriteNoWait(command, true) != HayesModem::Done)
+    if (m_Modem->Send(command, true) != HayesModem::Done)
         return SendAttempt::NotTaken;
     const CTimeout prompt(m_Timings.promptTimeout);
     QByteArray reply;
@@ -332,14 +310,19 @@ CModemHandler::SendAttempt CModemHandler::SendOnce(const QByteArray& command, co
         // ends when its time is up.
         if (m_Modem->GetModemInput(reply, m_Timings.promptLineRead) < 0)
             return SendAttempt::NotTaken;
-        if (prompt.IsExpired() && reply != "> ")
+        if (prompt.IsExpired() && reply != "> ") {
+            // A prompt that comes later would take the next command for text.
+            m_Modem->PromptMayBeOpen();
             return SendAttempt::NotTaken;
+        }
     }
     // From the Ctrl-Z on the modem holds the text and hands it to the
     // network: whatever it answers, the text is never written again, or the
     // recipient would get it twice.
-    if (m_Modem->WriteNoWait(text + '\x1a', false) != HayesModem::Done)
+    if (m_Modem->SendAtPrompt(text + '\x1a') != HayesModem::Done) {
+        m_Modem->AnswerMayFollow();
         return SendAttempt::Failed;
+    }
     return WaitForSendResult() ? SendAttempt::Sent : SendAttempt::Failed;
 }
 
@@ -348,21 +331,14 @@ CModemHandler::SendAttempt CModemHandler::SendOnce(const QByteArray& command, co
 // than the reply to a plain command.
 bool CModemHandler::WaitForSendResult()
 {
-    const CTimeout result(m_Timings.sendResultWait);
-    QByteArray line;
-    for (;;) {
-        if (m_Modem->GetModemInput(line, int(result.Remaining())) < 0)
-            return false;
-        const QByteArray trimmed = line.trimmed().toUpper();
-        if (trimmed == "OK") {
-            m_Port->Pause(m_Timings.afterOkPause);
-            return true;
-        }
-        if (trimmed == "ERROR" || trimmed.startsWith("+CMS ERROR"))
-            return false;
-        if (result.IsExpired())
-            return false;
-    }
+    HayesModem::Answer answer;
+    const int result = m_Modem->ReadAnswer(answer, m_Timings.sendResultWait);
+    for (const QByteArray& line : answer.Body())
+        m_Modem->KeepIndicationLine(line);
+    if (result != HayesModem::Done)
+        return false;
+    m_Port->Pause(m_Timings.afterOkPause);
+    return true;
 }
 
 bool CModemHandler::SendTextMessage(const QString& number, const QString& text)
@@ -440,139 +416,147 @@ bool CModemHandler::PollNewMessage(int* index)
     return true;
 }
 
-bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteArray& body, ReadPace pace)
+bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteArray& body)
 {
     header.clear();
     body.clear();
-    m_bSlotEmpty = false;
+    m_ReadOutcome = ReadOutcome::NotRead;
+    m_ReadHeader.clear();
     if (index <= 0 || !m_bInitialised || (mode != PDU_MODE && mode != TEXT_MODE))
         return false;
     const int before = m_MessageMode;
     const bool switched = before != mode;
-    if (switched)
-        SetMessageMode(mode);
-
-    bool found = false;
-    bool timedOut = false;
-    bool refused = false;
-    if (WriteCommand(MC_READ_MESSAGE, QByteArray::number(index), false) == HayesModem::Done) {
-        const CTimeout timeout(m_Timings.readTimeout);
-        QByteArray line;
-        bool sawOk = false;
-        for (;;) {
-            if (m_Modem->GetModemInput(line, m_Timings.readLine) < 0) {
-                timedOut = true;
-                break;
-            }
-            if (!found && line.contains("+CMGR")) {
-                header = line;
-                found = true;
-                if (!ReadMessageText(timeout, mode, pace, body))
-                    timedOut = true;
-                break;
-            }
-            // An empty slot is answered "OK" alone, or refused as an invalid
-            // index; any other refusal ends the read as failed. An "OK" that
-            // more input follows at once was a late result of an earlier
-            // command: the answer to this one is still to come.
-            const QByteArray answer = line.trimmed().toUpper();
-            if (answer == "OK") {
-                sawOk = true;
-                if (m_Modem->HasMoreInput(m_Timings.readQuiet))
-                    continue;
-                m_bSlotEmpty = true;
-                break;
-            }
-            if (answer == "+CMS ERROR: 321") {
-                m_bSlotEmpty = true;
-                break;
-            }
-            if (answer == "ERROR" || answer.startsWith("+CMS ERROR")) {
-                timedOut = true;
-                refused = true;
-                break;
-            }
-            if (timeout.IsExpired()) {
-                m_bSlotEmpty = sawOk;
-                timedOut = !sawOk;
-                break;
-            }
-        }
-    } else {
-        timedOut = true;
-        refused = true; // nothing was sent
+    // Read in the other mode, a text would be taken for a PDU or the other
+    // way round: a read whose switch failed reads nothing, and leaves the
+    // modem in text mode, in which it is read and listed.
+    if (switched && !SetMessageMode(mode)) {
+        if (mode != TEXT_MODE)
+            SetMessageMode(TEXT_MODE);
+        return false;
     }
-    if (timedOut && !refused)
-        m_Modem->AnswerMayFollow();
-
+    const bool read = ReadSlot(index, mode, header, body);
     if (switched)
         SetMessageMode(ModeToGoBackTo(before, mode));
-    if (!found || timedOut) {
+    if (!read) {
         header.clear();
         body.clear();
-        return false;
     }
-    return true;
+    return read;
 }
 
-// The text runs to the "OK" after which the modem falls quiet: a line "OK"
-// inside the text is followed by more of it. The quiet that ends an answer
-// is short after an "OK" that follows an empty line, as the modem's final
-// result does; after an "OK" right after a line of text (a line of the text,
-// or a modem that puts no empty line before its result) it is a whole line's
-// wait. Read patiently, every wait is a whole read's wait, for a modem that
-// pauses anywhere within its answer, and the text may take four of them. Lines the serial layer cut at its
-// length limit are joined back as they came, and no line of the text is
-// taken for a new-message indication. What follows the final "OK" (an
-// indication that came right after the answer) is kept as an indication.
-// A PDU is one line of hexadecimal digits, so in PDU mode the first "OK"
-// ends the answer without the wait for quiet.
-bool CModemHandler::ReadMessageText(const CTimeout& timeout, int mode, ReadPace pace, QByteArray& body)
+// A read's answer ends at its final result, which only a text can hold as a
+// line of its own: a PDU is one line of hexadecimal digits, and no text comes
+// without the header before it. A text-mode answer with a message in it, and
+// any answer that did not end in time, is therefore taken up to where the
+// modem is back in step (HayesModem::Frame), never by how long it kept quiet.
+bool CModemHandler::ReadSlot(int index, int mode, QByteArray& header, QByteArray& body)
 {
-    QList<QByteArray> lines;
-    bool continues = false;
-    AnswerEnd end;
-    const bool patient = pace == ReadPace::Patient;
-    const CTimeout patientLimit(4 * qint64(m_Timings.readTimeout));
-    const CTimeout& limit = patient ? patientLimit : timeout;
-    for (;;) {
-        if (end.ok >= 0 && mode == PDU_MODE)
-            break;
-        int wait = m_Timings.readBodyLine;
-        if (patient)
-            wait = m_Timings.readTimeout;
-        else if (end.ok >= 0 && end.afterBlank)
-            wait = m_Timings.readQuiet;
-        if (!m_Modem->HasMoreInput(wait))
-            break;
-        if (limit.IsExpired())
-            return false;
-        QByteArray line;
-        bool cut = false;
-        if (m_Modem->ReadTextLine(line, patient ? m_Timings.readTimeout : m_Timings.readBodyLine, cut) < 0)
-            return false;
-        AppendAnswerLine(lines, line, cut, continues, end);
-    }
-    const int finalOk = end.ok;
-    if (finalOk < 0)
+    const int sent = WriteCommand(MC_READ_MESSAGE, QByteArray::number(index), false);
+    if (sent != HayesModem::Done) {
+        m_ReadOutcome = sent == HayesModem::LineFailed ? ReadOutcome::Unknown : ReadOutcome::NotRead;
         return false;
-    for (int i = finalOk + 1; i < lines.size(); ++i)
-        m_Modem->KeepIndicationLine(lines[i]);
-    lines.resize(finalOk);
-    // The blank line before the final "OK" belongs to the answer.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    body = lines.join('\n');
+    }
+    HayesModem::Answer answer;
+    int result = m_Modem->ReadAnswer(answer, m_Timings.readTimeout);
+    const auto headerCame = [&answer] {
+        for (const QByteArray& line : answer.lines)
+            if (line.contains("+CMGR"))
+                return true;
+        return false;
+    };
+    if (result == HayesModem::LineFailed) {
+        TakeReadAnswer(answer, mode, header, body);
+        m_ReadOutcome = ReadOutcome::Unknown;
+        return false;
+    }
+    if (result == HayesModem::NoAnswer || (mode == TEXT_MODE && headerCame())) {
+        const HayesModem::Answer soFar = answer;
+        result = m_Modem->Frame(answer);
+        if (result != HayesModem::Done) {
+            TakeReadAnswer(soFar, mode, header, body);
+            m_ReadOutcome = ReadOutcome::Unknown;
+            return false;
+        }
+    }
+    return TakeReadAnswer(answer, mode, header, body);
+}
+
+// Sets the read's outcome from its answer: lines before the header can only
+// be blank or indications, a PDU is the one line after the header, a text
+// every line after it but the blank one before the final "OK".
+bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, int mode, QByteArray& header, QByteArray& body)
+{
+    const QList<QByteArray> lines = answer.Body();
+    qsizetype at = 0;
+    for (; at < lines.size(); ++at) {
+        if (lines[at].contains("+CMGR"))
+            break;
+        if (IsIndication(lines[at])) {
+            m_Modem->KeepIndicationLine(lines[at]);
+        } else if (!lines[at].isEmpty()) {
+            m_ReadOutcome = ReadOutcome::Unknown;
+            return false;
+        }
+    }
+    const QByteArray final = answer.Final();
+    if (at == lines.size()) {
+        // An empty slot is answered "OK" alone, or refused as an invalid index.
+        if (final == "OK" || final.trimmed().toUpper() == "+CMS ERROR: 321")
+            m_ReadOutcome = ReadOutcome::Empty;
+        else
+            m_ReadOutcome = ReadOutcome::NotRead;
+        return false;
+    }
+    m_ReadHeader = lines[at];
+    if (final != "OK") {
+        m_ReadOutcome = ReadOutcome::Unknown;
+        return false;
+    }
+    QList<QByteArray> text = lines.mid(at + 1);
+    if (!text.isEmpty() && text.last().isEmpty())
+        text.removeLast();
+    if (mode == PDU_MODE && text.size() != 1) {
+        m_ReadOutcome = ReadOutcome::Unknown;
+        return false;
+    }
+    header = m_ReadHeader;
+    body = text.join('\n');
+    m_ReadOutcome = ReadOutcome::Read;
     return true;
 }
 
-bool CModemHandler::ReadMessage(int index, CIncomingSms* message, int mode, ReadPace pace)
+QByteArray CModemHandler::HeaderStatus(const QByteArray& header)
+{
+    QByteArray fields = header.mid(header.indexOf(':') + 1).trimmed();
+    if (fields.startsWith('"'))
+        return fields.mid(1, fields.indexOf('"', 1) - 1);
+    const qsizetype comma = fields.indexOf(',');
+    return (comma < 0 ? fields : fields.left(comma)).trimmed();
+}
+
+bool CModemHandler::IsUnreadHeader(const QByteArray& header)
+{
+    const QByteArray status = HeaderStatus(header).toUpper();
+    return status == "REC UNREAD" || status == "0";
+}
+
+QByteArray CModemHandler::HeaderAfterStatus(const QByteArray& header)
+{
+    const QByteArray fields = header.mid(header.indexOf(':') + 1).trimmed();
+    qsizetype end = 0;
+    if (fields.startsWith('"'))
+        end = fields.indexOf('"', 1);
+    const qsizetype comma = fields.indexOf(',', qMax<qsizetype>(end, 0));
+    return comma < 0 ? QByteArray() : fields.mid(comma + 1);
+}
+
+bool CModemHandler::ReadMessage(int index, CIncomingSms* message, int mode)
 {
     if (!message)
         return false;
     QByteArray header;
     QByteArray body;
-    if (!ReadMessage(index, mode, header, body, pace))
+    if (!ReadMessage(index, mode, header, body))
         return false;
     message->SetPduFlag(mode == PDU_MODE);
     message->SetRaw(mode == PDU_MODE ? QByteArray() : header, body);
@@ -594,23 +578,16 @@ bool CModemHandler::GetSignalQuality(int* value)
     if (!value || !m_bInitialised)
         return false;
     QByteArray reply;
-    bool timedOut = false;
-    if (WriteCommand(MC_SIGNAL_STRENGTH, {}, false) == HayesModem::Done) {
-        const CTimeout timeout(m_Timings.signalTimeout);
-        QByteArray line;
-        while (line != "OK") {
-            if (m_Modem->GetModemInput(line, m_Timings.signalLine) < 0 || (line != "OK" && timeout.IsExpired())) {
-                timedOut = true;
-                m_Modem->AnswerMayFollow();
-                break;
-            }
-            if (line.contains("+CSQ"))
-                reply = line;
-        }
-    } else {
-        timedOut = true;
+    HayesModem::Answer answer;
+    bool answered = WriteCommand(MC_SIGNAL_STRENGTH, {}, false) == HayesModem::Done
+        && m_Modem->ReadAnswer(answer, m_Timings.signalTimeout) == HayesModem::Done;
+    for (const QByteArray& line : answer.Body()) {
+        if (line.contains("+CSQ"))
+            reply = line;
+        else
+            m_Modem->KeepIndicationLine(line);
     }
-    if (reply.isEmpty() || timedOut) {
+    if (reply.isEmpty() || !answered) {
         *value = 0;
         return false;
     }
@@ -639,9 +616,8 @@ bool CModemHandler::HasStoredMessages()
 // several lines and hold anything a sender wrote, a line like a header or
 // "OK" included. The line right after a header is always text; a later line
 // that reads like a header starts the next message, and a slot named twice
-// is taken once. As with a read, the listing ends at the "OK" after which
-// the modem falls quiet; what follows that "OK", or comes before the first
-// header, is kept when it is a new-message indication. No line of a text is.
+// is taken once. A listing with messages in it is taken up to where the
+// modem is back in step, as a read's text is (HayesModem::Frame).
 bool CModemHandler::ListStoredMessages(QList<int>& indexes)
 {
     if (!m_bInitialised)
@@ -652,29 +628,24 @@ bool CModemHandler::ListStoredMessages(QList<int>& indexes)
         return false;
     if (WriteCommand(MC_CHECK_SIM_STATUS, {}, false) != HayesModem::Done)
         return false;
-    const CTimeout timeout(m_Timings.listTimeout);
-    QList<QByteArray> lines;
-    bool continues = false;
-    AnswerEnd end;
-    for (;;) {
-        if (end.ok >= 0 && !m_Modem->HasMoreInput(end.afterBlank ? m_Timings.readQuiet : m_Timings.listLine))
-            break;
-        QByteArray line;
-        bool cut = false;
-        if (m_Modem->ReadTextLine(line, m_Timings.listLine, cut) < 0)
-            return false;
-        AppendAnswerLine(lines, line, cut, continues, end);
-        if (end.ok < 0 && timeout.IsExpired()) {
-            m_Modem->AnswerMayFollow();
-            return false;
-        }
-    }
-    const int finalOk = end.ok;
+    HayesModem::Answer answer;
+    const int result = m_Modem->ReadAnswer(answer, m_Timings.listTimeout);
+    if (result == HayesModem::LineFailed)
+        return false;
     bool listed = false;
-    bool textFollows = false;
-    for (int i = 0; i < finalOk; ++i) {
+    for (const QByteArray& line : answer.lines) {
         int slot = 0;
-        if (!textFollows && ListingSlot(lines[i], slot)) {
+        listed = listed || ListingSlot(line, slot);
+    }
+    if ((result == HayesModem::NoAnswer || listed) && m_Modem->Frame(answer) != HayesModem::Done)
+        return false;
+    if (answer.Final() != "OK")
+        return false;
+    listed = false;
+    bool textFollows = false;
+    for (const QByteArray& line : answer.Body()) {
+        int slot = 0;
+        if (!textFollows && ListingSlot(line, slot)) {
             listed = true;
             textFollows = true;
             if (!indexes.contains(slot))
@@ -683,10 +654,8 @@ bool CModemHandler::ListStoredMessages(QList<int>& indexes)
         }
         textFollows = false;
         if (!listed)
-            m_Modem->KeepIndicationLine(lines[i]);
+            m_Modem->KeepIndicationLine(line);
     }
-    for (int i = finalOk + 1; i < lines.size(); ++i)
-        m_Modem->KeepIndicationLine(lines[i]);
     return listed;
 }
 

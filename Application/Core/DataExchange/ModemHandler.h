@@ -7,6 +7,7 @@
 // operation returns true or false and keeps the reason as a string-table id.
 
 #include "Core/DataExchange/ModemTimings.h"
+#include "Core/Platform/HayesModem.h"
 #include "Core/Platform/SerialLine.h"
 #include "Core/Reports/ExchangeServices.h"
 #include "Core/Shell/StringIds.h"
@@ -19,8 +20,6 @@
 #include <memory>
 
 class CIncomingSms;
-class CTimeout;
-class HayesModem;
 
 class CModemHandler
 {
@@ -80,20 +79,34 @@ public:
     bool SetMessageMode(int mode);
     bool SendTextMessage(const QString& number, const QString& text);
     bool PollNewMessage(int* index);
-    // How a read finds the end of a text: Usual ends at the modem's final
-    // "OK" once the modem falls quiet; Patient waits a whole read's wait
-    // for more after every line, for a modem that pauses within its answer.
-    enum class ReadPace { Usual, Patient };
+    // What the last read showed of its slot.
+    enum class ReadOutcome {
+        Read,    // the message, whole
+        Empty,   // the modem answered that the slot holds no message
+        NotRead, // not sent, refused, or not taken by the modem: the slot was not read
+        Unknown, // the modem may have read the slot (and marked its message read)
+                 // without its answer reaching the handler whole
+    };
     // Reads stored message index in the given mode (1 text, 0 PDU) into the
     // received-SMS object: text mode gives it the header and the body, PDU
     // mode the body, with its PDU flag set.
-    bool ReadMessage(int index, CIncomingSms* message, int mode, ReadPace pace = ReadPace::Usual);
+    bool ReadMessage(int index, CIncomingSms* message, int mode);
     // Reads stored message index in the given mode (1 text, 0 PDU): the
-    // header line and the whole body (lines joined by line feeds).
-    bool ReadMessage(int index, int mode, QByteArray& header, QByteArray& body, ReadPace pace = ReadPace::Usual);
-    // Whether the last read failed because the modem answered that the slot
-    // holds no message (it was emptied, or never held one).
-    bool WasSlotEmpty() const;
+    // header line and the whole body (lines joined by line feeds). A read
+    // whose switch to the mode failed fails without reading.
+    bool ReadMessage(int index, int mode, QByteArray& header, QByteArray& body);
+    ReadOutcome GetReadOutcome() const { return m_ReadOutcome; }
+    bool WasSlotEmpty() const { return m_ReadOutcome == ReadOutcome::Empty; }
+    // The header line of the last read whenever it came, also when the rest
+    // of the answer did not.
+    const QByteArray& GetReadHeader() const { return m_ReadHeader; }
+    // A read header's status field, and whether it tells a message that was
+    // not read before ("REC UNREAD" in text mode, 0 in PDU mode).
+    static QByteArray HeaderStatus(const QByteArray& header);
+    static bool IsUnreadHeader(const QByteArray& header);
+    // What a text-mode header says after its status: the sender, the name the
+    // modem may show for it, the time stamp, as the modem wrote them.
+    static QByteArray HeaderAfterStatus(const QByteArray& header);
     bool DeleteMessage(int index);
     bool GetSignalQuality(int* value);
     bool HasStoredMessages();
@@ -125,7 +138,8 @@ private:
     enum class SendAttempt { NotTaken, Sent, Failed };
     SendAttempt SendOnce(const QByteArray& command, const QByteArray& text);
     bool WaitForSendResult();
-    bool ReadMessageText(const CTimeout& timeout, int mode, ReadPace pace, QByteArray& body);
+    bool ReadSlot(int index, int mode, QByteArray& header, QByteArray& body);
+    bool TakeReadAnswer(const HayesModem::Answer& answer, int mode, QByteArray& header, QByteArray& body);
     void LogApp(const QString& routine, const QString& event, const QString& detail) const;
 
     ModemTimings m_Timings;
@@ -143,5 +157,6 @@ private:
     int m_ModemType = 4;
     int m_MessageMode = MODE_UNSET;
     int m_LastError = IDS_MODEM_NO_ERROR;
-    bool m_bSlotEmpty = false;
+    ReadOutcome m_ReadOutcome = ReadOutcome::NotRead;
+    QByteArray m_ReadHeader;
 };

@@ -22,21 +22,11 @@ struct ModemTimings
     // The final result of a send once the modem took the text: the network
     // may take far longer than for a plain command.
     int sendResultWait = 60000;
-    // Reading a stored message: overall, one line, the body line.
+    // The answer of a read of a stored message, of the signal quality and
+    // of the listing of the stored messages, each up to its final result.
     int readTimeout = 2000;
-    int readLine = 500;
-    int readBodyLine = 1000;
-    // The quiet after an "OK" that shows it ended the message, and was not
-    // a line of its text. The modem sends an answer in one stream (at 19200
-    // baud a character takes half a millisecond, a USB adapter holds bytes
-    // back for at most 16 ms), so a longer wait only slows every text read.
-    int readQuiet = 50;
-    // Signal quality: overall and one line.
     int signalTimeout = 2000;
-    int signalLine = 500;
-    // Listing the stored messages: overall and one line.
     int listTimeout = 30000;
-    int listLine = 500;
     // One look for a new-message indication.
     int pollLine = 100;
 

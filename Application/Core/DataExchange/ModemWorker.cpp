@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <map>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -23,30 +24,18 @@ namespace {
 
 const QString kNotInitialised = QStringLiteral("Modem is not initialised");
 
-// What tells one message on the SIM from another: the sender and time stamp
-// of its header, and its text. A slot that shows the same still holds the
-// message read from it before.
-struct SimMessage
-{
-    QString sender;
-    SmsTimeStamp stamp;
-    QString body;
-
-    static SimMessage Of(const CIncomingSms& sms) { return {sms.GetSender(), sms.GetTimeStamp(), sms.GetBody()}; }
-    // A read that the modem cut short still shows the start of the text.
-    bool IsSameAs(const SimMessage& other) const
-    {
-        return sender == other.sender && stamp == other.stamp
-            && (body.startsWith(other.body) || other.body.startsWith(body));
-    }
-};
-
 // A stored report's slot, to be emptied.
 struct PendingDelete
 {
-    SimMessage message;
+    QByteArray identity; // of the message stored from the slot (SimSlotRead::identity)
     bool unsure = false; // a delete was tried and its outcome is not known
     bool logged = false; // its failure was logged
+    // Since the last delete was tried: whether a reading of the slot showed
+    // its header, and whether the modem had the message as unread then; and
+    // whether no reading before that may have marked a message read unseen.
+    bool seen = false;
+    bool seenUnread = false;
+    bool statusKnown = true;
 };
 
 class Worker
@@ -157,11 +146,19 @@ private:
         for (auto slot = m_ToDelete.begin(); slot != m_ToDelete.end();) {
             if (Closing() && !m_bExiting)
                 return;
-            m_bDeleting = true;
-            const bool settled = DeleteOne(slot->first, slot->second);
-            m_bDeleting = false;
+            const bool settled = Deleting([&] { return DeleteOne(slot->first, slot->second); });
             slot = settled ? m_ToDelete.erase(slot) : std::next(slot);
         }
+    }
+
+    // Runs a delete (with the reading before it), which the close lets finish.
+    template <typename Step>
+    bool Deleting(Step step)
+    {
+        m_bDeleting = true;
+        const bool settled = step();
+        m_bDeleting = false;
+        return settled;
     }
 
     void TakeAnswers()
@@ -180,31 +177,46 @@ private:
     // A delete whose outcome is not known (no answer, a refusal, a lost line)
     // is never repeated blindly: the modem may have emptied the slot and put
     // a new message there (it fills the lowest free slot). The slot is read
-    // first, and deleted again only while it still holds the stored message.
-    bool DeleteOne(int slot, PendingDelete& pending)
+    // first. A message's status tells which: the one stored was read before,
+    // and the modem keeps it as read; a new one is unread until its first
+    // reading. So the first reading after the delete decides, unless a
+    // reading before it may have marked a new message read without the
+    // worker seeing its header; then the message is handed over again, as
+    // one stored twice costs a row and one deleted unread is lost.
+    // noticed: the slot's new-message notice came (for the raw-message file).
+    bool DeleteOne(int slot, PendingDelete& pending, bool noticed = false)
     {
         if (pending.unsure) {
             std::unique_ptr<CIncomingSms> sms;
-            if (!ReadSIMMessage(slot, &m_Handler, sms)) {
-                if (!m_Handler.WasSlotEmpty())
-                    return false; // not known yet: read again at the next pass
-                m_Emptied[slot] = pending.message;
+            SimSlotRead read;
+            const bool whole = ReadSIMMessage(slot, &m_Handler, sms, &read);
+            if (read.outcome == CModemHandler::ReadOutcome::Empty) {
+                m_Emptied.insert(slot); // the delete was carried out
                 return true;
             }
-            const SimMessage read = SimMessage::Of(*sms);
-            if (!pending.message.IsSameAs(read)) {
-                if (IsKnownElsewhere(slot, read))
-                    return false; // another slot's answer, come late: read again later
-                // The earlier delete was carried out, and a new message came.
-                HandOver(slot, std::move(sms), false);
+            if (!pending.seen && read.seen) {
+                pending.seen = true;
+                pending.seenUnread = read.unread;
+            } else if (!pending.seen && read.outcome == CModemHandler::ReadOutcome::Unknown) {
+                pending.statusKnown = false;
+            }
+            if (!whole)
+                return false; // looked at again at the next pass
+            const bool stored =
+                pending.seen && !pending.seenUnread && pending.statusKnown && read.identity == pending.identity;
+            if (!stored) {
+                HandOver(slot, std::move(sms), read, noticed);
                 return true;
             }
             // Logged once per message, and only once it is known to be there.
             if (!std::exchange(pending.logged, true))
                 LogDeleteFailed();
         }
+        pending.seen = false;
+        pending.seenUnread = false;
+        pending.statusKnown = true;
         if (m_Handler.DeleteMessage(slot)) {
-            m_Emptied[slot] = pending.message;
+            m_Emptied.insert(slot);
             return true;
         }
         pending.unsure = true;
@@ -293,58 +305,16 @@ private:
     // deleted, is not read again by the sweep.
     bool IsPending(int index) const { return m_InFlight.count(index) != 0 || m_ToDelete.count(index) != 0; }
 
-    // A message read from a slot that this worker emptied before, and that
-    // shows the message stored from it, is still that message (the delete
-    // seemed done but was not): it is deleted, not handed over again.
-    bool IsStoredAlready(int index, const SimMessage& message)
-    {
-        const auto emptied = m_Emptied.find(index);
-        if (emptied == m_Emptied.end())
-            return false;
-        if (emptied->second.IsSameAs(message)) {
-            m_ToDelete[index] = PendingDelete{message};
-            return true;
-        }
-        m_Emptied.erase(emptied);
-        return false;
-    }
-
-    // A message this worker knows in another slot (handed over, stored, or
-    // emptied from there): what a read gave is the answer of a read of that
-    // slot that came late, for a modem's answer names no slot. It is never
-    // handed over under this one.
-    bool IsKnownElsewhere(int index, const SimMessage& message) const
-    {
-        for (const auto& [slot, known] : m_InFlight)
-            if (slot != index && known.IsSameAs(message))
-                return true;
-        for (const auto& [slot, pending] : m_ToDelete)
-            if (slot != index && pending.message.IsSameAs(message))
-                return true;
-        for (const auto& [slot, known] : m_Emptied)
-            if (slot != index && known.IsSameAs(message))
-                return true;
-        return false;
-    }
-
     void Sweep()
     {
         QList<int> indexes;
         if (!ListStoredSIMMessages(&m_Handler, indexes))
             return;
         indexes.removeIf([this](int index) { return IsPending(index); });
-        std::map<int, SimMessage> read;
-        const auto take = [this, &read](int index, const CIncomingSms& sms) {
-            const SimMessage message = SimMessage::Of(sms);
-            if (IsStoredAlready(index, message) || IsKnownElsewhere(index, message))
-                return false;
-            read[index] = message;
-            return true;
-        };
-        QList<int> handedOver;
-        ProcessMissedMessages(&m_Handler, &m_Exchange, indexes, handedOver, take);
-        for (int index : handedOver)
-            m_InFlight[index] = read[index];
+        ProcessMissedMessages(&m_Handler, &m_Exchange, indexes, [this](int index, const SimSlotRead& read) {
+            m_InFlight[index] = read.identity;
+            m_Emptied.erase(index);
+        });
     }
 
     // False when the thread must end at once.
@@ -442,46 +412,37 @@ private:
     // False when the thread must end at once.
     bool HandleNotified(int index)
     {
-        // A notice that the sweep overtook: the message is already handed
-        // over, or stored and its delete still to do. Only a slot whose
-        // delete has an unknown outcome can have been filled again.
+        // A slot handed over and not yet deleted still holds that message, so
+        // no new one can be there: the notice is one the sweep overtook. Only
+        // a slot whose delete has an unknown outcome can have been filled
+        // again, which its reading tells.
+        if (m_InFlight.count(index) != 0)
+            return true;
         const auto pending = m_ToDelete.find(index);
-        if (m_InFlight.count(index) != 0 || (pending != m_ToDelete.end() && !pending->second.unsure))
-            return true;
-        std::unique_ptr<CIncomingSms> sms;
-        if (!ReadSIMMessage(index, &m_Handler, sms)) {
-            if (m_Handler.WasSlotEmpty() && pending != m_ToDelete.end()) {
-                m_Emptied[index] = pending->second.message;
-                m_ToDelete.erase(pending);
-                return true;
-            }
-            // A notice that the sweep overtook: its message was handled and
-            // its slot emptied before the notice was looked at.
-            if (m_Handler.WasSlotEmpty() && m_Emptied.count(index) != 0)
-                return true;
-            // It stays on the SIM, where a later sweep finds it.
-            LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"), StringTable::Text(IDS_SIM_READ_FAILED),
-                     StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
-            return true;
-        }
-        const SimMessage message = SimMessage::Of(*sms);
         if (pending != m_ToDelete.end()) {
-            if (pending->second.message.IsSameAs(message))
-                return true; // still there: its delete is looked at again
-            // The slot was filled again: the earlier delete was carried out.
-            m_ToDelete.erase(pending);
-        } else if (IsStoredAlready(index, message)) {
+            if (pending->second.unsure && Deleting([&] { return DeleteOne(index, pending->second, true); }))
+                m_ToDelete.erase(pending);
             return true;
         }
-        if (IsKnownElsewhere(index, message))
-            return true; // left for the sweep to read again
-        return HandOver(index, std::move(sms), true);
+        std::unique_ptr<CIncomingSms> sms;
+        SimSlotRead read;
+        if (!ReadSIMMessage(index, &m_Handler, sms, &read)) {
+            // A slot this worker emptied: a notice the sweep overtook, whose
+            // message was handled and its slot emptied before the notice was
+            // looked at. Anything else stays on the SIM, where a later sweep
+            // finds it.
+            if (read.outcome != CModemHandler::ReadOutcome::Empty || m_Emptied.count(index) == 0)
+                LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"),
+                         StringTable::Text(IDS_SIM_READ_FAILED), StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
+            return true;
+        }
+        return HandOver(index, std::move(sms), read, true);
     }
 
     // Parses a message read from the SIM and hands its report over; noticed:
     // it came with a new-message notice (and goes to the raw-message file).
     // False when the thread must end at once.
-    bool HandOver(int index, std::unique_ptr<CIncomingSms> sms, bool noticed)
+    bool HandOver(int index, std::unique_ptr<CIncomingSms> sms, const SimSlotRead& read, bool noticed)
     {
         const QString module = QStringLiteral("IT");
         const QString routine = QStringLiteral("IncomingThreadProc");
@@ -502,7 +463,7 @@ private:
         // report; a report that could not be handed over is read again by
         // the sweep.
         if (DispatchMessage(std::move(report), &m_Exchange))
-            m_InFlight[index] = SimMessage::Of(*sms);
+            m_InFlight[index] = read.identity;
         else
             LogError(module, routine, StringTable::Text(IDS_SMS_HAND_ON_FAILED),
                      StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
@@ -524,12 +485,11 @@ private:
     bool m_bQuit = false;
     QString m_SignalStatus;
     // SIM slots handed over and not yet answered, with what they hold.
-    std::map<int, SimMessage> m_InFlight;
+    std::map<int, QByteArray> m_InFlight;
     // Slots whose report was stored and whose delete is still to do.
     std::map<int, PendingDelete> m_ToDelete;
-    // Slots this worker emptied, with what they held, until a new message
-    // is read from them.
-    std::map<int, SimMessage> m_Emptied;
+    // Slots this worker emptied, until a message is read from them again.
+    std::set<int> m_Emptied;
     bool m_bRecovering = false;
     int m_ReopenWait = 0;
     CTimeout m_Reopen;

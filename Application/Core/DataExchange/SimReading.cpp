@@ -82,52 +82,6 @@ bool IsTextForm(const QString& body)
     return keyword && !binary;
 }
 
-// The characters of a text in the GSM 7-bit default alphabet that a PDU
-// carries, line breaks left out (the text-mode read gives those its own way)
-// and an escaped character counted once; -1 when the PDU carries no such text.
-int TextCharactersOfPdu(const CIncomingSms& pdu)
-{
-    const quint8 coding = pdu.GetDataCodingScheme();
-    // The general data coding group with the default alphabet, and user data
-    // without a header of its own.
-    if ((coding & 0xC0) != 0 || (coding & 0x0C) != 0 || (pdu.GetFirstOctet() & 0x40) != 0)
-        return -1;
-    const int septets = pdu.GetUserDataLength();
-    const int octets = (septets * 7 + 7) / 8;
-    // The user data ends the PDU.
-    const QByteArray hex = pdu.GetBody().trimmed().toLatin1();
-    if (hex.size() < octets * 2)
-        return -1;
-    const QByteArray data = QByteArray::fromHex(hex.right(octets * 2));
-    if (data.size() != octets)
-        return -1;
-    int characters = 0;
-    bool escaped = false;
-    for (int i = 0; i < septets; ++i) {
-        const int bit = i * 7;
-        const int octet = bit / 8;
-        const int shift = bit % 8;
-        int septet = quint8(data[octet]) >> shift;
-        if (shift > 1 && octet + 1 < data.size())
-            septet |= quint8(data[octet + 1]) << (8 - shift);
-        septet &= 0x7f;
-        if (escaped) {
-            escaped = false;
-            ++characters;
-        } else if (septet == 0x1b) {
-            escaped = true;
-        } else if (septet != '\n' && septet != '\r') {
-            ++characters;
-        }
-    }
-    return characters;
-}
-
-int TextCharacters(const QString& text)
-{
-    return int(text.size() - text.count(QLatin1Char('\n')) - text.count(QLatin1Char('\r')));
-}
-
 } // namespace
 
 QString SmsLogPath(const ExchangeServices& services)
@@ -172,8 +126,11 @@ bool CreateSmsMessage(int modemType, std::unique_ptr<CIncomingSms>& sms)
     return sms != nullptr;
 }
 
-bool ReadSIMMessage(int index, CModemHandler* handler, std::unique_ptr<CIncomingSms>& sms)
+bool ReadSIMMessage(int index, CModemHandler* handler, std::unique_ptr<CIncomingSms>& sms, SimSlotRead* slot)
 {
+    SimSlotRead ignored;
+    SimSlotRead& read = slot ? *slot : ignored;
+    read = SimSlotRead();
     if (index < 1 || !handler)
         return false;
     std::unique_ptr<CIncomingSms> textForm;
@@ -187,6 +144,9 @@ bool ReadSIMMessage(int index, CModemHandler* handler, std::unique_ptr<CIncoming
     pduForm->SetServices(&handler->Services());
 
     const bool textRead = handler->ReadMessage(index, textForm.get(), CModemHandler::TEXT_MODE);
+    read.outcome = handler->GetReadOutcome();
+    read.seen = !handler->GetReadHeader().isEmpty();
+    read.unread = CModemHandler::IsUnreadHeader(handler->GetReadHeader());
     // Decoded for the sender of the diagnostic line; the chosen form is
     // decoded again below.
     if (textRead)
@@ -196,33 +156,23 @@ bool ReadSIMMessage(int index, CModemHandler* handler, std::unique_ptr<CIncoming
         sms.reset();
         return false;
     }
+    QByteArray identity =
+        CModemHandler::HeaderAfterStatus(handler->GetReadHeader()) + '\n' + textForm->GetBody().toLatin1();
     if (IsTextForm(textForm->GetBody())) {
         *sms = *textForm;
     } else {
         if (!handler->ReadMessage(index, pduForm.get(), CModemHandler::PDU_MODE)) {
+            read.outcome = handler->GetReadOutcome();
             sms.reset();
             return false;
         }
-        if (pduForm->GetBody().contains(QLatin1String(kPackedPduMarker), Qt::CaseInsensitive)) {
+        identity += '\n' + pduForm->GetBody().toLatin1();
+        if (pduForm->GetBody().contains(QLatin1String(kPackedPduMarker), Qt::CaseInsensitive))
             *sms = *pduForm;
-        } else {
-            // A modem that paused right after a line "OK" of the text had
-            // its answer taken as ended there: the PDU tells how long the
-            // text is, and a text that came short is read again, waiting out
-            // every pause.
-            pduForm->Parse();
-            if (TextCharacters(textForm->GetBody()) < TextCharactersOfPdu(*pduForm)) {
-                if (!handler->ReadMessage(index, textForm.get(), CModemHandler::TEXT_MODE,
-                                          CModemHandler::ReadPace::Patient)) {
-                    sms.reset();
-                    return false;
-                }
-                textForm->Parse();
-                WriteSmsLog(*textForm);
-            }
+        else
             *sms = *textForm;
-        }
     }
+    read.identity = identity;
     sms->SetSIMIndex(index);
     sms->Parse();
     return true;
@@ -270,7 +220,7 @@ bool ListStoredSIMMessages(CModemHandler* handler, QList<int>& indexes)
 }
 
 bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QList<int>& indexes,
-                           QList<int>& handedOver, const MessageFilter& take)
+                           const HandedOver& handedOver)
 {
     const QString routine = QStringLiteral("ProcessMissedMessages");
     const QString module = QStringLiteral("TC");
@@ -281,15 +231,14 @@ bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QLi
         if (services.IsClosing())
             return false;
         std::unique_ptr<CIncomingSms> sms;
-        if (!ReadSIMMessage(index, handler, sms)) {
+        SimSlotRead read;
+        if (!ReadSIMMessage(index, handler, sms, &read)) {
             if (services.IsClosing())
                 return false;
             services.WriteErrorLog(module, routine, StringTable::Text(IDS_SIM_READ_FAILED),
                                    StringTable::Text(IDS_CRITICAL_INTERNAL_ERROR));
             continue;
         }
-        if (take && !take(index, *sms))
-            continue;
         std::unique_ptr<CSmsMessage> report;
         if (!ParseMessage(sms.get(), report)) {
             // A message is left on the SIM when the program closes, for the
@@ -302,7 +251,8 @@ bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QLi
                 continue;
         }
         if (DispatchMessage(std::move(report), exchange)) {
-            handedOver.append(index);
+            if (handedOver)
+                handedOver(index, read);
         } else {
             if (services.IsClosing())
                 return false;

@@ -9,6 +9,9 @@
 // Pointer arguments own heap objects: what one holds when passed in is freed
 // and replaced; afterwards the caller owns what it holds.
 
+#include "Core/DataExchange/ModemHandler.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -18,13 +21,30 @@
 class CIncomingSms;
 class CModemExchange;
 struct ExchangeServices;
-class CModemHandler;
 class CSmsMessage;
 
 // A new received-SMS object for modem types 0 and 2; none for the others.
 bool CreateSmsMessage(int modemType, std::unique_ptr<CIncomingSms>& sms);
+// What a reading of a SIM slot showed beyond the message: whether the slot
+// was certainly empty, whether the reading may have marked its message read
+// without showing it, and the status and identity of what it held.
+struct SimSlotRead
+{
+    // Of the reading as a whole: Read when it succeeded, else that of the
+    // read that failed.
+    CModemHandler::ReadOutcome outcome = CModemHandler::ReadOutcome::NotRead;
+    // The text-mode header came, so the message's status before this
+    // reading is known: whether the modem had it as not read yet.
+    bool seen = false;
+    bool unread = false;
+    // What tells this message from any other, exactly as the modem gave it:
+    // the text-mode header after its status, the whole text, and the PDU
+    // when it was read in PDU mode too. Set when the reading succeeded.
+    QByteArray identity;
+};
+
 // Reads SIM message index and decodes it; false leaves the message on the SIM.
-bool ReadSIMMessage(int index, CModemHandler* handler, std::unique_ptr<CIncomingSms>& sms);
+bool ReadSIMMessage(int index, CModemHandler* handler, std::unique_ptr<CIncomingSms>& sms, SimSlotRead* slot = nullptr);
 // Makes the report of the message's type and lets it parse the message; the
 // report keeps the message's SIM slot.
 bool ParseMessage(const CIncomingSms* sms, std::unique_ptr<CSmsMessage>& report);
@@ -35,14 +55,13 @@ bool MakeUnrecognisedReport(const CIncomingSms* sms, std::unique_ptr<CSmsMessage
 bool DispatchMessage(std::unique_ptr<CSmsMessage> report, CModemExchange* exchange);
 // The SIM slots of every stored message; false when there is none.
 bool ListStoredSIMMessages(CModemHandler* handler, QList<int>& indexes);
-// Whether a message read from a slot is to be handed over.
-using MessageFilter = std::function<bool(int index, const CIncomingSms& sms)>;
-// Reads, parses and hands over each listed message that take (when given)
-// lets through, adding the slot of each one handed over to handedOver; false
-// when the program started closing. The slots stay full until the main
-// thread has stored the reports.
+// Told of each message handed over, right after it was.
+using HandedOver = std::function<void(int index, const SimSlotRead& read)>;
+// Reads, parses and hands over each listed message, telling handedOver of
+// each one; false when the program started closing. The slots stay full
+// until the main thread has stored the reports.
 bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QList<int>& indexes,
-                           QList<int>& handedOver, const MessageFilter& take = {});
+                           const HandedOver& handedOver = {});
 
 // The diagnostic files, in the installation folder: every read in text mode
 // goes to SMSLog.txt, every message handled after a notice to RawMessages.txt.

@@ -5,13 +5,17 @@
 
 namespace {
 constexpr char kEscape = '\x1b';
+// Marks differ from each other in their count of blanks, which the modem
+// ignores in a command line and echoes as they came.
+constexpr int kMarkKinds = 24;
+// Bringing the modem back in step waits a whole reply wait after each line
+// that came, for a modem that pauses within a long answer, and this many
+// reply waits at most.
+constexpr int kStepWaits = 4;
 
-// A final result that refuses the command. Waiting on for an "OK" after it
-// would take a stray one, or the next command's, for this command's success.
-bool IsRefusal(const QByteArray& line)
+bool IsIndication(const QByteArray& line)
 {
-    const QByteArray result = line.trimmed().toUpper();
-    return result == "ERROR" || result.startsWith("+CMS ERROR") || result.startsWith("+CME ERROR");
+    return line.trimmed().toUpper().startsWith("+CMTI");
 }
 } // namespace
 
@@ -32,9 +36,20 @@ int HayesModem::ReplyWait() const
     return m_ReplyWait;
 }
 
+bool HayesModem::IsRefusal(const QByteArray& line)
+{
+    const QByteArray result = line.trimmed().toUpper();
+    return result == "ERROR" || result.startsWith("+CMS ERROR") || result.startsWith("+CME ERROR");
+}
+
+bool HayesModem::IsFinalResult(const QByteArray& line)
+{
+    return line == "OK" || IsRefusal(line);
+}
+
 void HayesModem::KeepIndication(const QByteArray& line)
 {
-    if (line.trimmed().toUpper().startsWith("+CMTI"))
+    if (IsIndication(line))
         m_Indications.append(line);
 }
 
@@ -54,63 +69,162 @@ bool HayesModem::TakeIndication(QByteArray& line)
     return true;
 }
 
-int HayesModem::WriteNoWait(const QByteArray& text, bool addPrefix)
+int HayesModem::Send(const QByteArray& text, bool addPrefix)
 {
-    if (m_bAnswerOutstanding) {
-        const int caughtUp = CatchUp();
-        if (caughtUp != Done)
-            return caughtUp;
+    if (m_bOutOfStep) {
+        QList<QByteArray> before;
+        const int inStep = BringBackInStep(&before);
+        for (const QByteArray& line : before)
+            KeepIndication(line);
+        if (inStep != Done)
+            return inStep;
     }
     DropInput();
     const QByteArray command = (addPrefix ? m_Description.prefix : QByteArray()) + text + m_Description.terminator;
     return m_Line.Write(command) ? Done : LineFailed;
 }
 
-// A modem answers its commands in order: once it answered a bare "AT", the
-// answer of an earlier command can no longer come. That "OK" is the one the
-// modem falls quiet after; an "OK" that more follows at once ended the late
-// answer (or was a line of a text in it).
-int HayesModem::CatchUp()
+int HayesModem::SendAtPrompt(const QByteArray& text)
 {
     DropInput();
-    if (!m_Line.Write(m_Description.prefix + m_Description.terminator))
-        return LineFailed;
-    const CTimeout timeout(m_ReplyWait);
-    QByteArray reply;
-    for (;;) {
-        if (m_Line.ReadLine(reply, int(timeout.Remaining())) < 0)
-            return LineFailed;
-        if (reply == "OK" && !m_Line.WaitForInput(m_Pauses.quiet)) {
-            m_bAnswerOutstanding = false;
-            return Done;
-        }
-        KeepIndication(reply);
-        if (timeout.IsExpired())
-            return NoAnswer;
-    }
+    return m_Line.Write(text + m_Description.terminator) ? Done : LineFailed;
 }
 
-int HayesModem::Write(const QByteArray& text, bool addPrefix)
+int HayesModem::ReadWholeLine(QByteArray& line, int timeoutMs, bool& wasCut)
 {
-    const int sent = WriteNoWait(text, addPrefix);
-    if (sent != Done)
-        return sent;
-    const CTimeout timeout(m_ReplyWait);
-    QByteArray reply;
+    const int result = m_Line.ReadWholeLine(line, timeoutMs);
+    wasCut = result >= 0 && m_Line.WasLineCut();
+    return result;
+}
+
+// The echo switch goes out first and is answered (or some late answer is)
+// before the mark follows, as a modem expects a pause between command lines.
+// The mark's echo is the first thing the modem sends that no earlier command
+// can have caused; its own final result follows, and the echo is off again.
+int HayesModem::BringBackInStep(QList<QByteArray>* before)
+{
+    if (m_bPromptMayBeOpen && !m_Line.Write(QByteArray(1, kEscape)))
+        return LineFailed;
+    const QByteArray mark = m_Description.prefix + QByteArray(1 + m_Marks++ % kMarkKinds, ' ') + "E0";
+    if (!m_Line.Write(m_Description.prefix + "E1" + m_Description.terminator))
+        return LineFailed;
+    const CTimeout limit(qint64(kStepWaits) * m_ReplyWait);
+    QByteArray line;
+    bool cut = false;
     for (;;) {
-        const int result = m_Line.ReadLine(reply, int(timeout.Remaining()));
+        const int result = ReadWholeLine(line, m_ReplyWait, cut);
+        if (result == SerialLine::NoLine)
+            return NoAnswer;
         if (result < 0)
             return LineFailed;
-        if (reply == "OK")
+        if (before)
+            before->append(line);
+        if (!cut && IsFinalResult(line))
             break;
-        if (IsRefusal(reply))
-            return Refused;
-        KeepIndication(reply);
+        if (limit.IsExpired())
+            return NoAnswer;
+    }
+    if (!m_Line.Write(mark + m_Description.terminator))
+        return LineFailed;
+    for (bool marked = false;;) {
+        const int result = ReadWholeLine(line, m_ReplyWait, cut);
+        if (result == SerialLine::NoLine)
+            return NoAnswer;
+        if (result < 0)
+            return LineFailed;
+        if (!marked) {
+            marked = line == mark;
+            if (!marked && before)
+                before->append(line);
+        } else if (!cut && IsFinalResult(line)) {
+            break;
+        } else {
+            KeepIndication(line);
+        }
+        if (limit.IsExpired())
+            return NoAnswer;
+    }
+    m_bOutOfStep = false;
+    m_bPromptMayBeOpen = false;
+    return Done;
+}
+
+int HayesModem::ReadAnswer(Answer& answer, int timeoutMs)
+{
+    const CTimeout timeout(timeoutMs);
+    bool continues = false;
+    for (;;) {
+        QByteArray line;
+        bool cut = false;
+        const int result = ReadWholeLine(line, int(timeout.Remaining()), cut);
+        if (result < 0 && result != SerialLine::NoLine)
+            return LineFailed;
+        if (result >= 0) {
+            if (continues) {
+                answer.lines.last() += line;
+            } else {
+                answer.lines.append(line);
+                if (!cut && IsFinalResult(line)) {
+                    answer.final = int(answer.lines.size()) - 1;
+                    if (!IsRefusal(line))
+                        return Done;
+                    // A refusal may be followed by a stray result.
+                    AnswerMayFollow();
+                    return Refused;
+                }
+            }
+            continues = cut;
+        }
         if (timeout.IsExpired()) {
             AnswerMayFollow();
             return NoAnswer;
         }
     }
+}
+
+int HayesModem::Frame(Answer& answer)
+{
+    QList<QByteArray> before;
+    const int inStep = BringBackInStep(&before);
+    if (inStep != Done) {
+        for (const QByteArray& line : before)
+            KeepIndication(line);
+        return inStep;
+    }
+    QList<QByteArray> lines = answer.lines;
+    lines += before;
+    // The last final result is the echo switch's; the one before it ends
+    // the answer. Between them the modem sends nothing but indications.
+    qsizetype echoSwitch = lines.size() - 1;
+    while (echoSwitch >= 0 && !IsFinalResult(lines[echoSwitch]))
+        --echoSwitch;
+    if (echoSwitch < 0)
+        return NoAnswer;
+    qsizetype end = echoSwitch - 1;
+    while (end >= 0 && !IsFinalResult(lines[end])) {
+        if (!lines[end].isEmpty() && !IsIndication(lines[end]))
+            return NoAnswer;
+        --end;
+    }
+    for (qsizetype i = end + 1; i < lines.size(); ++i)
+        KeepIndication(lines[i]);
+    lines.resize(end >= 0 ? end + 1 : 0);
+    answer.lines = lines;
+    answer.final = int(end);
+    return Done;
+}
+
+int HayesModem::Write(const QByteArray& text, bool addPrefix)
+{
+    const int sent = Send(text, addPrefix);
+    if (sent != Done)
+        return sent;
+    Answer answer;
+    const int result = ReadAnswer(answer, m_ReplyWait);
+    for (const QByteArray& line : answer.Body())
+        KeepIndication(line);
+    if (result != Done)
+        return result;
     return m_Line.Pause(m_Pauses.afterOk) ? Done : LineFailed;
 }
 
@@ -122,21 +236,14 @@ int HayesModem::GetModemInput(QByteArray& line, int timeoutMs)
     return result;
 }
 
-int HayesModem::ReadTextLine(QByteArray& line, int timeoutMs, bool& wasCut)
-{
-    const int result = m_Line.ReadLine(line, timeoutMs);
-    wasCut = m_Line.WasLineCut();
-    return result;
-}
-
-bool HayesModem::HasMoreInput(int timeoutMs)
-{
-    return m_Line.WaitForInput(timeoutMs);
-}
-
 int HayesModem::ReadIndicationLine(QByteArray& line, int timeoutMs)
 {
-    return m_Line.ReadLine(line, timeoutMs);
+    const int result = m_Line.ReadWholeLine(line, timeoutMs);
+    if (result == SerialLine::NoLine) {
+        line.clear();
+        return 0;
+    }
+    return result;
 }
 
 int HayesModem::Install()
@@ -155,9 +262,10 @@ int HayesModem::Reset()
     // program ended in the middle of a send) takes whatever comes as that
     // text, the reset included. Esc ends the prompt without sending; a modem
     // in command state ignores it, as it ignores anything before "AT".
-    m_bAnswerOutstanding = false;
+    m_bOutOfStep = false;
+    m_bPromptMayBeOpen = false;
     DropInput();
     if (!m_Line.Write(QByteArray(1, kEscape)))
         return LineFailed;
-    return WriteNoWait(m_Description.reset, true);
+    return Send(m_Description.reset, true);
 }

@@ -1,7 +1,20 @@
 #pragma once
 // An AT-command modem on a serial line: sends commands with the "AT" prefix
-// and a carriage return, waits for the final result ("OK", or a refusal)
-// within the reply wait, and resets and initialises the modem.
+// and a carriage return, reads their answers up to the final result ("OK", or
+// a refusal), and resets and initialises the modem.
+//
+// A modem answers its command lines one after the other, each with one final
+// result, and echoes a command line (when its echo is on) as it reads it,
+// after the answers of the lines before. That makes its own echo the one sure
+// mark in what it sends: the lines before the echo of a line the program made
+// unique belong to earlier commands, whatever the modem's pace. While every
+// command so far got its final result in time, the next final result is the
+// next command's. Once one did not (no answer in time, a refusal after which
+// a stray result may follow, a text answer that may run on past a line
+// "OK"), the modem is brought back in step before anything else is sent:
+// its echo is switched on, a line of blanks that no earlier line had is
+// sent with the echo switched off again, and everything up to the echo of
+// that line is taken for the earlier answers.
 
 #include <QByteArray>
 #include <QList>
@@ -23,48 +36,87 @@ public:
     {
         int afterOk = 100;    // after every answered command
         int afterReset = 250; // between the reset and the initialisation string
-        int quiet = 50;       // after an "OK", the silence that shows it ended an answer
     };
 
-    // Results of Write, WriteNoWait and Install. Refused: the modem answered
-    // "ERROR" or "+CMS ERROR"/"+CME ERROR"; NoAnswer: no final result came
-    // within the reply wait, so whether the command was carried out is not known.
+    // Results of Write, Send, ReadAnswer, Frame and Install. Refused: the modem
+    // answered "ERROR" or "+CMS ERROR"/"+CME ERROR"; NoAnswer: no final result
+    // came within the wait, so whether the command was carried out is not known.
     static constexpr int Done = 0;
     static constexpr int NoAnswer = 1;
     static constexpr int Refused = 2;
     static constexpr int LineFailed = -1;
 
+    // The answer of one command as it came: whole lines, a line cut at the
+    // length limit joined to its rest, and the index of its final result
+    // among them (-1 while none came).
+    struct Answer
+    {
+        QList<QByteArray> lines;
+        int final = -1;
+
+        bool HasFinal() const { return final >= 0; }
+        QByteArray Final() const { return final >= 0 ? lines[final] : QByteArray(); }
+        // The lines before the final result (all of them while none came).
+        QList<QByteArray> Body() const { return final >= 0 ? lines.mid(0, final) : lines; }
+    };
+
     HayesModem(SerialLine& line, const Description& description, const Pauses& pauses);
 
-    // The reply wait of every later Write.
+    // The reply wait of every later Write, and of bringing the modem back in step.
     void WaitForOk(int milliseconds);
     int ReplyWait() const;
 
-    // Sends the command (prefix when asked, text, terminator) and reads reply
-    // lines until one reads exactly "OK" (Done) or is a refusal (Refused), all
-    // within the reply wait; other lines (echoes, indications) are skipped.
-    // Input left over from earlier commands is dropped first, so that a late
-    // reply is never taken for this command's answer.
+    static bool IsFinalResult(const QByteArray& line);
+    static bool IsRefusal(const QByteArray& line);
+
+    // Sends the command (prefix when asked, text, terminator) and reads its
+    // answer until its final result, within the reply wait: Done at "OK",
+    // Refused at a refusal. Other lines (indications) are skipped.
     int Write(const QByteArray& text, bool addPrefix);
-    // The same without waiting for a reply.
-    int WriteNoWait(const QByteArray& text, bool addPrefix);
-    // A command ended without its final result (its reader gave up waiting):
-    // its answer may still come, and would be taken for the next command's.
-    // Before the next command the modem is asked for a bare "AT", and all it
-    // sends up to that "OK" is dropped; a modem that does not answer it
-    // fails that command unsent (NoAnswer). A reset starts afresh.
-    void AnswerMayFollow() { m_bAnswerOutstanding = true; }
-    // One reply line (see SerialLine::ReadLine); an indication among the
-    // replies is also kept for TakeIndication.
+    // Sends the command; its answer is the caller's to read (ReadAnswer).
+    // Input that came since the last command (indications) is dropped first.
+    // A modem out of step is brought back first; NoAnswer when it is not.
+    int Send(const QByteArray& text, bool addPrefix);
+    // Sends the text of an SMS at the modem's prompt, with the terminator
+    // behind it; never brings the modem back in step first, which would go
+    // into the text.
+    int SendAtPrompt(const QByteArray& text);
+    // Reads the answer of the command just sent into answer, until the first
+    // line that reads as a final result, within timeoutMs. Done at "OK",
+    // Refused at a refusal; NoAnswer when the time ran out. After anything
+    // but Done the modem counts as out of step.
+    int ReadAnswer(Answer& answer, int timeoutMs);
+    // Makes sure of where the answer of the command just sent ends, for an
+    // answer whose text may hold a line like a final result, or that did not
+    // end in time: brings the modem back in step and takes everything before
+    // the mark as that answer; its final result is the last one before the
+    // mark but the one of the echo switch. Done when the answer is known
+    // (answer.final is -1 when the modem answered nothing, which it does for
+    // a line it did not take); NoAnswer when the modem could not be brought
+    // back in step, or the lines before the mark are not an answer followed
+    // by the echo switch's.
+    int Frame(Answer& answer);
+
+    // A command ended without its final result, or with one after which more
+    // may come: the modem is brought back in step before the next command.
+    void AnswerMayFollow() { m_bOutOfStep = true; }
+    bool IsOutOfStep() const { return m_bOutOfStep; }
+    // A send that got no prompt: the modem may yet open one, and would take
+    // whatever comes next for the text of an SMS. Bringing it back in step
+    // then starts with Esc, which ends such a prompt without sending.
+    void PromptMayBeOpen()
+    {
+        m_bPromptMayBeOpen = true;
+        m_bOutOfStep = true;
+    }
+
+    // One reply line, whole or what came of it (see SerialLine::ReadLine);
+    // an indication among the replies is also kept for TakeIndication.
     int GetModemInput(QByteArray& line, int timeoutMs);
-    // One line, for the caller that looks for indications itself.
+    // One whole line, for the caller that looks for indications itself;
+    // SerialLine::NoLine when none came in time.
     int ReadIndicationLine(QByteArray& line, int timeoutMs);
-    // One line of a message text: never taken for an indication, and
-    // wasCut tells that the next line continues it.
-    int ReadTextLine(QByteArray& line, int timeoutMs, bool& wasCut);
-    // Whether the modem sends more within timeoutMs.
-    bool HasMoreInput(int timeoutMs);
-    // Keeps an indication that arrived right after an answer.
+    // Keeps an indication that arrived around an answer.
     void KeepIndicationLine(const QByteArray& line) { KeepIndication(line); }
 
     // New-message indications ("+CMTI" lines) that arrived while a command
@@ -79,7 +131,8 @@ public:
     int Reset();
 
 private:
-    int CatchUp();
+    int BringBackInStep(QList<QByteArray>* before);
+    int ReadWholeLine(QByteArray& line, int timeoutMs, bool& wasCut);
     void DropInput();
     void KeepIndication(const QByteArray& line);
 
@@ -88,5 +141,8 @@ private:
     Description m_Description;
     Pauses m_Pauses;
     int m_ReplyWait = 2000;
-    bool m_bAnswerOutstanding = false;
+    bool m_bOutOfStep = false;
+    bool m_bPromptMayBeOpen = false;
+    // Tells each mark line from those sent before it.
+    int m_Marks = 0;
 };

@@ -14,9 +14,13 @@
 
 namespace {
 
-const QList<QByteArray> kFalcomInit = {"ATZ", "ATX0 E0 S0=0 V1", "AT+IPR=19200", "AT+CMGF=1", "AT+CSMP=17,180,0,0"};
-const QList<QByteArray> kSambaInit = {"ATZ",        "ATX0 E0 S0=0 V1",   "AT+IPR=19200", "AT+CPMS=\"SM\"",
-                                      "AT^SSMSS=1", "AT+CNMI=2,1,0,0,1", "AT+CMGF=1",    "AT+CSMP=17,180,0,0"};
+// After the speed change the modem is brought back in step: its echo on,
+// then a line of blanks that switches it off again.
+const QList<QByteArray> kFalcomInit = {"ATZ",   "ATX0 E0 S0=0 V1", "AT+IPR=19200",      "ATE1",
+                                       "AT E0", "AT+CMGF=1",       "AT+CSMP=17,180,0,0"};
+const QList<QByteArray> kSambaInit = {"ATZ",       "ATX0 E0 S0=0 V1",   "AT+IPR=19200", "ATE1",
+                                      "AT E0",     "AT+CPMS=\"SM\"",    "AT^SSMSS=1",   "AT+CNMI=2,1,0,0,1",
+                                      "AT+CMGF=1", "AT+CSMP=17,180,0,0"};
 
 class ModemHandlerTest : public ::testing::Test
 {
@@ -279,14 +283,11 @@ TEST_F(ModemHandlerTest, AMessageWithCrLfLineEndsIsReadWithoutWaitingOutALine)
     const int slot = sim.modem->StoreMessage(Sms("+34600111222", "uno\r\ndos"), false);
     QByteArray header;
     QByteArray body;
-    // In text mode only the quiet after the final OK runs its time: it tells
-    // the end of the answer from an "OK" line of the text.
-    int before = handler.GetExpiredWaits();
+    // No wait runs its time: a text ends where the modem is back in step,
+    // a PDU at the first final result.
+    const int before = handler.GetExpiredWaits();
     ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
     EXPECT_EQ(body, QByteArray("uno\ndos"));
-    EXPECT_EQ(handler.GetExpiredWaits() - before, 1);
-    // A PDU is one line: no wait runs its time at all.
-    before = handler.GetExpiredWaits();
     ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::PDU_MODE, header, body));
     EXPECT_TRUE(body.startsWith("07914306000000F0040B914306101122F2"));
     EXPECT_EQ(handler.GetExpiredWaits() - before, 0);
@@ -295,29 +296,32 @@ TEST_F(ModemHandlerTest, AMessageWithCrLfLineEndsIsReadWithoutWaitingOutALine)
 TEST_F(ModemHandlerTest, ATextIsReadWholeWhenTheModemPausesWithinIt)
 {
     ASSERT_TRUE(Initialise());
-    // Each line of the text comes after a pause longer than the quiet that
-    // ends an answer.
+    // Each line of the text comes after a pause, which leaves what looks
+    // like the end of the answer on its own for a while.
     sim.modem->SetReadPause(120);
     const struct
     {
         const char* name;
         QByteArray text;
-        CModemHandler::ReadPace pace;
         QByteArray body;
     } cases[] = {
-        {"a line OK right after a line of text", "uno\r\nOK\r\ndos", CModemHandler::ReadPace::Usual, "uno\nOK\ndos"},
-        {"a text that ends in a line OK", "todo\r\nOK", CModemHandler::ReadPace::Usual, "todo\nOK"},
-        {"an empty line, then OK, read patiently", "uno\r\n\r\nOK\r\ndos", CModemHandler::ReadPace::Patient,
-         "uno\n\nOK\ndos"},
+        {"a line OK right after a line of text", "uno\r\nOK\r\ndos", "uno\nOK\ndos"},
+        {"a text that ends in a line OK", "todo\r\nOK", "todo\nOK"},
+        {"an empty line, then OK", "uno\r\n\r\nOK\r\ndos", "uno\n\nOK\ndos"},
+        {"an empty line, then ERROR", "uno\r\n\r\nERROR\r\ndos", "uno\n\nERROR\ndos"},
+        {"an empty line, then OK, then an indication", "uno\r\n\r\nOK\r\n\r\n+CMTI: \"SM\",4",
+         "uno\n\nOK\n\n+CMTI: \"SM\",4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int slot = sim.modem->StoreMessage(Sms("+34600111222", c.text), false);
         QByteArray header;
         QByteArray body;
-        ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body, c.pace));
+        ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
         EXPECT_EQ(body, c.body);
         ASSERT_TRUE(handler.DeleteMessage(slot));
+        int index = 0;
+        EXPECT_FALSE(handler.PollNewMessage(&index));
     }
 }
 
@@ -338,23 +342,115 @@ TEST_F(ModemHandlerTest, ARefusalEndsACommandAndAStrayOkAfterItIsNotTakenForAnAn
     EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
 }
 
-TEST_F(ModemHandlerTest, AReadsLateAnswerIsNeverTakenForTheNextCommandsAnswer)
+TEST_F(ModemHandlerTest, AStrayResultAfterARefusalIsNeverTakenForTheNextReadsAnswer)
 {
     ASSERT_TRUE(Initialise());
     const int first = sim.modem->StoreMessage(Sms("+34600111222", "uno"), false);
     const int second = sim.modem->StoreMessage(Sms("+34600111333", "dos"), false);
-    // The first read is answered after the read's wait.
-    sim.modem->SetFault("AT+CMGR", ModemSimulator::Fault::Late, ShortTimings().readTimeout + 300, 1);
+    // Every answer comes 300 ms after its command; the delete is refused, and
+    // a stray OK follows 100 ms later, well before the next read's answer.
+    sim.modem->SetReplyDelay(300);
+    sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::ErrorThenOk, 100, 1);
+    EXPECT_FALSE(handler.DeleteMessage(first));
     QByteArray header;
     QByteArray body;
-    EXPECT_FALSE(handler.ReadMessage(first, CModemHandler::TEXT_MODE, header, body));
+    ASSERT_TRUE(handler.ReadMessage(first, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_EQ(body, QByteArray("uno"));
     ASSERT_TRUE(handler.ReadMessage(second, CModemHandler::TEXT_MODE, header, body));
-    EXPECT_TRUE(header.contains("+34600111333")) << header.toStdString();
     EXPECT_EQ(body, QByteArray("dos"));
-    // The modem was asked for a bare AT first, and every answer before its OK dropped.
-    const QList<QByteArray> commands = sim.modem->Commands();
-    ASSERT_GE(commands.size(), 2);
-    EXPECT_EQ(commands.mid(commands.size() - 2), (QList<QByteArray>{"AT", "AT+CMGR=" + QByteArray::number(second)}));
+    EXPECT_TRUE(header.contains("+34600111333")) << header.toStdString();
+}
+
+TEST_F(ModemHandlerTest, AReadsLateAnswerIsTakenForItsOwnReadOrForNoneWhateverThePace)
+{
+    struct Case
+    {
+        const char* name;
+        int late;             // how much later than the pace the first read is answered
+        bool firstReadAtOnce; // whether the first read still takes its answer
+    };
+    // Answers come 300 ms after their commands; the first read's answer comes
+    // after the read's wait: within the wait for the modem to be back in
+    // step, or so late that the read gives up on it.
+    const Case cases[] = {
+        {"late, within the wait for the modem to be back in step", ShortTimings().readTimeout - 175, true},
+        {"later than the read waits for it", ShortTimings().readTimeout + ShortTimings().replyWait + 500, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedModem fresh;
+        CModemHandler reader(ShortTimings());
+        reader.SetDeviceTemplate(fresh.DeviceTemplate());
+        reader.SetModemType(0);
+        ASSERT_TRUE(reader.OpenPort(0) && reader.InitSerialLink() && reader.InitModem());
+        const int first = fresh.modem->StoreMessage(Sms("+34600111222", "uno"), false);
+        const int second = fresh.modem->StoreMessage(Sms("+34600111333", "dos"), false);
+        fresh.modem->SetReplyDelay(300);
+        fresh.modem->SetFault("AT+CMGR", ModemSimulator::Fault::Late, c.late, 1);
+        QByteArray header;
+        QByteArray body;
+        EXPECT_EQ(reader.ReadMessage(first, CModemHandler::TEXT_MODE, header, body), c.firstReadAtOnce);
+        if (c.firstReadAtOnce) {
+            EXPECT_EQ(body, QByteArray("uno"));
+        } else {
+            // Carried out, so the message may now count as read.
+            EXPECT_EQ(reader.GetReadOutcome(), CModemHandler::ReadOutcome::Unknown);
+        }
+        // Until the modem is back in step no read goes out; then each read
+        // gets its own slot's answer.
+        bool read = false;
+        for (int attempt = 0; attempt < 20 && !read; ++attempt)
+            read = reader.ReadMessage(second, CModemHandler::TEXT_MODE, header, body);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(body, QByteArray("dos"));
+        ASSERT_TRUE(reader.ReadMessage(first, CModemHandler::TEXT_MODE, header, body));
+        EXPECT_EQ(body, QByteArray("uno"));
+        EXPECT_TRUE(header.contains("+34600111222")) << header.toStdString();
+    }
+}
+
+TEST_F(ModemHandlerTest, AReadWhoseSwitchToPduModeIsRefusedReadsNothing)
+{
+    ASSERT_TRUE(Initialise());
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    sim.modem->SetFault("AT+CMGF=0", ModemSimulator::Fault::Error, 0, 1);
+    sim.modem->ClearRecords();
+    QByteArray header;
+    QByteArray body;
+    EXPECT_FALSE(handler.ReadMessage(slot, CModemHandler::PDU_MODE, header, body));
+    EXPECT_EQ(handler.GetReadOutcome(), CModemHandler::ReadOutcome::NotRead);
+    EXPECT_TRUE(body.isEmpty());
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGR"), 0);
+    // Left in text mode, in which the modem is read and listed.
+    EXPECT_EQ(handler.GetMessageMode(), CModemHandler::TEXT_MODE);
+    EXPECT_EQ(sim.modem->CurrentMessageMode(), 1);
+    ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::PDU_MODE, header, body));
+    EXPECT_TRUE(body.startsWith("07914306000000F0040B914306101122F2"));
+}
+
+TEST_F(ModemHandlerTest, TellsAReadHeadersStatusAndWhatFollowsIt)
+{
+    const struct
+    {
+        QByteArray header;
+        QByteArray status;
+        bool unread;
+        QByteArray after;
+    } cases[] = {
+        {"+CMGR: \"REC UNREAD\",\"+34600111444\",,\"09/03/17,14:05:09+04\"", "REC UNREAD", true,
+         "\"+34600111444\",,\"09/03/17,14:05:09+04\""},
+        {"+CMGR: \"REC READ\",\"+34600111444\",\"Unit 7\",\"09/03/17,14:05:09+04\"", "REC READ", false,
+         "\"+34600111444\",\"Unit 7\",\"09/03/17,14:05:09+04\""},
+        {"+CMGR: 0,,23", "0", true, ",23"},
+        {"+CMGR: 1,,23", "1", false, ",23"},
+        {"+CMGR:", "", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header.toStdString());
+        EXPECT_EQ(CModemHandler::HeaderStatus(c.header), c.status);
+        EXPECT_EQ(CModemHandler::IsUnreadHeader(c.header), c.unread);
+        EXPECT_EQ(CModemHandler::HeaderAfterStatus(c.header), c.after);
+    }
 }
 
 TEST_F(ModemHandlerTest, AfterASwitchThatFailedReadsLeaveTheModemInTextModeAndListingWorks)

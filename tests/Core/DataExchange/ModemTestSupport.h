@@ -31,12 +31,8 @@ inline ModemTimings ShortTimings()
     timings.promptLineRead = 100;
     timings.sendResultWait = 3000;
     timings.readTimeout = 1500;
-    timings.readLine = 300;
-    timings.readBodyLine = 300;
     timings.signalTimeout = 1500;
-    timings.signalLine = 300;
     timings.listTimeout = 3000;
-    timings.listLine = 300;
     timings.pollLine = 30;
     timings.passPeriod = 20;
     timings.sweepPeriod = 400;

@@ -17,6 +17,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,14 @@ private:
     std::vector<Post> m_Posts;
 };
 
+// The text that the main thread stores of a report.
+QString TextOf(const CSmsMessage& report)
+{
+    if (const auto* unrecognised = dynamic_cast<const CUnrecognisedReport*>(&report))
+        return unrecognised->GetMessageText();
+    return report.GetRawText();
+}
+
 // Short waits, and no sweep unless a test asks for one, so that the commands
 // on the line are those of the test's own requests.
 ModemTimings WorkerTimings()
@@ -83,7 +92,10 @@ ModemTimings WorkerTimings()
     return timings;
 }
 
-const QList<QByteArray> kFalcomInit = {"ATZ", "ATX0 E0 S0=0 V1", "AT+IPR=19200", "AT+CMGF=1", "AT+CSMP=17,180,0,0"};
+// After the speed change the modem is brought back in step: its echo on,
+// then a line of blanks that switches it off again.
+const QList<QByteArray> kFalcomInit = {"ATZ",   "ATX0 E0 S0=0 V1", "AT+IPR=19200",      "ATE1",
+                                       "AT E0", "AT+CMGF=1",       "AT+CSMP=17,180,0,0"};
 
 class ModemWorkerTest : public ::testing::Test
 {
@@ -170,8 +182,8 @@ TEST_F(ModemWorkerTest, InitialisesEitherModemTypeAndReportsTheSignal)
     const Case cases[] = {
         {0, kFalcomInit + QList<QByteArray>{"AT+CSQ"}},
         {2,
-         {"ATZ", "ATX0 E0 S0=0 V1", "AT+IPR=19200", "AT+CPMS=\"SM\"", "AT^SSMSS=1", "AT+CNMI=2,1,0,0,1", "AT+CMGF=1",
-          "AT+CSMP=17,180,0,0", "AT+CSQ"}},
+         {"ATZ", "ATX0 E0 S0=0 V1", "AT+IPR=19200", "ATE1", "AT E0", "AT+CPMS=\"SM\"", "AT^SSMSS=1",
+          "AT+CNMI=2,1,0,0,1", "AT+CMGF=1", "AT+CSMP=17,180,0,0", "AT+CSQ"}},
     };
     StartWorker();
     int inits = 0;
@@ -314,8 +326,14 @@ TEST_F(ModemWorkerTest, ANotifiedMessageIsReadHandedOverAndDeletedOnlyOnceStored
 
     // Read in text mode, then in PDU mode (no keyword of the text messages),
     // and used in text form; not deleted while its report is not stored.
-    const QList<QByteArray> expected = {"AT+CMGR=" + QByteArray::number(slot), "AT+CMGF=0",
-                                        "AT+CMGR=" + QByteArray::number(slot), "AT+CMGF=1", "AT+CSMP=17,180,0,0"};
+    // The text ends where the modem is back in step.
+    const QList<QByteArray> expected = {"AT+CMGR=" + QByteArray::number(slot),
+                                        "ATE1",
+                                        "AT  E0",
+                                        "AT+CMGF=0",
+                                        "AT+CMGR=" + QByteArray::number(slot),
+                                        "AT+CMGF=1",
+                                        "AT+CSMP=17,180,0,0"};
     WaitForWorker();
     EXPECT_EQ(sim.modem->Commands().mid(0, expected.size()), expected);
     EXPECT_EQ(sim.modem->CountCommands("AT+CMGD"), 0);
@@ -650,14 +668,209 @@ TEST_P(ModemWorkerRefusedDeleteTest, AStrayOkAfterTheRefusalLeavesTheMessageStor
     EXPECT_EQ(ErrorLog().count(failed), GetParam().failureLines);
 }
 
+// The slot is read before the delete is tried again: the message is still
+// there, as read, so the failure is logged and the delete tried again.
 INSTANTIATE_TEST_SUITE_P(Cases, ModemWorkerRefusedDeleteTest,
-                         ::testing::Values(
-                             // The slot is read before the delete is tried again: the message is
-                             // still there, so the failure is logged.
-                             RefusedDelete{"the read's answer follows the stray OK", 0, 1},
-                             // The stray OK is taken for the read's answer (an empty slot): the
-                             // sweep finds the message stored before and deletes it, unlogged.
-                             RefusedDelete{"the stray OK answers the read", 600, 0}));
+                         ::testing::Values(RefusedDelete{"the read's answer follows the stray OK", 0, 1},
+                                           RefusedDelete{"the stray OK comes before the read's answer", 600, 1}));
+
+// What lands in the slot a stored message left is a message of its own,
+// however much it looks like the one stored.
+struct LandsInTheFreedSlot
+{
+    const char* name;
+    QByteArray firstText;
+    QByteArray secondText;
+    QByteArray secondStamp;
+    QByteArray phonebookName; // the name text-mode headers show for the sender
+    bool announced;
+};
+
+void PrintTo(const LandsInTheFreedSlot& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ModemWorkerFreedSlotTest : public ModemWorkerDeleteTest, public ::testing::WithParamInterface<LandsInTheFreedSlot>
+{ };
+
+TEST_P(ModemWorkerFreedSlotTest, IsHandedOverNotDeletedUnread)
+{
+    const LandsInTheFreedSlot& c = GetParam();
+    const QByteArray sender = "+34600111444";
+    sim.modem->SetPhonebookName(sender, c.phonebookName);
+    StartInitialised(ShortTimings());
+    slot = sim.modem->StoreMessage(Sms(sender, c.firstText), true);
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
+    ASSERT_NE(exchange.TakeReport(), nullptr);
+    exchange.ReportHandled(slot, true);
+    ASSERT_TRUE(SlotsEmpty());
+
+    ModemSimulator::StoredMessage second = Sms(sender, c.secondText);
+    second.timestamp = c.secondStamp;
+    ASSERT_EQ(sim.modem->StoreMessage(second, c.announced), slot);
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 2));
+    const std::unique_ptr<CSmsMessage> report = exchange.TakeReport();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->GetSender(), QString::fromLatin1(sender));
+    EXPECT_EQ(TextOf(*report), QString::fromLatin1(c.secondText));
+    EXPECT_EQ(report->GetSIMIndex(), slot);
+    // Each notice goes to the raw-message file.
+    EXPECT_EQ(FileLines(QStringLiteral("RawMessages.txt")).filter(QStringLiteral("Received message from")).size(),
+              c.announced ? 2 : 1);
+    exchange.ReportHandled(slot, true);
+    EXPECT_TRUE(SlotsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModemWorkerFreedSlotTest,
+    ::testing::Values(LandsInTheFreedSlot{"a text that starts like the stored one, in the same second",
+                                          "tavr:level 1",
+                                          "tavr:level 12",
+                                          "24/05/06,07:08:09+04",
+                                          {},
+                                          false},
+                      LandsInTheFreedSlot{"the same text two minutes later, the sender named by the phonebook",
+                                          "TAVR:STATUS", "TAVR:STATUS", "24/05/06,07:10:09+04", "Unit 7", false},
+                      LandsInTheFreedSlot{"the same message again, as a service centre delivers twice",
+                                          "TAVR:STATUS",
+                                          "TAVR:STATUS",
+                                          "24/05/06,07:08:09+04",
+                                          {},
+                                          true},
+                      LandsInTheFreedSlot{"the same message again, its notice lost",
+                                          "TAVR:STATUS",
+                                          "TAVR:STATUS",
+                                          "24/05/06,07:08:09+04",
+                                          {},
+                                          false}));
+
+TEST_F(ModemWorkerTest, TwoMessagesArrivingTogetherAreBothHandedOverAtOnce)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray first;
+        QByteArray second;
+    } cases[] = {
+        {"one text the start of the other", "tavr:gauge 7", "tavr:gauge 70"},
+        {"the same message twice", "TAVR:STATUS", "TAVR:STATUS"},
+    };
+    StartInitialised();
+    int reports = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Same sender, same second; no sweep runs meanwhile.
+        const int first = sim.modem->StoreMessage(Sms("+34600111444", c.first), true);
+        const int second = sim.modem->StoreMessage(Sms("+34600111444", c.second), true);
+        ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, reports + 2));
+        reports += 2;
+        QMap<int, QString> texts;
+        for (int i = 0; i < 2; ++i) {
+            const std::unique_ptr<CSmsMessage> report = exchange.TakeReport();
+            ASSERT_NE(report, nullptr);
+            texts[report->GetSIMIndex()] = TextOf(*report);
+        }
+        EXPECT_EQ(texts.value(first), QString::fromLatin1(c.first));
+        EXPECT_EQ(texts.value(second), QString::fromLatin1(c.second));
+        exchange.ReportHandled(first, true);
+        exchange.ReportHandled(second, true);
+        ASSERT_TRUE(
+            sim.modem->WaitUntil([](const ModemSimulator& modem) { return modem.SlotsUnlocked().empty(); }, 5000));
+    }
+}
+
+// Reports answered as stored as soon as they come, until count came.
+class ModemWorkerPaceTest : public ModemWorkerTest
+{
+protected:
+    QMap<QString, int> handedOver; // by text
+    int slotMismatches = 0;
+    std::map<int, QByteArray> stored; // what each slot held
+
+    void Store(const QByteArray& sender, const QByteArray& text, bool announce)
+    {
+        stored[sim.modem->StoreMessage(Sms(sender, text), announce)] = text;
+    }
+    // Takes and answers reports until expected came in all, the SIM is empty
+    // and two more sweeps found nothing.
+    void Drain(int expected)
+    {
+        const QDeadlineTimer deadline(30000);
+        int taken = int(posted.Of(WM_SMS_RECEIVED).size());
+        while (!deadline.hasExpired()) {
+            if (posted.WaitFor(WM_SMS_RECEIVED, taken + 1, 100)) {
+                const std::unique_ptr<CSmsMessage> report = exchange.TakeReport();
+                ASSERT_NE(report, nullptr);
+                ++taken;
+                ++handedOver[TextOf(*report)];
+                if (stored[report->GetSIMIndex()] != TextOf(*report).toLatin1())
+                    ++slotMismatches;
+                exchange.ReportHandled(report->GetSIMIndex(), true);
+            }
+            if (taken >= expected && sim.modem->StoredIndexes().isEmpty())
+                break;
+        }
+        const int sweeps = sim.modem->CountCommands("AT+CMGL");
+        ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGL", sweeps + 2, 10000));
+        WaitForWorker();
+        EXPECT_EQ(int(posted.Of(WM_SMS_RECEIVED).size()), taken);
+    }
+};
+
+TEST_F(ModemWorkerPaceTest, ARefusedDeleteWhoseStrayOkComesWithTheNextReadLosesNothing)
+{
+    StartInitialised(ShortTimings());
+    // Every answer comes 300 ms after its command; the first delete is
+    // refused, and a stray OK follows 100 ms later.
+    sim.modem->SetReplyDelay(300);
+    sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::ErrorThenOk, 100, 1);
+    Store("+34600111222", "tavr:uno", true);
+    Store("+34600111333", "tavr:dos", true);
+    Store("+34600111444", "tavr:tres", true);
+    Drain(3);
+    EXPECT_EQ(handedOver, (QMap<QString, int>{{"tavr:uno", 1}, {"tavr:dos", 1}, {"tavr:tres", 1}}));
+    EXPECT_EQ(slotMismatches, 0);
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+}
+
+TEST_F(ModemWorkerPaceTest, ASweepWhoseFirstReadIsAnsweredLateHandsEachMessageOverOnceUnderItsOwnSlot)
+{
+    sim.modem->SetReplyDelay(300);
+    // The first read's answer comes after the read's wait.
+    sim.modem->SetFault("AT+CMGR", ModemSimulator::Fault::Late, ShortTimings().readTimeout - 175, 1);
+    Store("+34600111222", "tavr:uno", false);
+    Store("+34600111333", "tavr:dos", false);
+    Store("+34600111444", "tavr:tres", false);
+    StartInitialised(ShortTimings());
+    Drain(3);
+    EXPECT_EQ(handedOver, (QMap<QString, int>{{"tavr:uno", 1}, {"tavr:dos", 1}, {"tavr:tres", 1}}));
+    EXPECT_EQ(slotMismatches, 0);
+}
+
+TEST_F(ModemWorkerPaceTest, ANoticeForASlotWhoseDeleteWentUnansweredReadWhileAnotherAnswerIsLateRepeatsNothing)
+{
+    const ModemTimings timings = ShortTimings();
+    StartInitialised(timings);
+    sim.modem->SetReplyDelay(300);
+    Store("+34600111222", "tavr:uno", true);
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
+    const std::unique_ptr<CSmsMessage> first = exchange.TakeReport();
+    ++handedOver[TextOf(*first)];
+    // Its delete goes unanswered (and is not carried out).
+    sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::Silent, 0, 1);
+    exchange.ReportHandled(first->GetSIMIndex(), true);
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGD=", 1, 5000));
+    // The next message's read is answered late, and the first slot's notice
+    // comes again meanwhile.
+    sim.modem->SetFault("AT+CMGR", ModemSimulator::Fault::Late, timings.readTimeout - 175, 1);
+    Store("+34600111333", "tavr:dos", true);
+    sim.modem->Announce(first->GetSIMIndex());
+    Drain(2);
+    EXPECT_EQ(handedOver, (QMap<QString, int>{{"tavr:uno", 1}, {"tavr:dos", 1}}));
+    EXPECT_EQ(slotMismatches, 0);
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+}
 
 TEST_F(ModemWorkerDeleteTest, AClosingRightAfterAReportWasStoredFinishesItsDeleteAndLogsNoFailure)
 {

@@ -94,24 +94,88 @@ TEST_F(SimReadingTest, ChoosesTheTextOrThePduFormOfAMessage)
     }
 }
 
-TEST_F(SimReadingTest, ATextCutShortByAPauseAfterALineOkIsReadAgainWhole)
+TEST_F(SimReadingTest, ATextWithAFinalResultInsideIsReadWholeInOneReadWhateverTheModemsPauses)
 {
-    // The modem pauses after each line, and the text holds an empty line and
-    // a line "OK" that look like the end of the answer; it has no keyword, so
-    // it is also read in PDU mode, which tells its length.
+    // The modem pauses after each line, and the texts hold an empty line and
+    // a line "OK", as the end of an answer looks.
     sim.modem->SetReadPause(120);
-    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "uno\r\n\r\nOK\r\ndos"), false);
-    std::unique_ptr<CIncomingSms> sms;
-    ASSERT_TRUE(ReadSIMMessage(slot, &handler, sms));
-    EXPECT_EQ(sms->GetBody(), QStringLiteral("uno\n\nOK\ndos"));
-    EXPECT_EQ(sim.modem->CountCommands("AT+CMGR="), 3);
+    const struct
+    {
+        const char* name;
+        QByteArray text;
+        int reads;
+    } cases[] = {
+        {"a text with a keyword, read in text mode only", "kcmd:uno\r\n\r\nOK\r\ndos", 1},
+        {"a text without, read in PDU mode too", "uno\r\n\r\nOK\r\ndos", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.modem->ClearRecords();
+        const int slot = sim.modem->StoreMessage(Sms("+34600111222", c.text), false);
+        std::unique_ptr<CIncomingSms> sms;
+        ASSERT_TRUE(ReadSIMMessage(slot, &handler, sms));
+        EXPECT_EQ(sms->GetBody(), QString::fromLatin1(c.text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        EXPECT_EQ(sim.modem->CountCommands("AT+CMGR="), c.reads);
+        ASSERT_TRUE(handler.DeleteMessage(slot));
+    }
+}
 
-    // A text that came whole is read no more than before.
-    sim.modem->ClearRecords();
-    const int plain = sim.modem->StoreMessage(Sms("+34600111333", "uno\r\ndos"), false);
-    ASSERT_TRUE(ReadSIMMessage(plain, &handler, sms));
-    EXPECT_EQ(sms->GetBody(), QStringLiteral("uno\ndos"));
-    EXPECT_EQ(sim.modem->CountCommands("AT+CMGR="), 2);
+TEST_F(SimReadingTest, AReadingTellsTheStatusTheMessageHadAndWhatItIsExactly)
+{
+    sim.modem->SetPhonebookName("+34600111444", "Unit 7");
+    sim.modem->StoreMessageAt(1, Sms("+34600111444", "tavr:level 1"), false);
+    sim.modem->StoreMessageAt(2, Sms("+34600111444", "tavr:level 12"), false);
+    std::unique_ptr<CIncomingSms> sms;
+    SimSlotRead first;
+    ASSERT_TRUE(ReadSIMMessage(1, &handler, sms, &first));
+    EXPECT_EQ(first.outcome, CModemHandler::ReadOutcome::Read);
+    EXPECT_TRUE(first.seen);
+    EXPECT_TRUE(first.unread);
+    // The header as the modem wrote it after the status, with the name the
+    // time stamp parse cannot read past, and the whole text.
+    EXPECT_EQ(first.identity, QByteArray("\"+34600111444\",\"Unit 7\",\"24/05/06,07:08:09+04\"\ntavr:level 1"));
+    SimSlotRead again;
+    ASSERT_TRUE(ReadSIMMessage(1, &handler, sms, &again));
+    EXPECT_FALSE(again.unread);
+    EXPECT_EQ(again.identity, first.identity);
+    // A text that starts like another is another message.
+    SimSlotRead other;
+    ASSERT_TRUE(ReadSIMMessage(2, &handler, sms, &other));
+    EXPECT_NE(other.identity, first.identity);
+    // A text without keyword is told by its PDU as well.
+    sim.modem->StoreMessageAt(3, Sms("+34600111444", "hola"), false);
+    SimSlotRead plain;
+    ASSERT_TRUE(ReadSIMMessage(3, &handler, sms, &plain));
+    const QList<QByteArray> parts = plain.identity.split('\n');
+    ASSERT_EQ(parts.size(), 3) << plain.identity.toStdString();
+    EXPECT_EQ(parts[1], QByteArray("hola"));
+    EXPECT_TRUE(parts[2].startsWith("07914306000000F0040B914306101144F4")) << parts[2].toStdString();
+    // An empty slot is told for sure.
+    SimSlotRead empty;
+    EXPECT_FALSE(ReadSIMMessage(9, &handler, sms, &empty));
+    EXPECT_EQ(empty.outcome, CModemHandler::ReadOutcome::Empty);
+    EXPECT_FALSE(empty.seen);
+}
+
+TEST_F(SimReadingTest, AUnitReportWhosePduReadCannotSwitchModeStaysForALaterRead)
+{
+    // The modem shows the binary report's user data as hexadecimal in text
+    // mode, the marker included.
+    const QString data = UnitReportHex();
+    ModemSimulator::StoredMessage message =
+        Sms("+34600111222", ReceivedSms::kPackedMarker.toLatin1() + data.toLatin1());
+    message.pdu = ReceivedSms::Pdu(data).toLatin1();
+    const int slot = sim.modem->StoreMessage(message, false);
+    sim.modem->SetFault("AT+CMGF=0", ModemSimulator::Fault::Error, 0, 1);
+    std::unique_ptr<CIncomingSms> sms;
+    SimSlotRead read;
+    EXPECT_FALSE(ReadSIMMessage(slot, &handler, sms, &read));
+    EXPECT_EQ(read.outcome, CModemHandler::ReadOutcome::NotRead);
+    EXPECT_EQ(sms, nullptr);
+    ASSERT_TRUE(ReadSIMMessage(slot, &handler, sms, &read));
+    EXPECT_TRUE(sms->IsPdu());
+    EXPECT_EQ(sms->GetType(), MT_KALVO_REPORT);
+    EXPECT_EQ(sms->GetSender(), QStringLiteral("+34600111222"));
 }
 
 TEST_F(SimReadingTest, ThePduFormOfATextMessageDecodesToTheSameSender)
@@ -202,7 +266,8 @@ TEST_F(SimReadingTest, TheSweepHandsOverEveryListedMessageAndLeavesItOnTheSim)
     EXPECT_EQ(indexes, (QList<int>{2, 5}));
     indexes.append(9); // listed but gone by the time it is read
     QList<int> handedOver;
-    EXPECT_TRUE(ProcessMissedMessages(&handler, &exchange, indexes, handedOver));
+    EXPECT_TRUE(ProcessMissedMessages(&handler, &exchange, indexes,
+                                      [&](int index, const SimSlotRead&) { handedOver.append(index); }));
     EXPECT_TRUE(indexes.isEmpty());
     EXPECT_EQ(handedOver, (QList<int>{2, 5}));
     // Deleted only once the main thread has stored them.
@@ -222,7 +287,8 @@ TEST_F(SimReadingTest, TheSweepStopsWhenTheProgramCloses)
     QList<int> indexes{2};
     QList<int> handedOver;
     m_App.m_bClosing = 1;
-    EXPECT_FALSE(ProcessMissedMessages(&handler, &exchange, indexes, handedOver));
+    EXPECT_FALSE(ProcessMissedMessages(&handler, &exchange, indexes,
+                                       [&](int index, const SimSlotRead&) { handedOver.append(index); }));
     EXPECT_TRUE(handedOver.isEmpty());
     EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{2});
     EXPECT_EQ(exchange.GetReportCount(), 0);
