@@ -525,13 +525,34 @@ bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, int mode, Q
     return true;
 }
 
+namespace {
+
+// The fields of a read header after its "+CMGR:", split at the commas outside
+// quotes, each as it stands.
+QList<QByteArray> HeaderFields(const QByteArray& header)
+{
+    const QByteArray fields = header.mid(header.indexOf(':') + 1).trimmed();
+    QList<QByteArray> split{QByteArray()};
+    bool quoted = false;
+    for (const char c : fields) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == ',' && !quoted)
+            split.append(QByteArray());
+        else
+            split.last() += c;
+    }
+    return split;
+}
+
+} // namespace
+
 QByteArray CModemHandler::HeaderStatus(const QByteArray& header)
 {
-    QByteArray fields = header.mid(header.indexOf(':') + 1).trimmed();
-    if (fields.startsWith('"'))
-        return fields.mid(1, fields.indexOf('"', 1) - 1);
-    const qsizetype comma = fields.indexOf(',');
-    return (comma < 0 ? fields : fields.left(comma)).trimmed();
+    QByteArray status = HeaderFields(header).first().trimmed();
+    if (status.startsWith('"') && status.endsWith('"') && status.size() >= 2)
+        status = status.mid(1, status.size() - 2);
+    return status;
 }
 
 bool CModemHandler::IsUnreadHeader(const QByteArray& header)
@@ -540,14 +561,16 @@ bool CModemHandler::IsUnreadHeader(const QByteArray& header)
     return status == "REC UNREAD" || status == "0";
 }
 
-QByteArray CModemHandler::HeaderAfterStatus(const QByteArray& header)
+// The text-mode header: status, number, the phonebook's name (often empty),
+// time stamp, then what more the modem shows. A name changes with the
+// phonebook, not with the message.
+QByteArray CModemHandler::HeaderIdentity(const QByteArray& header)
 {
-    const QByteArray fields = header.mid(header.indexOf(':') + 1).trimmed();
-    qsizetype end = 0;
-    if (fields.startsWith('"'))
-        end = fields.indexOf('"', 1);
-    const qsizetype comma = fields.indexOf(',', qMax<qsizetype>(end, 0));
-    return comma < 0 ? QByteArray() : fields.mid(comma + 1);
+    QList<QByteArray> fields = HeaderFields(header);
+    if (fields.size() >= 4)
+        fields.removeAt(2);
+    fields.removeFirst();
+    return fields.join(',');
 }
 
 bool CModemHandler::ReadMessage(int index, CIncomingSms* message, int mode)

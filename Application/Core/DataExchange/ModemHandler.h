@@ -104,9 +104,11 @@ public:
     // not read before ("REC UNREAD" in text mode, 0 in PDU mode).
     static QByteArray HeaderStatus(const QByteArray& header);
     static bool IsUnreadHeader(const QByteArray& header);
-    // What a text-mode header says after its status: the sender, the name the
-    // modem may show for it, the time stamp, as the modem wrote them.
-    static QByteArray HeaderAfterStatus(const QByteArray& header);
+    // What a text-mode header says of the message itself, as the modem wrote
+    // it: every field but the status and the name the modem's phonebook may
+    // show for the sender (the sender's number, the time stamp, and what
+    // more the modem shows).
+    static QByteArray HeaderIdentity(const QByteArray& header);
     bool DeleteMessage(int index);
     bool GetSignalQuality(int* value);
     bool HasStoredMessages();

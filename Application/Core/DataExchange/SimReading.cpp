@@ -157,7 +157,7 @@ bool ReadSIMMessage(int index, CModemHandler* handler, std::unique_ptr<CIncoming
         return false;
     }
     QByteArray identity =
-        CModemHandler::HeaderAfterStatus(handler->GetReadHeader()) + '\n' + textForm->GetBody().toLatin1();
+        CModemHandler::HeaderIdentity(handler->GetReadHeader()) + '\n' + textForm->GetBody().toLatin1();
     if (IsTextForm(textForm->GetBody())) {
         *sms = *textForm;
     } else {

@@ -38,8 +38,9 @@ struct SimSlotRead
     bool seen = false;
     bool unread = false;
     // What tells this message from any other, exactly as the modem gave it:
-    // the text-mode header after its status, the whole text, and the PDU
-    // when it was read in PDU mode too. Set when the reading succeeded.
+    // the text-mode header but its status and phonebook name
+    // (CModemHandler::HeaderIdentity), the whole text, and the PDU when it
+    // was read in PDU mode too. Set when the reading succeeded.
     QByteArray identity;
 };
 

@@ -428,19 +428,22 @@ TEST_F(ModemHandlerTest, AReadWhoseSwitchToPduModeIsRefusedReadsNothing)
     EXPECT_TRUE(body.startsWith("07914306000000F0040B914306101122F2"));
 }
 
-TEST_F(ModemHandlerTest, TellsAReadHeadersStatusAndWhatFollowsIt)
+TEST_F(ModemHandlerTest, TellsAReadHeadersStatusAndWhatItSaysOfTheMessage)
 {
     const struct
     {
         QByteArray header;
         QByteArray status;
         bool unread;
-        QByteArray after;
+        QByteArray identity;
     } cases[] = {
         {"+CMGR: \"REC UNREAD\",\"+34600111444\",,\"09/03/17,14:05:09+04\"", "REC UNREAD", true,
-         "\"+34600111444\",,\"09/03/17,14:05:09+04\""},
+         "\"+34600111444\",\"09/03/17,14:05:09+04\""},
+        // The phonebook's name is no part of the message.
         {"+CMGR: \"REC READ\",\"+34600111444\",\"Unit 7\",\"09/03/17,14:05:09+04\"", "REC READ", false,
-         "\"+34600111444\",\"Unit 7\",\"09/03/17,14:05:09+04\""},
+         "\"+34600111444\",\"09/03/17,14:05:09+04\""},
+        {"+CMGR: \"REC READ\",\"+34600111444\",\"A, B\",\"09/03/17,14:05:09+04\",145,4", "REC READ", false,
+         "\"+34600111444\",\"09/03/17,14:05:09+04\",145,4"},
         {"+CMGR: 0,,23", "0", true, ",23"},
         {"+CMGR: 1,,23", "1", false, ",23"},
         {"+CMGR:", "", false, ""},
@@ -449,7 +452,7 @@ TEST_F(ModemHandlerTest, TellsAReadHeadersStatusAndWhatFollowsIt)
         SCOPED_TRACE(c.header.toStdString());
         EXPECT_EQ(CModemHandler::HeaderStatus(c.header), c.status);
         EXPECT_EQ(CModemHandler::IsUnreadHeader(c.header), c.unread);
-        EXPECT_EQ(CModemHandler::HeaderAfterStatus(c.header), c.after);
+        EXPECT_EQ(CModemHandler::HeaderIdentity(c.header), c.identity);
     }
 }
 

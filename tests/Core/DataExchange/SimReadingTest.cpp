@@ -131,9 +131,10 @@ TEST_F(SimReadingTest, AReadingTellsTheStatusTheMessageHadAndWhatItIsExactly)
     EXPECT_EQ(first.outcome, CModemHandler::ReadOutcome::Read);
     EXPECT_TRUE(first.seen);
     EXPECT_TRUE(first.unread);
-    // The header as the modem wrote it after the status, with the name the
-    // time stamp parse cannot read past, and the whole text.
-    EXPECT_EQ(first.identity, QByteArray("\"+34600111444\",\"Unit 7\",\"24/05/06,07:08:09+04\"\ntavr:level 1"));
+    // The number and time stamp as the modem wrote them (the phonebook's
+    // name, which the time stamp parse cannot read past, left out), and the
+    // whole text.
+    EXPECT_EQ(first.identity, QByteArray("\"+34600111444\",\"24/05/06,07:08:09+04\"\ntavr:level 1"));
     SimSlotRead again;
     ASSERT_TRUE(ReadSIMMessage(1, &handler, sms, &again));
     EXPECT_FALSE(again.unread);
