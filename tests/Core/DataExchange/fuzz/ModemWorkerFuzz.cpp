@@ -1,30 +1,43 @@
 // Runs the modem worker on the simulated modem's line under a script of
-// arriving messages and modem faults, then lets it drain and checks that
-// every SMS was handed over exactly once: none twice, each one whole (its
-// text as stored, lines joined by "\n" as a text-mode read gives them), and
-// the SIM empty at the end. Each report is answered as stored at once, as
-// the main thread does once it committed it. A violation, or a drain that
-// does not end in time (a message lost or stuck), aborts with a message.
+// arriving messages and of the modem's pace and faults, then lets it drain
+// and checks that every delivery of an SMS was handed over exactly once,
+// whole (its text as stored, lines joined by "\n" as a text-mode read gives
+// them), and the SIM empty at the end. Two deliveries of the same SMS (a
+// service centre that delivers twice) are two messages to hand over. Each
+// report is answered as stored at once, as the main thread does once it
+// committed it. A violation, or a drain that does not end in time (a message
+// lost or stuck), aborts with a message. A delivery may be handed over one
+// extra time only where the modem made its status unknowable (see
+// ModemSimulator::UncertainDeliveries).
 //
 // The input is a script read a byte at a time; a step's missing argument
-// bytes read as 0, and steps beyond kMaxSteps (16) are ignored. Step byte % 5:
-//   0 store, then byte m: a message with the text kTexts[(m & 0x7f) % 6]
+// bytes read as 0, and steps beyond kMaxSteps (16) are ignored. Step byte % 8:
+//   0 store, then byte m: a message with the text kTexts[(m & 0x0f) % 9]
 //     (plain; "TAVR:STATUS"; a GNET report; two lines; a line "OK" inside,
-//     right after a line or after an empty line) from a sender of its own,
-//     in the lowest free slot; announced with +CMTI when m & 0x80, else
-//     silently (the sweep finds it). At most kMaxMessages (8).
-//   1 fault, then bytes c and d: the next command line that starts with
+//     right after a line or after an empty line; "tavr:level 1" and
+//     "tavr:level 12", one the start of the other; a keyword text with an
+//     empty line and a line "OK" inside), from sender (m >> 4) & 1 with time
+//     stamp (m >> 5) & 3 (the first two in the same second), in the lowest
+//     free slot; announced with +CMTI when m & 0x80, else silently (the
+//     sweep finds it). At most kMaxMessages (8) deliveries in all.
+//   1 again, then byte m: a message stored before (number m % count)
+//     delivered once more, announced when m & 0x80.
+//   2 fault, then bytes c and d: the next command line that starts with
 //     AT+CMGD, AT+CMGR, AT+CMGL or AT+CMGF (c % 4) gets, by (c / 4) % 5:
 //     ERROR; no answer; the line dropped (a delete carried out first); its
 //     answer d * 4 ms late; ERROR, then a stray OK d * 4 ms later.
-//   2 read pause, then byte p: a text-mode read pauses p * 150 / 255 ms
+//   3 pace, then byte p: every answer comes p * 300 / 255 ms after its
+//     command, up to the whole reply wait.
+//   4 read pause, then byte p: a text-mode read pauses p * 150 / 255 ms
 //     after each line of the text.
-//   3 drop the line.
-//   4 run, then byte r: the worker runs on its own for (r % 16 + 1) * 20 ms.
+//   5 drop the line.
+//   6 run, then byte r: the worker runs on its own for (r % 16 + 1) * 20 ms.
 //     The runs of one script last kMaxRunMs (1 s) at most.
-// Then faults and the read pause end, and the worker has kDrainMs (10 s) to
-// hand everything over and empty the SIM, and two more sweeps to show that
-// nothing comes again.
+//   7 name, then byte n: text-mode headers show the phonebook name "Unit 7"
+//     for sender n & 1 when n & 0x80, none otherwise.
+// Then the pace, the faults and the read pause end, and the worker has
+// kDrainMs (10 s) to hand everything over and empty the SIM, and two more
+// sweeps to show that nothing comes again.
 
 #include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
@@ -53,6 +66,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,7 +85,16 @@ const QByteArray kTexts[] = {
     // empty line, as the modem's final result comes.
     "uno\r\nOK\r\ndos",
     "uno\r\n\r\nOK\r\ndos",
+    // One text the start of the other.
+    "tavr:level 1",
+    "tavr:level 12",
+    // A text read in text mode only, with what looks like a final result in it.
+    "kcmd:uno\r\n\r\nOK\r\ndos",
 };
+
+const QByteArray kSenders[] = {"+34600100010", "+34600100011"};
+const QByteArray kStamps[] = {"24/05/06,07:08:09+04", "24/05/06,07:08:09+04", "24/05/06,07:08:10+04",
+                              "24/05/06,07:10:09+04"};
 
 const QByteArray kCommands[] = {"AT+CMGD", "AT+CMGR", "AT+CMGL", "AT+CMGF"};
 
@@ -92,12 +116,8 @@ ModemTimings FuzzTimings()
     timings.afterOkPause = 1;
     timings.afterResetPause = 5;
     timings.readTimeout = 600;
-    timings.readLine = 200;
-    timings.readBodyLine = 200;
     timings.signalTimeout = 300;
-    timings.signalLine = 200;
     timings.listTimeout = 600;
-    timings.listLine = 200;
     timings.pollLine = 20;
     timings.passPeriod = 10;
     timings.sweepPeriod = 100;
@@ -113,28 +133,72 @@ ModemTimings FuzzTimings()
     std::abort();
 }
 
-// What the main thread took: each report's text by its sender. A sender
-// that comes twice is a finding at once.
-class HandedOver
+// A delivery as the main thread sees its report: the sender and the text.
+using Key = std::pair<QString, QString>;
+
+Key KeyOf(const ModemSimulator::StoredMessage& message)
+{
+    return {QString::fromLatin1(message.sender),
+            QString::fromLatin1(message.text).replace(QLatin1String("\r\n"), QLatin1String("\n"))};
+}
+
+QByteArray Describe(const Key& key)
+{
+    return (key.first + QStringLiteral(": \"") + key.second + u'"').toUtf8();
+}
+
+// The deliveries made and the reports the main thread took, by sender and
+// text. A report beyond the deliveries made so far (and the extra ones the
+// modem made unknowable) is a finding at once.
+class Deliveries
 {
 public:
-    void Add(const QString& sender, const QString& text)
+    explicit Deliveries(const ModemSimulator& modem)
+        : m_Modem(modem)
+    {
+    }
+    // Counted before the modem has it, so that its report never comes first.
+    void Delivered(const ModemSimulator::StoredMessage& message)
     {
         std::lock_guard guard(m_Lock);
-        if (m_Texts.count(sender) != 0)
-            Finding("a message was handed over twice", (sender + QStringLiteral(": ") + text).toUtf8());
-        m_Texts[sender] = text;
-        m_Changed.notify_all();
+        ++m_Delivered[KeyOf(message)];
+        ++m_Count;
     }
     int Count() const
     {
         std::lock_guard guard(m_Lock);
-        return int(m_Texts.size());
+        return m_Count;
     }
-    std::map<QString, QString> Texts() const
+    void Took(const QString& sender, const QString& text)
     {
         std::lock_guard guard(m_Lock);
-        return m_Texts;
+        const Key key{sender, text};
+        const int taken = ++m_Taken[key];
+        if (m_Delivered.count(key) == 0)
+            Finding("a report came from no delivered message", Describe(key));
+        if (taken > m_Delivered[key] + Uncertain(key))
+            Finding("a message was handed over twice", Describe(key));
+        m_Changed.notify_all();
+    }
+    // Every delivery handed over at least once.
+    bool AllTaken() const
+    {
+        std::lock_guard guard(m_Lock);
+        for (const auto& [key, count] : m_Delivered)
+            if (m_Taken.count(key) == 0 || m_Taken.at(key) < count)
+                return false;
+        return true;
+    }
+    QByteArray Missing() const
+    {
+        std::lock_guard guard(m_Lock);
+        QByteArray missing;
+        for (const auto& [key, count] : m_Delivered) {
+            const auto taken = m_Taken.find(key);
+            if (taken == m_Taken.end() || taken->second < count)
+                missing += ' ' + Describe(key);
+        }
+        return missing;
     }
     bool WaitForModem(const CModemExchange& exchange, int timeoutMs)
     {
@@ -145,9 +209,20 @@ public:
     void Wake() { m_Changed.notify_all(); }
 
 private:
+    int Uncertain(const Key& key) const
+    {
+        int count = 0;
+        for (const ModemSimulator::StoredMessage& message : m_Modem.UncertainDeliveries())
+            count += KeyOf(message) == key;
+        return count;
+    }
+
+    const ModemSimulator& m_Modem;
     mutable std::mutex m_Lock;
     std::condition_variable m_Changed;
-    std::map<QString, QString> m_Texts;
+    std::map<Key, int> m_Delivered;
+    std::map<Key, int> m_Taken;
+    int m_Count = 0;
 };
 
 // One folder for every run: the same settings file and device each time,
@@ -190,65 +265,84 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    HandedOver handedOver;
     ApplicationState app(FilePath(QStringLiteral("Tavrin.conf")));
     app.GetSettings().SetSerialDeviceTemplate(FilePath(QStringLiteral("ttySIM%1")));
     ModemSimulator modem(FilePath(QStringLiteral("ttySIM0")));
     if (!modem.Start())
         Finding("the simulator could not open a pseudo-terminal");
+    Deliveries deliveries(modem);
     CModemExchange& exchange = app.GetIncomingExchange();
     exchange.SetComPort(0);
     // The main thread's answer, given at once on the worker's thread.
     QObject::connect(&exchange, &CModemExchange::MessagePosted, [&](int message, qintptr, qintptr) {
         if (message == WM_SIGNAL_STRENGTH)
-            handedOver.Wake();
+            deliveries.Wake();
         if (message != WM_SMS_RECEIVED)
             return;
         const std::unique_ptr<CSmsMessage> report = exchange.TakeReport();
         if (!report)
             Finding("a posted report was not in the exchange");
-        handedOver.Add(report->GetSender(), TextOf(*report));
+        deliveries.Took(report->GetSender(), TextOf(*report));
         exchange.ReportHandled(report->GetSIMIndex(), true);
     });
     CModemWorkerThread worker(exchange, FuzzTimings());
     worker.Start();
     exchange.RequestModemInit();
-    if (!handedOver.WaitForModem(exchange, 5000))
+    if (!deliveries.WaitForModem(exchange, 5000))
         Finding("the modem did not come up");
 
-    std::map<QString, QString> stored; // text by sender
+    std::vector<ModemSimulator::StoredMessage> stored;
+    const auto deliver = [&](const ModemSimulator::StoredMessage& message, bool announce) {
+        deliveries.Delivered(message);
+        modem.StoreMessage(message, announce);
+    };
     Script script{data, size};
     int runMs = 0;
     for (int step = 0; step < kMaxSteps && !script.AtEnd(); ++step) {
-        switch (script.Next() % 5) {
+        switch (script.Next() % 8) {
         case 0: {
             const uint8_t m = script.Next();
-            if (int(stored.size()) >= kMaxMessages)
+            if (deliveries.Count() >= kMaxMessages)
                 break;
             ModemSimulator::StoredMessage message;
-            message.sender = "+346001000" + QByteArray::number(10 + stored.size());
-            message.text = kTexts[(m & 0x7f) % std::size(kTexts)];
-            stored[QString::fromLatin1(message.sender)] =
-                QString::fromLatin1(message.text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            modem.StoreMessage(message, (m & 0x80) != 0);
+            message.sender = kSenders[(m >> 4) & 1];
+            message.timestamp = kStamps[(m >> 5) & 3];
+            message.text = kTexts[(m & 0x0f) % std::size(kTexts)];
+            stored.push_back(message);
+            deliver(message, (m & 0x80) != 0);
             break;
         }
         case 1: {
+            const uint8_t m = script.Next();
+            if (stored.empty() || deliveries.Count() >= kMaxMessages)
+                break;
+            deliver(stored[m % stored.size()], (m & 0x80) != 0);
+            break;
+        }
+        case 2: {
             const uint8_t c = script.Next();
             const uint8_t d = script.Next();
             modem.SetFault(kCommands[c % std::size(kCommands)], kFaults[(c / 4) % std::size(kFaults)], d * 4, 1);
             break;
         }
-        case 2:
+        case 3:
+            modem.SetReplyDelay(script.Next() * FuzzTimings().replyWait / 255);
+            break;
+        case 4:
             modem.SetReadPause(script.Next() * 150 / 255);
             break;
-        case 3:
+        case 5:
             modem.DropLine();
             break;
-        default: {
+        case 6: {
             const int ms = qMin((script.Next() % 16 + 1) * 20, kMaxRunMs - runMs);
             runMs += ms;
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            break;
+        }
+        default: {
+            const uint8_t n = script.Next();
+            modem.SetPhonebookName(kSenders[n & 1], (n & 0x80) != 0 ? QByteArray("Unit 7") : QByteArray());
             break;
         }
         }
@@ -257,21 +351,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The modem behaves from now on; what it still owes (a late answer, a
     // stray OK) may yet come.
     modem.ClearFaults();
+    modem.SetReplyDelay(0);
     modem.SetReadPause(0);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDrainMs);
-    const auto drained = [&] { return handedOver.Count() >= int(stored.size()) && modem.StoredIndexes().isEmpty(); };
+    const auto drained = [&] { return deliveries.AllTaken() && modem.StoredIndexes().isEmpty(); };
     while (!drained()) {
         if (std::chrono::steady_clock::now() > deadline) {
-            QByteArray missing;
-            const std::map<QString, QString> taken = handedOver.Texts();
-            for (const auto& [sender, text] : stored)
-                if (taken.count(sender) == 0)
-                    missing += ' ' + sender.toLatin1();
             QByteArray full;
             for (int slot : modem.StoredIndexes())
                 full += ' ' + QByteArray::number(slot);
             Finding("the SIM was not drained in time, a message lost or stuck",
-                    "never handed over:" + missing + "; slots still full:" + full);
+                    "never handed over:" + deliveries.Missing() + "; slots still full:" + full);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -283,20 +373,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     app.m_bClosing = 1;
     if (!worker.Wait(5000))
         Finding("the worker did not end at the close");
-
-    const std::map<QString, QString> taken = handedOver.Texts();
-    for (const auto& [sender, text] : taken) {
-        const auto found = stored.find(sender);
-        if (found == stored.end())
-            Finding("a report came from no stored message", (sender + QStringLiteral(": ") + text).toUtf8());
-        if (found->second != text)
-            Finding("a message was not handed over whole",
-                    (sender + QStringLiteral(": \"") + text + QStringLiteral("\" instead of \"") + found->second
-                     + QStringLiteral("\""))
-                        .toUtf8());
-    }
-    if (taken.size() != stored.size())
-        Finding("a message was never handed over");
+    if (!deliveries.AllTaken())
+        Finding("a message was never handed over", deliveries.Missing());
     if (!modem.StoredIndexes().isEmpty())
         Finding("the SIM did not end empty");
     return 0;
