@@ -134,4 +134,32 @@ TEST_F(ModemSimProgramTest, PlaysAModemsPaceNamesTimeStampsAndADeliveryTwice)
     EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
 }
 
+// What the fuzzing's judge asks of the simulator: a delivery a program may
+// store twice, because the modem kept it after a delete and then marked it
+// read in a read whose answer came late.
+TEST(ModemSimulatorTest, TellsTheDeliveriesWhoseStatusAProgramCouldNotKnow)
+{
+    SimulatedModem sim;
+    CModemHandler handler(ShortTimings());
+    handler.SetDeviceTemplate(sim.DeviceTemplate());
+    handler.SetModemType(0);
+    ASSERT_TRUE(handler.OpenPort(0) && handler.InitSerialLink() && handler.InitModem());
+    const int kept = sim.modem->StoreMessage(Sms("+34600111222", "uno"), false);
+    const int emptied = sim.modem->StoreMessage(Sms("+34600111333", "dos"), false);
+    // Refused, so not carried out; then read, its answer a little late.
+    sim.modem->SetFault("AT+CMGD=" + QByteArray::number(kept), ModemSimulator::Fault::Error, 0, 1);
+    EXPECT_FALSE(handler.DeleteMessage(kept));
+    sim.modem->SetFault("AT+CMGR", ModemSimulator::Fault::Late, 100, 1);
+    QByteArray header;
+    QByteArray body;
+    handler.ReadMessage(kept, CModemHandler::TEXT_MODE, header, body);
+    // Carried out, though answered late: the slot is empty, nothing uncertain.
+    sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::Late, 100, 1);
+    handler.DeleteMessage(emptied);
+    handler.ReadMessage(emptied, CModemHandler::TEXT_MODE, header, body);
+    const QList<ModemSimulator::StoredMessage> uncertain = sim.modem->UncertainDeliveries();
+    ASSERT_EQ(uncertain.size(), 1);
+    EXPECT_EQ(uncertain[0].text, QByteArray("uno"));
+}
+
 } // namespace
