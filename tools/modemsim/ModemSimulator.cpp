@@ -365,25 +365,21 @@ void ModemSimulator::NoteFault(const QByteArray& command, Fault fault)
     SlotHistory& history = m_History[index];
     const bool carriedOut = fault == Fault::None || fault == Fault::Late || fault == Fault::Drop;
     if (deletes) {
-        if (!carriedOut) {
-            history.deleteNotCarriedOut = true;
-            history.readSince = false;
-        }
+        history.deleteUnknown = history.deleteUnknown || !carriedOut;
         return;
     }
-    if (!carriedOut || !history.deleteNotCarriedOut)
-        return;
-    history.readSince = true;
-    if (fault == Fault::Late || fault == Fault::Drop)
+    const bool slow =
+        fault == Fault::Late || fault == Fault::Drop || (m_SlowAnswer > 0 && m_ReplyDelay >= m_SlowAnswer);
+    if (carriedOut && slow && history.deleteUnknown)
         MarkUncertain(index);
 }
 
+// Each time: a program that stored the message again deletes it again.
 void ModemSimulator::MarkUncertain(int index)
 {
-    SlotHistory& history = m_History[index];
-    if (history.uncertain || m_Slots.count(index) == 0)
+    if (m_Slots.count(index) == 0)
         return;
-    history.uncertain = true;
+    m_History[index].deleteUnknown = false;
     m_Uncertain.push_back(m_Slots[index]);
 }
 
@@ -521,10 +517,16 @@ void ModemSimulator::FlushDue()
 
 void ModemSimulator::DoDrop()
 {
-    // A read's answer that was on its way may be lost with the line.
-    for (const auto& [index, history] : m_History)
-        if (history.readSince)
+    // A delete or a read on its way may be lost with the line, the read
+    // carried out all the same.
+    for (const auto& [index, message] : m_Slots) {
+        if (message.status != "REC READ")
+            continue;
+        SlotHistory& history = m_History[index];
+        if (history.deleteUnknown)
             MarkUncertain(index);
+        history.deleteUnknown = true;
+    }
     CloseTerminal();
     ++m_Drops;
     OpenTerminal();
@@ -658,6 +660,12 @@ QList<int> ModemSimulator::StoredIndexes() const
     for (const auto& entry : m_Slots)
         indexes << entry.first;
     return indexes;
+}
+
+void ModemSimulator::SetSlowAnswer(int milliseconds)
+{
+    std::lock_guard guard(m_Lock);
+    m_SlowAnswer = milliseconds;
 }
 
 QList<ModemSimulator::StoredMessage> ModemSimulator::UncertainDeliveries() const

@@ -110,12 +110,16 @@ public:
     void SendUnsolicited(const QByteArray& bytes);
     QList<int> StoredIndexes() const;
     // The deliveries whose status a program could not have known (one entry
-    // per delivery): the modem did not carry out a delete
-    // of its slot, and a later read of it was carried out (marking the
-    // message read) but its answer came late or was lost with the line. A
-    // program that keeps such a message rather than risk deleting another
-    // one unread may store it twice.
+    // per delivery): whether a delete of its slot was carried out was not to
+    // be known (the modem refused it or did not answer, or the line dropped
+    // while the message, already read, was there), and then a read of it may
+    // have been carried out (marking it read) without its answer reaching the
+    // program whole: answered late (a fault, or a pace of at least the slow
+    // answer), or the line dropped. A program that keeps such a message
+    // rather than risk deleting another one unread may store it twice.
     QList<StoredMessage> UncertainDeliveries() const;
+    // How late an answer must be for a program to miss it (0: never).
+    void SetSlowAnswer(int milliseconds);
 
     QList<QByteArray> Commands() const;
     // Command lines that start with prefix.
@@ -215,14 +219,13 @@ private:
     Clock::time_point m_LastDue{};
     std::map<int, StoredMessage> m_Slots;
     std::map<QByteArray, QByteArray> m_Phonebook;
-    // What became of each slot's message: a delete the modem did not carry
-    // out, then a read carried out since.
+    // What became of each slot's message: a delete whose outcome a program
+    // could not know, then a read it may have missed.
     struct SlotHistory
     {
-        bool deleteNotCarriedOut = false;
-        bool readSince = false;
-        bool uncertain = false;
+        bool deleteUnknown = false;
     };
+    int m_SlowAnswer = 0;
     std::map<int, SlotHistory> m_History;
     std::vector<StoredMessage> m_Uncertain;
 

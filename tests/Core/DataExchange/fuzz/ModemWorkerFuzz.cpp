@@ -270,6 +270,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ModemSimulator modem(FilePath(QStringLiteral("ttySIM0")));
     if (!modem.Start())
         Finding("the simulator could not open a pseudo-terminal");
+    // A pace of two thirds of the reply wait may already cut an answer short
+    // on a loaded machine.
+    modem.SetSlowAnswer(FuzzTimings().replyWait * 2 / 3);
     Deliveries deliveries(modem);
     CModemExchange& exchange = app.GetIncomingExchange();
     exchange.SetComPort(0);
