@@ -255,6 +255,10 @@ public:
                            const QString& notes);
     bool DeleteNoctal(const QString& serial, const QString& areaRegion, const QString& serialAlphabet);
     bool DeleteAreaRegionNoctals(const QString& areaRegion);
+    // The listed areas/regions in the table's order, then the default one
+    // when others are listed, none is the default one and a logger is filed
+    // under it: a file given areas/regions elsewhere, or by an older
+    // version, lists every logger it holds, and the read writes nothing.
     bool GetAreaRegions(std::unique_ptr<Recordset>& recordset);
     bool IsAreaRegionAvailable(const QString& name, bool& available);
     // Whether any logger (whatever its activity) is filed under the area/region.

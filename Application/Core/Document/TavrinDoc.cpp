@@ -56,7 +56,7 @@ CTavrinDoc::CTavrinDoc(const CoreServices& services, QObject* parent)
     : QObject(parent)
     , m_Database(services)
 {
-    OpenDocumentDatabase(services.settings.GetDatabaseName());
+    m_Database.OpenDatabase(services.settings.GetDatabaseName());
     m_pPreviousActive = g_activeDocument;
     g_activeDocument = this;
 }
@@ -84,17 +84,7 @@ void CTavrinDoc::ShowNotice(const QString& text, UserInterface::Icon icon) const
 
 bool CTavrinDoc::OpenDatabase(const QString& path)
 {
-    return OpenDocumentDatabase(path);
-}
-
-bool CTavrinDoc::OpenDocumentDatabase(const QString& path)
-{
-    if (!m_Database.OpenDatabase(path))
-        return false;
-    // A database given areas/regions elsewhere, or by an older version,
-    // may hold loggers of the default area/region that no item lists.
-    m_Database.KeepDefaultAreaRegionListed();
-    return true;
+    return m_Database.OpenDatabase(path);
 }
 
 void CTavrinDoc::CloseDatabase()
@@ -140,7 +130,7 @@ bool CTavrinDoc::SetCurrentDatabase(const QString& path, QString* reason)
             *reason = StringTable::Text(refusal);
         return false;
     }
-    if (!OpenDocumentDatabase(path)) {
+    if (!m_Database.OpenDatabase(path)) {
         if (reason)
             *reason = m_Database.GetLastErrorText();
         return false;

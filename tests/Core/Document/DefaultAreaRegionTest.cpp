@@ -1,6 +1,7 @@
 // Loggers that reports and imports file under the default area/region
 // "Tavrin" stay reachable in the tree once other areas/regions are listed:
-// the default one gets its row beside them.
+// the read lists the default one beside them, and a report or an import
+// gives it its row.
 
 #include "DispatcherFixture.h"
 
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Arrivals, DefaultAreaRegionArrivalTest,
                              return std::string();
                          });
 
-TEST_F(DefaultAreaRegionTest, OpeningADatabaseWhoseDefaultAreaWentUnlistedListsIt)
+TEST_F(DefaultAreaRegionTest, OpeningADatabaseWhoseDefaultAreaWentUnlistedListsItWithoutWritingIt)
 {
     // Areas/regions made elsewhere while loggers were filed under the default one.
     ListAreas();
@@ -149,11 +150,12 @@ TEST_F(DefaultAreaRegionTest, OpeningADatabaseWhoseDefaultAreaWentUnlistedListsI
 
     CTavrinDoc opened(app.Services());
     ASSERT_TRUE(opened.GetDatabase().IsOpen());
-    EXPECT_EQ(DefaultRows(), 1);
-    // Opened again, it is not listed twice.
-    ASSERT_TRUE(opened.OpenDatabase(copy.Path()));
-    EXPECT_EQ(DefaultRows(), 1);
+    // The read lists it after the areas/regions listed, with its logger.
+    EXPECT_EQ(LocationTreeRows(opened).ReadAreaRegions(),
+              QStringList({QStringLiteral("Norte"), QStringLiteral("Sur"), QStringLiteral("Tavrin")}));
+    EXPECT_TRUE(TreeLoggers().contains(QStringLiteral("Tavrin/00500000 (a)"))) << qPrintable(TreeLoggers().join(u' '));
     EXPECT_EQ(RootLoggerCount(), 2);
+    EXPECT_EQ(DefaultRows(), 0);
 }
 
 TEST_F(DefaultAreaRegionTest, OpeningLeavesAnEmptyListAndAListedDefaultAsTheyAre)

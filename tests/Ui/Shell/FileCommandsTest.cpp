@@ -3,6 +3,7 @@
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/SingleInstanceLock.h"
 #include "Support/MainWindowFixture.h"
 #include "Support/TestSql.h"
 #include "Ui/LocationPane/LocationPane.h"
@@ -27,6 +28,35 @@ protected:
         Store(QStringLiteral("InstallationDirectory"), Folder());
         Store(QStringLiteral("DatabaseName"), MakeDatabase(QStringLiteral("TVDB.mdb")));
         MakeDatabase(QStringLiteral("TVDB.dat"));
+    }
+
+    static void AddLogger(const QString& path, const QString& serial, const QString& area)
+    {
+        TestSql::Exec(path,
+                      QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, "
+                                     "LoggerActivityStatus, SensitivityFilter) "
+                                     "VALUES (?, ?, ? || ' (a)', 'ACTIVE', 15)"),
+                      {serial, area, serial});
+    }
+    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const QString& label)
+    {
+        for (int i = 0; item && i < item->childCount(); ++i)
+            if (item->child(i)->text(0) == label)
+                return item->child(i);
+        return nullptr;
+    }
+    static QStringList Children(const QTreeWidgetItem* item)
+    {
+        QStringList labels;
+        for (int i = 0; item && i < item->childCount(); ++i)
+            labels << item->child(i)->text(0);
+        return labels;
+    }
+    // The File menu's command on the file the operator chooses.
+    void Choose(CMainFrame* frame, int command, const QString& path)
+    {
+        ui.chosenPaths.enqueue(path);
+        frame->GetMenu().Action(command)->trigger();
     }
 };
 
@@ -146,5 +176,78 @@ TEST_F(FileCommandsTest, OpeningADatabaseKeepsTheExpandedTree)
     EXPECT_EQ(app->GetDocument()->GetDatabase().GetPath(), other);
     EXPECT_EQ(app->GetState().GetSettings().GetDatabaseName(), other);
 }
+
+// Filling the tree reads a database and writes nothing into it: not into
+// the current one, nor into another root's that the operator made read-only
+// or that another running Tavrin holds. A logger filed under the default
+// area/region beside listed ones is found by the read and listed under an
+// item of that name all the same.
+class TreeReadTest : public FileCommandsTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    bool HeldByAnotherProgram() const { return GetParam(); }
+};
+
+TEST_P(TreeReadTest, ExpandingAndOpeningListTheDefaultAreaWithoutWritingIt)
+{
+    const QString first = folder.filePath(QStringLiteral("TVDB.mdb"));
+    const QString other = MakeDatabase(QStringLiteral("Other.mdb"));
+    for (const QString& path : {first, other}) {
+        TestSql::Exec(path, QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Norte')"));
+        AddLogger(path, QStringLiteral("10000001"), QStringLiteral("Norte"));
+    }
+    // Filed there by a version that listed no default area/region.
+    AddLogger(first, QStringLiteral("50000001"), QStringLiteral("Tavrin"));
+    auto app = Start();
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    CLocationPane* pane = frame->GetLocationPane();
+    ASSERT_NE(pane, nullptr);
+    Choose(frame, ID_FILE_OPEN, other);
+    Choose(frame, ID_FILE_OPEN, first);
+    ASSERT_EQ(pane->topLevelItemCount(), 2);
+    ASSERT_EQ(app->GetDocument()->GetDatabase().GetPath(), first);
+
+    // Meanwhile another program files a logger there; the file is then
+    // held by it, or made read-only.
+    AddLogger(other, QStringLiteral("50000002"), QStringLiteral("Tavrin"));
+    SingleInstanceLock elsewhere;
+    if (HeldByAnotherProgram())
+        ASSERT_TRUE(elsewhere.Acquire(other));
+    else
+        ASSERT_TRUE(QFile::setPermissions(other, QFile::ReadOwner));
+
+    const struct
+    {
+        const char* root;
+        const char* defaultLogger;
+    } roots[] = {{"TVDB.mdb", "50000001 (a)"}, {"Other.mdb", "50000002 (a)"}};
+    for (const auto& root : roots) {
+        QTreeWidgetItem* item = pane->findItems(QString::fromLatin1(root.root), Qt::MatchExactly).value(0);
+        ASSERT_NE(item, nullptr) << root.root;
+        item->setExpanded(true);
+        Child(item, QStringLiteral("Tavrin"))->setExpanded(true);
+    }
+    // Opened again, the file is read again into the tree as the operator left it.
+    Choose(frame, ID_FILE_OPEN, first);
+    for (const auto& root : roots) {
+        SCOPED_TRACE(root.root);
+        QTreeWidgetItem* item = pane->findItems(QString::fromLatin1(root.root), Qt::MatchExactly).value(0);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(Children(item).mid(6), QStringList({QStringLiteral("Norte"), QStringLiteral("Tavrin")}));
+        QTreeWidgetItem* area = Child(item, QStringLiteral("Tavrin"));
+        ASSERT_NE(area, nullptr);
+        EXPECT_TRUE(area->isExpanded());
+        EXPECT_EQ(Children(area), QStringList{QString::fromLatin1(root.defaultLogger)});
+    }
+    for (const QString& path : {first, other})
+        EXPECT_EQ(TestSql::Count(path, QStringLiteral("tAreaRegionAvailable")), 1) << qPrintable(path);
+    EXPECT_EQ(app->GetDocument()->GetDatabase().GetPath(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherFiles, TreeReadTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "HeldByAnotherProgram" : "ReadOnly");
+                         });
 
 } // namespace
