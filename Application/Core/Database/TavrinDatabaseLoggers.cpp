@@ -114,8 +114,6 @@ bool CTavrinDatabase::AddNoctal(CNoctalReportEntry& entry, bool addHistory, bool
         return false;
     if (addHistory && !AddNoctalHistory(entry, false, xmlSource))
         return false;
-    if (!KeepDefaultAreaRegionListed())
-        return false;
     if (!transaction.Commit())
         return Fail(IDS_DB_RECORDSET_FAILED);
     return true;
@@ -358,21 +356,6 @@ bool CTavrinDatabase::IsAreaRegionAvailable(const QString& name, bool& available
     // An exact, case-sensitive match, as the operator typed the name.
     while (!available && statement.Next())
         available = statement.Text(0) == name;
-    return Succeed();
-}
-
-bool CTavrinDatabase::HasAreaRegionNoctals(const QString& areaRegion, bool& any)
-{
-    if (!RequireOpen())
-        return false;
-    if (areaRegion.isEmpty())
-        return Fail(IDS_DB_BAD_PARAMETER);
-    SqlStatement statement =
-        Statement(QStringLiteral("SELECT 1 FROM tNoctal WHERE Database = :pAreaRegion AND Serial <> 'dummy' LIMIT 1"));
-    statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
-    if (!RunLookup(statement))
-        return false;
-    any = statement.Next();
     return Succeed();
 }
 
