@@ -250,4 +250,47 @@ INSTANTIATE_TEST_SUITE_P(OtherFiles, TreeReadTest, ::testing::Values(false, true
                              return std::string(info.param ? "HeldByAnotherProgram" : "ReadOnly");
                          });
 
+// File > Nuevo over the current file, which a list refresh came before: the
+// file emptied stays the current one, and what follows acts on it, not on
+// the other file that lists a logger of the same name.
+TEST_F(FileCommandsTest, NewOverTheCurrentFileAfterAListRefreshKeepsThatFileCurrent)
+{
+    const QString first = folder.filePath(QStringLiteral("TVDB.mdb"));
+    const QString other = folder.filePath(QStringLiteral("Other.mdb"));
+    TestSql::Exec(first, QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Centro')"));
+    AddLogger(first, QStringLiteral("10000001"), QStringLiteral("Centro"));
+    auto app = Start();
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    CLocationPane* pane = frame->GetLocationPane();
+    ASSERT_NE(pane, nullptr);
+    Choose(frame, ID_FILE_SAVE_AS, other);
+    ASSERT_EQ(pane->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        pane->topLevelItem(i)->setExpanded(true);
+        ASSERT_NE(Child(pane->topLevelItem(i), QStringLiteral("Centro")), nullptr) << i;
+        Child(pane->topLevelItem(i), QStringLiteral("Centro"))->setExpanded(true);
+    }
+    QTreeWidgetItem* otherRoot = pane->topLevelItem(1);
+    ASSERT_EQ(otherRoot->text(0), QStringLiteral("Other.mdb"));
+    pane->setCurrentItem(Child(Child(otherRoot, QStringLiteral("Centro")), QStringLiteral("10000001 (a)")));
+    ASSERT_EQ(app->GetDocument()->GetDatabase().GetPath(), other);
+
+    // Filters applied: the lists are read again.
+    frame->GetMenu().Action(ID_FILTER_ACTIVE_ONLY)->trigger();
+    ui.answers.enqueue(UserInterface::Answer::Yes); // the file is overwritten
+    Choose(frame, ID_FILE_NEW, other);
+
+    EXPECT_EQ(TestSql::Count(other, QStringLiteral("tNoctal")), 0);
+    EXPECT_EQ(app->GetDocument()->GetDatabase().GetPath(), other);
+    EXPECT_EQ(app->GetState().GetSettings().GetDatabaseName(), other);
+    EXPECT_EQ(Stored(QStringLiteral("DatabaseName")).toString(), other);
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tavrin - ") + other);
+    ASSERT_NE(pane->currentItem(), nullptr);
+    EXPECT_EQ(CLocationPane::RootOf(pane->currentItem())->text(0), QStringLiteral("Other.mdb"));
+    // The first file's logger stays listed, not selected.
+    EXPECT_EQ(Children(Child(pane->topLevelItem(0), QStringLiteral("Centro"))),
+              QStringList{QStringLiteral("10000001 (a)")});
+}
+
 } // namespace
