@@ -212,8 +212,7 @@ void CTavrinDoc::OnFileOpen()
         ReturnToDatabase(previous, QStringLiteral("OnFileOpen"));
         return;
     }
-    CUpdateHint hint(DisplayKind::DatabaseOpened);
-    UpdateAllViews(nullptr, HINT_SHOW, &hint);
+    BroadcastDatabaseOpened();
     Services().logs.WriteAppLog(QStringLiteral("OnFileOpen"), QStringLiteral("OnFileOpen"), QStringLiteral("Started"),
                                 QString());
 }
@@ -244,8 +243,7 @@ void CTavrinDoc::OnFileNew()
         return;
     }
     ShowNotice(StringTable::Format(IDS_FILE_CREATED, {path}), UserInterface::Icon::Information);
-    CUpdateHint hint(DisplayKind::DatabaseOpened);
-    UpdateAllViews(nullptr, HINT_SHOW, &hint);
+    BroadcastDatabaseOpened();
     Services().logs.WriteAppLog(QStringLiteral("OnFileNew"), QStringLiteral("OnFileNew"), QStringLiteral("Started"),
                                 QString());
 }
@@ -270,8 +268,7 @@ void CTavrinDoc::OnFileSaveAs()
         ShowNotice(StringTable::Text(IDS_DATABASE_SAVE_FAILED), UserInterface::Icon::Warning);
         ReturnToDatabase(previous, QStringLiteral("OnFileSaveAs"));
     }
-    CUpdateHint hint(DisplayKind::DatabaseOpened);
-    UpdateAllViews(nullptr, HINT_SHOW, &hint);
+    BroadcastDatabaseOpened();
 }
 
 // ---------------------------------------------------------------------------
@@ -342,6 +339,21 @@ void CTavrinDoc::UpdateAllViews(QObject* sender, int hint, CUpdateHint* hintObje
         return;
     }
     emit ViewsUpdated(sender, hint, hintObject);
+}
+
+void CTavrinDoc::BroadcastDatabaseOpened()
+{
+    CUpdateHint hint(DisplayKind::DatabaseOpened);
+    if (m_bHoldViews || m_HintBatchDepth > 0) {
+        UpdateAllViews(nullptr, HINT_SHOW, &hint);
+        return;
+    }
+    // What a view shows in answer (the tree's item kept selected) waits
+    // until every view has taken the opened database: the panes end on
+    // what the tree selects, not on the opened database's page.
+    m_bHoldViews = true;
+    emit ViewsUpdated(nullptr, HINT_SHOW, &hint);
+    ReleaseViewUpdates(true);
 }
 
 void CTavrinDoc::HoldViewUpdates()

@@ -373,6 +373,9 @@ private:
     // A self-closing notice.
     void ShowNotice(const QString& text, UserInterface::Icon icon) const;
     void Broadcast(int hint, int kind);
+    // HINT_SHOW of DisplayKind::DatabaseOpened after a file command; the
+    // hints the views send while they take it follow it to every view.
+    void BroadcastDatabaseOpened();
     // Sends the hint without an object when succeeded; gives succeeded back.
     bool BroadcastIf(bool succeeded, int hint);
     // After a failed command: the previous database open again as the

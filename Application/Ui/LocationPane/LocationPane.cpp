@@ -422,7 +422,8 @@ void CLocationPane::OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject)
             // operator opened as they were.
             RebuildKeepingView(KeptSelection::InCurrentDatabase);
             // An item below the root that stayed selected has been shown
-            // again; the panes keep showing it.
+            // again; the document hands that on once every view has taken
+            // the opened database, so the panes end on it.
             if (!currentItem() || !currentItem()->parent())
                 BroadcastShow(DisplayKind::DatabaseRoot);
             return;

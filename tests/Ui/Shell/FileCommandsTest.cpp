@@ -1,15 +1,19 @@
 // The File menu's database commands, run from the main window.
 
 #include "Core/Document/TavrinDoc.h"
+#include "Core/Document/ViewHints.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/SingleInstanceLock.h"
 #include "Support/MainWindowFixture.h"
 #include "Support/TestSql.h"
+#include "Ui/DataPane/DataPane.h"
+#include "Ui/GraphPane/GraphPane.h"
 #include "Ui/LocationPane/LocationPane.h"
 #include "Ui/Shell/MainFrame.h"
 #include "Ui/Shell/MainMenu.h"
 #include "Ui/Shell/TavrinApp.h"
+#include "Ui/Widgets/ContextMenu.h"
 
 #include <QAction>
 #include <QFile>
@@ -291,6 +295,39 @@ TEST_F(FileCommandsTest, NewOverTheCurrentFileAfterAListRefreshKeepsThatFileCurr
     // The first file's logger stays listed, not selected.
     EXPECT_EQ(Children(Child(pane->topLevelItem(0), QStringLiteral("Centro"))),
               QStringList{QStringLiteral("10000001 (a)")});
+}
+
+// File > Abrir of the current file with a logger selected: the logger stays
+// selected and the other panes end on it, its graph with its print menu.
+TEST_F(FileCommandsTest, OpeningTheCurrentFileKeepsTheSelectedLoggerShown)
+{
+    const QString first = folder.filePath(QStringLiteral("TVDB.mdb"));
+    TestSql::Exec(first, QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Centro')"));
+    AddLogger(first, QStringLiteral("10000001"), QStringLiteral("Centro"));
+    auto app = Start();
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    CLocationPane* pane = frame->GetLocationPane();
+    CGraphPane* graph = frame->GetGraphPane();
+    CDataPane* list = frame->GetDataPane();
+    ASSERT_TRUE(pane && graph && list);
+    pane->topLevelItem(0)->setExpanded(true);
+    QTreeWidgetItem* centro = Child(pane->topLevelItem(0), QStringLiteral("Centro"));
+    ASSERT_NE(centro, nullptr);
+    centro->setExpanded(true);
+    pane->setCurrentItem(Child(centro, QStringLiteral("10000001 (a)")));
+    ASSERT_EQ(graph->GetPage().GetKind(), DisplayKind::Logger);
+
+    Choose(frame, ID_FILE_OPEN, first);
+
+    ASSERT_NE(pane->currentItem(), nullptr);
+    EXPECT_EQ(pane->currentItem()->text(0), QStringLiteral("10000001 (a)"));
+    EXPECT_EQ(graph->GetPage().GetKind(), DisplayKind::Logger);
+    EXPECT_EQ(graph->GetPage().GetFirstText(), QStringLiteral("10000001 (a)"));
+    std::unique_ptr<CContextMenu> menu = graph->CreateContextMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu->Action(ID_PRINT_GRAPH), nullptr);
+    EXPECT_EQ(list->GetDisplayMode(), DisplayKind::Logger);
 }
 
 } // namespace
