@@ -336,6 +336,11 @@ CoronisXmlImport::Outcome CoronisXmlImport::ImportFile(const QString& path)
     }
     if (m_Database.InTransaction())
         commit();
+    // Loggers the file met for the first time are filed under the default
+    // area/region; a row that failed at an earlier write is tried again,
+    // once the file's days are committed.
+    if (!outcome.TryAgain() && !m_LeakStatesDue.isEmpty())
+        m_Database.KeepDefaultAreaRegionListed();
     EntriesDone(path, walked, outcome.entryCount);
 
     m_Database.CloseDatabase();

@@ -61,10 +61,11 @@ public:
     // not had it since. A writer that holds the lock for long stretches (the
     // XML import) lets them in between its transactions.
     static int WritersWaiting();
-
-private:
+    // A connection that found the write lock held and does not try again
+    // now no longer counts among them.
     void StopWaitingToWrite();
 
+private:
     // Whether the path still names the file this connection opened: a
     // removed or replaced file would take the rows with it.
     bool IsSameFile() const;

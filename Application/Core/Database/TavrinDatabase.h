@@ -255,10 +255,12 @@ public:
                            const QString& notes);
     bool DeleteNoctal(const QString& serial, const QString& areaRegion, const QString& serialAlphabet);
     bool DeleteAreaRegionNoctals(const QString& areaRegion);
+    // The listed areas/regions in the table's order, then the default one
+    // when others are listed, none is the default one and a logger is filed
+    // under it: a file given areas/regions elsewhere, or by an older
+    // version, lists every logger it holds, and the read writes nothing.
     bool GetAreaRegions(std::unique_ptr<Recordset>& recordset);
     bool IsAreaRegionAvailable(const QString& name, bool& available);
-    // Whether any logger (whatever its activity) is filed under the area/region.
-    bool HasAreaRegionNoctals(const QString& areaRegion, bool& any);
     // Under the application's repeater and activity filters.
     bool GetAreaRegionNoctals(const QString& areaRegion, std::unique_ptr<Recordset>& recordset);
     // Under the application's date filter.
@@ -293,11 +295,15 @@ public:
     // ---------------------------------------------------------------------
     bool AddAreaRegion(const QString& name);
     // Reports and imports file a logger they do not know under the default
-    // area/region "Tavrin", which the tree shows by itself only while no
-    // area/region is listed: once others are, its loggers are reachable only
-    // through a row of its own. Adds that row when areas/regions are listed,
-    // none is the default one and a logger carries it; an empty table stays
-    // empty. Inside the caller's transaction when one is open.
+    // area/region "Tavrin", which GetAreaRegions lists by itself; this gives
+    // it the row of its own that a listed area/region has. Adds that row when
+    // areas/regions are listed, none is the default one and a logger carries
+    // it; an empty table stays empty. Called after a write of the current
+    // database (a report's, an import's, an area the operator adds), never
+    // inside one: the row is written in a short write of its own, so that
+    // its failure takes nothing else with it. A failure, or the lock held
+    // elsewhere, is written to the error log and the last error is left as
+    // it was; the next such write tries again.
     bool KeepDefaultAreaRegionListed();
     bool DeleteAreaRegion(const QString& name);
     // Both change every copy of the name, on a connection of their own.

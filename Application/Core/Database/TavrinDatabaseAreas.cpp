@@ -174,27 +174,52 @@ bool CTavrinDatabase::AddAreaRegion(const QString& name)
 
 bool CTavrinDatabase::KeepDefaultAreaRegionListed()
 {
-    if (!RequireOpen())
+    if (!IsOpen())
         return false;
-    // Names compare as the tree's logger lists compare them: a row of the
-    // default name in any case lists its loggers already.
-    SqlStatement listed =
-        Statement(QStringLiteral("SELECT EXISTS (SELECT 1 FROM tAreaRegionAvailable), "
-                                 "EXISTS (SELECT 1 FROM tAreaRegionAvailable WHERE Area_Region = :pAreaRegion)"));
-    listed.Bind(QStringLiteral("pAreaRegion"), kDefaultAreaRegion);
-    if (!RunLookup(listed))
+    const auto failed = [this](const QString& reason) {
+        WriteDatabaseErrorLog(QStringLiteral("DB"), QStringLiteral("KeepDefaultAreaRegionListed"),
+                              StringTable::Text(IDS_DB_QUERY_FAILED), reason);
         return false;
-    if (!listed.Next())
-        return Fail(IDS_DB_RECORDSET_FAILED);
-    // With no row at all the tree shows the default area/region by itself.
-    if (listed.Int(0) == 0 || listed.Int(1) != 0)
-        return Succeed();
-    bool carried = false;
-    if (!HasAreaRegionNoctals(kDefaultAreaRegion, carried))
-        return false;
-    if (carried && !AddAreaRegion(kDefaultAreaRegion))
-        return false;
-    return Succeed();
+    };
+    // Names compare as GetAreaRegions compares them, without the table's
+    // index: a row of the default name in any case lists its loggers already.
+    const QString unlisted =
+        QStringLiteral("EXISTS (SELECT 1 FROM tAreaRegionAvailable) "
+                       "AND NOT EXISTS (SELECT 1 FROM tAreaRegionAvailable WHERE +Area_Region = :pAreaRegion) "
+                       "AND EXISTS (SELECT 1 FROM tNoctal WHERE Database = :pAreaRegion AND Serial <> 'dummy')");
+    {
+        // Most calls find nothing to do. The read ends before the write
+        // begins: a read left open would make the write fail at once where
+        // it could have waited.
+        SqlStatement due = Statement(QStringLiteral("SELECT ") + unlisted);
+        due.Bind(QStringLiteral("pAreaRegion"), kDefaultAreaRegion);
+        if (!due.Exec() || !due.Next())
+            return failed(due.ErrorText());
+        if (due.Int(0) == 0)
+            return true;
+    }
+    // A write of its own: a failure of the row (a damaged index, a lock held
+    // elsewhere) undoes nothing the caller stored, and is not waited for.
+    switch (BeginWrite()) {
+    case WriteResult::Begun:
+        break;
+    case WriteResult::Busy:
+        m_Connection.StopWaitingToWrite();
+        return failed(GetWriteErrorText());
+    case WriteResult::Failed:
+        return failed(GetWriteErrorText());
+    }
+    SqlStatement insert = Statement(
+        QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) SELECT :pAreaRegion WHERE ") + unlisted);
+    insert.Bind(QStringLiteral("pAreaRegion"), kDefaultAreaRegion);
+    if (!insert.Exec()) {
+        const QString reason = insert.ErrorText();
+        RollbackWrite();
+        return failed(reason);
+    }
+    if (!CommitWrite())
+        return failed(GetWriteErrorText());
+    return true;
 }
 
 bool CTavrinDatabase::DeleteAreaRegion(const QString& name)

@@ -24,6 +24,9 @@ const char* const kHistoryColumns =
     "Serial, Serial_Alphabet, Database, Date, EventID, Status, Level, Spread, Notes, IsScheduledorUnScheduled, "
     "NoctalBatteryStatus, NoctalRFSignalStrength, KSRBatteryStatus, KSRGSMSignalStrength, AlarmTriggered";
 
+// The area/region of the loggers that reports and imports add.
+const QString kDefaultAreaRegion = QStringLiteral("Tavrin");
+
 // History texts.
 
 QString Percent(int value)
@@ -110,8 +113,6 @@ bool CTavrinDatabase::AddNoctal(CNoctalReportEntry& entry, bool addHistory, bool
     if (!AddLeakStateMonitor(entry))
         return false;
     if (addHistory && !AddNoctalHistory(entry, false, xmlSource))
-        return false;
-    if (!KeepDefaultAreaRegionListed())
         return false;
     if (!transaction.Commit())
         return Fail(IDS_DB_RECORDSET_FAILED);
@@ -330,7 +331,15 @@ bool CTavrinDatabase::GetAreaRegions(std::unique_ptr<Recordset>& recordset)
 {
     if (!RequireOpen())
         return false;
-    SqlStatement statement = Statement(QStringLiteral("SELECT Area_Region FROM tAreaRegionAvailable ORDER BY rowid"));
+    // The default area/region's name is compared without the table's index,
+    // so that a damaged index hides no area/region; the table is small.
+    SqlStatement statement = Statement(QStringLiteral(
+        "SELECT Area_Region FROM (SELECT 0 AS listedLast, rowid AS position, Area_Region FROM tAreaRegionAvailable "
+        "UNION ALL SELECT 1, 0, :pDefaultAreaRegion WHERE EXISTS (SELECT 1 FROM tAreaRegionAvailable) "
+        "AND NOT EXISTS (SELECT 1 FROM tAreaRegionAvailable WHERE +Area_Region = :pDefaultAreaRegion) "
+        "AND EXISTS (SELECT 1 FROM tNoctal WHERE Database = :pDefaultAreaRegion AND Serial <> 'dummy')) "
+        "ORDER BY listedLast, position"));
+    statement.Bind(QStringLiteral("pDefaultAreaRegion"), kDefaultAreaRegion);
     return OpenList(statement, recordset);
 }
 
@@ -347,21 +356,6 @@ bool CTavrinDatabase::IsAreaRegionAvailable(const QString& name, bool& available
     // An exact, case-sensitive match, as the operator typed the name.
     while (!available && statement.Next())
         available = statement.Text(0) == name;
-    return Succeed();
-}
-
-bool CTavrinDatabase::HasAreaRegionNoctals(const QString& areaRegion, bool& any)
-{
-    if (!RequireOpen())
-        return false;
-    if (areaRegion.isEmpty())
-        return Fail(IDS_DB_BAD_PARAMETER);
-    SqlStatement statement =
-        Statement(QStringLiteral("SELECT 1 FROM tNoctal WHERE Database = :pAreaRegion AND Serial <> 'dummy' LIMIT 1"));
-    statement.Bind(QStringLiteral("pAreaRegion"), areaRegion);
-    if (!RunLookup(statement))
-        return false;
-    any = statement.Next();
     return Succeed();
 }
 

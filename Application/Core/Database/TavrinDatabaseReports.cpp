@@ -85,7 +85,6 @@ bool CTavrinDatabase::FindReportedNoctal(CNoctalReportEntry& entry, const QStrin
         return true; // the entry goes on without a logger row
     added = true;
     AddLeakStateMonitor(entry);
-    KeepDefaultAreaRegionListed();
     // The new row's pipe sensitivity is the column's default: read it back.
     logger.SerialAlphabet = entry.SerialAlphabet;
     if (!GetNoctalBySerialAlphabet(logger)) {

@@ -30,7 +30,8 @@ NewAreaOutcome AddNewArea(CTavrinDoc& document, const QString& name)
         return {false, false};
     }
     if (checked && document.AddAreaRegion(name)) {
-        // The first area/region listed ends the tree's own default item.
+        // The default area/region, listed beside the first one only for
+        // the loggers filed under it, gets its row with it.
         document.KeepDefaultAreaRegionListed();
         ui.ShowTimedNotice(StringTable::Format(IDS_AREA_ADDED, {name}), 5, UserInterface::Icon::Information);
     } else {

@@ -219,6 +219,10 @@ MessageDispatcher::Outcome MessageDispatcher::HandleReport(CSmsMessage& message)
         return Outcome::NotStored;
     }
     m_bStoreFailing = false;
+    // A logger the report filed under the default area/region: the row that
+    // lists it is written after the report, so that its failure (logged)
+    // takes nothing of the report with it.
+    database.KeepDefaultAreaRegionListed();
     document->ReleaseViewUpdates(true);
     std::vector<std::function<void()>> sends;
     sends.swap(m_HeldSends);

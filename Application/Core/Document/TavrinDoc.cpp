@@ -56,7 +56,7 @@ CTavrinDoc::CTavrinDoc(const CoreServices& services, QObject* parent)
     : QObject(parent)
     , m_Database(services)
 {
-    OpenDocumentDatabase(services.settings.GetDatabaseName());
+    m_Database.OpenDatabase(services.settings.GetDatabaseName());
     m_pPreviousActive = g_activeDocument;
     g_activeDocument = this;
 }
@@ -84,17 +84,7 @@ void CTavrinDoc::ShowNotice(const QString& text, UserInterface::Icon icon) const
 
 bool CTavrinDoc::OpenDatabase(const QString& path)
 {
-    return OpenDocumentDatabase(path);
-}
-
-bool CTavrinDoc::OpenDocumentDatabase(const QString& path)
-{
-    if (!m_Database.OpenDatabase(path))
-        return false;
-    // A database given areas/regions elsewhere, or by an older version,
-    // may hold loggers of the default area/region that no item lists.
-    m_Database.KeepDefaultAreaRegionListed();
-    return true;
+    return m_Database.OpenDatabase(path);
 }
 
 void CTavrinDoc::CloseDatabase()
@@ -140,7 +130,7 @@ bool CTavrinDoc::SetCurrentDatabase(const QString& path, QString* reason)
             *reason = StringTable::Text(refusal);
         return false;
     }
-    if (!OpenDocumentDatabase(path)) {
+    if (!m_Database.OpenDatabase(path)) {
         if (reason)
             *reason = m_Database.GetLastErrorText();
         return false;
@@ -222,8 +212,7 @@ void CTavrinDoc::OnFileOpen()
         ReturnToDatabase(previous, QStringLiteral("OnFileOpen"));
         return;
     }
-    CUpdateHint hint(DisplayKind::DatabaseOpened);
-    UpdateAllViews(nullptr, HINT_SHOW, &hint);
+    BroadcastDatabaseOpened();
     Services().logs.WriteAppLog(QStringLiteral("OnFileOpen"), QStringLiteral("OnFileOpen"), QStringLiteral("Started"),
                                 QString());
 }
@@ -254,8 +243,7 @@ void CTavrinDoc::OnFileNew()
         return;
     }
     ShowNotice(StringTable::Format(IDS_FILE_CREATED, {path}), UserInterface::Icon::Information);
-    CUpdateHint hint(DisplayKind::DatabaseOpened);
-    UpdateAllViews(nullptr, HINT_SHOW, &hint);
+    BroadcastDatabaseOpened();
     Services().logs.WriteAppLog(QStringLiteral("OnFileNew"), QStringLiteral("OnFileNew"), QStringLiteral("Started"),
                                 QString());
 }
@@ -280,8 +268,7 @@ void CTavrinDoc::OnFileSaveAs()
         ShowNotice(StringTable::Text(IDS_DATABASE_SAVE_FAILED), UserInterface::Icon::Warning);
         ReturnToDatabase(previous, QStringLiteral("OnFileSaveAs"));
     }
-    CUpdateHint hint(DisplayKind::DatabaseOpened);
-    UpdateAllViews(nullptr, HINT_SHOW, &hint);
+    BroadcastDatabaseOpened();
 }
 
 // ---------------------------------------------------------------------------
@@ -352,6 +339,21 @@ void CTavrinDoc::UpdateAllViews(QObject* sender, int hint, CUpdateHint* hintObje
         return;
     }
     emit ViewsUpdated(sender, hint, hintObject);
+}
+
+void CTavrinDoc::BroadcastDatabaseOpened()
+{
+    CUpdateHint hint(DisplayKind::DatabaseOpened);
+    if (m_bHoldViews || m_HintBatchDepth > 0) {
+        UpdateAllViews(nullptr, HINT_SHOW, &hint);
+        return;
+    }
+    // What a view shows in answer (the tree's item kept selected) waits
+    // until every view has taken the opened database: the panes end on
+    // what the tree selects, not on the opened database's page.
+    m_bHoldViews = true;
+    emit ViewsUpdated(nullptr, HINT_SHOW, &hint);
+    ReleaseViewUpdates(true);
 }
 
 void CTavrinDoc::HoldViewUpdates()

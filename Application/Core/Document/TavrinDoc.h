@@ -63,9 +63,7 @@ public:
     // ---------------------------------------------------------------------
     // The connection
     // ---------------------------------------------------------------------
-    // The database object's own open: closes what was open first. Every
-    // open of the document's database lists the default area/region when
-    // its loggers would be under no item of the tree.
+    // The database object's own open: closes what was open first.
     bool OpenDatabase(const QString& path);
     void CloseDatabase();
     QString GetLastErrorText() const;
@@ -372,12 +370,12 @@ signals:
 
 private:
     const CoreServices& Services() const { return m_Database.GetServices(); }
-    // The one open of the document's database (the constructor, OpenDatabase
-    // and SetCurrentDatabase), with KeepDefaultAreaRegionListed.
-    bool OpenDocumentDatabase(const QString& path);
     // A self-closing notice.
     void ShowNotice(const QString& text, UserInterface::Icon icon) const;
     void Broadcast(int hint, int kind);
+    // HINT_SHOW of DisplayKind::DatabaseOpened after a file command; the
+    // hints the views send while they take it follow it to every view.
+    void BroadcastDatabaseOpened();
     // Sends the hint without an object when succeeded; gives succeeded back.
     bool BroadcastIf(bool succeeded, int hint);
     // After a failed command: the previous database open again as the

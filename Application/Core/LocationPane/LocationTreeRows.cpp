@@ -82,9 +82,6 @@ int LocationTreeRows::CountOutgoing(const QString& routine)
 
 QStringList LocationTreeRows::ReadAreaRegions()
 {
-    // Another root's database is read on a connection of its own, which the
-    // document's open never saw.
-    m_Database.KeepDefaultAreaRegionListed();
     std::unique_ptr<Recordset> areas;
     if (!m_Database.GetAreaRegions(areas) || !areas || areas->RowCount() == 0)
         return {DefaultAreaRegion()};

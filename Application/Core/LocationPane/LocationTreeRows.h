@@ -49,9 +49,9 @@ public:
     int CountOutgoing(const QString& routine);
 
     // The area/region names, without "dummy" rows; only "Tavrin" when the
-    // query fails or gives no row at all. The default area/region gets its
-    // row before the read when its loggers would be under no item
-    // (CTavrinDatabase::KeepDefaultAreaRegionListed).
+    // query fails or gives no row at all. The default area/region is listed
+    // after the others while a logger is filed under it
+    // (CTavrinDatabase::GetAreaRegions). Nothing is written.
     QStringList ReadAreaRegions();
     // The loggers of an area/region that the list filters let through, in
     // serial-alphabet order. False, logged, when they cannot be read.

@@ -16,6 +16,7 @@
 
 #include <QHelpEvent>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QToolTip>
 
@@ -421,7 +422,8 @@ void CLocationPane::OnUpdate(QObject* sender, int hint, CUpdateHint* hintObject)
             // operator opened as they were.
             RebuildKeepingView(KeptSelection::InCurrentDatabase);
             // An item below the root that stayed selected has been shown
-            // again; the panes keep showing it.
+            // again; the document hands that on once every view has taken
+            // the opened database, so the panes end on it.
             if (!currentItem() || !currentItem()->parent())
                 BroadcastShow(DisplayKind::DatabaseRoot);
             return;
@@ -783,6 +785,10 @@ void CLocationPane::RebuildKeepingView(KeptSelection kept)
     QTreeWidgetItem* again = nullptr;
     {
         const QSignalBlocker quiet(this);
+        // The selection is found again by its path below: the branches filled
+        // again select no logger by the label kept after a list refresh,
+        // which another root may list too. Later fills still do.
+        const QScopedValueRollback<QString> keptLabel(m_ReselectLabel, QString());
         Rebuild();
         // The root of the database the rebuild made current.
         QTreeWidgetItem* currentRoot = currentItem();
@@ -794,7 +800,7 @@ void CLocationPane::RebuildKeepingView(KeptSelection kept)
             item->setExpanded(true);
         }
         again = find(selectedKey);
-        if (again && kept == KeptSelection::InCurrentDatabase && RootOf(again) != currentRoot)
+        if (kept == KeptSelection::InCurrentDatabase && (!again || RootOf(again) != currentRoot))
             again = currentRoot;
         if (!again) {
             // What was selected is gone: the rebuild's own choice is shown.

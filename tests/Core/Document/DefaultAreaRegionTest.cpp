@@ -1,6 +1,7 @@
 // Loggers that reports and imports file under the default area/region
 // "Tavrin" stay reachable in the tree once other areas/regions are listed:
-// the default one gets its row beside them.
+// the read lists the default one beside them, and a report or an import
+// gives it its row.
 
 #include "DispatcherFixture.h"
 
@@ -8,6 +9,8 @@
 #include "Core/DataPane/LoggerListRows.h"
 #include "Core/LocationPane/LocationTreeRows.h"
 #include "Support/CoronisXmlFiles.h"
+
+#include <QFile>
 
 namespace {
 
@@ -139,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Arrivals, DefaultAreaRegionArrivalTest,
                              return std::string();
                          });
 
-TEST_F(DefaultAreaRegionTest, OpeningADatabaseWhoseDefaultAreaWentUnlistedListsIt)
+TEST_F(DefaultAreaRegionTest, OpeningADatabaseWhoseDefaultAreaWentUnlistedListsItWithoutWritingIt)
 {
     // Areas/regions made elsewhere while loggers were filed under the default one.
     ListAreas();
@@ -149,11 +152,12 @@ TEST_F(DefaultAreaRegionTest, OpeningADatabaseWhoseDefaultAreaWentUnlistedListsI
 
     CTavrinDoc opened(app.Services());
     ASSERT_TRUE(opened.GetDatabase().IsOpen());
-    EXPECT_EQ(DefaultRows(), 1);
-    // Opened again, it is not listed twice.
-    ASSERT_TRUE(opened.OpenDatabase(copy.Path()));
-    EXPECT_EQ(DefaultRows(), 1);
+    // The read lists it after the areas/regions listed, with its logger.
+    EXPECT_EQ(LocationTreeRows(opened).ReadAreaRegions(),
+              QStringList({QStringLiteral("Norte"), QStringLiteral("Sur"), QStringLiteral("Tavrin")}));
+    EXPECT_TRUE(TreeLoggers().contains(QStringLiteral("Tavrin/00500000 (a)"))) << qPrintable(TreeLoggers().join(u' '));
     EXPECT_EQ(RootLoggerCount(), 2);
+    EXPECT_EQ(DefaultRows(), 0);
 }
 
 TEST_F(DefaultAreaRegionTest, OpeningLeavesAnEmptyListAndAListedDefaultAsTheyAre)
@@ -173,6 +177,85 @@ TEST_F(DefaultAreaRegionTest, OpeningLeavesAnEmptyListAndAListedDefaultAsTheyAre
     Sql(QStringLiteral("UPDATE tNoctal SET Database = 'Norte'"));
     ASSERT_TRUE(doc.OpenDatabase(copy.Path()));
     EXPECT_EQ(Count(QStringLiteral("tAreaRegionAvailable")), 1);
+}
+
+// One page of the area/region table's index damaged, the logger tables
+// intact: an import stores every logger's day all the same, the failed row
+// reaches the error log, and the next import lists the default area/region.
+class DamagedAreaIndexTest : public DefaultAreaRegionTest
+{
+protected:
+    // The index's root page, which holds the few areas/regions of a test
+    // whole, is overwritten; its bytes are kept for Repair. No connection
+    // may hold the file meanwhile.
+    void Damage()
+    {
+        doc.CloseDatabase();
+        db.CloseDatabase();
+        const qint64 pageSize = Sql(QStringLiteral("PRAGMA page_size")).toLongLong();
+        const qint64 page =
+            Sql(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'tAreaRegionAvailable_Name'"))
+                .toLongLong();
+        ASSERT_GT(pageSize, 0);
+        ASSERT_GT(page, 1);
+        // Gone with the last connection, the write-ahead log holds nothing more.
+        ASSERT_FALSE(QFile::exists(copy.Path() + QStringLiteral("-wal")));
+        offset = (page - 1) * pageSize;
+        QFile file(copy.Path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(offset));
+        kept = file.read(pageSize);
+        ASSERT_EQ(kept.size(), pageSize);
+        ASSERT_TRUE(file.seek(offset));
+        ASSERT_EQ(file.write(QByteArray(pageSize, '\xff')), pageSize);
+    }
+    void Repair()
+    {
+        QFile file(copy.Path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(offset));
+        ASSERT_EQ(file.write(kept), kept.size());
+    }
+    int Days(const QString& serialAlphabet)
+    {
+        return Count(QStringLiteral("tNoctalHistory"), QStringLiteral("Serial_Alphabet = ?"), {serialAlphabet});
+    }
+
+    qint64 offset = 0;
+    QByteArray kept;
+};
+
+TEST_F(DamagedAreaIndexTest, AnImportStoresEveryDayAndLogsTheAreaRowItCouldNotWrite)
+{
+    ListAreas();
+    Sql(QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet) VALUES "
+                       "('00600000', 'Norte', '00600000 (a)')"));
+    Damage();
+
+    // A logger the database knows and one it does not.
+    const CoronisXmlImport::Outcome outcome =
+        ImportXml({{QStringLiteral("2024-05-10T10:15:00"), CoronisXmlFiles::Record(600000, 40, 20)},
+                   {QStringLiteral("2024-05-10T10:15:00"), CoronisXmlFiles::Record(500000, 30, 20)}});
+    EXPECT_EQ(outcome.storedCount, 2);
+    EXPECT_FALSE(outcome.TryAgain()) << qPrintable(outcome.unavailableReason);
+    EXPECT_EQ(Days(QStringLiteral("00600000 (a)")), 1);
+    EXPECT_EQ(Days(QStringLiteral("00500000 (a)")), 1);
+    EXPECT_EQ(Count(QStringLiteral("tNoctal"), QStringLiteral("Serial = '00500000' AND Database = 'Tavrin'")), 1);
+    EXPECT_EQ(
+        LogLines(QStringLiteral("ErrorLog.log")).filter(QStringLiteral("|DB|KeepDefaultAreaRegionListed|")).size(), 1)
+        << qPrintable(ReadLog(QStringLiteral("ErrorLog.log")));
+    // The tree finds the new logger without the row.
+    ASSERT_TRUE(doc.OpenDatabase(copy.Path()));
+    EXPECT_TRUE(TreeLoggers().contains(QStringLiteral("Tavrin/00500000 (a)"))) << qPrintable(TreeLoggers().join(u' '));
+    doc.CloseDatabase();
+
+    // The next import, of known loggers only, writes the row.
+    Repair();
+    EXPECT_EQ(ImportXml({{QStringLiteral("2024-05-11T10:15:00"), CoronisXmlFiles::Record(600000, 40, 20)}}).storedCount,
+              1);
+    EXPECT_EQ(DefaultRows(), 1);
+    EXPECT_EQ(Count(QStringLiteral("tAreaRegionAvailable")), 3);
+    EXPECT_EQ(Sql(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
 }
 
 } // namespace
