@@ -185,9 +185,7 @@ TEST_F(ModemHandlerTest, ATextTheModemTookIsNeverSentAgain)
         SCOPED_TRACE(c.name);
         sim.modem->SetSendResult(0);
         CModemHandler slow(timings);
-        slow.SetDeviceTemplate(sim.DeviceTemplate());
-        slow.SetModemType(0);
-        ASSERT_TRUE(slow.OpenPort(0) && slow.InitSerialLink() && slow.InitModem());
+        ASSERT_TRUE(InitialiseOn(slow, sim.DeviceTemplate()));
         sim.modem->ClearRecords();
         sim.modem->SetSendResult(c.resultDelay, c.refusal);
         EXPECT_EQ(slow.SendTextMessage(QStringLiteral("+34600111222"), QStringLiteral("kcmd:ack 3")), c.sent);
@@ -380,9 +378,7 @@ TEST_F(ModemHandlerTest, AReadsLateAnswerIsTakenForItsOwnReadOrForNoneWhateverTh
         SCOPED_TRACE(c.name);
         SimulatedModem fresh;
         CModemHandler reader(ShortTimings());
-        reader.SetDeviceTemplate(fresh.DeviceTemplate());
-        reader.SetModemType(0);
-        ASSERT_TRUE(reader.OpenPort(0) && reader.InitSerialLink() && reader.InitModem());
+        ASSERT_TRUE(InitialiseOn(reader, fresh.DeviceTemplate()));
         const int first = fresh.modem->StoreMessage(Sms("+34600111222", "uno"), false);
         const int second = fresh.modem->StoreMessage(Sms("+34600111333", "dos"), false);
         fresh.modem->SetReplyDelay(300);

@@ -56,9 +56,7 @@ TEST_F(ModemSimProgramTest, PlaysTheModemForTheProgramAndReportsWhatItWasAsked)
     EXPECT_EQ(Ask("signal 12 0"), QList<QByteArray>{"OK"});
 
     CModemHandler handler(ShortTimings());
-    handler.SetDeviceTemplate(folder.filePath(QStringLiteral("ttySIM%1")));
-    handler.SetModemType(0);
-    ASSERT_TRUE(handler.OpenPort(0) && handler.InitSerialLink() && handler.InitModem());
+    ASSERT_TRUE(InitialiseOn(handler, folder.filePath(QStringLiteral("ttySIM%1"))));
     int quality = 0;
     ASSERT_TRUE(handler.GetSignalQuality(&quality));
     EXPECT_EQ(quality, 12);
@@ -90,9 +88,7 @@ TEST_F(ModemSimProgramTest, PlaysTheFaultsOfAModemWhoseAnswersGoAstray)
     EXPECT_EQ(Ask("fault AT+CMGD errorok 200"), QList<QByteArray>{"OK"});
 
     CModemHandler handler(ShortTimings());
-    handler.SetDeviceTemplate(folder.filePath(QStringLiteral("ttySIM%1")));
-    handler.SetModemType(0);
-    ASSERT_TRUE(handler.OpenPort(0) && handler.InitSerialLink() && handler.InitModem());
+    ASSERT_TRUE(InitialiseOn(handler, folder.filePath(QStringLiteral("ttySIM%1"))));
     EXPECT_FALSE(handler.DeleteMessage(1));
     // The stray OK comes first, then the read's answer, line by line.
     QByteArray header;
@@ -121,9 +117,7 @@ TEST_F(ModemSimProgramTest, PlaysAModemsPaceNamesTimeStampsAndADeliveryTwice)
     EXPECT_EQ(Ask("delay 200"), QList<QByteArray>{"OK"});
 
     CModemHandler handler(ShortTimings());
-    handler.SetDeviceTemplate(folder.filePath(QStringLiteral("ttySIM%1")));
-    handler.SetModemType(0);
-    ASSERT_TRUE(handler.OpenPort(0) && handler.InitSerialLink() && handler.InitModem());
+    ASSERT_TRUE(InitialiseOn(handler, folder.filePath(QStringLiteral("ttySIM%1"))));
     for (int slot : {1, 2}) {
         QByteArray header;
         QByteArray body;
@@ -141,9 +135,7 @@ TEST(ModemSimulatorTest, TellsTheDeliveriesWhoseStatusAProgramCouldNotKnow)
 {
     SimulatedModem sim;
     CModemHandler handler(ShortTimings());
-    handler.SetDeviceTemplate(sim.DeviceTemplate());
-    handler.SetModemType(0);
-    ASSERT_TRUE(handler.OpenPort(0) && handler.InitSerialLink() && handler.InitModem());
+    ASSERT_TRUE(InitialiseOn(handler, sim.DeviceTemplate()));
     const int kept = sim.modem->StoreMessage(Sms("+34600111222", "uno"), false);
     const int emptied = sim.modem->StoreMessage(Sms("+34600111333", "dos"), false);
     // Refused, so not carried out; then read, its answer a little late.

@@ -3,6 +3,7 @@
 // folder, and waits short enough for tests but long enough for a loaded
 // machine.
 
+#include "Core/DataExchange/ModemHandler.h"
 #include "Core/DataExchange/ModemTimings.h"
 #include "ModemSimulator.h"
 
@@ -59,4 +60,12 @@ inline ModemSimulator::StoredMessage Sms(const QByteArray& sender, const QByteAr
     message.sender = sender;
     message.text = text;
     return message;
+}
+
+// Opens port 0 of the device template and brings up a modem of the type on it.
+inline bool InitialiseOn(CModemHandler& handler, const QString& deviceTemplate, int type = 0)
+{
+    handler.SetDeviceTemplate(deviceTemplate);
+    handler.SetModemType(type);
+    return handler.OpenPort(0) && handler.InitSerialLink() && handler.InitModem();
 }

@@ -32,9 +32,7 @@ protected:
                          [this](int message, qintptr, qintptr lParam) { posts.emplace_back(message, lParam); });
         handler.SetServices(m_Services);
         exchange.SetServices(m_Services);
-        handler.SetDeviceTemplate(sim.DeviceTemplate());
-        handler.SetModemType(0);
-        ASSERT_TRUE(handler.OpenPort(0) && handler.InitSerialLink() && handler.InitModem());
+        ASSERT_TRUE(InitialiseOn(handler, sim.DeviceTemplate()));
         sim.modem->ClearRecords();
     }
 
