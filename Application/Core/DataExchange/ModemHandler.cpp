@@ -588,11 +588,13 @@ bool CModemHandler::ReadMessage(int index, CIncomingSms* message, int mode)
 
 bool CModemHandler::DeleteMessage(int index)
 {
-    if (index <= 0 || !m_bInitialised)
+    m_bDeleteSent = false;
+    if (index <= 0 || !m_bInitialised || Command(MC_DELETE_MESSAGE).isEmpty())
         return false;
     m_Modem->WaitForOk(m_Timings.deleteReplyWait);
     const int result = WriteCommand(MC_DELETE_MESSAGE, QByteArray::number(index), true);
     m_Modem->WaitForOk(m_Timings.replyWait);
+    m_bDeleteSent = result != HayesModem::NotSent;
     return result == HayesModem::Done;
 }
 

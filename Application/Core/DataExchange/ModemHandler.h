@@ -110,6 +110,9 @@ public:
     // more the modem shows).
     static QByteArray HeaderIdentity(const QByteArray& header);
     bool DeleteMessage(int index);
+    // Whether the last delete reached the modem, or may have: a delete that
+    // was not sent left the slot as it was.
+    bool WasDeleteSent() const { return m_bDeleteSent; }
     bool GetSignalQuality(int* value);
     bool HasStoredMessages();
     bool ListStoredMessages(QList<int>& indexes);
@@ -161,4 +164,5 @@ private:
     int m_LastError = IDS_MODEM_NO_ERROR;
     ReadOutcome m_ReadOutcome = ReadOutcome::NotRead;
     QByteArray m_ReadHeader;
+    bool m_bDeleteSent = false;
 };

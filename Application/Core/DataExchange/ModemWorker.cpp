@@ -219,7 +219,8 @@ private:
             m_Emptied.insert(slot);
             return true;
         }
-        pending.unsure = true;
+        // A delete that never left holds nothing in doubt.
+        pending.unsure = pending.unsure || m_Handler.WasDeleteSent();
         return false;
     }
 

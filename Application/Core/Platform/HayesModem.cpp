@@ -76,6 +76,8 @@ int HayesModem::Send(const QByteArray& text, bool addPrefix)
         const int inStep = BringBackInStep(&before);
         for (const QByteArray& line : before)
             KeepIndication(line);
+        if (inStep == NoAnswer)
+            return NotSent;
         if (inStep != Done)
             return inStep;
     }

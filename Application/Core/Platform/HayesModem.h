@@ -40,10 +40,14 @@ public:
 
     // Results of Write, Send, ReadAnswer, Frame and Install. Refused: the modem
     // answered "ERROR" or "+CMS ERROR"/"+CME ERROR"; NoAnswer: no final result
-    // came within the wait, so whether the command was carried out is not known.
+    // came within the wait, so whether the command was carried out is not
+    // known; NotSent: the modem was out of step and could not be brought back,
+    // so the command was not sent at all; LineFailed: the line failed, and
+    // whether the command reached the modem is not known.
     static constexpr int Done = 0;
     static constexpr int NoAnswer = 1;
     static constexpr int Refused = 2;
+    static constexpr int NotSent = 3;
     static constexpr int LineFailed = -1;
 
     // The answer of one command as it came: whole lines, a line cut at the
@@ -75,7 +79,7 @@ public:
     int Write(const QByteArray& text, bool addPrefix);
     // Sends the command; its answer is the caller's to read (ReadAnswer).
     // Input that came since the last command (indications) is dropped first.
-    // A modem out of step is brought back first; NoAnswer when it is not.
+    // A modem out of step is brought back first; NotSent when it is not.
     int Send(const QByteArray& text, bool addPrefix);
     // Sends the text of an SMS at the modem's prompt, with the terminator
     // behind it; never brings the modem back in step first, which would go

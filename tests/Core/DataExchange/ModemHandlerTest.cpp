@@ -405,6 +405,26 @@ TEST_F(ModemHandlerTest, AReadsLateAnswerIsTakenForItsOwnReadOrForNoneWhateverTh
     }
 }
 
+TEST_F(ModemHandlerTest, ADeleteIsSentOnlyOnceTheModemIsBackInStep)
+{
+    ASSERT_TRUE(Initialise());
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    // Refused: it reached the modem, and a stray result may follow.
+    sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::Error, 0, 1);
+    EXPECT_FALSE(handler.DeleteMessage(slot));
+    EXPECT_TRUE(handler.WasDeleteSent());
+    // A modem that answers nothing cannot be brought back in step: the
+    // delete does not go out, and the slot holds what it held.
+    sim.modem->SetSilent(true);
+    EXPECT_FALSE(handler.DeleteMessage(slot));
+    EXPECT_FALSE(handler.WasDeleteSent());
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGD"), 1);
+    sim.modem->SetSilent(false);
+    EXPECT_TRUE(handler.DeleteMessage(slot));
+    EXPECT_TRUE(handler.WasDeleteSent());
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+}
+
 TEST_F(ModemHandlerTest, AReadWhoseSwitchToPduModeIsRefusedReadsNothing)
 {
     ASSERT_TRUE(Initialise());
