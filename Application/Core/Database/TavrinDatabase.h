@@ -514,6 +514,11 @@ protected:
 
     QSqlDatabase Connection() const { return m_Connection.Database(); }
     SqlStatement Statement(const QString& sql) const { return SqlStatement(m_Connection, sql); }
+    // A statement of before + a condition + after, the default area/region's
+    // name bound to :pDefaultAreaRegion: the condition holds while other
+    // areas/regions are listed, no row lists the default one (whatever the
+    // table's index says) and a logger is filed under it.
+    SqlStatement DefaultAreaRegionUnlistedStatement(const QString& before, const QString& after = {}) const;
 
     // Look-up: runs a SELECT; false with RecordsetFailed when it cannot.
     bool RunLookup(SqlStatement& statement);

@@ -172,6 +172,21 @@ bool CTavrinDatabase::AddAreaRegion(const QString& name)
     return InsertRow(QStringLiteral("tAreaRegionAvailable"), {{QStringLiteral("Area_Region"), name}});
 }
 
+// Names compare without the table's index, so that a damaged index hides no
+// row: a row of the default name in any case lists its loggers already.
+SqlStatement CTavrinDatabase::DefaultAreaRegionUnlistedStatement(const QString& before, const QString& after) const
+{
+    SqlStatement statement =
+        Statement(before
+                  + QStringLiteral(
+                      "EXISTS (SELECT 1 FROM tAreaRegionAvailable) "
+                      "AND NOT EXISTS (SELECT 1 FROM tAreaRegionAvailable WHERE +Area_Region = :pDefaultAreaRegion) "
+                      "AND EXISTS (SELECT 1 FROM tNoctal WHERE Database = :pDefaultAreaRegion AND Serial <> 'dummy')")
+                  + after);
+    statement.Bind(QStringLiteral("pDefaultAreaRegion"), kDefaultAreaRegion);
+    return statement;
+}
+
 bool CTavrinDatabase::KeepDefaultAreaRegionListed()
 {
     if (!IsOpen())
@@ -181,18 +196,11 @@ bool CTavrinDatabase::KeepDefaultAreaRegionListed()
                               StringTable::Text(IDS_DB_QUERY_FAILED), reason);
         return false;
     };
-    // Names compare as GetAreaRegions compares them, without the table's
-    // index: a row of the default name in any case lists its loggers already.
-    const QString unlisted =
-        QStringLiteral("EXISTS (SELECT 1 FROM tAreaRegionAvailable) "
-                       "AND NOT EXISTS (SELECT 1 FROM tAreaRegionAvailable WHERE +Area_Region = :pAreaRegion) "
-                       "AND EXISTS (SELECT 1 FROM tNoctal WHERE Database = :pAreaRegion AND Serial <> 'dummy')");
     {
         // Most calls find nothing to do. The read ends before the write
         // begins: a read left open would make the write fail at once where
         // it could have waited.
-        SqlStatement due = Statement(QStringLiteral("SELECT ") + unlisted);
-        due.Bind(QStringLiteral("pAreaRegion"), kDefaultAreaRegion);
+        SqlStatement due = DefaultAreaRegionUnlistedStatement(QStringLiteral("SELECT "));
         if (!due.Exec() || !due.Next())
             return failed(due.ErrorText());
         if (due.Int(0) == 0)
@@ -209,9 +217,8 @@ bool CTavrinDatabase::KeepDefaultAreaRegionListed()
     case WriteResult::Failed:
         return failed(GetWriteErrorText());
     }
-    SqlStatement insert = Statement(
-        QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) SELECT :pAreaRegion WHERE ") + unlisted);
-    insert.Bind(QStringLiteral("pAreaRegion"), kDefaultAreaRegion);
+    SqlStatement insert = DefaultAreaRegionUnlistedStatement(
+        QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) SELECT :pDefaultAreaRegion WHERE "));
     if (!insert.Exec()) {
         const QString reason = insert.ErrorText();
         RollbackWrite();

@@ -24,9 +24,6 @@ const char* const kHistoryColumns =
     "Serial, Serial_Alphabet, Database, Date, EventID, Status, Level, Spread, Notes, IsScheduledorUnScheduled, "
     "NoctalBatteryStatus, NoctalRFSignalStrength, KSRBatteryStatus, KSRGSMSignalStrength, AlarmTriggered";
 
-// The area/region of the loggers that reports and imports add.
-const QString kDefaultAreaRegion = QStringLiteral("Tavrin");
-
 // History texts.
 
 QString Percent(int value)
@@ -331,15 +328,11 @@ bool CTavrinDatabase::GetAreaRegions(std::unique_ptr<Recordset>& recordset)
 {
     if (!RequireOpen())
         return false;
-    // The default area/region's name is compared without the table's index,
-    // so that a damaged index hides no area/region; the table is small.
-    SqlStatement statement = Statement(QStringLiteral(
-        "SELECT Area_Region FROM (SELECT 0 AS listedLast, rowid AS position, Area_Region FROM tAreaRegionAvailable "
-        "UNION ALL SELECT 1, 0, :pDefaultAreaRegion WHERE EXISTS (SELECT 1 FROM tAreaRegionAvailable) "
-        "AND NOT EXISTS (SELECT 1 FROM tAreaRegionAvailable WHERE +Area_Region = :pDefaultAreaRegion) "
-        "AND EXISTS (SELECT 1 FROM tNoctal WHERE Database = :pDefaultAreaRegion AND Serial <> 'dummy')) "
-        "ORDER BY listedLast, position"));
-    statement.Bind(QStringLiteral("pDefaultAreaRegion"), kDefaultAreaRegion);
+    // The default area/region comes last, listed by the read itself.
+    SqlStatement statement = DefaultAreaRegionUnlistedStatement(
+        QStringLiteral("SELECT Area_Region FROM (SELECT 0 AS listedLast, rowid AS position, Area_Region "
+                       "FROM tAreaRegionAvailable UNION ALL SELECT 1, 0, :pDefaultAreaRegion WHERE "),
+        QStringLiteral(") ORDER BY listedLast, position"));
     return OpenList(statement, recordset);
 }
 
