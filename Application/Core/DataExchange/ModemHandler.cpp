@@ -45,11 +45,6 @@ QByteArray Filled(const char* format, const QByteArray& argument)
     return command;
 }
 
-bool IsIndication(const QByteArray& line)
-{
-    return line.trimmed().toUpper().startsWith("+CMTI");
-}
-
 } // namespace
 
 CModemHandler::CModemHandler(const ModemTimings& timings)
@@ -491,7 +486,7 @@ bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, int mode, Q
     for (; at < lines.size(); ++at) {
         if (lines[at].contains("+CMGR"))
             break;
-        if (IsIndication(lines[at])) {
+        if (HayesModem::IsIndication(lines[at])) {
             m_Modem->KeepIndicationLine(lines[at]);
         } else if (!lines[at].isEmpty()) {
             m_ReadOutcome = ReadOutcome::Unknown;

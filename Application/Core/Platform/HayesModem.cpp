@@ -12,11 +12,6 @@ constexpr int kMarkKinds = 24;
 // that came, for a modem that pauses within a long answer, and this many
 // reply waits at most.
 constexpr int kStepWaits = 4;
-
-bool IsIndication(const QByteArray& line)
-{
-    return line.trimmed().toUpper().startsWith("+CMTI");
-}
 } // namespace
 
 HayesModem::HayesModem(SerialLine& line, const Description& description, const Pauses& pauses)
@@ -45,6 +40,11 @@ bool HayesModem::IsRefusal(const QByteArray& line)
 bool HayesModem::IsFinalResult(const QByteArray& line)
 {
     return line == "OK" || IsRefusal(line);
+}
+
+bool HayesModem::IsIndication(const QByteArray& line)
+{
+    return line.trimmed().toUpper().startsWith("+CMTI");
 }
 
 void HayesModem::KeepIndication(const QByteArray& line)

@@ -58,7 +58,6 @@ public:
         QList<QByteArray> lines;
         int final = -1;
 
-        bool HasFinal() const { return final >= 0; }
         QByteArray Final() const { return final >= 0 ? lines[final] : QByteArray(); }
         // The lines before the final result (all of them while none came).
         QList<QByteArray> Body() const { return final >= 0 ? lines.mid(0, final) : lines; }
@@ -72,6 +71,8 @@ public:
 
     static bool IsFinalResult(const QByteArray& line);
     static bool IsRefusal(const QByteArray& line);
+    // A new-message indication ("+CMTI").
+    static bool IsIndication(const QByteArray& line);
 
     // Sends the command (prefix when asked, text, terminator) and reads its
     // answer until its final result, within the reply wait: Done at "OK",
@@ -104,7 +105,6 @@ public:
     // A command ended without its final result, or with one after which more
     // may come: the modem is brought back in step before the next command.
     void AnswerMayFollow() { m_bOutOfStep = true; }
-    bool IsOutOfStep() const { return m_bOutOfStep; }
     // A send that got no prompt: the modem may yet open one, and would take
     // whatever comes next for the text of an SMS. Bringing it back in step
     // then starts with Esc, which ends such a prompt without sending.
