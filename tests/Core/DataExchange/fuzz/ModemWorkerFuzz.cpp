@@ -181,14 +181,8 @@ public:
         m_Changed.notify_all();
     }
     // Every delivery handed over at least once.
-    bool AllTaken() const
-    {
-        std::lock_guard guard(m_Lock);
-        for (const auto& [key, count] : m_Delivered)
-            if (m_Taken.count(key) == 0 || m_Taken.at(key) < count)
-                return false;
-        return true;
-    }
+    bool AllTaken() const { return Missing().isEmpty(); }
+    // The deliveries not handed over yet, each after a blank.
     QByteArray Missing() const
     {
         std::lock_guard guard(m_Lock);
