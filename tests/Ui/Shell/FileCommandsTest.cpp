@@ -83,8 +83,7 @@ TEST_F(FileCommandsTest, OpenNewAndSaveAsRetitleTheWindow)
     QObject::connect(frame, &QWidget::windowTitleChanged, [&titles](const QString& title) { titles << title; });
     for (const auto& c : cases) {
         titles.clear();
-        ui.chosenPaths.enqueue(c.chosen);
-        frame->GetMenu().Action(c.command)->trigger();
+        Choose(frame, c.command, c.chosen);
         // The file the operator chose is the current database: the document,
         // the setting, the title and the tree's selection all name it.
         EXPECT_EQ(app->GetDocument()->GetDatabase().GetPath(), c.chosen) << c.command;
@@ -108,34 +107,19 @@ TEST_F(FileCommandsTest, OpeningADatabaseKeepsTheExpandedTree)
 {
     const QString first = folder.filePath(QStringLiteral("TVDB.mdb"));
     TestSql::Exec(first, QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Centro')"));
-    TestSql::Exec(first,
-                  QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet, "
-                                 "LoggerActivityStatus, SensitivityFilter) "
-                                 "VALUES ('10000001', 'Centro', '10000001 (a)', 'ACTIVE', 15)"));
+    AddLogger(first, QStringLiteral("10000001"), QStringLiteral("Centro"));
     auto app = Start();
     CMainFrame* frame = app->GetMainFrame();
     ASSERT_NE(frame, nullptr);
     CLocationPane* pane = frame->GetLocationPane();
     ASSERT_NE(pane, nullptr);
-    const auto child = [](QTreeWidgetItem* item, const QString& label) -> QTreeWidgetItem* {
-        for (int i = 0; item && i < item->childCount(); ++i)
-            if (item->child(i)->text(0) == label)
-                return item->child(i);
-        return nullptr;
-    };
-    const auto centro = [&] { return child(pane->topLevelItem(0), QStringLiteral("Centro")); };
-    const auto loggers = [&](QTreeWidgetItem* area) {
-        QStringList labels;
-        for (int i = 0; area && i < area->childCount(); ++i)
-            labels << area->child(i)->text(0);
-        return labels;
-    };
+    const auto centro = [&] { return Child(pane->topLevelItem(0), QStringLiteral("Centro")); };
     ASSERT_EQ(pane->topLevelItemCount(), 1);
     pane->topLevelItem(0)->setExpanded(true);
     ASSERT_NE(centro(), nullptr);
     centro()->setExpanded(true);
-    ASSERT_EQ(loggers(centro()), QStringList{QStringLiteral("10000001 (a)")});
-    pane->setCurrentItem(child(centro(), QStringLiteral("10000001 (a)")));
+    ASSERT_EQ(Children(centro()), QStringList{QStringLiteral("10000001 (a)")});
+    pane->setCurrentItem(Child(centro(), QStringLiteral("10000001 (a)")));
 
     const struct
     {
@@ -146,13 +130,12 @@ TEST_F(FileCommandsTest, OpeningADatabaseKeepsTheExpandedTree)
         {ID_FILE_NEW, folder.filePath(QStringLiteral("Fresh.mdb"))},
     };
     for (const auto& c : cases) {
-        ui.chosenPaths.enqueue(c.chosen);
-        frame->GetMenu().Action(c.command)->trigger();
+        Choose(frame, c.command, c.chosen);
         ASSERT_GE(pane->topLevelItemCount(), 2) << c.command;
         EXPECT_TRUE(pane->topLevelItem(0)->isExpanded()) << c.command;
         ASSERT_NE(centro(), nullptr) << c.command;
         EXPECT_TRUE(centro()->isExpanded()) << c.command;
-        EXPECT_EQ(loggers(centro()), QStringList{QStringLiteral("10000001 (a)")}) << c.command;
+        EXPECT_EQ(Children(centro()), QStringList{QStringLiteral("10000001 (a)")}) << c.command;
         // The logger selected was of the first database: the file chosen
         // stays the current one, its root selected.
         ASSERT_NE(pane->currentItem(), nullptr) << c.command;
@@ -167,11 +150,10 @@ TEST_F(FileCommandsTest, OpeningADatabaseKeepsTheExpandedTree)
     QTreeWidgetItem* otherRoot = pane->topLevelItem(1);
     ASSERT_EQ(otherRoot->text(0), QStringLiteral("Other.mdb"));
     otherRoot->setExpanded(true);
-    QTreeWidgetItem* area = child(otherRoot, QStringLiteral("Tavrin"));
+    QTreeWidgetItem* area = Child(otherRoot, QStringLiteral("Tavrin"));
     ASSERT_NE(area, nullptr);
     pane->setCurrentItem(area);
-    ui.chosenPaths.enqueue(other);
-    frame->GetMenu().Action(ID_FILE_OPEN)->trigger();
+    Choose(frame, ID_FILE_OPEN, other);
     EXPECT_TRUE(pane->topLevelItem(0)->isExpanded());
     EXPECT_TRUE(pane->topLevelItem(1)->isExpanded());
     ASSERT_NE(pane->currentItem(), nullptr);
