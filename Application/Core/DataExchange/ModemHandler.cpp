@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <cctype>
+
 namespace {
 
 // Rows 0 and 2 of the command table (the two Falcom families) hold the same
@@ -25,11 +27,13 @@ const char* const kSambaSetUp[] = {"AT+CPMS=\"SM\"", "AT^SSMSS=1", "AT+CNMI=2,1,
 constexpr int kProbeFirstRate = 115200;
 constexpr int kLineRate = 19200;
 
-// The slot that a listing's header line "+CMGL: 3,"REC UNREAD",..." names.
+// The slot that a text-mode listing's header line names: the slot, a quoted
+// status and the sender, quoted: "+CMGL: 3,"REC UNREAD","+34600111222",...".
 bool ListingSlot(const QByteArray& line, int& slot)
 {
-    static const QRegularExpression header(QStringLiteral("^\\s*\\+CMGL:\\s*([0-9]+)\\s*,"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression header(
+        QStringLiteral("^\\s*\\+CMGL:\\s*([0-9]+)\\s*,\\s*\"[^\"]+\"\\s*,\\s*\""),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = header.match(QString::fromLatin1(line));
     if (!match.hasMatch())
         return false;
@@ -43,6 +47,88 @@ QByteArray Filled(const char* format, const QByteArray& argument)
     QByteArray command(format);
     command.replace("%1", argument);
     return command;
+}
+
+bool StartsWithNoCase(const QByteArray& line, const char* start)
+{
+    return line.trimmed().toUpper().startsWith(start);
+}
+
+bool IsReadHeader(const QByteArray& line)
+{
+    return StartsWithNoCase(line, "+CMGR:");
+}
+
+// The fields of a header after its colon, split at the commas outside
+// quotes, each as it stands.
+QList<QByteArray> HeaderFields(const QByteArray& header)
+{
+    const QByteArray fields = header.mid(header.indexOf(':') + 1).trimmed();
+    QList<QByteArray> split{QByteArray()};
+    bool quoted = false;
+    for (const char c : fields) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == ',' && !quoted)
+            split.append(QByteArray());
+        else
+            split.last() += c;
+    }
+    return split;
+}
+
+bool IsQuoted(const QByteArray& field)
+{
+    const QByteArray trimmed = field.trimmed();
+    return trimmed.size() >= 2 && trimmed.startsWith('"') && trimmed.endsWith('"');
+}
+
+bool IsNumber(const QByteArray& field, int& value)
+{
+    const QByteArray trimmed = field.trimmed();
+    bool ok = !trimmed.isEmpty();
+    for (const char c : trimmed)
+        ok = ok && c >= '0' && c <= '9';
+    value = ok ? trimmed.toInt(&ok) : 0;
+    return ok;
+}
+
+// A text-mode read header: "+CMGR: "REC UNREAD","+34600111222",,"24/05/06,07:08:09+04"",
+// a quoted status, then the sender, quoted.
+bool IsTextHeader(const QByteArray& line)
+{
+    if (!IsReadHeader(line))
+        return false;
+    const QList<QByteArray> fields = HeaderFields(line);
+    return fields.size() >= 2 && IsQuoted(fields[0]) && fields[0].trimmed().size() > 2 && IsQuoted(fields[1]);
+}
+
+// A PDU-mode read header: "+CMGR: 0,,24", the status, the name the
+// phonebook may hold, and the length of the PDU after the service centre's
+// address.
+bool IsPduHeader(const QByteArray& line, int& length)
+{
+    if (!IsReadHeader(line))
+        return false;
+    const QList<QByteArray> fields = HeaderFields(line);
+    int status = 0;
+    return (fields.size() == 2 || fields.size() == 3) && IsNumber(fields.first(), status) && status <= 3
+        && IsNumber(fields.last(), length) && length > 0;
+}
+
+// The PDU line of a read: hexadecimal digits, the service centre's address
+// (its length in the first octet) and then as many octets as the header said.
+bool AgreesWithLength(const QByteArray& line, int length)
+{
+    const QByteArray pdu = line.trimmed();
+    if (pdu.size() < 2 || pdu.size() % 2 != 0)
+        return false;
+    for (const char c : pdu)
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    bool ok = false;
+    const int serviceCentre = pdu.left(2).toInt(&ok, 16);
+    return ok && pdu.size() / 2 == 1 + serviceCentre + length;
 }
 
 } // namespace
@@ -142,7 +228,34 @@ int CModemHandler::WriteCommand(int id, const QByteArray& argument, bool wait)
     if (format.isEmpty() || !m_Modem)
         return HayesModem::NoAnswer;
     const QByteArray command = Filled(format.constData(), argument);
-    return wait ? m_Modem->Write(command, true) : m_Modem->Send(command, true);
+    if (!wait)
+        return m_Modem->Send(command, true);
+    const int result = m_Modem->Write(command, true);
+    NoteResult(id, result);
+    return result;
+}
+
+void CModemHandler::NoteResult(int id, int result)
+{
+    if (result == HayesModem::Done) {
+        m_Taken.insert(id);
+        return;
+    }
+    if (result != HayesModem::Refused || m_Taken.count(id) == 0)
+        return;
+    // An empty slot is refused as an invalid index, whatever state the
+    // modem is in.
+    const QByteArray refusal = m_Modem->LastFinal().trimmed();
+    if (refusal.toUpper() == "+CMS ERROR: 321")
+        return;
+    NoticeRestart("AT" + Filled(Command(id).constData(), "n") + " refused: " + refusal);
+}
+
+void CModemHandler::NoticeRestart(const QByteArray& what)
+{
+    if (m_RestartSign.isEmpty())
+        m_RestartSign = what;
+    ForgetMessageMode();
 }
 
 bool CModemHandler::OpenPort(int port)
@@ -233,8 +346,14 @@ bool CModemHandler::InitModem()
         return false;
     }
     const QString routine = QStringLiteral("Modem Main Initialisation");
-    m_Modem = std::make_unique<HayesModem>(*m_Port, HayesModem::Description(),
-                                           HayesModem::Pauses{m_Timings.afterOkPause, m_Timings.afterResetPause});
+    // Set up again on the open port, the modem keeps what it has heard of
+    // (new-message indications among others).
+    if (!m_Modem) {
+        m_Modem = std::make_unique<HayesModem>(*m_Port, HayesModem::Description(),
+                                               HayesModem::Pauses{m_Timings.afterOkPause, m_Timings.afterResetPause});
+        m_Modem->SetRestartSignHandler([this](const QByteArray& what) { NoticeRestart(what); });
+    }
+    m_Taken.clear();
     m_Modem->WaitForOk(m_Timings.probeReplyWait);
 
     if (!Probe()) {
@@ -265,6 +384,9 @@ bool CModemHandler::InitModem()
     m_MessageMode = MODE_UNSET;
     if (!SetMessageMode(TEXT_MODE))
         return false;
+    // What the modem said while it was being set up is no sign of a restart
+    // since.
+    m_RestartSign.clear();
     // Logged only now: modem types without a message-mode command fail here.
     LogApp(routine, QStringLiteral("Initialised Successfully"), QString());
     return true;
@@ -305,12 +427,22 @@ CModemHandler::SendAttempt CModemHandler::SendOnce(const QByteArray& command, co
         // ends when its time is up.
         if (m_Modem->GetModemInput(reply, m_Timings.promptLineRead) < 0)
             return SendAttempt::NotTaken;
+        if (HayesModem::IsRefusal(reply)) {
+            // The send command is refused in PDU mode: the mode is set
+            // again before the next attempt. A stray result may follow.
+            if (m_Taken.count(MC_SEND_TEXT_MESSAGE) != 0)
+                NoticeRestart(command + " refused: " + reply.trimmed());
+            ForgetMessageMode();
+            m_Modem->AnswerMayFollow();
+            return SendAttempt::NotTaken;
+        }
         if (prompt.IsExpired() && reply != "> ") {
             // A prompt that comes later would take the next command for text.
             m_Modem->PromptMayBeOpen();
             return SendAttempt::NotTaken;
         }
     }
+    m_Taken.insert(MC_SEND_TEXT_MESSAGE);
     // From the Ctrl-Z on the modem holds the text and hands it to the
     // network: whatever it answers, the text is never written again, or the
     // recipient would get it twice.
@@ -350,8 +482,6 @@ bool CModemHandler::SendTextMessage(const QString& number, const QString& text)
     }
     const int before = m_MessageMode;
     const bool switched = before != TEXT_MODE;
-    if (switched)
-        SetMessageMode(TEXT_MODE);
 
     const QByteArray command = Filled(Command(MC_SEND_TEXT_MESSAGE).constData(), number.toLatin1());
     // Ctrl-Z ends the text and Esc aborts it: neither may come from the text.
@@ -362,6 +492,10 @@ bool CModemHandler::SendTextMessage(const QString& number, const QString& text)
     bool sent = false;
     if (!Command(MC_SEND_TEXT_MESSAGE).isEmpty()) {
         for (int attempt = 0; attempt < 3; ++attempt) {
+            // Before the first attempt, and after one whose command was
+            // refused, not knowing the mode.
+            if (m_MessageMode != TEXT_MODE)
+                SetMessageMode(TEXT_MODE);
             const SendAttempt outcome = SendOnce(command, body);
             sent = outcome == SendAttempt::Sent;
             if (outcome != SendAttempt::NotTaken || m_Port->IsLost() || m_Port->IsStopping())
@@ -453,9 +587,10 @@ bool CModemHandler::ReadSlot(int index, int mode, QByteArray& header, QByteArray
     }
     HayesModem::Answer answer;
     int result = m_Modem->ReadAnswer(answer, m_Timings.readTimeout);
+    NoteResult(MC_READ_MESSAGE, result);
     const auto headerCame = [&answer] {
         for (const QByteArray& line : answer.lines)
-            if (line.contains("+CMGR"))
+            if (IsReadHeader(line))
                 return true;
         return false;
     };
@@ -478,40 +613,57 @@ bool CModemHandler::ReadSlot(int index, int mode, QByteArray& header, QByteArray
 
 // Sets the read's outcome from its answer: lines before the header can only
 // be blank or indications, a PDU is the one line after the header, a text
-// every line after it but the blank one before the final "OK".
+// every line after it but the blank one before the final "OK". The header's
+// status, in either form, is what the modem had of the message before this
+// read, also when the answer is not used.
 bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, int mode, QByteArray& header, QByteArray& body)
 {
     const QList<QByteArray> lines = answer.Body();
+    // A modem that restarted echoes the command, or says it started: the
+    // answer is not the one asked for (the sign was noted as it came).
+    bool restarted = false;
     qsizetype at = 0;
     for (; at < lines.size(); ++at) {
-        if (lines[at].contains("+CMGR"))
+        if (IsReadHeader(lines[at]))
             break;
         if (HayesModem::IsIndication(lines[at])) {
             m_Modem->KeepIndicationLine(lines[at]);
+        } else if (m_Modem->IsEchoOfLastCommand(lines[at]) || HayesModem::IsStartUpLine(lines[at])) {
+            restarted = true;
         } else if (!lines[at].isEmpty()) {
             m_ReadOutcome = ReadOutcome::Unknown;
+            ForgetMessageMode();
             return false;
         }
     }
     const QByteArray final = answer.Final();
     if (at == lines.size()) {
         // An empty slot is answered "OK" alone, or refused as an invalid index.
-        if (final == "OK" || final.trimmed().toUpper() == "+CMS ERROR: 321")
-            m_ReadOutcome = ReadOutcome::Empty;
-        else
-            m_ReadOutcome = ReadOutcome::NotRead;
+        const bool empty = final == "OK" || final.trimmed().toUpper() == "+CMS ERROR: 321";
+        m_ReadOutcome = empty && !restarted ? ReadOutcome::Empty : ReadOutcome::NotRead;
         return false;
     }
-    m_ReadHeader = lines[at];
-    if (final != "OK") {
+    const QByteArray& found = lines[at];
+    int length = 0;
+    const bool textForm = IsTextHeader(found);
+    if (!textForm && !IsPduHeader(found, length)) {
         m_ReadOutcome = ReadOutcome::Unknown;
+        ForgetMessageMode();
         return false;
     }
+    m_ReadHeader = found;
+    m_ReadOutcome = ReadOutcome::Unknown;
+    if (textForm != (mode == TEXT_MODE)) {
+        NoticeRestart("read answered in the other mode: " + found.trimmed());
+        return false;
+    }
+    if (restarted || final != "OK")
+        return false;
     QList<QByteArray> text = lines.mid(at + 1);
     if (!text.isEmpty() && text.last().isEmpty())
         text.removeLast();
-    if (mode == PDU_MODE && text.size() != 1) {
-        m_ReadOutcome = ReadOutcome::Unknown;
+    if (mode == PDU_MODE && (text.size() != 1 || !AgreesWithLength(text.first(), length))) {
+        ForgetMessageMode();
         return false;
     }
     header = m_ReadHeader;
@@ -519,28 +671,6 @@ bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, int mode, Q
     m_ReadOutcome = ReadOutcome::Read;
     return true;
 }
-
-namespace {
-
-// The fields of a read header after its "+CMGR:", split at the commas outside
-// quotes, each as it stands.
-QList<QByteArray> HeaderFields(const QByteArray& header)
-{
-    const QByteArray fields = header.mid(header.indexOf(':') + 1).trimmed();
-    QList<QByteArray> split{QByteArray()};
-    bool quoted = false;
-    for (const char c : fields) {
-        if (c == '"')
-            quoted = !quoted;
-        if (c == ',' && !quoted)
-            split.append(QByteArray());
-        else
-            split.last() += c;
-    }
-    return split;
-}
-
-} // namespace
 
 QByteArray CModemHandler::HeaderStatus(const QByteArray& header)
 {
@@ -599,11 +729,15 @@ bool CModemHandler::GetSignalQuality(int* value)
         return false;
     QByteArray reply;
     HayesModem::Answer answer;
-    bool answered = WriteCommand(MC_SIGNAL_STRENGTH, {}, false) == HayesModem::Done
-        && m_Modem->ReadAnswer(answer, m_Timings.signalTimeout) == HayesModem::Done;
+    bool answered = false;
+    if (WriteCommand(MC_SIGNAL_STRENGTH, {}, false) == HayesModem::Done) {
+        const int result = m_Modem->ReadAnswer(answer, m_Timings.signalTimeout);
+        NoteResult(MC_SIGNAL_STRENGTH, result);
+        answered = result == HayesModem::Done;
+    }
     for (const QByteArray& line : answer.Body()) {
-        if (line.contains("+CSQ"))
-            reply = line;
+        if (StartsWithNoCase(line, "+CSQ:"))
+            reply = line.trimmed();
         else
             m_Modem->KeepIndicationLine(line);
     }
@@ -631,36 +765,47 @@ bool CModemHandler::HasStoredMessages()
     return ListStoredMessages(ignored);
 }
 
+bool CModemHandler::ListingFailed(const QString& reason)
+{
+    m_ListOutcome = ListOutcome::Failed;
+    m_ListFailure = reason;
+    return false;
+}
+
 // A text-mode listing gives each message as a header line
-// "+CMGL: <slot>,<status>,..." followed by its text, which may run over
-// several lines and hold anything a sender wrote, a line like a header or
-// "OK" included. The line right after a header is always text; a later line
-// that reads like a header starts the next message, and a slot named twice
-// is taken once. A listing with messages in it is taken up to where the
-// modem is back in step, as a read's text is (HayesModem::Frame).
+// "+CMGL: <slot>,<status>,<sender>,..." followed by its text, which may run
+// over several lines and hold anything a sender wrote, a line like a header
+// or "OK" included. The line right after a header is always text; a later
+// line that reads like a header starts the next message, and a slot named
+// twice is taken once. A listing with messages in it is taken up to where the
+// modem is back in step, as a read's text is (HayesModem::Frame). Before the
+// first header only blank lines and indications come: anything else (the
+// entries of a PDU-mode listing, an echo) is not the listing asked for.
 bool CModemHandler::ListStoredMessages(QList<int>& indexes)
 {
     if (!m_bInitialised)
-        return false;
+        return ListingFailed(QStringLiteral("modem not initialised"));
     // The listing names its messages in text mode; a switch that failed
     // leaves the mode unknown.
     if (m_MessageMode != TEXT_MODE && !SetMessageMode(TEXT_MODE))
-        return false;
+        return ListingFailed(QStringLiteral("text mode refused"));
     if (WriteCommand(MC_CHECK_SIM_STATUS, {}, false) != HayesModem::Done)
-        return false;
+        return ListingFailed(QStringLiteral("not sent"));
     HayesModem::Answer answer;
     const int result = m_Modem->ReadAnswer(answer, m_Timings.listTimeout);
+    NoteResult(MC_CHECK_SIM_STATUS, result);
     if (result == HayesModem::LineFailed)
-        return false;
+        return ListingFailed(QStringLiteral("line lost"));
     bool listed = false;
     for (const QByteArray& line : answer.lines) {
         int slot = 0;
         listed = listed || ListingSlot(line, slot);
     }
     if ((result == HayesModem::NoAnswer || listed) && m_Modem->Frame(answer) != HayesModem::Done)
-        return false;
+        return ListingFailed(QStringLiteral("no answer"));
     if (answer.Final() != "OK")
-        return false;
+        return ListingFailed(answer.Final().isEmpty() ? QStringLiteral("no answer")
+                                                      : QString::fromLatin1(answer.Final().trimmed()));
     listed = false;
     bool textFollows = false;
     for (const QByteArray& line : answer.Body()) {
@@ -673,9 +818,19 @@ bool CModemHandler::ListStoredMessages(QList<int>& indexes)
             continue;
         }
         textFollows = false;
-        if (!listed)
+        if (listed || line.isEmpty())
+            continue;
+        if (HayesModem::IsIndication(line)) {
             m_Modem->KeepIndicationLine(line);
+            continue;
+        }
+        if (StartsWithNoCase(line, "+CMGL:"))
+            NoticeRestart("listing answered in the other mode: " + line.trimmed());
+        else
+            ForgetMessageMode();
+        return ListingFailed(QStringLiteral("not in the form asked: ") + QString::fromLatin1(line.trimmed()));
     }
+    m_ListOutcome = listed ? ListOutcome::Listed : ListOutcome::Empty;
     return listed;
 }
 

@@ -5,6 +5,16 @@
 // indications, reads, lists and deletes the messages on the SIM and reads the
 // signal quality. Made and used only by the modem worker thread. Every
 // operation returns true or false and keeps the reason as a string-table id.
+//
+// An answer is used only in the form its command asked for: a text-mode
+// read's header gives a quoted status and then the sender, a PDU-mode read's
+// header a status and the length that its one hexadecimal line agrees with,
+// a listing's entries the slot, a quoted status and the sender. A modem that
+// restarted on its own answers in the form of its stored profile instead;
+// what it says then (an answer in the other mode, a refusal of a command it
+// took since it was set up, its echo or start-up line) is kept as a restart
+// sign until it is set up again, and from then on the message mode is never
+// assumed: the switch is sent before the next read.
 
 #include "Core/DataExchange/ModemTimings.h"
 #include "Core/Platform/HayesModem.h"
@@ -18,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 class CIncomingSms;
 
@@ -116,6 +127,16 @@ public:
     bool GetSignalQuality(int* value);
     bool HasStoredMessages();
     bool ListStoredMessages(QList<int>& indexes);
+    // What the last listing showed: the messages, an empty SIM, or nothing
+    // usable (refused, unanswered, or not in the form asked), with the reason.
+    enum class ListOutcome { Listed, Empty, Failed };
+    ListOutcome GetListOutcome() const { return m_ListOutcome; }
+    QString GetListFailure() const { return m_ListFailure; }
+
+    // A sign that the modem restarted on its own since it was last set up,
+    // and what it was; cleared by the next initialisation that succeeds.
+    bool IsRestartNoticed() const { return !m_RestartSign.isEmpty(); }
+    QString GetRestartSign() const { return QString::fromLatin1(m_RestartSign); }
 
     // The serial line went away under an initialised modem (a device that
     // was unplugged); the reason is the serial layer's.
@@ -145,6 +166,14 @@ private:
     bool WaitForSendResult();
     bool ReadSlot(int index, int mode, QByteArray& header, QByteArray& body);
     bool TakeReadAnswer(const HayesModem::Answer& answer, int mode, QByteArray& header, QByteArray& body);
+    bool ListingFailed(const QString& reason);
+    // Keeps which commands the modem took since it was set up; a refusal of
+    // one of them is a restart sign.
+    void NoteResult(int id, int result);
+    void NoticeRestart(const QByteArray& what);
+    // The answer was not in the form asked: the mode is sent again before
+    // the next command that depends on it.
+    void ForgetMessageMode() { m_MessageMode = MODE_UNSET; }
     void LogApp(const QString& routine, const QString& event, const QString& detail) const;
 
     ModemTimings m_Timings;
@@ -165,4 +194,8 @@ private:
     ReadOutcome m_ReadOutcome = ReadOutcome::NotRead;
     QByteArray m_ReadHeader;
     bool m_bDeleteSent = false;
+    ListOutcome m_ListOutcome = ListOutcome::Empty;
+    QString m_ListFailure;
+    std::set<int> m_Taken;
+    QByteArray m_RestartSign;
 };

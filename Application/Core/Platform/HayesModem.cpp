@@ -3,6 +3,8 @@
 #include "Core/Platform/SerialLine.h"
 #include "Core/Platform/Timeout.h"
 
+#include <cctype>
+
 namespace {
 constexpr char kEscape = '\x1b';
 // Marks differ from each other in their count of blanks, which the modem
@@ -47,6 +49,47 @@ bool HayesModem::IsIndication(const QByteArray& line)
     return line.trimmed().toUpper().startsWith("+CMTI");
 }
 
+bool HayesModem::IsStartUpLine(const QByteArray& line)
+{
+    const QByteArray upper = line.trimmed().toUpper();
+    return upper == "^SYSSTART" || upper == "RDY";
+}
+
+bool HayesModem::IsEchoOfLastCommand(const QByteArray& line) const
+{
+    return !m_LastCommand.isEmpty() && line.trimmed() == m_LastCommand.trimmed();
+}
+
+void HayesModem::RestartSign(const QByteArray& what)
+{
+    if (m_OnRestartSign)
+        m_OnRestartSign(what);
+}
+
+void HayesModem::NoteLine(const QByteArray& line, bool mayBeEcho)
+{
+    if (IsStartUpLine(line))
+        RestartSign("start-up line " + line.trimmed());
+    else if (mayBeEcho && !m_bEchoOn && IsEchoOfLastCommand(line))
+        RestartSign("echo of " + line.trimmed());
+}
+
+// The echo switch of a basic command line ("X0 E0 S0=0 V1", "E1"), once the
+// modem answered it "OK".
+void HayesModem::NoteEchoSetBy(const QByteArray& command)
+{
+    QByteArray upper = command.trimmed().toUpper();
+    if (upper.startsWith(m_Description.prefix.toUpper()))
+        upper = upper.mid(m_Description.prefix.size());
+    if (upper.startsWith('+') || upper.startsWith('^'))
+        return;
+    for (qsizetype i = 0; i + 1 < upper.size(); ++i) {
+        const bool starts = i == 0 || !std::isalpha(static_cast<unsigned char>(upper[i - 1]));
+        if (starts && upper[i] == 'E' && (upper[i + 1] == '0' || upper[i + 1] == '1'))
+            m_bEchoOn = upper[i + 1] == '1';
+    }
+}
+
 void HayesModem::KeepIndication(const QByteArray& line)
 {
     if (IsIndication(line))
@@ -57,8 +100,10 @@ void HayesModem::DropInput()
 {
     // Whole lines only: a partial line at the end is dropped with the rest.
     const QList<QByteArray> lines = m_Line.TakeInput().split('\r');
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        NoteLine(lines[i], false);
         KeepIndication(lines[i]);
+    }
 }
 
 bool HayesModem::TakeIndication(QByteArray& line)
@@ -82,13 +127,20 @@ int HayesModem::Send(const QByteArray& text, bool addPrefix)
             return inStep;
     }
     DropInput();
-    const QByteArray command = (addPrefix ? m_Description.prefix : QByteArray()) + text + m_Description.terminator;
-    return m_Line.Write(command) ? Done : LineFailed;
+    return WriteCommandLine((addPrefix ? m_Description.prefix : QByteArray()) + text) ? Done : LineFailed;
+}
+
+bool HayesModem::WriteCommandLine(const QByteArray& line)
+{
+    m_LastCommand = line;
+    return m_Line.Write(line + m_Description.terminator);
 }
 
 int HayesModem::SendAtPrompt(const QByteArray& text)
 {
     DropInput();
+    // What the modem echoes of a text is no command's echo.
+    m_LastCommand.clear();
     return m_Line.Write(text + m_Description.terminator) ? Done : LineFailed;
 }
 
@@ -108,7 +160,7 @@ int HayesModem::BringBackInStep(QList<QByteArray>* before)
     if (m_bPromptMayBeOpen && !m_Line.Write(QByteArray(1, kEscape)))
         return LineFailed;
     const QByteArray mark = m_Description.prefix + QByteArray(1 + m_Marks++ % kMarkKinds, ' ') + "E0";
-    if (!m_Line.Write(m_Description.prefix + "E1" + m_Description.terminator))
+    if (!WriteCommandLine(m_Description.prefix + "E1"))
         return LineFailed;
     const CTimeout limit(qint64(kStepWaits) * m_ReplyWait);
     QByteArray line;
@@ -119,6 +171,9 @@ int HayesModem::BringBackInStep(QList<QByteArray>* before)
             return NoAnswer;
         if (result < 0)
             return LineFailed;
+        // The echo switch echoed: the echo was on, though switched off.
+        if (!m_bEchoOn && IsEchoOfLastCommand(line))
+            RestartSign("echo of " + line.trimmed());
         if (before)
             before->append(line);
         if (!cut && IsFinalResult(line))
@@ -126,7 +181,8 @@ int HayesModem::BringBackInStep(QList<QByteArray>* before)
         if (limit.IsExpired())
             return NoAnswer;
     }
-    if (!m_Line.Write(mark + m_Description.terminator))
+    m_bEchoOn = true;
+    if (!WriteCommandLine(mark))
         return LineFailed;
     for (bool marked = false;;) {
         const int result = ReadWholeLine(line, m_ReplyWait, cut);
@@ -146,6 +202,7 @@ int HayesModem::BringBackInStep(QList<QByteArray>* before)
         if (limit.IsExpired())
             return NoAnswer;
     }
+    m_bEchoOn = false;
     m_bOutOfStep = false;
     m_bPromptMayBeOpen = false;
     return Done;
@@ -154,7 +211,11 @@ int HayesModem::BringBackInStep(QList<QByteArray>* before)
 int HayesModem::ReadAnswer(Answer& answer, int timeoutMs)
 {
     const CTimeout timeout(timeoutMs);
+    m_LastFinal.clear();
     bool continues = false;
+    // Before the answer itself: blank lines, indications, and what a modem
+    // that restarted sends (its start-up line, the command's echo).
+    bool leading = true;
     for (;;) {
         QByteArray line;
         bool cut = false;
@@ -166,8 +227,14 @@ int HayesModem::ReadAnswer(Answer& answer, int timeoutMs)
                 answer.lines.last() += line;
             } else {
                 answer.lines.append(line);
+                if (leading && !cut) {
+                    NoteLine(line, true);
+                    leading = line.isEmpty() || IsIndication(line) || IsStartUpLine(line)
+                        || IsEchoOfLastCommand(line);
+                }
                 if (!cut && IsFinalResult(line)) {
                     answer.final = int(answer.lines.size()) - 1;
+                    m_LastFinal = line;
                     if (!IsRefusal(line))
                         return Done;
                     // A refusal may be followed by a stray result.
@@ -223,18 +290,23 @@ int HayesModem::Write(const QByteArray& text, bool addPrefix)
         return sent;
     Answer answer;
     const int result = ReadAnswer(answer, m_ReplyWait);
-    for (const QByteArray& line : answer.Body())
+    for (const QByteArray& line : answer.Body()) {
+        NoteLine(line, false);
         KeepIndication(line);
+    }
     if (result != Done)
         return result;
+    NoteEchoSetBy((addPrefix ? m_Description.prefix : QByteArray()) + text);
     return m_Line.Pause(m_Pauses.afterOk) ? Done : LineFailed;
 }
 
 int HayesModem::GetModemInput(QByteArray& line, int timeoutMs)
 {
     const int result = m_Line.ReadLine(line, timeoutMs);
-    if (result >= 0)
+    if (result >= 0) {
+        NoteLine(line, true);
         KeepIndication(line);
+    }
     return result;
 }
 
@@ -245,6 +317,8 @@ int HayesModem::ReadIndicationLine(QByteArray& line, int timeoutMs)
         line.clear();
         return 0;
     }
+    if (result >= 0)
+        NoteLine(line, false);
     return result;
 }
 
@@ -267,6 +341,7 @@ int HayesModem::Reset()
     m_bOutOfStep = false;
     m_bPromptMayBeOpen = false;
     DropInput();
+    m_bEchoOn = true;
     if (!m_Line.Write(QByteArray(1, kEscape)))
         return LineFailed;
     return Send(m_Description.reset, true);

@@ -15,9 +15,17 @@
 // its echo is switched on, a line of blanks that no earlier line had is
 // sent with the echo switched off again, and everything up to the echo of
 // that line is taken for the earlier answers.
+//
+// A modem that restarts on its own, with the line left open, comes back with
+// its stored profile: its echo on, as a rule. What it says then is the only
+// sign of it: the echo of a command while the echo was switched off, or the
+// line some modems send when they start. Both are noted as restart signs,
+// which the owner hears of at once.
 
 #include <QByteArray>
 #include <QList>
+
+#include <functional>
 
 class SerialLine;
 
@@ -73,6 +81,19 @@ public:
     static bool IsRefusal(const QByteArray& line);
     // A new-message indication ("+CMTI").
     static bool IsIndication(const QByteArray& line);
+    // The line a modem sends when it has (re)started: "^SYSSTART" (the
+    // Siemens family, Falcom Samba among them) or "RDY".
+    static bool IsStartUpLine(const QByteArray& line);
+
+    // Told of every restart sign, with what it was.
+    void SetRestartSignHandler(std::function<void(const QByteArray&)> handler)
+    {
+        m_OnRestartSign = std::move(handler);
+    }
+    // Whether line is the echo of the command line sent last.
+    bool IsEchoOfLastCommand(const QByteArray& line) const;
+    // The final result of the last answer read (empty when none came).
+    const QByteArray& LastFinal() const { return m_LastFinal; }
 
     // Sends the command (prefix when asked, text, terminator) and reads its
     // answer until its final result, within the reply wait: Done at "OK",
@@ -137,8 +158,14 @@ public:
 private:
     int BringBackInStep(QList<QByteArray>* before);
     int ReadWholeLine(QByteArray& line, int timeoutMs, bool& wasCut);
+    bool WriteCommandLine(const QByteArray& line);
     void DropInput();
     void KeepIndication(const QByteArray& line);
+    // A line the modem sent outside any message text: a start-up line is a
+    // restart sign; so is the echo of the last command while the echo is off.
+    void NoteLine(const QByteArray& line, bool mayBeEcho);
+    void RestartSign(const QByteArray& what);
+    void NoteEchoSetBy(const QByteArray& command);
 
     SerialLine& m_Line;
     QList<QByteArray> m_Indications;
@@ -149,4 +176,10 @@ private:
     bool m_bPromptMayBeOpen = false;
     // Tells each mark line from those sent before it.
     int m_Marks = 0;
+    // Whether the modem was last told to echo (a reset restores its profile,
+    // which may have the echo on), and the command line sent last.
+    bool m_bEchoOn = true;
+    QByteArray m_LastCommand;
+    QByteArray m_LastFinal;
+    std::function<void(const QByteArray&)> m_OnRestartSign;
 };
