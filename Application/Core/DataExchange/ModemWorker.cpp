@@ -103,6 +103,13 @@ private:
             } else if (m_Handler.IsInitialised() && m_bPolling) {
                 if (Closing())
                     return 0;
+                if ((m_Handler.IsRestartNoticed() || m_bListingFailed) && m_SetUp.IsExpired()) {
+                    SetUpAgain();
+                    if (!m_bPolling) {
+                        Rest();
+                        continue;
+                    }
+                }
                 DeleteStored();
                 int index = 0;
                 if (m_Handler.PollNewMessage(&index)) {
@@ -309,8 +316,16 @@ private:
     void Sweep()
     {
         QList<int> indexes;
-        if (!ListStoredSIMMessages(&m_Handler, indexes))
+        if (!ListStoredSIMMessages(&m_Handler, indexes)) {
+            // What cannot be listed may be waiting there: the modem is set
+            // up again and the SIM listed again.
+            if (m_Handler.GetListOutcome() == CModemHandler::ListOutcome::Failed && !Closing()) {
+                LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"),
+                         QStringLiteral("Failed to list SIM messages"), m_Handler.GetListFailure());
+                m_bListingFailed = true;
+            }
             return;
+        }
         indexes.removeIf([this](int index) { return IsPending(index); });
         ProcessMissedMessages(&m_Handler, &m_Exchange, indexes, [this](int index, const SimSlotRead& read) {
             m_InFlight[index] = read.identity;
@@ -375,9 +390,37 @@ private:
             if (!ready)
                 m_Exchange.SetModemInfo(m_Handler.GetLastErrorText());
         }
-        if (ready)
+        if (ready) {
+            m_SetUp.Start(m_Timings.sweepPeriod);
+            m_bListingFailed = false;
             UpdateSignalStrength(&m_Handler, 0, &m_Exchange, m_SignalStatus);
+        }
         m_bPolling = ready;
+    }
+
+    // A modem that restarted on its own came back with its stored profile
+    // (its echo, its message mode, its indications as they default), and
+    // may have held messages meanwhile: it is set up again as at start-up
+    // and the SIM is swept at once. A modem that keeps giving signs is set
+    // up again at most once a sweep period. One that does not answer now is
+    // opened and initialised again now and then, as after a lost line.
+    void SetUpAgain()
+    {
+        if (m_Handler.IsRestartNoticed())
+            LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"), QStringLiteral("Modem restart noticed"),
+                     m_Handler.GetRestartSign());
+        m_bListingFailed = false;
+        m_Handler.SetModemType(m_Exchange.GetModemType());
+        if (m_Handler.InitModem()) {
+            m_SetUp.Start(m_Timings.sweepPeriod);
+            m_Sweep.Start(0);
+            return;
+        }
+        m_bPolling = false;
+        m_Exchange.SetModemRunning(false);
+        m_Exchange.SetModemInfo(m_Handler.GetLastErrorText());
+        if (!CannotBeUsed())
+            StartRecovery();
     }
 
     bool Send(const QString& number, const QString& text)
@@ -494,6 +537,10 @@ private:
     bool m_bRecovering = false;
     int m_ReopenWait = 0;
     CTimeout m_Reopen;
+    // Since the modem was last set up, and whether a sweep could not list
+    // the SIM since.
+    CTimeout m_SetUp;
+    bool m_bListingFailed = false;
 };
 
 } // namespace

@@ -227,6 +227,10 @@ bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QLi
     static const ExchangeServices none;
     const ExchangeServices& services = handler ? handler->Services() : none;
     while (!indexes.isEmpty()) {
+        // A modem that restarted is set up again before anything more is
+        // read; what is left stays on the SIM for the sweep after that.
+        if (handler && handler->IsRestartNoticed())
+            return true;
         const int index = indexes.takeFirst();
         if (services.IsClosing())
             return false;

@@ -60,7 +60,8 @@ bool ListStoredSIMMessages(CModemHandler* handler, QList<int>& indexes);
 using HandedOver = std::function<void(int index, const SimSlotRead& read)>;
 // Reads, parses and hands over each listed message, telling handedOver of
 // each one; false when the program started closing. The slots stay full
-// until the main thread has stored the reports.
+// until the main thread has stored the reports. Stops at a sign that the
+// modem restarted: the rest is read once it is set up again.
 bool ProcessMissedMessages(CModemHandler* handler, CModemExchange* exchange, QList<int>& indexes,
                            const HandedOver& handedOver = {});
 
