@@ -168,6 +168,36 @@ TEST_F(ModemSimProgramTest, PlaysAModemsPaceNamesTimeStampsAndADeliveryTwice)
     EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
 }
 
+TEST_F(ModemSimProgramTest, PlaysAModemThatRestartsWithItsStoredProfile)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("store +34600111222 hola"), (QList<QByteArray>{"STORED 1", "OK"}));
+    EXPECT_EQ(Ask("profile noecho sysstart noindications"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("profile echo sometimes"), QList<QByteArray>{"ERROR profile echo|noecho [sysstart] [noindications]"});
+    EXPECT_EQ(Ask("fault AT+CMGD restart"), QList<QByteArray>{"OK"});
+
+    SerialLine line;
+    ASSERT_TRUE(line.Open(folder.filePath(QStringLiteral("ttySIM0"))));
+    EXPECT_EQ(AskModem(line, "AT+CMGF=1"), (QList<QByteArray>{"AT+CMGF=1", "OK"}));
+    // The delete restarts the modem before it is carried out: no answer, the
+    // start-up line, then no echo and PDU mode.
+    ASSERT_TRUE(line.Write("AT+CMGD=1\r"));
+    EXPECT_EQ(ModemLine(line), QByteArray("AT+CMGD=1"));
+    EXPECT_EQ(ModemLine(line), QByteArray("^SYSSTART"));
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: 0,,23", kHolaPdu, "OK"}));
+    EXPECT_EQ(Ask("slots"), (QList<QByteArray>{"SLOT 1", "OK"}));
+
+    EXPECT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("restart"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(ModemLine(line), QByteArray("^SYSSTART"));
+    EXPECT_EQ(AskModem(line, "AT+CMGL=\"ALL\""), QList<QByteArray>{"ERROR"});
+    EXPECT_EQ(Ask("receive +34600111333 dos"), (QList<QByteArray>{"STORED 2", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT"), QList<QByteArray>{"OK"});
+    const QList<QByteArray> commands = Ask("commands");
+    EXPECT_TRUE(commands.contains("COMMAND AT+CMGD=1"));
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
 struct ProfileCase
 {
     const char* name;
