@@ -11,7 +11,7 @@
 // ModemSimulator::UncertainDeliveries).
 //
 // The input is a script read a byte at a time; a step's missing argument
-// bytes read as 0, and steps beyond kMaxSteps (16) are ignored. Step byte % 8:
+// bytes read as 0, and steps beyond kMaxSteps (16) are ignored. Step byte % 9:
 //   0 store, then byte m: a message with the text kTexts[(m & 0x0f) % 9]
 //     (plain; "TAVR:STATUS"; a GNET report; two lines; a line "OK" inside,
 //     right after a line or after an empty line; "tavr:level 1" and
@@ -23,9 +23,11 @@
 //   1 again, then byte m: a message stored before (number m % count)
 //     delivered once more, announced when m & 0x80.
 //   2 fault, then bytes c and d: the next command line that starts with
-//     AT+CMGD, AT+CMGR, AT+CMGL or AT+CMGF (c % 4) gets, by (c / 4) % 5:
+//     AT+CMGD, AT+CMGR, AT+CMGL or AT+CMGF (c % 4) gets, by (c / 4) % 6:
 //     ERROR; no answer; the line dropped (a delete carried out first); its
-//     answer d * 4 ms late; ERROR, then a stray OK d * 4 ms later.
+//     answer d * 4 ms late; ERROR, then a stray OK d * 4 ms later; a restart
+//     of the modem as it arrives (nothing of it carried out), the stored
+//     profile made from d as in step 8.
 //   3 pace, then byte p: every answer comes p * 300 / 255 ms after its
 //     command, up to the whole reply wait.
 //   4 read pause, then byte p: a text-mode read pauses p * 150 / 255 ms
@@ -35,9 +37,14 @@
 //     The runs of one script last kMaxRunMs (1 s) at most.
 //   7 name, then byte n: text-mode headers show the phonebook name "Unit 7"
 //     for sender n & 1 when n & 0x80, none otherwise.
-// Then the pace, the faults and the read pause end, and the worker has
-// kDrainMs (10 s) to hand everything over and empty the SIM, and two more
-// sweeps to show that nothing comes again.
+//   8 restart, then byte r: the modem's stored profile becomes echo on unless
+//     r & 1, a "^SYSSTART" line when r & 2, new-message indications on unless
+//     r & 4; then the modem restarts at once, its line left open (what was in
+//     flight is lost; PDU mode, echo and indications as the profile says).
+// Then the pace, the faults and the read pause end (the stored profile
+// stays: a modem may keep its echo on), and the worker has kDrainMs (10 s)
+// to hand everything over and empty the SIM, and two more sweeps to show
+// that nothing comes again.
 
 #include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
@@ -98,9 +105,18 @@ const QByteArray kStamps[] = {"24/05/06,07:08:09+04", "24/05/06,07:08:09+04", "2
 
 const QByteArray kCommands[] = {"AT+CMGD", "AT+CMGR", "AT+CMGL", "AT+CMGF"};
 
-const ModemSimulator::Fault kFaults[] = {ModemSimulator::Fault::Error, ModemSimulator::Fault::Silent,
-                                         ModemSimulator::Fault::Drop, ModemSimulator::Fault::Late,
-                                         ModemSimulator::Fault::ErrorThenOk};
+const ModemSimulator::Fault kFaults[] = {ModemSimulator::Fault::Error,       ModemSimulator::Fault::Silent,
+                                         ModemSimulator::Fault::Drop,        ModemSimulator::Fault::Late,
+                                         ModemSimulator::Fault::ErrorThenOk, ModemSimulator::Fault::Restart};
+
+ModemSimulator::Profile ProfileOf(uint8_t r)
+{
+    ModemSimulator::Profile profile;
+    profile.echo = (r & 1) == 0;
+    profile.startUpLine = (r & 2) != 0;
+    profile.indications = (r & 4) == 0;
+    return profile;
+}
 
 // Waits far shorter than the program's, so that one script runs in a second
 // or two; a fault's delay (up to about a second) reaches well past the
@@ -296,7 +312,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Script script{data, size};
     int runMs = 0;
     for (int step = 0; step < kMaxSteps && !script.AtEnd(); ++step) {
-        switch (script.Next() % 8) {
+        switch (script.Next() % 9) {
         case 0: {
             const uint8_t m = script.Next();
             if (deliveries.Count() >= kMaxMessages)
@@ -319,7 +335,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 2: {
             const uint8_t c = script.Next();
             const uint8_t d = script.Next();
-            modem.SetFault(kCommands[c % std::size(kCommands)], kFaults[(c / 4) % std::size(kFaults)], d * 4, 1);
+            const ModemSimulator::Fault fault = kFaults[(c / 4) % std::size(kFaults)];
+            if (fault == ModemSimulator::Fault::Restart)
+                modem.SetProfile(ProfileOf(d));
+            modem.SetFault(kCommands[c % std::size(kCommands)], fault,
+                           fault == ModemSimulator::Fault::Restart ? 0 : d * 4, 1);
             break;
         }
         case 3:
@@ -337,16 +357,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
             break;
         }
-        default: {
+        case 7: {
             const uint8_t n = script.Next();
             modem.SetPhonebookName(kSenders[n & 1], (n & 0x80) != 0 ? QByteArray("Unit 7") : QByteArray());
             break;
         }
+        default:
+            modem.SetProfile(ProfileOf(script.Next()));
+            modem.Restart();
+            break;
         }
     }
 
     // The modem behaves from now on; what it still owes (a late answer, a
-    // stray OK) may yet come.
+    // stray OK) may yet come. Its stored profile stays as the script left it.
     modem.ClearFaults();
     modem.SetReplyDelay(0);
     modem.SetReadPause(0);
