@@ -1,8 +1,9 @@
 // Runs the modem worker on the simulated modem's line under a script of
 // arriving messages and of the modem's pace and faults, then lets it drain
 // and checks that every delivery of an SMS was handed over exactly once,
-// whole (its text as stored, lines joined by "\n" as a text-mode read gives
-// them), and the SIM empty at the end. Two deliveries of the same SMS (a
+// whole (its sender, and its text as stored, lines joined by "\n" as a
+// text-mode read gives them) as a report of the type its text is classified
+// as, and the SIM empty at the end. Two deliveries of the same SMS (a
 // service centre that delivers twice) are two messages to hand over. Each
 // report is answered as stored at once, as the main thread does once it
 // committed it. A violation, or a drain that does not end in time (a message
@@ -50,6 +51,7 @@
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ModemTimings.h"
 #include "Core/DataExchange/ModemWorker.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/Reports/SmsMessage.h"
 #include "Core/Reports/UnrecognisedReport.h"
 #include "Core/Shell/RegistrySettings.h"
@@ -98,6 +100,15 @@ const QByteArray kTexts[] = {
     // A text read in text mode only, with what looks like a final result in it.
     "kcmd:uno\r\n\r\nOK\r\ndos",
 };
+
+// The type of the report of each text of kTexts, in its order: a status
+// request, a GNET report, and unrecognised messages, as the others hold no
+// keyword of a message class.
+const int kTypes[] = {
+    MT_UNRECOGNISED, MT_STATUS_REQUEST, MT_GNET_REPORT,  MT_UNRECOGNISED, MT_UNRECOGNISED,
+    MT_UNRECOGNISED, MT_UNRECOGNISED,   MT_UNRECOGNISED, MT_UNRECOGNISED,
+};
+static_assert(std::size(kTypes) == std::size(kTexts));
 
 const QByteArray kSenders[] = {"+34600100010", "+34600100011"};
 const QByteArray kStamps[] = {"24/05/06,07:08:09+04", "24/05/06,07:08:09+04", "24/05/06,07:08:10+04",
@@ -174,10 +185,12 @@ public:
     {
     }
     // Counted before the modem has it, so that its report never comes first.
-    void Delivered(const ModemSimulator::StoredMessage& message)
+    // type: the type its text is classified as.
+    void Delivered(const ModemSimulator::StoredMessage& message, int type)
     {
         std::lock_guard guard(m_Lock);
         ++m_Delivered[KeyOf(message)];
+        m_Types[KeyOf(message)] = type;
         ++m_Count;
     }
     int Count() const
@@ -185,13 +198,16 @@ public:
         std::lock_guard guard(m_Lock);
         return m_Count;
     }
-    void Took(const QString& sender, const QString& text)
+    void Took(const QString& sender, const QString& text, int type)
     {
         std::lock_guard guard(m_Lock);
         const Key key{sender, text};
         const int taken = ++m_Taken[key];
         if (m_Delivered.count(key) == 0)
             Finding("a report came from no delivered message", Describe(key));
+        if (type != m_Types[key])
+            Finding("a report of another type than its message",
+                    Describe(key) + ": type " + QByteArray::number(type) + ", not " + QByteArray::number(m_Types[key]));
         if (taken > m_Delivered[key] + Uncertain(key))
             Finding("a message was handed over twice", Describe(key));
         m_Changed.notify_all();
@@ -232,6 +248,7 @@ private:
     std::condition_variable m_Changed;
     std::map<Key, int> m_Delivered;
     std::map<Key, int> m_Taken;
+    std::map<Key, int> m_Types;
     int m_Count = 0;
 };
 
@@ -295,7 +312,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::unique_ptr<CSmsMessage> report = exchange.TakeReport();
         if (!report)
             Finding("a posted report was not in the exchange");
-        deliveries.Took(report->GetSender(), TextOf(*report));
+        deliveries.Took(report->GetSender(), TextOf(*report), report->GetType());
         exchange.ReportHandled(report->GetSIMIndex(), true);
     });
     CModemWorkerThread worker(exchange, FuzzTimings());
@@ -304,10 +321,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!deliveries.WaitForModem(exchange, 5000))
         Finding("the modem did not come up");
 
-    std::vector<ModemSimulator::StoredMessage> stored;
-    const auto deliver = [&](const ModemSimulator::StoredMessage& message, bool announce) {
-        deliveries.Delivered(message);
-        modem.StoreMessage(message, announce);
+    // Each message stored so far with its text's type.
+    std::vector<std::pair<ModemSimulator::StoredMessage, int>> stored;
+    const auto deliver = [&](const std::pair<ModemSimulator::StoredMessage, int>& message, bool announce) {
+        deliveries.Delivered(message.first, message.second);
+        modem.StoreMessage(message.first, announce);
     };
     Script script{data, size};
     int runMs = 0;
@@ -320,9 +338,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             ModemSimulator::StoredMessage message;
             message.sender = kSenders[(m >> 4) & 1];
             message.timestamp = kStamps[(m >> 5) & 3];
-            message.text = kTexts[(m & 0x0f) % std::size(kTexts)];
-            stored.push_back(message);
-            deliver(message, (m & 0x80) != 0);
+            const std::size_t text = (m & 0x0f) % std::size(kTexts);
+            message.text = kTexts[text];
+            stored.emplace_back(message, kTypes[text]);
+            deliver(stored.back(), (m & 0x80) != 0);
             break;
         }
         case 1: {
