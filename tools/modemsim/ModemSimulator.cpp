@@ -120,7 +120,8 @@ bool ModemSimulator::OpenTerminal()
         if (symlink(name, temporary.constData()) != 0 || rename(temporary.constData(), link.constData()) != 0)
             return false;
     }
-    m_Echo = true;
+    m_Echo = m_Profile.echo;
+    m_Indications = m_Profile.indications;
     m_Mode = 0;
     m_Line.clear();
     m_InSmsText = false;
@@ -152,6 +153,10 @@ void ModemSimulator::Run()
         if (m_DropRequested) {
             m_DropRequested = false;
             DoDrop();
+        }
+        if (m_RestartRequested) {
+            m_RestartRequested = false;
+            DoRestart();
         }
         FlushDue();
         int timeout = -1;
@@ -252,6 +257,10 @@ void ModemSimulator::HandleCommand(const QByteArray& rawLine)
     }
     std::erase_if(m_Faults, [](const FaultEntry& entry) { return entry.kind == Fault::None; });
     NoteFault(upper, fault);
+    if (fault == Fault::Restart) {
+        DoRestart();
+        return;
+    }
     if (fault == Fault::Silent)
         return;
     if (fault == Fault::Error) {
@@ -275,7 +284,8 @@ void ModemSimulator::HandleCommand(const QByteArray& rawLine)
         Schedule(std::move(answer), fault == Fault::Drop, fault == Fault::Late ? faultDelay : 0);
     }
     if (m_AnnounceAfterIndex > 0 && upper.startsWith(m_AnnounceAfterPrefix)) {
-        Schedule({Line("+CMTI: \"SM\"," + QByteArray::number(m_AnnounceAfterIndex))}, false);
+        if (m_Indications)
+            Schedule({Line("+CMTI: \"SM\"," + QByteArray::number(m_AnnounceAfterIndex))}, false);
         m_AnnounceAfterIndex = 0;
     }
 }
@@ -291,7 +301,8 @@ std::vector<QByteArray> ModemSimulator::Answer(const QByteArray& line)
     if (command.isEmpty())
         return {Ok()};
     if (command == "Z") {
-        m_Echo = true;
+        m_Echo = m_Profile.echo;
+        m_Indications = m_Profile.indications;
         m_Mode = 0;
         return {Ok()};
     }
@@ -314,7 +325,15 @@ std::vector<QByteArray> ModemSimulator::Answer(const QByteArray& line)
     }
     if (command == "+CMGF?")
         return {Line("+CMGF: " + QByteArray::number(m_Mode)) + Ok()};
-    if (command.startsWith("+CSMP=") || command.startsWith("^SSMSS=") || command.startsWith("+CNMI="))
+    if (command.startsWith("+CNMI=")) {
+        // <mode>,<mt>,...: mt 1 announces each stored message, 0 none; a
+        // value left out stays as it was.
+        const QList<QByteArray> values = argument.split(',');
+        if (values.size() > 1 && !values[1].trimmed().isEmpty())
+            m_Indications = values[1].trimmed().toInt() == 1;
+        return {Ok()};
+    }
+    if (command.startsWith("+CSMP=") || command.startsWith("^SSMSS="))
         return {Ok()};
     if (command.startsWith("+CPMS=")) {
         const QByteArray used = QByteArray::number(int(m_Slots.size()));
@@ -323,6 +342,9 @@ std::vector<QByteArray> ModemSimulator::Answer(const QByteArray& line)
     if (command == "+CSQ")
         return {Line("+CSQ: " + QByteArray::number(m_Rssi) + "," + QByteArray::number(m_Ber)), Ok()};
     if (command.startsWith("+CMGS=")) {
+        // In PDU mode the argument is the PDU's length, never a number.
+        if (m_Mode == 0 && argument.trimmed().startsWith('"'))
+            return {Line("+CMS ERROR: 304")};
         m_InSmsText = true;
         m_SmsNumber = Unquoted(argument);
         m_SmsText.clear();
@@ -342,7 +364,7 @@ std::vector<QByteArray> ModemSimulator::Answer(const QByteArray& line)
         return {Ok()};
     }
     if (command.startsWith("+CMGL"))
-        return ListSlots(command.contains('=') ? Unquoted(argument) : QByteArray());
+        return ListSlots(command.contains('=') ? argument.trimmed() : QByteArray());
     // The basic commands of the initialisation string: only echo matters here.
     if (!command.startsWith('+') && !command.startsWith('^')) {
         const int echo = command.indexOf('E');
@@ -368,9 +390,12 @@ void ModemSimulator::NoteFault(const QByteArray& command, Fault fault)
         history.deleteUnknown = history.deleteUnknown || !carriedOut;
         return;
     }
-    const bool slow =
-        fault == Fault::Late || fault == Fault::Drop || (m_SlowAnswer > 0 && m_ReplyDelay >= m_SlowAnswer);
-    if (carriedOut && slow && history.deleteUnknown)
+    // A restart as the read arrives looks to a program like one right after
+    // the read was carried out: it may have marked the message read.
+    const bool mayBeRead = carriedOut || fault == Fault::Restart;
+    const bool slow = fault == Fault::Late || fault == Fault::Drop || fault == Fault::Restart
+        || (m_SlowAnswer > 0 && m_ReplyDelay >= m_SlowAnswer);
+    if (mayBeRead && slow && history.deleteUnknown)
         MarkUncertain(index);
 }
 
@@ -429,8 +454,9 @@ std::vector<QByteArray> ModemSimulator::ReadSlot(int index)
 
 std::vector<QByteArray> ModemSimulator::ListSlots(const QByteArray& argument)
 {
+    // Text mode takes the string status, PDU mode the number.
     const bool text = m_Mode == 1;
-    if (text ? argument.toUpper() != "ALL" : argument != "4")
+    if (text ? argument.toUpper() != "\"ALL\"" : argument != "4")
         return {Error()};
     std::vector<QByteArray> chunks;
     for (const auto& [index, message] : m_Slots) {
@@ -515,9 +541,9 @@ void ModemSimulator::FlushDue()
     }
 }
 
-void ModemSimulator::DoDrop()
+void ModemSimulator::LoseAnswersInFlight()
 {
-    // A delete or a read on its way may be lost with the line, the read
+    // A delete or a read on its way may have lost its answer, the read
     // carried out all the same.
     for (const auto& [index, message] : m_Slots) {
         if (message.status != "REC READ")
@@ -527,9 +553,35 @@ void ModemSimulator::DoDrop()
             MarkUncertain(index);
         history.deleteUnknown = true;
     }
+}
+
+void ModemSimulator::DoDrop()
+{
+    LoseAnswersInFlight();
     CloseTerminal();
     ++m_Drops;
     OpenTerminal();
+    m_Changed.notify_all();
+}
+
+void ModemSimulator::DoRestart()
+{
+    // What was due has gone out (an echo goes out as its byte arrives); the
+    // rest dies with the modem.
+    FlushDue();
+    if (!m_Output.empty() || !m_Line.isEmpty())
+        LoseAnswersInFlight();
+    m_Output.clear();
+    m_LastDue = {};
+    m_Line.clear();
+    m_InSmsText = false;
+    m_SmsText.clear();
+    m_Echo = m_Profile.echo;
+    m_Indications = m_Profile.indications;
+    m_Mode = 0;
+    if (m_Profile.startUpLine && !m_Silent)
+        ScheduleNow(Line("^SYSSTART"));
+    ++m_Restarts;
     m_Changed.notify_all();
 }
 
@@ -595,6 +647,23 @@ void ModemSimulator::SetSignal(int rssi, int bitErrorRate)
     m_Ber = bitErrorRate;
 }
 
+void ModemSimulator::SetProfile(const Profile& profile)
+{
+    std::lock_guard guard(m_Lock);
+    m_Profile = profile;
+}
+
+void ModemSimulator::Restart()
+{
+    {
+        std::lock_guard guard(m_Lock);
+        m_RestartRequested = true;
+    }
+    Wake();
+    std::unique_lock guard(m_Lock);
+    m_Changed.wait_for(guard, std::chrono::seconds(5), [this] { return !m_RestartRequested || !m_Thread.joinable(); });
+}
+
 void ModemSimulator::DropLine()
 {
     {
@@ -632,7 +701,13 @@ void ModemSimulator::StoreMessageAt(int index, const StoredMessage& message, boo
 
 void ModemSimulator::Announce(int index)
 {
-    SendUnsolicited(Line("+CMTI: \"SM\"," + QByteArray::number(index)));
+    {
+        std::lock_guard guard(m_Lock);
+        if (m_Silent || !m_Indications)
+            return;
+        ScheduleNow(Line("+CMTI: \"SM\"," + QByteArray::number(index)));
+    }
+    Wake();
 }
 
 void ModemSimulator::AnnounceAfter(const QByteArray& prefix, int index)
@@ -708,6 +783,12 @@ int ModemSimulator::DropCount() const
 {
     std::lock_guard guard(m_Lock);
     return m_Drops;
+}
+
+int ModemSimulator::RestartCount() const
+{
+    std::lock_guard guard(m_Lock);
+    return m_Restarts;
 }
 
 int ModemSimulator::CurrentMessageMode() const

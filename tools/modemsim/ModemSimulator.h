@@ -7,18 +7,31 @@
 // AT+CPMS, AT^SSMSS, AT+CNMI, AT+CSQ, AT+CMGR, AT+CMGD, AT+CMGL and AT+CMGS
 // with its "> " prompt (the text ends with Ctrl-Z, Ctrl-[ aborts; a carriage
 // return in the text gets a new prompt, and whatever comes meanwhile, a
-// reset included, is text). A command line starts at its "AT". The SIM
-// holds numbered slots that a test fills, announcing each with
-// +CMTI: "SM",<n> or silently for the program's sweep. Every command line and
-// every SMS the modem is asked to send is recorded, and every byte that
-// reached it.
+// reset included, is text). A command line starts at its "AT". Each mode
+// takes only its own forms: a read answers "+CMGR: <stat>,,<length>" and the
+// PDU as hex in PDU mode; a listing takes the string status "ALL" in text
+// mode and 4 in PDU mode; a send to a quoted number is refused in PDU mode
+// ("+CMS ERROR: 304"), where a PDU length is due. The SIM holds numbered
+// slots that a test fills, announcing each with +CMTI: "SM",<n> while
+// new-message indications are on (AT+CNMI's second value 1 switches them on,
+// 0 off) or silently for the program's sweep. Every command line and every
+// SMS the modem is asked to send is recorded, and every byte that reached it.
+//
+// The modem keeps a stored profile: echo on or off, indications on or off,
+// and whether it says "^SYSSTART" when it restarts. ATZ, a restart and the
+// new line after a drop bring echo and indications back from it, and PDU
+// mode. A restart (Restart, or the fault below) leaves the line open and
+// loses what was in flight: answers not yet written out, a command line half
+// received, a prompt and its text (nothing is sent). Faults, pace, phonebook
+// names and the SIM's messages stay.
 //
 // Faults: SetAnswerRate makes it deaf at other line speeds (the baud probe);
 // SetReplyDelay makes it slow; SetSendResult delays or refuses the result of
 // a sent text; SetSilent makes it answer nothing; SetFault gives a command
 // ERROR, silence, a dropped line after the first line of its reply (a delete
 // is carried out, then the line drops before its "OK"), an answer that comes
-// late (the command is carried out at once), or ERROR followed by a stray "OK";
+// late (the command is carried out at once), ERROR followed by a stray "OK",
+// or a restart as the command line arrives (nothing of it is carried out);
 // SetReadPause makes the modem pause after each line of a text it reads out;
 // DropLine drops the line at once. SetPhonebookName gives a sender the name
 // that the text-mode header shows after the number. A dropped line is a closed
@@ -48,7 +61,16 @@ class ModemSimulator
 public:
     // Late: carried out at once, answered after the fault's delay.
     // ErrorThenOk: refused with "ERROR", and an "OK" follows after the delay.
-    enum class Fault { None, Error, Silent, Drop, Late, ErrorThenOk };
+    // Restart: the modem restarts as the command line arrives.
+    enum class Fault { None, Error, Silent, Drop, Late, ErrorThenOk, Restart };
+
+    // What the modem comes back with after a reset or a restart.
+    struct Profile
+    {
+        bool echo = true;
+        bool indications = true;
+        bool startUpLine = false; // "^SYSSTART" once it is up again
+    };
 
     struct StoredMessage
     {
@@ -97,11 +119,16 @@ public:
     // headers show between the number and the time stamp (empty: none).
     void SetPhonebookName(const QByteArray& sender, const QByteArray& name);
     void DropLine();
+    void SetProfile(const Profile& profile);
+    // Restarts the modem now, its line left open.
+    void Restart();
 
     // Puts a message in the lowest free slot (from 1) and returns the slot.
     int StoreMessage(const StoredMessage& message, bool announce);
     // Puts a message in a given slot (replacing what it held).
     void StoreMessageAt(int index, const StoredMessage& message, bool announce);
+    // Sends +CMTI for a slot while new-message indications are on, as the
+    // two above do when told to announce.
     void Announce(int index);
     // Announces index right behind the answer of the next command line that
     // starts with prefix, as a modem does when a message arrives meanwhile.
@@ -111,12 +138,15 @@ public:
     QList<int> StoredIndexes() const;
     // The deliveries whose status a program could not have known (one entry
     // per delivery): whether a delete of its slot was carried out was not to
-    // be known (the modem refused it or did not answer, or the line dropped
+    // be known (the modem refused it, did not answer or restarted as it came,
+    // or the line dropped or the modem restarted with an answer in flight
     // while the message, already read, was there), and then a read of it may
     // have been carried out (marking it read) without its answer reaching the
     // program whole: answered late (a fault, or a pace of at least the slow
-    // answer), or the line dropped. A program that keeps such a message
-    // rather than risk deleting another one unread may store it twice.
+    // answer), the line dropped, or the modem restarted as it came (a program
+    // cannot tell that from a restart right after the read). A program that
+    // keeps such a message rather than risk deleting another one unread may
+    // store it twice.
     QList<StoredMessage> UncertainDeliveries() const;
     // How late an answer must be for a program to miss it (0: never).
     void SetSlowAnswer(int milliseconds);
@@ -129,6 +159,7 @@ public:
     // The line speeds at which bytes arrived, in order, each change once.
     QList<int> LineSpeeds() const;
     int DropCount() const;
+    int RestartCount() const;
     int CurrentMessageMode() const; // 0 PDU, 1 text
     void ClearRecords();
 
@@ -173,6 +204,9 @@ private:
     void ScheduleNow(const QByteArray& bytes);
     void FlushDue();
     void DoDrop();
+    void DoRestart();
+    // What a program may have missed when answers in flight are lost.
+    void LoseAnswersInFlight();
     QByteArray PduOf(const StoredMessage& message) const;
 
     QString m_LinkPath;
@@ -199,6 +233,9 @@ private:
     int m_Ber = 99;
     int m_Reference = 0;
     bool m_DropRequested = false;
+    bool m_RestartRequested = false;
+    Profile m_Profile;
+    bool m_Indications = true;
     QByteArray m_AnnounceAfterPrefix;
     int m_AnnounceAfterIndex = 0;
     struct FaultEntry
@@ -235,4 +272,5 @@ private:
     QByteArray m_Received;
     std::vector<int> m_Speeds;
     int m_Drops = 0;
+    int m_Restarts = 0;
 };

@@ -23,9 +23,18 @@
 //                              how to treat commands starting with PREFIX (e.g. AT+CMGS)
 //   fault PREFIX late MS       carry them out at once, answer MS milliseconds late
 //   fault PREFIX errorok MS    refuse them with ERROR, and send a stray OK MS later
+//   fault PREFIX restart       restart the modem as such a command arrives, before
+//                              it is carried out
 //   readpause MS               pause MS milliseconds after each line of a text read out
 //   signal RSSI BER            the +CSQ answer
 //   drop                       drop the line now (a new terminal appears at the same link)
+//   profile echo|noecho [sysstart] [noindications]
+//                              the stored profile a reset or restart brings back:
+//                              echo, a "^SYSSTART" line at a restart, and +CMTI
+//                              notices unless noindications
+//   restart                    restart the modem now, its line left open: what was
+//                              in flight is lost, the stored profile and PDU mode
+//                              come back, the SIM keeps its messages
 //   commands                   "COMMAND <line>" for every command received so far
 //   sent                       "SENT <number> <text>" for every SMS the program sent
 //   slots                      "SLOT <slot>" for every message on the SIM
@@ -176,6 +185,7 @@ int main(int argc, char** argv)
                 : kind == "drop"                                ? ModemSimulator::Fault::Drop
                 : kind == "late"                                ? ModemSimulator::Fault::Late
                 : kind == "errorok"                             ? ModemSimulator::Fault::ErrorThenOk
+                : kind == "restart"                             ? ModemSimulator::Fault::Restart
                                                                 : ModemSimulator::Fault::None;
             modem.SetFault(prefix, fault, rest.toInt());
         } else if (verb == "readpause") {
@@ -185,6 +195,26 @@ int main(int argc, char** argv)
             modem.SetSignal(rssi, rest.toInt());
         } else if (verb == "drop") {
             modem.DropLine();
+        } else if (verb == "profile") {
+            ModemSimulator::Profile profile;
+            const QByteArray echo = TakeWord(rest);
+            profile.echo = echo == "echo";
+            bool known = profile.echo || echo == "noecho";
+            for (const QByteArray& word : rest.split(' ')) {
+                if (word == "sysstart")
+                    profile.startUpLine = true;
+                else if (word == "noindications")
+                    profile.indications = false;
+                else
+                    known = known && word.isEmpty();
+            }
+            if (!known) {
+                Say("ERROR profile echo|noecho [sysstart] [noindications]");
+                continue;
+            }
+            modem.SetProfile(profile);
+        } else if (verb == "restart") {
+            modem.Restart();
         } else if (verb == "commands") {
             for (const QByteArray& command : modem.Commands())
                 Say("COMMAND " + Escape(command));

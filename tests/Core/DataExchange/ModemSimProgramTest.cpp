@@ -1,11 +1,51 @@
 #include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemHandler.h"
+#include "Core/Platform/SerialLine.h"
 #include "ModemTestSupport.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace {
+
+// "hola" from +34600111222 at the default time stamp as a PDU-mode read gives
+// it: the service centre, then 23 octets of SMS-DELIVER.
+const QByteArray kHolaPdu = "07914306000000F0040B914306101122F200004250607080904004E8373B0C";
+
+// The next line the modem wrote that is not blank; empty when none came.
+QByteArray ModemLine(SerialLine& line)
+{
+    for (;;) {
+        QByteArray text;
+        if (line.ReadWholeLine(text, 5000) < 0)
+            return {};
+        if (!text.isEmpty())
+            return text;
+    }
+}
+
+// Writes a command line to the modem and gives the lines that came back up to
+// its final result, the echo included.
+QList<QByteArray> AskModem(SerialLine& line, const QByteArray& command)
+{
+    QList<QByteArray> lines;
+    if (!line.Write(command + '\r'))
+        return lines;
+    for (QByteArray text = ModemLine(line); !text.isEmpty(); text = ModemLine(line)) {
+        lines << text;
+        if (text == "OK" || text == "ERROR" || text.startsWith("+CMS ERROR"))
+            break;
+    }
+    return lines;
+}
+
+QByteArray Final(const QList<QByteArray>& lines)
+{
+    return lines.value(lines.size() - 1);
+}
 
 // The simulator program, driven through its standard input as a whole run
 // of the program is.
@@ -128,6 +168,133 @@ TEST_F(ModemSimProgramTest, PlaysAModemsPaceNamesTimeStampsAndADeliveryTwice)
     EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
 }
 
+TEST_F(ModemSimProgramTest, PlaysAModemThatRestartsWithItsStoredProfile)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("store +34600111222 hola"), (QList<QByteArray>{"STORED 1", "OK"}));
+    EXPECT_EQ(Ask("profile noecho sysstart noindications"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("profile echo sometimes"), QList<QByteArray>{"ERROR profile echo|noecho [sysstart] [noindications]"});
+    EXPECT_EQ(Ask("fault AT+CMGD restart"), QList<QByteArray>{"OK"});
+
+    SerialLine line;
+    ASSERT_TRUE(line.Open(folder.filePath(QStringLiteral("ttySIM0"))));
+    EXPECT_EQ(AskModem(line, "AT+CMGF=1"), (QList<QByteArray>{"AT+CMGF=1", "OK"}));
+    // The delete restarts the modem before it is carried out: no answer, the
+    // start-up line, then no echo and PDU mode.
+    ASSERT_TRUE(line.Write("AT+CMGD=1\r"));
+    EXPECT_EQ(ModemLine(line), QByteArray("AT+CMGD=1"));
+    EXPECT_EQ(ModemLine(line), QByteArray("^SYSSTART"));
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: 0,,23", kHolaPdu, "OK"}));
+    EXPECT_EQ(Ask("slots"), (QList<QByteArray>{"SLOT 1", "OK"}));
+
+    EXPECT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("restart"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(ModemLine(line), QByteArray("^SYSSTART"));
+    EXPECT_EQ(AskModem(line, "AT+CMGL=\"ALL\""), QList<QByteArray>{"ERROR"});
+    EXPECT_EQ(Ask("receive +34600111333 dos"), (QList<QByteArray>{"STORED 2", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT"), QList<QByteArray>{"OK"});
+    const QList<QByteArray> commands = Ask("commands");
+    EXPECT_TRUE(commands.contains("COMMAND AT+CMGD=1"));
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
+struct ProfileCase
+{
+    const char* name;
+    ModemSimulator::Profile profile;
+    bool restart; // else ATZ
+};
+
+void PrintTo(const ProfileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ModemSimulatorProfileTest : public ::testing::TestWithParam<ProfileCase>
+{ };
+
+// A modem that restarts, or is reset, comes back with its stored profile and
+// in PDU mode, whatever the program had set: a read then has the PDU form,
+// the text-mode listing and send are refused.
+TEST_P(ModemSimulatorProfileTest, ComesBackWithItsStoredProfileInPduMode)
+{
+    const ProfileCase& c = GetParam();
+    SimulatedModem sim;
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    sim.modem->SetProfile(c.profile);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    // Text mode, and echo and indications the other way round from the profile.
+    ASSERT_EQ(Final(AskModem(line, c.profile.echo ? "ATE0" : "ATE1")), QByteArray("OK"));
+    ASSERT_EQ(Final(AskModem(line, "AT+CMGF=1")), QByteArray("OK"));
+    ASSERT_EQ(Final(AskModem(line, c.profile.indications ? "AT+CNMI=2,0" : "AT+CNMI=2,1")), QByteArray("OK"));
+
+    if (c.restart)
+        sim.modem->Restart();
+    else
+        ASSERT_EQ(Final(AskModem(line, "ATZ")), QByteArray("OK"));
+    const auto echoed = [&](const QByteArray& command) {
+        return c.profile.echo ? QList<QByteArray>{command} : QList<QByteArray>{};
+    };
+    QList<QByteArray> read;
+    if (c.restart && c.profile.startUpLine)
+        read << "^SYSSTART";
+    read << echoed("AT+CMGR=1") << "+CMGR: 0,,23" << kHolaPdu << "OK";
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"), read);
+    EXPECT_EQ(AskModem(line, "AT+CMGL=\"ALL\""), echoed("AT+CMGL=\"ALL\"") << "ERROR");
+    const QList<QByteArray> listing = AskModem(line, "AT+CMGL=4");
+    EXPECT_TRUE(listing.contains(kHolaPdu));
+    EXPECT_EQ(Final(listing), QByteArray("OK"));
+    EXPECT_EQ(AskModem(line, "AT+CMGS=\"+34600999888\""), echoed("AT+CMGS=\"+34600999888\"") << "+CMS ERROR: 304");
+
+    const int slot = sim.modem->StoreMessage(Sms("+34600111333", "dos"), true);
+    QList<QByteArray> notice;
+    if (c.profile.indications)
+        notice << "+CMTI: \"SM\"," + QByteArray::number(slot);
+    EXPECT_EQ(AskModem(line, "AT"), notice << echoed("AT") << "OK");
+    EXPECT_TRUE(sim.modem->Sent().isEmpty());
+    EXPECT_EQ(sim.modem->RestartCount(), c.restart ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, ModemSimulatorProfileTest,
+                         ::testing::Values(ProfileCase{"RestartAsShipped", {}, true},
+                                           ProfileCase{"RestartQuietWithStartUpLine", {false, false, true}, true},
+                                           ProfileCase{"ResetQuiet", {false, false, true}, false}),
+                         [](const ::testing::TestParamInfo<ProfileCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A restart loses what was in flight: an answer not yet written out, a
+// command line half received, a text at its prompt.
+TEST(ModemSimulatorTest, ARestartLosesWhatWasInFlight)
+{
+    SimulatedModem sim;
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(Final(AskModem(line, "AT+CMGF=1")), QByteArray("OK"));
+    // Answers go out in order: one still owed would come before this OK.
+    sim.modem->SetFault("AT+CSQ", ModemSimulator::Fault::Late, 1000, 1);
+    ASSERT_TRUE(line.Write("AT+CSQ\r"));
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CSQ", 1, 5000));
+    sim.modem->Restart();
+    EXPECT_EQ(AskModem(line, "AT"), (QList<QByteArray>{"AT+CSQ", "AT", "OK"}));
+
+    // Its echo shows that the modem has the start of the line.
+    ASSERT_TRUE(line.Write("AT+CMG"));
+    ASSERT_TRUE(line.WaitForInput(5000));
+    sim.modem->Restart();
+    EXPECT_EQ(Final(AskModem(line, "F=1")), QByteArray("ERROR"));
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGF"), 1);
+
+    ASSERT_EQ(Final(AskModem(line, "AT+CMGF=1")), QByteArray("OK"));
+    ASSERT_TRUE(line.Write("AT+CMGS=\"+34600999888\"\r"));
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGS", 1, 5000));
+    sim.modem->Restart();
+    EXPECT_EQ(Final(AskModem(line, "hola\x1a")), QByteArray("ERROR"));
+    EXPECT_TRUE(sim.modem->Sent().isEmpty());
+    EXPECT_EQ(sim.modem->RestartCount(), 3);
+}
+
 // What the fuzzing's judge asks of the simulator: a delivery a program may
 // store twice, because the modem kept it after a delete and then marked it
 // read in a read whose answer came late.
@@ -153,5 +320,82 @@ TEST(ModemSimulatorTest, TellsTheDeliveriesWhoseStatusAProgramCouldNotKnow)
     ASSERT_EQ(uncertain.size(), 1);
     EXPECT_EQ(uncertain[0].text, QByteArray("uno"));
 }
+
+// Writes a command line and waits until the modem has it, not for its answer.
+void Put(ModemSimulator& modem, SerialLine& line, const QByteArray& command)
+{
+    const int count = modem.CountCommands(command);
+    EXPECT_TRUE(line.Write(command + '\r'));
+    EXPECT_TRUE(modem.WaitForCommand(command, count + 1, 5000)) << command.constData();
+}
+
+struct RestartJudgeCase
+{
+    const char* name;
+    std::function<void(ModemSimulator&, SerialLine&)> steps;
+    bool uncertain;
+};
+
+void PrintTo(const RestartJudgeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ModemSimulatorRestartJudgeTest : public ::testing::TestWithParam<RestartJudgeCase>
+{ };
+
+// A restart at a read cannot be told from one right after it, and one that
+// lost an answer in flight is a dropped line to the judge; an idle restart
+// changes nothing.
+TEST_P(ModemSimulatorRestartJudgeTest, TellsWhetherARestartMadeADeliveryUncertain)
+{
+    SimulatedModem sim;
+    sim.modem->StoreMessage(Sms("+34600111222", "uno"), false);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    GetParam().steps(*sim.modem, line);
+    QList<QByteArray> texts;
+    for (const ModemSimulator::StoredMessage& message : sim.modem->UncertainDeliveries())
+        texts << message.text;
+    EXPECT_EQ(texts, GetParam().uncertain ? QList<QByteArray>{"uno"} : QList<QByteArray>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Restarts, ModemSimulatorRestartJudgeTest,
+    ::testing::Values(RestartJudgeCase{"AtAReadAfterAnUnansweredDelete",
+                                       [](ModemSimulator& modem, SerialLine& line) {
+                                           modem.SetFault("AT+CMGD", ModemSimulator::Fault::Silent, 0, 1);
+                                           Put(modem, line, "AT+CMGD=1");
+                                           modem.SetFault("AT+CMGR", ModemSimulator::Fault::Restart, 0, 1);
+                                           Put(modem, line, "AT+CMGR=1");
+                                       },
+                                       true},
+                      RestartJudgeCase{"AtAReadAfterOneAtTheDelete",
+                                       [](ModemSimulator& modem, SerialLine& line) {
+                                           modem.SetFault("AT+CMGD", ModemSimulator::Fault::Restart, 0, 1);
+                                           Put(modem, line, "AT+CMGD=1");
+                                           modem.SetFault("AT+CMGR", ModemSimulator::Fault::Restart, 0, 1);
+                                           Put(modem, line, "AT+CMGR=1");
+                                       },
+                                       true},
+                      RestartJudgeCase{"IdleBeforeALateRead",
+                                       [](ModemSimulator& modem, SerialLine& line) {
+                                           EXPECT_EQ(AskModem(line, "AT+CMGR=1").value(3), QByteArray("OK"));
+                                           modem.Restart();
+                                           modem.SetFault("AT+CMGR", ModemSimulator::Fault::Late, 100, 1);
+                                           Put(modem, line, "AT+CMGR=1");
+                                       },
+                                       false},
+                      RestartJudgeCase{"WithAnAnswerInFlightBeforeALateRead",
+                                       [](ModemSimulator& modem, SerialLine& line) {
+                                           EXPECT_EQ(AskModem(line, "AT+CMGR=1").value(3), QByteArray("OK"));
+                                           modem.SetFault("AT+CSQ", ModemSimulator::Fault::Late, 1000, 1);
+                                           Put(modem, line, "AT+CSQ");
+                                           modem.Restart();
+                                           modem.SetFault("AT+CMGR", ModemSimulator::Fault::Late, 100, 1);
+                                           Put(modem, line, "AT+CMGR=1");
+                                       },
+                                       true}),
+    [](const ::testing::TestParamInfo<RestartJudgeCase>& info) { return std::string(info.param.name); });
 
 } // namespace

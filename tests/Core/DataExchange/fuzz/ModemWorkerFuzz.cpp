@@ -1,8 +1,9 @@
 // Runs the modem worker on the simulated modem's line under a script of
 // arriving messages and of the modem's pace and faults, then lets it drain
 // and checks that every delivery of an SMS was handed over exactly once,
-// whole (its text as stored, lines joined by "\n" as a text-mode read gives
-// them), and the SIM empty at the end. Two deliveries of the same SMS (a
+// whole (its sender, and its text as stored, lines joined by "\n" as a
+// text-mode read gives them) as a report of the type its text is classified
+// as, and the SIM empty at the end. Two deliveries of the same SMS (a
 // service centre that delivers twice) are two messages to hand over. Each
 // report is answered as stored at once, as the main thread does once it
 // committed it. A violation, or a drain that does not end in time (a message
@@ -11,7 +12,7 @@
 // ModemSimulator::UncertainDeliveries).
 //
 // The input is a script read a byte at a time; a step's missing argument
-// bytes read as 0, and steps beyond kMaxSteps (16) are ignored. Step byte % 8:
+// bytes read as 0, and steps beyond kMaxSteps (16) are ignored. Step byte % 9:
 //   0 store, then byte m: a message with the text kTexts[(m & 0x0f) % 9]
 //     (plain; "TAVR:STATUS"; a GNET report; two lines; a line "OK" inside,
 //     right after a line or after an empty line; "tavr:level 1" and
@@ -23,9 +24,11 @@
 //   1 again, then byte m: a message stored before (number m % count)
 //     delivered once more, announced when m & 0x80.
 //   2 fault, then bytes c and d: the next command line that starts with
-//     AT+CMGD, AT+CMGR, AT+CMGL or AT+CMGF (c % 4) gets, by (c / 4) % 5:
+//     AT+CMGD, AT+CMGR, AT+CMGL or AT+CMGF (c % 4) gets, by (c / 4) % 6:
 //     ERROR; no answer; the line dropped (a delete carried out first); its
-//     answer d * 4 ms late; ERROR, then a stray OK d * 4 ms later.
+//     answer d * 4 ms late; ERROR, then a stray OK d * 4 ms later; a restart
+//     of the modem as it arrives (nothing of it carried out), the stored
+//     profile made from d as in step 8.
 //   3 pace, then byte p: every answer comes p * 300 / 255 ms after its
 //     command, up to the whole reply wait.
 //   4 read pause, then byte p: a text-mode read pauses p * 150 / 255 ms
@@ -35,14 +38,20 @@
 //     The runs of one script last kMaxRunMs (1 s) at most.
 //   7 name, then byte n: text-mode headers show the phonebook name "Unit 7"
 //     for sender n & 1 when n & 0x80, none otherwise.
-// Then the pace, the faults and the read pause end, and the worker has
-// kDrainMs (10 s) to hand everything over and empty the SIM, and two more
-// sweeps to show that nothing comes again.
+//   8 restart, then byte r: the modem's stored profile becomes echo on unless
+//     r & 1, a "^SYSSTART" line when r & 2, new-message indications on unless
+//     r & 4; then the modem restarts at once, its line left open (what was in
+//     flight is lost; PDU mode, echo and indications as the profile says).
+// Then the pace, the faults and the read pause end (the stored profile
+// stays: a modem may keep its echo on), and the worker has kDrainMs (10 s)
+// to hand everything over and empty the SIM, and two more sweeps to show
+// that nothing comes again.
 
 #include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/DataExchange/ModemTimings.h"
 #include "Core/DataExchange/ModemWorker.h"
+#include "Core/Reports/MessageType.h"
 #include "Core/Reports/SmsMessage.h"
 #include "Core/Reports/UnrecognisedReport.h"
 #include "Core/Shell/RegistrySettings.h"
@@ -92,15 +101,33 @@ const QByteArray kTexts[] = {
     "kcmd:uno\r\n\r\nOK\r\ndos",
 };
 
+// The type of the report of each text of kTexts, in its order: a status
+// request, a GNET report, and unrecognised messages, as the others hold no
+// keyword of a message class.
+const int kTypes[] = {
+    MT_UNRECOGNISED, MT_STATUS_REQUEST, MT_GNET_REPORT,  MT_UNRECOGNISED, MT_UNRECOGNISED,
+    MT_UNRECOGNISED, MT_UNRECOGNISED,   MT_UNRECOGNISED, MT_UNRECOGNISED,
+};
+static_assert(std::size(kTypes) == std::size(kTexts));
+
 const QByteArray kSenders[] = {"+34600100010", "+34600100011"};
 const QByteArray kStamps[] = {"24/05/06,07:08:09+04", "24/05/06,07:08:09+04", "24/05/06,07:08:10+04",
                               "24/05/06,07:10:09+04"};
 
 const QByteArray kCommands[] = {"AT+CMGD", "AT+CMGR", "AT+CMGL", "AT+CMGF"};
 
-const ModemSimulator::Fault kFaults[] = {ModemSimulator::Fault::Error, ModemSimulator::Fault::Silent,
-                                         ModemSimulator::Fault::Drop, ModemSimulator::Fault::Late,
-                                         ModemSimulator::Fault::ErrorThenOk};
+const ModemSimulator::Fault kFaults[] = {ModemSimulator::Fault::Error,       ModemSimulator::Fault::Silent,
+                                         ModemSimulator::Fault::Drop,        ModemSimulator::Fault::Late,
+                                         ModemSimulator::Fault::ErrorThenOk, ModemSimulator::Fault::Restart};
+
+ModemSimulator::Profile ProfileOf(uint8_t r)
+{
+    ModemSimulator::Profile profile;
+    profile.echo = (r & 1) == 0;
+    profile.startUpLine = (r & 2) != 0;
+    profile.indications = (r & 4) == 0;
+    return profile;
+}
 
 // Waits far shorter than the program's, so that one script runs in a second
 // or two; a fault's delay (up to about a second) reaches well past the
@@ -158,10 +185,12 @@ public:
     {
     }
     // Counted before the modem has it, so that its report never comes first.
-    void Delivered(const ModemSimulator::StoredMessage& message)
+    // type: the type its text is classified as.
+    void Delivered(const ModemSimulator::StoredMessage& message, int type)
     {
         std::lock_guard guard(m_Lock);
         ++m_Delivered[KeyOf(message)];
+        m_Types[KeyOf(message)] = type;
         ++m_Count;
     }
     int Count() const
@@ -169,13 +198,16 @@ public:
         std::lock_guard guard(m_Lock);
         return m_Count;
     }
-    void Took(const QString& sender, const QString& text)
+    void Took(const QString& sender, const QString& text, int type)
     {
         std::lock_guard guard(m_Lock);
         const Key key{sender, text};
         const int taken = ++m_Taken[key];
         if (m_Delivered.count(key) == 0)
             Finding("a report came from no delivered message", Describe(key));
+        if (type != m_Types[key])
+            Finding("a report of another type than its message",
+                    Describe(key) + ": type " + QByteArray::number(type) + ", not " + QByteArray::number(m_Types[key]));
         if (taken > m_Delivered[key] + Uncertain(key))
             Finding("a message was handed over twice", Describe(key));
         m_Changed.notify_all();
@@ -216,6 +248,7 @@ private:
     std::condition_variable m_Changed;
     std::map<Key, int> m_Delivered;
     std::map<Key, int> m_Taken;
+    std::map<Key, int> m_Types;
     int m_Count = 0;
 };
 
@@ -279,7 +312,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::unique_ptr<CSmsMessage> report = exchange.TakeReport();
         if (!report)
             Finding("a posted report was not in the exchange");
-        deliveries.Took(report->GetSender(), TextOf(*report));
+        deliveries.Took(report->GetSender(), TextOf(*report), report->GetType());
         exchange.ReportHandled(report->GetSIMIndex(), true);
     });
     CModemWorkerThread worker(exchange, FuzzTimings());
@@ -288,15 +321,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!deliveries.WaitForModem(exchange, 5000))
         Finding("the modem did not come up");
 
-    std::vector<ModemSimulator::StoredMessage> stored;
-    const auto deliver = [&](const ModemSimulator::StoredMessage& message, bool announce) {
-        deliveries.Delivered(message);
-        modem.StoreMessage(message, announce);
+    // Each message stored so far with its text's type.
+    std::vector<std::pair<ModemSimulator::StoredMessage, int>> stored;
+    const auto deliver = [&](const std::pair<ModemSimulator::StoredMessage, int>& message, bool announce) {
+        deliveries.Delivered(message.first, message.second);
+        modem.StoreMessage(message.first, announce);
     };
     Script script{data, size};
     int runMs = 0;
     for (int step = 0; step < kMaxSteps && !script.AtEnd(); ++step) {
-        switch (script.Next() % 8) {
+        switch (script.Next() % 9) {
         case 0: {
             const uint8_t m = script.Next();
             if (deliveries.Count() >= kMaxMessages)
@@ -304,9 +338,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             ModemSimulator::StoredMessage message;
             message.sender = kSenders[(m >> 4) & 1];
             message.timestamp = kStamps[(m >> 5) & 3];
-            message.text = kTexts[(m & 0x0f) % std::size(kTexts)];
-            stored.push_back(message);
-            deliver(message, (m & 0x80) != 0);
+            const std::size_t text = (m & 0x0f) % std::size(kTexts);
+            message.text = kTexts[text];
+            stored.emplace_back(message, kTypes[text]);
+            deliver(stored.back(), (m & 0x80) != 0);
             break;
         }
         case 1: {
@@ -319,7 +354,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 2: {
             const uint8_t c = script.Next();
             const uint8_t d = script.Next();
-            modem.SetFault(kCommands[c % std::size(kCommands)], kFaults[(c / 4) % std::size(kFaults)], d * 4, 1);
+            const ModemSimulator::Fault fault = kFaults[(c / 4) % std::size(kFaults)];
+            if (fault == ModemSimulator::Fault::Restart)
+                modem.SetProfile(ProfileOf(d));
+            modem.SetFault(kCommands[c % std::size(kCommands)], fault,
+                           fault == ModemSimulator::Fault::Restart ? 0 : d * 4, 1);
             break;
         }
         case 3:
@@ -337,16 +376,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
             break;
         }
-        default: {
+        case 7: {
             const uint8_t n = script.Next();
             modem.SetPhonebookName(kSenders[n & 1], (n & 0x80) != 0 ? QByteArray("Unit 7") : QByteArray());
             break;
         }
+        default:
+            modem.SetProfile(ProfileOf(script.Next()));
+            modem.Restart();
+            break;
         }
     }
 
     // The modem behaves from now on; what it still owes (a late answer, a
-    // stray OK) may yet come.
+    // stray OK) may yet come. Its stored profile stays as the script left it.
     modem.ClearFaults();
     modem.SetReplyDelay(0);
     modem.SetReadPause(0);
