@@ -585,6 +585,8 @@ bool CModemHandler::ReadSlot(int index, int mode, QByteArray& header, QByteArray
         m_ReadOutcome = sent == HayesModem::LineFailed ? ReadOutcome::Unknown : ReadOutcome::NotRead;
         return false;
     }
+    // What the modem echoes of it, were its echo on.
+    const QByteArray command = m_Modem->LastCommand();
     HayesModem::Answer answer;
     int result = m_Modem->ReadAnswer(answer, m_Timings.readTimeout);
     NoteResult(MC_READ_MESSAGE, result);
@@ -595,7 +597,7 @@ bool CModemHandler::ReadSlot(int index, int mode, QByteArray& header, QByteArray
         return false;
     };
     if (result == HayesModem::LineFailed) {
-        TakeReadAnswer(answer, mode, header, body);
+        TakeReadAnswer(answer, command, mode, header, body);
         m_ReadOutcome = ReadOutcome::Unknown;
         return false;
     }
@@ -603,12 +605,12 @@ bool CModemHandler::ReadSlot(int index, int mode, QByteArray& header, QByteArray
         const HayesModem::Answer soFar = answer;
         result = m_Modem->Frame(answer);
         if (result != HayesModem::Done) {
-            TakeReadAnswer(soFar, mode, header, body);
+            TakeReadAnswer(soFar, command, mode, header, body);
             m_ReadOutcome = ReadOutcome::Unknown;
             return false;
         }
     }
-    return TakeReadAnswer(answer, mode, header, body);
+    return TakeReadAnswer(answer, command, mode, header, body);
 }
 
 // Sets the read's outcome from its answer: lines before the header can only
@@ -616,7 +618,8 @@ bool CModemHandler::ReadSlot(int index, int mode, QByteArray& header, QByteArray
 // every line after it but the blank one before the final "OK". The header's
 // status, in either form, is what the modem had of the message before this
 // read, also when the answer is not used.
-bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, int mode, QByteArray& header, QByteArray& body)
+bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, const QByteArray& command, int mode,
+                                   QByteArray& header, QByteArray& body)
 {
     const QList<QByteArray> lines = answer.Body();
     // A modem that restarted echoes the command, or says it started: the
@@ -628,7 +631,7 @@ bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, int mode, Q
             break;
         if (HayesModem::IsIndication(lines[at])) {
             m_Modem->KeepIndicationLine(lines[at]);
-        } else if (m_Modem->IsEchoOfLastCommand(lines[at]) || HayesModem::IsStartUpLine(lines[at])) {
+        } else if (lines[at].trimmed() == command.trimmed() || HayesModem::IsStartUpLine(lines[at])) {
             restarted = true;
         } else if (!lines[at].isEmpty()) {
             m_ReadOutcome = ReadOutcome::Unknown;

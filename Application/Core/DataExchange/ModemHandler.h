@@ -165,7 +165,8 @@ private:
     SendAttempt SendOnce(const QByteArray& command, const QByteArray& text);
     bool WaitForSendResult();
     bool ReadSlot(int index, int mode, QByteArray& header, QByteArray& body);
-    bool TakeReadAnswer(const HayesModem::Answer& answer, int mode, QByteArray& header, QByteArray& body);
+    bool TakeReadAnswer(const HayesModem::Answer& answer, const QByteArray& command, int mode, QByteArray& header,
+                        QByteArray& body);
     bool ListingFailed(const QString& reason);
     // Keeps which commands the modem took since it was set up; a refusal of
     // one of them is a restart sign.

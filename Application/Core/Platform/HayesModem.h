@@ -90,8 +90,8 @@ public:
     {
         m_OnRestartSign = std::move(handler);
     }
-    // Whether line is the echo of the command line sent last.
-    bool IsEchoOfLastCommand(const QByteArray& line) const;
+    // The command line sent last, without its terminator.
+    const QByteArray& LastCommand() const { return m_LastCommand; }
     // The final result of the last answer read (empty when none came).
     const QByteArray& LastFinal() const { return m_LastFinal; }
 
@@ -164,6 +164,7 @@ private:
     // A line the modem sent outside any message text: a start-up line is a
     // restart sign; so is the echo of the last command while the echo is off.
     void NoteLine(const QByteArray& line, bool mayBeEcho);
+    bool IsEchoOfLastCommand(const QByteArray& line) const;
     void RestartSign(const QByteArray& what);
     void NoteEchoSetBy(const QByteArray& command);
 

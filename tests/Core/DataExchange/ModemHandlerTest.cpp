@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // After the speed change the modem is brought back in step: its echo on,
@@ -654,6 +656,164 @@ TEST_F(ModemHandlerTest, OperationsBeforeInitialisationFail)
     EXPECT_FALSE(handler.GetSignalQuality(&value));
     EXPECT_FALSE(handler.HasStoredMessages());
     EXPECT_FALSE(handler.DeleteMessage(1));
+}
+
+// A modem that restarted on its own with the line left open comes back with
+// its stored profile: PDU mode, and its echo as the profile keeps it.
+ModemSimulator::Profile RestartProfile(bool echo, bool startUpLine = false)
+{
+    ModemSimulator::Profile profile;
+    profile.echo = echo;
+    profile.startUpLine = startUpLine;
+    return profile;
+}
+
+TEST_F(ModemHandlerTest, AReadAnsweredInTheOtherModeIsNotUsedAndTheModeIsSetBeforeTheNextRead)
+{
+    for (const bool echo : {false, true}) {
+        SCOPED_TRACE(echo ? "echo on" : "echo off");
+        ASSERT_TRUE(Initialise());
+        const int slot = sim.modem->StoreMessage(Sms("+34600111222", "tavr:level 1"), false);
+        sim.modem->SetProfile(RestartProfile(echo));
+        sim.modem->Restart();
+        sim.modem->ClearRecords();
+        QByteArray header;
+        QByteArray body;
+        EXPECT_FALSE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+        EXPECT_TRUE(header.isEmpty());
+        EXPECT_TRUE(body.isEmpty());
+        EXPECT_EQ(handler.GetReadOutcome(), CModemHandler::ReadOutcome::Unknown);
+        // The PDU-mode header still tells the status the message had.
+        EXPECT_TRUE(CModemHandler::IsUnreadHeader(handler.GetReadHeader()));
+        EXPECT_TRUE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
+        EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{slot});
+
+        ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+        EXPECT_EQ(CModemHandler::HeaderStatus(header), QByteArray("REC READ"));
+        EXPECT_EQ(body, QByteArray("tavr:level 1"));
+        const QList<QByteArray> commands = sim.modem->Commands();
+        const QByteArray read = "AT+CMGR=" + QByteArray::number(slot);
+        ASSERT_EQ(sim.modem->CountCommands(read), 2);
+        EXPECT_TRUE(commands.mid(commands.indexOf(read) + 1).contains("AT+CMGF=1"));
+        EXPECT_EQ(sim.modem->CurrentMessageMode(), 1);
+        ASSERT_TRUE(handler.DeleteMessage(slot));
+    }
+}
+
+TEST_F(ModemHandlerTest, APduReadWhoseLineDisagreesWithItsHeaderIsNotUsed)
+{
+    ASSERT_TRUE(Initialise());
+    const ModemSimulator::StoredMessage good = Sms("+34600111222", "hola");
+    // An odd count of digits, and a character that is no hexadecimal digit.
+    const QByteArray pdu = "07914306000000F0040B914306101122F20000420560700890400468F79B0E";
+    for (const QByteArray& wrong : {pdu.chopped(1), pdu.chopped(2) + "G0"}) {
+        SCOPED_TRACE(wrong.toStdString());
+        ModemSimulator::StoredMessage message = good;
+        message.pdu = wrong;
+        const int slot = sim.modem->StoreMessage(message, false);
+        QByteArray header;
+        QByteArray body;
+        EXPECT_FALSE(handler.ReadMessage(slot, CModemHandler::PDU_MODE, header, body));
+        EXPECT_TRUE(body.isEmpty());
+        EXPECT_EQ(handler.GetReadOutcome(), CModemHandler::ReadOutcome::Unknown);
+        EXPECT_EQ(sim.modem->StoredIndexes().count(slot), 1);
+    }
+}
+
+TEST_F(ModemHandlerTest, AListingRefusedByAModemBackInPduModeFailsAndTellsTheRestart)
+{
+    ASSERT_TRUE(Initialise());
+    QList<int> indexes;
+    // An empty SIM is no failure.
+    EXPECT_FALSE(handler.ListStoredMessages(indexes));
+    EXPECT_EQ(handler.GetListOutcome(), CModemHandler::ListOutcome::Empty);
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    sim.modem->SetProfile(RestartProfile(false));
+    sim.modem->Restart();
+    EXPECT_FALSE(handler.ListStoredMessages(indexes));
+    EXPECT_TRUE(indexes.isEmpty());
+    EXPECT_EQ(handler.GetListOutcome(), CModemHandler::ListOutcome::Failed);
+    EXPECT_TRUE(handler.IsRestartNoticed());
+    // The mode is set before the next listing, which works.
+    ASSERT_TRUE(handler.ListStoredMessages(indexes));
+    EXPECT_EQ(indexes, QList<int>{slot});
+    EXPECT_EQ(handler.GetListOutcome(), CModemHandler::ListOutcome::Listed);
+}
+
+TEST_F(ModemHandlerTest, NoticesARestartFromWhatTheModemSaysUntilItIsSetUpAgain)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void()> happen;
+        bool noticed;
+    } cases[] = {
+        {"its echo, in the answer of a command", [this] {
+             sim.modem->SetProfile(RestartProfile(true));
+             sim.modem->Restart();
+             int value = 0;
+             EXPECT_TRUE(handler.GetSignalQuality(&value));
+             EXPECT_EQ(value, 21);
+         }, true},
+        {"its start-up line, while idle", [this] {
+             sim.modem->SetProfile(RestartProfile(false, true));
+             sim.modem->Restart();
+             int index = 0;
+             const QDeadlineTimer deadline(5000);
+             while (!handler.IsRestartNoticed() && !deadline.hasExpired())
+                 EXPECT_FALSE(handler.PollNewMessage(&index));
+         }, true},
+        {"a refusal of a command it took", [this] {
+             int value = 0;
+             EXPECT_TRUE(handler.GetSignalQuality(&value));
+             sim.modem->SetFault("AT+CSQ", ModemSimulator::Fault::Error, 0, 1);
+             EXPECT_FALSE(handler.GetSignalQuality(&value));
+         }, true},
+        {"no refusal of a command it never took", [this] {
+             sim.modem->SetFault("AT+CMGL", ModemSimulator::Fault::Error, 0, 1);
+             QList<int> indexes;
+             EXPECT_FALSE(handler.ListStoredMessages(indexes));
+             EXPECT_EQ(handler.GetListOutcome(), CModemHandler::ListOutcome::Failed);
+         }, false},
+        {"no read of an empty slot", [this] {
+             const int slot = sim.modem->StoreMessage(Sms("+34600111222", "tavr:level 1"), false);
+             QByteArray header;
+             QByteArray body;
+             EXPECT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+             EXPECT_TRUE(handler.DeleteMessage(slot));
+             EXPECT_FALSE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+             EXPECT_EQ(handler.GetReadOutcome(), CModemHandler::ReadOutcome::Empty);
+         }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim.modem->SetProfile(ModemSimulator::Profile());
+        ASSERT_TRUE(Initialise());
+        EXPECT_FALSE(handler.IsRestartNoticed());
+        c.happen();
+        EXPECT_EQ(handler.IsRestartNoticed(), c.noticed) << handler.GetRestartSign().toStdString();
+        sim.modem->ClearFaults();
+        ASSERT_TRUE(handler.InitModem());
+        EXPECT_FALSE(handler.IsRestartNoticed());
+    }
+}
+
+TEST_F(ModemHandlerTest, ASendRefusedByAModemBackInPduModeSetsTextModeAndGoesOutOnce)
+{
+    for (const bool echo : {false, true}) {
+        SCOPED_TRACE(echo ? "echo on" : "echo off");
+        ASSERT_TRUE(Initialise());
+        sim.modem->SetProfile(RestartProfile(echo));
+        sim.modem->Restart();
+        sim.modem->ClearRecords();
+        ASSERT_TRUE(handler.SendTextMessage(QStringLiteral("+34600111222"), QStringLiteral("tavr:status")));
+        ASSERT_EQ(sim.modem->Sent().size(), 1);
+        EXPECT_EQ(sim.modem->Sent()[0].text, QByteArray("tavr:status"));
+        const QList<QByteArray> commands = sim.modem->Commands();
+        const QByteArray send = "AT+CMGS=\"+34600111222\"";
+        ASSERT_EQ(sim.modem->CountCommands(send), 2);
+        EXPECT_TRUE(commands.mid(commands.indexOf(send) + 1, commands.lastIndexOf(send)).contains("AT+CMGF=1"));
+    }
 }
 
 } // namespace

@@ -786,11 +786,14 @@ class ModemWorkerPaceTest : public ModemWorkerTest
 protected:
     QMap<QString, int> handedOver; // by text
     int slotMismatches = 0;
-    std::map<int, QByteArray> stored; // what each slot held
+    int senderMismatches = 0;
+    std::map<int, QByteArray> stored;        // what each slot held
+    std::map<QString, QString> senderOfText; // who sent each text
 
     void Store(const QByteArray& sender, const QByteArray& text, bool announce)
     {
         stored[sim.modem->StoreMessage(Sms(sender, text), announce)] = text;
+        senderOfText[QString::fromLatin1(text)] = QString::fromLatin1(sender);
     }
     // Takes and answers reports until expected came in all, the SIM is empty
     // and two more sweeps found nothing.
@@ -806,6 +809,8 @@ protected:
                 ++handedOver[TextOf(*report)];
                 if (stored[report->GetSIMIndex()] != TextOf(*report).toLatin1())
                     ++slotMismatches;
+                if (senderOfText[TextOf(*report)] != report->GetSender())
+                    ++senderMismatches;
                 exchange.ReportHandled(report->GetSIMIndex(), true);
             }
             if (taken >= expected && sim.modem->StoredIndexes().isEmpty())
@@ -870,6 +875,126 @@ TEST_F(ModemWorkerPaceTest, ANoticeForASlotWhoseDeleteWentUnansweredReadWhileAno
     EXPECT_EQ(handedOver, (QMap<QString, int>{{"tavr:uno", 1}, {"tavr:dos", 1}}));
     EXPECT_EQ(slotMismatches, 0);
     EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+}
+
+// A modem that restarts on its own with the line left open, idle or at a
+// command, and comes back with its stored profile: PDU mode, and its echo,
+// start-up line and new-message indications as the profile has them.
+struct Restart
+{
+    const char* name;
+    bool echo;
+    bool startUpLine;
+    bool indications;
+    QByteArray at; // the command it restarts at; none: while idle
+};
+
+class ModemWorkerRestartTest : public ModemWorkerPaceTest, public ::testing::WithParamInterface<Restart>
+{
+};
+
+TEST_P(ModemWorkerRestartTest, StoresEveryMessageOnceUnderItsOwnSenderAndLeavesNoneOnTheSim)
+{
+    const Restart& c = GetParam();
+    StartInitialised(ShortTimings());
+    // Reads, deletes and listings the modem took before it restarts.
+    Store("+34600111222", "tavr:uno", true);
+    Drain(1);
+    const int setUps = sim.modem->CountCommands("ATZ");
+    ModemSimulator::Profile profile;
+    profile.echo = c.echo;
+    profile.startUpLine = c.startUpLine;
+    profile.indications = c.indications;
+    sim.modem->SetProfile(profile);
+    if (c.at.isEmpty())
+        sim.modem->Restart();
+    else
+        sim.modem->SetFault(c.at, ModemSimulator::Fault::Restart, 0, 1);
+    const QByteArray gnet = "GNET0042,4F,D2303927400A000F070A190E1E,D2000280100101A5010D000000";
+    Store("+34600111333", gnet, false);
+    Store("+34600111444", "TAVR:STATUS", true);
+    Drain(3);
+    EXPECT_EQ(handedOver, (QMap<QString, int>{{"tavr:uno", 1}, {QString::fromLatin1(gnet), 1}, {"TAVR:STATUS", 1}}));
+    EXPECT_EQ(slotMismatches, 0);
+    EXPECT_EQ(senderMismatches, 0);
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+    EXPECT_EQ(sim.modem->RestartCount(), 1);
+    // Set up again as at start-up, and said so: the restart, or the listing
+    // that its loss of the command made fail.
+    EXPECT_GT(sim.modem->CountCommands("ATZ"), setUps);
+    const QStringList log = ErrorLog();
+    EXPECT_FALSE(log.filter(QStringLiteral("IT|IncomingThreadProc|Modem restart noticed|")).isEmpty()
+                 && log.filter(QStringLiteral("IT|IncomingThreadProc|Failed to list SIM messages|")).isEmpty())
+        << log.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Restarts, ModemWorkerRestartTest,
+    ::testing::Values(Restart{"IdleEchoOn", true, false, true, {}}, Restart{"IdleEchoOff", false, false, true, {}},
+                      Restart{"IdleStartUpLine", false, true, true, {}},
+                      Restart{"IdleIndicationsOff", false, false, false, {}},
+                      Restart{"AtARead", true, false, true, "AT+CMGR"},
+                      Restart{"AtADelete", false, false, true, "AT+CMGD"},
+                      Restart{"AtTheListing", false, false, true, "AT+CMGL"}),
+    [](const ::testing::TestParamInfo<Restart>& info) { return std::string(info.param.name); });
+
+TEST_F(ModemWorkerPaceTest, ARestartInTheMiddleOfASendLeavesTheNextStatusRequestReadWhole)
+{
+    for (const int type : {0, 2}) {
+        SCOPED_TRACE(type);
+        exchange.SetModemType(type);
+        const int signalPosts = int(posted.Of(WM_SIGNAL_STRENGTH).size());
+        if (!worker)
+            StartInitialised(ShortTimings());
+        else
+            exchange.RequestModemInit();
+        ASSERT_TRUE(posted.WaitFor(WM_SIGNAL_STRENGTH, signalPosts + 1));
+        ModemSimulator::Profile profile;
+        profile.echo = false;
+        sim.modem->SetProfile(profile);
+        sim.modem->SetFault("AT+CMGS", ModemSimulator::Fault::Restart, 0, 1);
+        const size_t sent = posted.Of(WM_SMS_SENT).size();
+        const size_t failed = posted.Of(WM_SMS_FAILED).size();
+        Queue(CThreadMessage(TM_SEND_TEXT_SMS, QStringLiteral("+34600111999"), QStringLiteral("tavr:status")));
+        WaitForWorker();
+        // Recorded once, and never sent twice.
+        EXPECT_EQ(posted.Of(WM_SMS_SENT).size() + posted.Of(WM_SMS_FAILED).size(), sent + failed + 1);
+        EXPECT_EQ(size_t(sim.modem->Sent().size()), posted.Of(WM_SMS_SENT).size());
+        const QByteArray status = "TAVR:STATUS";
+        Store("+34600111444", status, true);
+        handedOver.clear();
+        Drain(int(posted.Of(WM_SMS_RECEIVED).size()) + 1);
+        EXPECT_EQ(handedOver, (QMap<QString, int>{{"TAVR:STATUS", 1}}));
+        EXPECT_EQ(senderMismatches, 0);
+        EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+    }
+}
+
+TEST_F(ModemWorkerTest, ASweepThatCannotListTheSimIsLoggedAndTriedAgainOnceTheModemIsSetUp)
+{
+    ModemTimings timings = ShortTimings();
+    timings.sweepPeriod = 1500;
+    StartInitialised(timings);
+    // A sweep over the empty SIM is no failure.
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGL", 1, 10000));
+    WaitForWorker();
+    EXPECT_TRUE(ErrorLog().isEmpty()) << ErrorLog().join(u'\n').toStdString();
+    sim.modem->SetFault("AT+CMGL", ModemSimulator::Fault::Silent, 0, 1);
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "TAVR:STATUS"), false);
+    sim.modem->ClearRecords();
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
+    const std::unique_ptr<CSmsMessage> report = exchange.TakeReport();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->GetSIMIndex(), slot);
+    EXPECT_EQ(report->GetSender(), QStringLiteral("+34600111222"));
+    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("IT|IncomingThreadProc|Failed to list SIM messages|no answer")))
+        << ErrorLog().join(u'\n').toStdString();
+    // The listing that failed, the modem set up again, then listed again.
+    const QList<QByteArray> commands = sim.modem->Commands();
+    const qsizetype reset = commands.indexOf("ATZ");
+    ASSERT_GE(reset, 0);
+    EXPECT_EQ(commands.indexOf("AT+CMGL=\"ALL\""), 0);
+    EXPECT_GT(commands.indexOf("AT+CMGL=\"ALL\"", reset), reset);
 }
 
 TEST_F(ModemWorkerDeleteTest, AClosingRightAfterAReportWasStoredFinishesItsDeleteAndLogsNoFailure)
