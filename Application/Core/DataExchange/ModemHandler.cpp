@@ -762,8 +762,6 @@ bool CModemHandler::GetSignalQuality(int* value)
 
 bool CModemHandler::HasStoredMessages()
 {
-    if (!m_bInitialised)
-        return false;
     QList<int> ignored;
     return ListStoredMessages(ignored);
 }
