@@ -312,6 +312,9 @@ public:
     // is refused: the two would merge with no way back.
     bool RenameAreaRegion(const QString& oldName, const QString& newName);
     bool IsNewAreaRegionNameFree(const QString& oldName, const QString& newName, bool& free);
+    // A logger moved out of the default area/region that the read lists for
+    // its loggers alone gives it its row in the same write, so that it stays
+    // listed once its last logger has gone, as it does with its row.
     bool MoveNoctalToAreaRegion(const QString& serialAlphabet, const QString& oldAreaRegion,
                                 const QString& newAreaRegion);
     // Starts a logger afresh in the entry's area/region under a new serial
