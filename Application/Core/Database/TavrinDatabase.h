@@ -304,7 +304,9 @@ public:
     // inside one: the row is written in a short write of its own, so that
     // its failure takes nothing else with it. A failure, or the lock held
     // elsewhere, is written to the error log and the last error is left as
-    // it was; the next such write tries again.
+    // it was; the next such write tries again. A logger the operator moves
+    // or deletes out of the default area/region writes the row within that
+    // write instead, while the logger still lists it.
     bool KeepDefaultAreaRegionListed();
     bool DeleteAreaRegion(const QString& name);
     // Both change every copy of the name, on a connection of their own.
@@ -336,7 +338,8 @@ public:
     // A logger with everything recorded about it (its row and history, leak
     // state, repeater link and alarm history), as one whole: on failure
     // nothing is removed. texts gets the audit texts of what was removed,
-    // collected before the rows went; empty on failure.
+    // collected before the rows went; empty on failure. The default
+    // area/region keeps its listing as a move out of it does.
     bool DeleteNoctalWithRecords(const QString& serial, const QString& areaRegion, const QString& serialAlphabet,
                                  QStringList& texts);
     // An area/region with every logger in it, whatever the list filters,

@@ -442,6 +442,8 @@ bool CTavrinDatabase::DeleteNoctalWithRecords(const QString& serial, const QStri
     SqlTransaction transaction = BeginTransaction();
     if (!transaction.IsActive())
         return Fail(IDS_DB_DELETE_QUERY_FAILED);
+    if (!ListDefaultAreaRegionLeft(Connection(), areaRegion))
+        return Fail(IDS_DB_QUERY_FAILED);
     const QString byInstallation =
         QStringLiteral("Serial = :pSerial AND %1 = :pAreaRegion AND Serial_Alphabet = :pSerialAlphabet");
     for (const auto& [table, areaColumn] :

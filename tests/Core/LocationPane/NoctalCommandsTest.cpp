@@ -249,6 +249,16 @@ TEST_P(DefaultAreaRegionLeftTest, MovingItsLastLoggerOutKeepsItListedAndOffered)
               1);
 }
 
+TEST_P(DefaultAreaRegionLeftTest, DeletingItsLastLoggerKeepsItListed)
+{
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+
+    EXPECT_TRUE(NoctalCommands(*document, Logger(QStringLiteral("50000001 (a)"), QStringLiteral("Tavrin"))).Delete());
+
+    EXPECT_EQ(RowsOf(current.Path(), QStringLiteral("50000001 (a)")), 0);
+    EXPECT_EQ(ListedOnceOpenedAgain(), (QStringList{QStringLiteral("Norte"), QStringLiteral("Tavrin")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(DefaultAreaRegion, DefaultAreaRegionLeftTest,
                          ::testing::Values(DefaultAreaRegionRow::Written, DefaultAreaRegionRow::ListedByTheRead),
                          DefaultAreaRegionRowName);
