@@ -260,6 +260,7 @@ public:
     // under it: a file given areas/regions elsewhere, or by an older
     // version, lists every logger it holds, and the read writes nothing.
     bool GetAreaRegions(std::unique_ptr<Recordset>& recordset);
+    // Whether GetAreaRegions lists the name (exact, case-sensitive).
     bool IsAreaRegionAvailable(const QString& name, bool& available);
     // Under the application's repeater and activity filters.
     bool GetAreaRegionNoctals(const QString& areaRegion, std::unique_ptr<Recordset>& recordset);
@@ -303,7 +304,9 @@ public:
     // inside one: the row is written in a short write of its own, so that
     // its failure takes nothing else with it. A failure, or the lock held
     // elsewhere, is written to the error log and the last error is left as
-    // it was; the next such write tries again.
+    // it was; the next such write tries again. A logger the operator moves
+    // or deletes out of the default area/region writes the row within that
+    // write instead, while the logger still lists it.
     bool KeepDefaultAreaRegionListed();
     bool DeleteAreaRegion(const QString& name);
     // Both change every copy of the name, on a connection of their own.
@@ -311,6 +314,9 @@ public:
     // is refused: the two would merge with no way back.
     bool RenameAreaRegion(const QString& oldName, const QString& newName);
     bool IsNewAreaRegionNameFree(const QString& oldName, const QString& newName, bool& free);
+    // A logger moved out of the default area/region that the read lists for
+    // its loggers alone gives it its row in the same write, so that it stays
+    // listed once its last logger has gone, as it does with its row.
     bool MoveNoctalToAreaRegion(const QString& serialAlphabet, const QString& oldAreaRegion,
                                 const QString& newAreaRegion);
     // Starts a logger afresh in the entry's area/region under a new serial
@@ -332,7 +338,8 @@ public:
     // A logger with everything recorded about it (its row and history, leak
     // state, repeater link and alarm history), as one whole: on failure
     // nothing is removed. texts gets the audit texts of what was removed,
-    // collected before the rows went; empty on failure.
+    // collected before the rows went; empty on failure. The default
+    // area/region keeps its listing as a move out of it does.
     bool DeleteNoctalWithRecords(const QString& serial, const QString& areaRegion, const QString& serialAlphabet,
                                  QStringList& texts);
     // An area/region with every logger in it, whatever the list filters,
@@ -519,6 +526,8 @@ protected:
     // areas/regions are listed, no row lists the default one (whatever the
     // table's index says) and a logger is filed under it.
     SqlStatement DefaultAreaRegionUnlistedStatement(const QString& before, const QString& after = {}) const;
+    // The area/region names of GetAreaRegions, in its order.
+    SqlStatement ListedAreaRegionsStatement() const;
 
     // Look-up: runs a SELECT; false with RecordsetFailed when it cannot.
     bool RunLookup(SqlStatement& statement);

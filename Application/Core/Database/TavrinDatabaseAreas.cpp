@@ -18,6 +18,32 @@ namespace {
 // The area/region of the loggers that reports and imports add.
 const QString kDefaultAreaRegion = QStringLiteral("Tavrin");
 
+// While other areas/regions are listed, no row lists the default one and a
+// logger is filed under it, the read lists it for that logger; the default
+// name is bound to :pDefaultAreaRegion. Names compare without the table's
+// index, so that a damaged index hides no row: a row of the default name in
+// any case lists its loggers already.
+const QString kDefaultAreaRegionUnlisted =
+    QStringLiteral("EXISTS (SELECT 1 FROM tAreaRegionAvailable) "
+                   "AND NOT EXISTS (SELECT 1 FROM tAreaRegionAvailable WHERE +Area_Region = :pDefaultAreaRegion) "
+                   "AND EXISTS (SELECT 1 FROM tNoctal WHERE Database = :pDefaultAreaRegion AND Serial <> 'dummy')");
+
+// Within the write that takes a logger out of areaRegion: when that is the
+// default area/region and the read lists it for its loggers alone, gives it
+// its row, so that it stays listed after its last logger, as it does when
+// its row was written. False when the row could not be written.
+bool ListDefaultAreaRegionLeft(const QSqlDatabase& database, const QString& areaRegion)
+{
+    if (QString::compare(areaRegion, kDefaultAreaRegion, Qt::CaseInsensitive) != 0)
+        return true;
+    SqlStatement insert(
+        database,
+        QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) SELECT :pDefaultAreaRegion WHERE ")
+            + kDefaultAreaRegionUnlisted);
+    insert.Bind(QStringLiteral("pDefaultAreaRegion"), kDefaultAreaRegion);
+    return insert.Exec();
+}
+
 void ShowWarning(UserInterface& ui, const QString& text)
 {
     ui.ShowTimedNotice(text, 5, UserInterface::Icon::Warning);
@@ -172,17 +198,9 @@ bool CTavrinDatabase::AddAreaRegion(const QString& name)
     return InsertRow(QStringLiteral("tAreaRegionAvailable"), {{QStringLiteral("Area_Region"), name}});
 }
 
-// Names compare without the table's index, so that a damaged index hides no
-// row: a row of the default name in any case lists its loggers already.
 SqlStatement CTavrinDatabase::DefaultAreaRegionUnlistedStatement(const QString& before, const QString& after) const
 {
-    SqlStatement statement =
-        Statement(before
-                  + QStringLiteral(
-                      "EXISTS (SELECT 1 FROM tAreaRegionAvailable) "
-                      "AND NOT EXISTS (SELECT 1 FROM tAreaRegionAvailable WHERE +Area_Region = :pDefaultAreaRegion) "
-                      "AND EXISTS (SELECT 1 FROM tNoctal WHERE Database = :pDefaultAreaRegion AND Serial <> 'dummy')")
-                  + after);
+    SqlStatement statement = Statement(before + kDefaultAreaRegionUnlisted + after);
     statement.Bind(QStringLiteral("pDefaultAreaRegion"), kDefaultAreaRegion);
     return statement;
 }
@@ -306,6 +324,8 @@ bool CTavrinDatabase::MoveNoctalToAreaRegion(const QString& serialAlphabet, cons
         return false;
     }
     SqlTransaction transaction(database);
+    if (!ListDefaultAreaRegionLeft(database, oldAreaRegion))
+        return false;
     int changed = 0;
     const std::tuple<QString, QString, QString> copies[] = {
         {QStringLiteral("tNoctal"), QStringLiteral("Database"), QStringLiteral("Serial_Alphabet")},
@@ -327,8 +347,11 @@ bool CTavrinDatabase::MoveNoctalToAreaRegion(const QString& serialAlphabet, cons
         if (statement.RowsAffected() > 0)
             ++changed;
     }
+    // A move that found nothing to move writes nothing.
+    if (changed == 0)
+        return false;
     transaction.Commit();
-    return changed > 0;
+    return true;
 }
 
 bool CTavrinDatabase::MoveNoctalWithoutData(const QString& serialAlphabet, const QString& oldAreaRegion,
@@ -419,6 +442,8 @@ bool CTavrinDatabase::DeleteNoctalWithRecords(const QString& serial, const QStri
     SqlTransaction transaction = BeginTransaction();
     if (!transaction.IsActive())
         return Fail(IDS_DB_DELETE_QUERY_FAILED);
+    if (!ListDefaultAreaRegionLeft(Connection(), areaRegion))
+        return Fail(IDS_DB_QUERY_FAILED);
     const QString byInstallation =
         QStringLiteral("Serial = :pSerial AND %1 = :pAreaRegion AND Serial_Alphabet = :pSerialAlphabet");
     for (const auto& [table, areaColumn] :

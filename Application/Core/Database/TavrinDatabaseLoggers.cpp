@@ -324,15 +324,20 @@ bool CTavrinDatabase::DeleteAreaRegionNoctals(const QString& areaRegion)
 // Areas/regions and the lists of the panes
 // ---------------------------------------------------------------------------
 
+SqlStatement CTavrinDatabase::ListedAreaRegionsStatement() const
+{
+    // The default area/region comes last, listed by the read itself.
+    return DefaultAreaRegionUnlistedStatement(
+        QStringLiteral("SELECT Area_Region FROM (SELECT 0 AS listedLast, rowid AS position, Area_Region "
+                       "FROM tAreaRegionAvailable UNION ALL SELECT 1, 0, :pDefaultAreaRegion WHERE "),
+        QStringLiteral(") ORDER BY listedLast, position"));
+}
+
 bool CTavrinDatabase::GetAreaRegions(std::unique_ptr<Recordset>& recordset)
 {
     if (!RequireOpen())
         return false;
-    // The default area/region comes last, listed by the read itself.
-    SqlStatement statement = DefaultAreaRegionUnlistedStatement(
-        QStringLiteral("SELECT Area_Region FROM (SELECT 0 AS listedLast, rowid AS position, Area_Region "
-                       "FROM tAreaRegionAvailable UNION ALL SELECT 1, 0, :pDefaultAreaRegion WHERE "),
-        QStringLiteral(") ORDER BY listedLast, position"));
+    SqlStatement statement = ListedAreaRegionsStatement();
     return OpenList(statement, recordset);
 }
 
@@ -342,7 +347,9 @@ bool CTavrinDatabase::IsAreaRegionAvailable(const QString& name, bool& available
         return false;
     if (name.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    SqlStatement statement = Statement(QStringLiteral("SELECT Area_Region FROM tAreaRegionAvailable"));
+    // The names the lists show: a default area/region listed for its
+    // loggers alone is taken as much as one with its row.
+    SqlStatement statement = ListedAreaRegionsStatement();
     if (!RunLookup(statement))
         return false;
     available = false;

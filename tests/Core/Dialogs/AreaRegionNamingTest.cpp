@@ -5,6 +5,7 @@
 #include "Core/Dialogs/EventNotes.h"
 
 #include "Core/Dialogs/DialogFixture.h"
+#include "Support/DefaultAreaRegionRow.h"
 
 namespace {
 
@@ -68,6 +69,33 @@ TEST_F(AreaRegionNamingTest, ADuplicateKeepsTheDialogOpenAndAnEmptyNameClosesIt)
     EXPECT_EQ(Areas("Norte"), 1);
     EXPECT_TRUE(view.hints.isEmpty());
 }
+
+class DefaultAreaRegionNamingTest : public AreaRegionNamingTest,
+                                    public ::testing::WithParamInterface<DefaultAreaRegionRow>
+{ };
+
+TEST_P(DefaultAreaRegionNamingTest, TheListedDefaultAreasNameIsADuplicate)
+{
+    AddLogger(QStringLiteral("50000001"), QStringLiteral("Tavrin"));
+    ListAreasBesideTheDefault(current.Path(), GetParam());
+    const int rows = Areas("Tavrin");
+
+    const NewAreaOutcome outcome = AreaRegionNaming::AddNewArea(*document, QStringLiteral("Tavrin"));
+
+    EXPECT_FALSE(outcome.close);
+    EXPECT_FALSE(outcome.handOver);
+    EXPECT_EQ(NoticeTexts(),
+              QStringList{"Incapaz de crear nueva Area/Region. Areas o Regiones Vacias o Entrada Duplicada."});
+    EXPECT_EQ(Areas("Tavrin"), rows);
+    EXPECT_TRUE(view.hints.isEmpty());
+    // Another case of the name is another name, with the row or without.
+    EXPECT_TRUE(AreaRegionNaming::AddNewArea(*document, QStringLiteral("TAVRIN")).handOver);
+    EXPECT_EQ(Areas("TAVRIN"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultAreaRegion, DefaultAreaRegionNamingTest,
+                         ::testing::Values(DefaultAreaRegionRow::Written, DefaultAreaRegionRow::ListedByTheRead),
+                         DefaultAreaRegionRowName);
 
 TEST_F(AreaRegionNamingTest, AFailedAdditionIsToldAndTheNameStillHandedOver)
 {

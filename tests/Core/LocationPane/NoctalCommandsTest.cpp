@@ -1,6 +1,9 @@
 #include "Core/LocationPane/NoctalCommands.h"
 
+#include "Core/Dialogs/MoveLoggerCommand.h"
+#include "Core/LocationPane/LocationTreeRows.h"
 #include "Core/Shell/DialogRequest.h"
+#include "Support/DefaultAreaRegionRow.h"
 #include "TreeCommandFixture.h"
 
 namespace {
@@ -197,6 +200,68 @@ TEST_F(NoctalCommandsTest, MoveOffersEveryOtherAreaRegionAndGivesTheDestination)
     offered.sort();
     EXPECT_EQ(offered, (QStringList{QStringLiteral("Este"), QStringLiteral("Sur")}));
 }
+
+// The last logger of the default area/region leaves it; the area/region
+// stays listed and offered, as it does with its row.
+class DefaultAreaRegionLeftTest : public NoctalCommandsTest, public ::testing::WithParamInterface<DefaultAreaRegionRow>
+{
+protected:
+    void SetUp() override
+    {
+        NoctalCommandsTest::SetUp();
+        AddLogger(current.Path(), QStringLiteral("50000001"), QStringLiteral("a"), QStringLiteral("Tavrin"));
+        ListAreasBesideTheDefault(current.Path(), GetParam());
+    }
+    // The areas/regions of the file opened again, as File > Abrir or the
+    // next start read them.
+    QStringList ListedOnceOpenedAgain()
+    {
+        EXPECT_TRUE(document->OpenDatabase(current.Path()));
+        return LocationTreeRows(*document).ReadAreaRegions();
+    }
+    QStringList Offered(int dialog) const
+    {
+        return ui.dialogs.value(dialog).inputs.value(DialogInput::AvailableAreaRegions).toStringList();
+    }
+};
+
+TEST_P(DefaultAreaRegionLeftTest, MovingItsLastLoggerOutKeepsItListedAndOffered)
+{
+    // OK of the move dialog on the first area/region offered, with the data.
+    ui.dialogAnswers[DialogName::MoveLogger] = [this](const DialogRequest& request) {
+        MoveLoggerCommand command(*document, request.inputs.value(DialogInput::SerialAlphabet).toString(),
+                                  request.inputs.value(DialogInput::AreaRegion).toString());
+        const QString moved =
+            command.Move(request.inputs.value(DialogInput::AvailableAreaRegions).toStringList().value(0), false);
+        return DialogResult{true, {{DialogInput::DestinationAreaRegion, moved}}};
+    };
+
+    EXPECT_EQ(NoctalCommands(*document, Logger(QStringLiteral("50000001 (a)"), QStringLiteral("Tavrin"))).MoveNoctal(),
+              QStringLiteral("Norte"));
+    EXPECT_EQ(Offered(0), QStringList{QStringLiteral("Norte")});
+    EXPECT_EQ(Count(current.Path(), QStringLiteral("tNoctal"), QStringLiteral("Database = 'Norte'")), 1);
+
+    EXPECT_EQ(ListedOnceOpenedAgain(), (QStringList{QStringLiteral("Norte"), QStringLiteral("Tavrin")}));
+    EXPECT_EQ(NoctalCommands(*document, Logger(QStringLiteral("50000001 (a)"), QStringLiteral("Norte"))).MoveNoctal(),
+              QStringLiteral("Tavrin"));
+    EXPECT_EQ(Offered(1), QStringList{QStringLiteral("Tavrin")});
+    EXPECT_EQ(Count(current.Path(), QStringLiteral("tAreaRegionAvailable"), QStringLiteral("Area_Region = 'Tavrin'")),
+              1);
+}
+
+TEST_P(DefaultAreaRegionLeftTest, DeletingItsLastLoggerKeepsItListed)
+{
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+
+    EXPECT_TRUE(NoctalCommands(*document, Logger(QStringLiteral("50000001 (a)"), QStringLiteral("Tavrin"))).Delete());
+
+    EXPECT_EQ(RowsOf(current.Path(), QStringLiteral("50000001 (a)")), 0);
+    EXPECT_EQ(ListedOnceOpenedAgain(), (QStringList{QStringLiteral("Norte"), QStringLiteral("Tavrin")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultAreaRegion, DefaultAreaRegionLeftTest,
+                         ::testing::Values(DefaultAreaRegionRow::Written, DefaultAreaRegionRow::ListedByTheRead),
+                         DefaultAreaRegionRowName);
 
 TEST_F(NoctalCommandsTest, DialogsAreOpenedOnTheLogger)
 {

@@ -7,7 +7,11 @@
 #include "Core/LocationPane/TreeItemKind.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DialogRequest.h"
+#include "Support/DefaultAreaRegionRow.h"
+#include "Ui/Dialogs/DialogDriver.h"
+#include "Ui/Dialogs/NewAreas.h"
 #include "Ui/Widgets/ContextMenu.h"
+#include "Ui/Widgets/DialogButtons.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -301,6 +305,46 @@ TEST_F(LocationPaneCommandsTest, ANewAreaStandsFirstAmongTheAreas)
     EXPECT_EQ(CLocationPane::GetItemKind(added), TreeItemKind::AreaRegion);
     EXPECT_EQ(added->childCount(), 1);
 }
+
+class DefaultAreaRegionTreeTest : public LocationPaneCommandsTest,
+                                  public ::testing::WithParamInterface<DefaultAreaRegionRow>
+{ };
+
+TEST_P(DefaultAreaRegionTreeTest, ANewAreaNamedLikeTheDefaultAreaIsRefusedAndTheTreeListsItOnce)
+{
+    AddLogger(current.Path(), QStringLiteral("50000001"), QStringLiteral("Tavrin"));
+    ListAreasBesideTheDefault(current.Path(), GetParam());
+    Root(0)->setExpanded(true);
+    ASSERT_EQ(Children(Root(0)).mid(6), (QStringList{"Norte", "Tavrin"}));
+    // The operator types the name and presses OK; a refused name keeps the
+    // dialog open, and Cancelar closes it.
+    ui.dialogAnswers[DialogName::NewAreas] = [this](const DialogRequest&) {
+        CNewAreas dialog(*document);
+        dialog.show();
+        DialogDriver::Type(DialogDriver::Find(dialog, CNewAreas::IDC_NAME), QStringLiteral("Tavrin"));
+        DialogDriver::Press(dialog, DialogButtons::IDOK);
+        if (dialog.isVisible())
+            DialogDriver::Press(dialog, DialogButtons::IDCANCEL);
+        if (!dialog.GetHandedOverName().isNull())
+            app.m_NewAreaName = dialog.GetHandedOverName();
+        return DialogResult{dialog.result() == QDialog::Accepted, {}};
+    };
+    pane->setCurrentItem(Root(0));
+
+    ASSERT_TRUE(pane->OnCommand(ID_ADD_AREAS_REGIONS));
+
+    ASSERT_EQ(ui.notices.size(), 1);
+    EXPECT_EQ(ui.notices[0].text,
+              QStringLiteral("Incapaz de crear nueva Area/Region. Areas o Regiones Vacias o Entrada Duplicada."));
+    EXPECT_EQ(Children(Root(0)).mid(6), (QStringList{"Norte", "Tavrin"}));
+    EXPECT_EQ(TestSql::Count(current.Path(), QStringLiteral("tAreaRegionAvailable"),
+                             QStringLiteral("Area_Region = 'Tavrin'")),
+              GetParam() == DefaultAreaRegionRow::Written ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultAreaRegion, DefaultAreaRegionTreeTest,
+                         ::testing::Values(DefaultAreaRegionRow::Written, DefaultAreaRegionRow::ListedByTheRead),
+                         DefaultAreaRegionRowName);
 
 TEST_F(LocationPaneCommandsTest, ClearingAFolderEmptiesItsTableAndRecountsIt)
 {

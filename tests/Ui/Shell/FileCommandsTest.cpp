@@ -3,19 +3,25 @@
 #include "Core/Document/TavrinDoc.h"
 #include "Core/Document/ViewHints.h"
 #include "Core/Shell/CommandIds.h"
+#include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/SingleInstanceLock.h"
+#include "Support/DefaultAreaRegionRow.h"
 #include "Support/MainWindowFixture.h"
 #include "Support/TestSql.h"
 #include "Ui/DataPane/DataPane.h"
+#include "Ui/Dialogs/DialogDriver.h"
+#include "Ui/Dialogs/MoveLogger.h"
 #include "Ui/GraphPane/GraphPane.h"
 #include "Ui/LocationPane/LocationPane.h"
 #include "Ui/Shell/MainFrame.h"
 #include "Ui/Shell/MainMenu.h"
 #include "Ui/Shell/TavrinApp.h"
 #include "Ui/Widgets/ContextMenu.h"
+#include "Ui/Widgets/DialogButtons.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -239,6 +245,64 @@ INSTANTIATE_TEST_SUITE_P(OtherFiles, TreeReadTest, ::testing::Values(false, true
 // File > Nuevo over the current file, which a list refresh came before: the
 // file emptied stays the current one, and what follows acts on it, not on
 // the other file that lists a logger of the same name.
+// The last logger of the default area/region moved to another one: File >
+// Abrir lists the default area/region as before and the move dialog offers
+// it, whether its row was written or the read listed it for the logger.
+class DefaultAreaRegionMoveTest : public FileCommandsTest, public ::testing::WithParamInterface<DefaultAreaRegionRow>
+{ };
+
+TEST_P(DefaultAreaRegionMoveTest, OpeningAfterItsLastLoggerMovedOutListsAndOffersIt)
+{
+    const QString path = folder.filePath(QStringLiteral("TVDB.mdb"));
+    AddLogger(path, QStringLiteral("50000001"), QStringLiteral("Tavrin"));
+    ListAreasBesideTheDefault(path, GetParam());
+    auto app = Start();
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    CLocationPane* pane = frame->GetLocationPane();
+    ASSERT_NE(pane, nullptr);
+    // The operator moves the logger, with its data, to the first area/region
+    // the dialog offers.
+    QStringList offered;
+    ui.dialogAnswers[DialogName::MoveLogger] = [&](const DialogRequest& request) {
+        CMoveLogger dialog(*app->GetDocument(), request.inputs.value(DialogInput::DatabaseLabel).toString(),
+                           request.inputs.value(DialogInput::AreaRegion).toString(),
+                           request.inputs.value(DialogInput::SerialAlphabet).toString());
+        for (const QString& name : request.inputs.value(DialogInput::AvailableAreaRegions).toStringList())
+            dialog.AddAvailableAreaRegion(name);
+        dialog.show();
+        auto* list = DialogDriver::Find<QComboBox>(dialog, CMoveLogger::IDC_AVAILABLE_AREAS);
+        offered.clear();
+        for (int i = 0; list && i < list->count(); ++i)
+            offered << list->itemText(i);
+        DialogDriver::Press(dialog, DialogButtons::IDOK);
+        return DialogResult{true, {{DialogInput::DestinationAreaRegion, dialog.GetDestinationAreaRegion()}}};
+    };
+    auto root = [pane] { return pane->findItems(QStringLiteral("TVDB.mdb"), Qt::MatchExactly).value(0); };
+    auto move = [&](const QString& from) {
+        root()->setExpanded(true);
+        QTreeWidgetItem* area = Child(root(), from);
+        ASSERT_NE(area, nullptr) << qPrintable(from);
+        area->setExpanded(true);
+        pane->setCurrentItem(Child(area, QStringLiteral("50000001 (a)")));
+        ASSERT_NE(pane->currentItem(), nullptr);
+        ASSERT_TRUE(pane->OnCommand(ID_MOVE_NOCTAL));
+    };
+
+    move(QStringLiteral("Tavrin"));
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Norte")});
+    EXPECT_EQ(TestSql::Count(path, QStringLiteral("tNoctal"), QStringLiteral("Database = 'Norte'")), 1);
+
+    Choose(frame, ID_FILE_OPEN, path);
+    EXPECT_EQ(Children(root()).mid(6), (QStringList{QStringLiteral("Norte"), QStringLiteral("Tavrin")}));
+    move(QStringLiteral("Norte"));
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Tavrin")});
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultAreaRegion, DefaultAreaRegionMoveTest,
+                         ::testing::Values(DefaultAreaRegionRow::Written, DefaultAreaRegionRow::ListedByTheRead),
+                         DefaultAreaRegionRowName);
+
 TEST_F(FileCommandsTest, NewOverTheCurrentFileAfterAListRefreshKeepsThatFileCurrent)
 {
     const QString first = folder.filePath(QStringLiteral("TVDB.mdb"));
