@@ -655,25 +655,24 @@ void ModemSimulator::SetProfile(const Profile& profile)
 
 void ModemSimulator::Restart()
 {
-    {
-        std::lock_guard guard(m_Lock);
-        m_RestartRequested = true;
-    }
-    Wake();
-    std::unique_lock guard(m_Lock);
-    m_Changed.wait_for(guard, std::chrono::seconds(5), [this] { return !m_RestartRequested || !m_Thread.joinable(); });
+    RunOnItsThread(m_RestartRequested);
 }
 
 void ModemSimulator::DropLine()
 {
+    RunOnItsThread(m_DropRequested);
+}
+
+void ModemSimulator::RunOnItsThread(bool& requested)
+{
     {
         std::lock_guard guard(m_Lock);
-        m_DropRequested = true;
+        requested = true;
     }
     Wake();
-    // Return once the line is down, so that the caller's next step sees it.
+    // Return once it is done, so that the caller's next step sees it.
     std::unique_lock guard(m_Lock);
-    m_Changed.wait_for(guard, std::chrono::seconds(5), [this] { return !m_DropRequested || !m_Thread.joinable(); });
+    m_Changed.wait_for(guard, std::chrono::seconds(5), [&] { return !requested || !m_Thread.joinable(); });
 }
 
 int ModemSimulator::StoreMessage(const StoredMessage& message, bool announce)

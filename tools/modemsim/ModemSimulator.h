@@ -190,6 +190,9 @@ private:
     void CloseTerminal();
     void Run();
     void Wake();
+    // Has the simulator's thread do what the flag asks (a drop, a restart)
+    // and waits until it is done.
+    void RunOnItsThread(bool& requested);
     void HandleBytes(const char* data, int size);
     void HandleCommand(const QByteArray& line);
     std::vector<QByteArray> Answer(const QByteArray& command);
