@@ -347,9 +347,13 @@ bool CTavrinDatabase::IsAreaRegionAvailable(const QString& name, bool& available
         return false;
     if (name.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    // The names the lists show: a default area/region listed for its
-    // loggers alone is taken as much as one with its row.
-    SqlStatement statement = ListedAreaRegionsStatement();
+    // The names the tree shows: a default area/region listed for its
+    // loggers alone, or shown while no area/region has a row, is taken as
+    // much as one with its row.
+    SqlStatement statement = DefaultAreaRegionUnlistedStatement(
+        QStringLiteral("SELECT Area_Region FROM tAreaRegionAvailable UNION ALL SELECT :pDefaultAreaRegion "
+                       "WHERE NOT EXISTS (SELECT 1 FROM tAreaRegionAvailable) OR ("),
+        QStringLiteral(")"));
     if (!RunLookup(statement))
         return false;
     available = false;

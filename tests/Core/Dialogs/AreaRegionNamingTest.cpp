@@ -93,6 +93,24 @@ TEST_P(DefaultAreaRegionNamingTest, TheListedDefaultAreasNameIsADuplicate)
     EXPECT_EQ(Areas("TAVRIN"), 1);
 }
 
+// A file without any area/region row shows the default one in the tree: its
+// name is taken there too, as when its row is the only one.
+TEST_F(AreaRegionNamingTest, TheDefaultAreaShownForAFileWithoutAreasIsADuplicate)
+{
+    for (const bool rowWritten : {false, true}) {
+        SCOPED_TRACE(rowWritten ? "row written" : "no row");
+        Sql("DELETE FROM tAreaRegionAvailable");
+        if (rowWritten)
+            Sql("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Tavrin')");
+        ui.notices.clear();
+        const NewAreaOutcome outcome = AreaRegionNaming::AddNewArea(*document, QStringLiteral("Tavrin"));
+        EXPECT_FALSE(outcome.handOver);
+        EXPECT_EQ(NoticeTexts(),
+                  QStringList{"Incapaz de crear nueva Area/Region. Areas o Regiones Vacias o Entrada Duplicada."});
+        EXPECT_EQ(Areas("Tavrin"), rowWritten ? 1 : 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(DefaultAreaRegion, DefaultAreaRegionNamingTest,
                          ::testing::Values(DefaultAreaRegionRow::Written, DefaultAreaRegionRow::ListedByTheRead),
                          DefaultAreaRegionRowName);
