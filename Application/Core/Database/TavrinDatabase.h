@@ -260,7 +260,9 @@ public:
     // under it: a file given areas/regions elsewhere, or by an older
     // version, lists every logger it holds, and the read writes nothing.
     bool GetAreaRegions(std::unique_ptr<Recordset>& recordset);
-    // Whether GetAreaRegions lists the name (exact, case-sensitive).
+    // Whether the tree shows the name (exact, case-sensitive): as
+    // GetAreaRegions lists it, or the default area/region while no
+    // area/region has a row.
     bool IsAreaRegionAvailable(const QString& name, bool& available);
     // Under the application's repeater and activity filters.
     bool GetAreaRegionNoctals(const QString& areaRegion, std::unique_ptr<Recordset>& recordset);
@@ -526,8 +528,6 @@ protected:
     // areas/regions are listed, no row lists the default one (whatever the
     // table's index says) and a logger is filed under it.
     SqlStatement DefaultAreaRegionUnlistedStatement(const QString& before, const QString& after = {}) const;
-    // The area/region names of GetAreaRegions, in its order.
-    SqlStatement ListedAreaRegionsStatement() const;
 
     // Look-up: runs a SELECT; false with RecordsetFailed when it cannot.
     bool RunLookup(SqlStatement& statement);

@@ -27,6 +27,9 @@ const QString kDefaultAreaRegionUnlisted =
     QStringLiteral("EXISTS (SELECT 1 FROM tAreaRegionAvailable) "
                    "AND NOT EXISTS (SELECT 1 FROM tAreaRegionAvailable WHERE +Area_Region = :pDefaultAreaRegion) "
                    "AND EXISTS (SELECT 1 FROM tNoctal WHERE Database = :pDefaultAreaRegion AND Serial <> 'dummy')");
+// Gives the default area/region its row where the condition after it holds.
+const QString kListDefaultAreaRegionWhere =
+    QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) SELECT :pDefaultAreaRegion WHERE ");
 
 // Within the write that takes a logger out of areaRegion: when that is the
 // default area/region and the read lists it for its loggers alone, gives it
@@ -36,10 +39,7 @@ bool ListDefaultAreaRegionLeft(const QSqlDatabase& database, const QString& area
 {
     if (QString::compare(areaRegion, kDefaultAreaRegion, Qt::CaseInsensitive) != 0)
         return true;
-    SqlStatement insert(
-        database,
-        QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) SELECT :pDefaultAreaRegion WHERE ")
-            + kDefaultAreaRegionUnlisted);
+    SqlStatement insert(database, kListDefaultAreaRegionWhere + kDefaultAreaRegionUnlisted);
     insert.Bind(QStringLiteral("pDefaultAreaRegion"), kDefaultAreaRegion);
     return insert.Exec();
 }
@@ -235,8 +235,7 @@ bool CTavrinDatabase::KeepDefaultAreaRegionListed()
     case WriteResult::Failed:
         return failed(GetWriteErrorText());
     }
-    SqlStatement insert = DefaultAreaRegionUnlistedStatement(
-        QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) SELECT :pDefaultAreaRegion WHERE "));
+    SqlStatement insert = DefaultAreaRegionUnlistedStatement(kListDefaultAreaRegionWhere);
     if (!insert.Exec()) {
         const QString reason = insert.ErrorText();
         RollbackWrite();

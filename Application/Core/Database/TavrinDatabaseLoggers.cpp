@@ -324,20 +324,15 @@ bool CTavrinDatabase::DeleteAreaRegionNoctals(const QString& areaRegion)
 // Areas/regions and the lists of the panes
 // ---------------------------------------------------------------------------
 
-SqlStatement CTavrinDatabase::ListedAreaRegionsStatement() const
-{
-    // The default area/region comes last, listed by the read itself.
-    return DefaultAreaRegionUnlistedStatement(
-        QStringLiteral("SELECT Area_Region FROM (SELECT 0 AS listedLast, rowid AS position, Area_Region "
-                       "FROM tAreaRegionAvailable UNION ALL SELECT 1, 0, :pDefaultAreaRegion WHERE "),
-        QStringLiteral(") ORDER BY listedLast, position"));
-}
-
 bool CTavrinDatabase::GetAreaRegions(std::unique_ptr<Recordset>& recordset)
 {
     if (!RequireOpen())
         return false;
-    SqlStatement statement = ListedAreaRegionsStatement();
+    // The default area/region comes last, listed by the read itself.
+    SqlStatement statement = DefaultAreaRegionUnlistedStatement(
+        QStringLiteral("SELECT Area_Region FROM (SELECT 0 AS listedLast, rowid AS position, Area_Region "
+                       "FROM tAreaRegionAvailable UNION ALL SELECT 1, 0, :pDefaultAreaRegion WHERE "),
+        QStringLiteral(") ORDER BY listedLast, position"));
     return OpenList(statement, recordset);
 }
 
