@@ -237,16 +237,18 @@ int CModemHandler::WriteCommand(int id, const QByteArray& argument, bool wait)
 
 void CModemHandler::NoteResult(int id, int result)
 {
-    if (result == HayesModem::Done) {
+    if (result == HayesModem::Done)
         m_Taken.insert(id);
-        return;
-    }
-    if (result != HayesModem::Refused || m_Taken.count(id) == 0)
-        return;
+    else if (result == HayesModem::Refused)
+        NoteRefusal(id, m_Modem->LastFinal());
+}
+
+void CModemHandler::NoteRefusal(int id, const QByteArray& line)
+{
     // An empty slot is refused as an invalid index, whatever state the
     // modem is in.
-    const QByteArray refusal = m_Modem->LastFinal().trimmed();
-    if (refusal.toUpper() == "+CMS ERROR: 321")
+    const QByteArray refusal = line.trimmed();
+    if (m_Taken.count(id) == 0 || refusal.toUpper() == "+CMS ERROR: 321")
         return;
     NoticeRestart("AT" + Filled(Command(id).constData(), "n") + " refused: " + refusal);
 }
@@ -430,8 +432,7 @@ CModemHandler::SendAttempt CModemHandler::SendOnce(const QByteArray& command, co
         if (HayesModem::IsRefusal(reply)) {
             // The send command is refused in PDU mode: the mode is set
             // again before the next attempt. A stray result may follow.
-            if (m_Taken.count(MC_SEND_TEXT_MESSAGE) != 0)
-                NoticeRestart(command + " refused: " + reply.trimmed());
+            NoteRefusal(MC_SEND_TEXT_MESSAGE, reply);
             ForgetMessageMode();
             m_Modem->AnswerMayFollow();
             return SendAttempt::NotTaken;
@@ -442,7 +443,7 @@ CModemHandler::SendAttempt CModemHandler::SendOnce(const QByteArray& command, co
             return SendAttempt::NotTaken;
         }
     }
-    m_Taken.insert(MC_SEND_TEXT_MESSAGE);
+    NoteResult(MC_SEND_TEXT_MESSAGE, HayesModem::Done);
     // From the Ctrl-Z on the modem holds the text and hands it to the
     // network: whatever it answers, the text is never written again, or the
     // recipient would get it twice.

@@ -171,6 +171,7 @@ private:
     // Keeps which commands the modem took since it was set up; a refusal of
     // one of them is a restart sign.
     void NoteResult(int id, int result);
+    void NoteRefusal(int id, const QByteArray& line);
     void NoticeRestart(const QByteArray& what);
     // The answer was not in the form asked: the mode is sent again before
     // the next command that depends on it.

@@ -70,7 +70,13 @@ void HayesModem::NoteLine(const QByteArray& line, bool mayBeEcho)
 {
     if (IsStartUpLine(line))
         RestartSign("start-up line " + line.trimmed());
-    else if (mayBeEcho && !m_bEchoOn && IsEchoOfLastCommand(line))
+    else if (mayBeEcho)
+        NoteEcho(line);
+}
+
+void HayesModem::NoteEcho(const QByteArray& line)
+{
+    if (!m_bEchoOn && IsEchoOfLastCommand(line))
         RestartSign("echo of " + line.trimmed());
 }
 
@@ -172,8 +178,7 @@ int HayesModem::BringBackInStep(QList<QByteArray>* before)
         if (result < 0)
             return LineFailed;
         // The echo switch echoed: the echo was on, though switched off.
-        if (!m_bEchoOn && IsEchoOfLastCommand(line))
-            RestartSign("echo of " + line.trimmed());
+        NoteEcho(line);
         if (before)
             before->append(line);
         if (!cut && IsFinalResult(line))

@@ -164,6 +164,7 @@ private:
     // A line the modem sent outside any message text: a start-up line is a
     // restart sign; so is the echo of the last command while the echo is off.
     void NoteLine(const QByteArray& line, bool mayBeEcho);
+    void NoteEcho(const QByteArray& line);
     bool IsEchoOfLastCommand(const QByteArray& line) const;
     void RestartSign(const QByteArray& what);
     void NoteEchoSetBy(const QByteArray& command);
