@@ -95,20 +95,19 @@ QByteArray PackSeptets(const QByteArray& septets)
     return octets;
 }
 
-QByteArray BuildDeliverPdu(const QByteArray& sender, const QByteArray& timestamp, const QByteArray& text)
+namespace {
+
+// An address as its length in digits, its type and its digits.
+QByteArray Address(const QByteArray& number)
 {
-    const bool international = sender.startsWith('+');
-    const QByteArray digits = international ? sender.mid(1) : sender;
+    const bool international = number.startsWith('+');
+    const QByteArray digits = international ? number.mid(1) : number;
+    return HexByte(digits.size()) + (international ? "91" : "81") + SwappedDigits(digits);
+}
 
-    QByteArray pdu = kServiceCentre;
-    pdu += "04"; // SMS-DELIVER, no more messages waiting
-    pdu += HexByte(digits.size());
-    pdu += international ? "91" : "81";
-    pdu += SwappedDigits(digits);
-    pdu += "00"; // protocol identifier
-    pdu += "00"; // default alphabet
-
-    // "yy/MM/dd,hh:mm:ss+zz": each pair goes out as swapped semi-octets.
+// "yy/MM/dd,hh:mm:ss+zz": each pair goes out as swapped semi-octets.
+QByteArray TimeStamp(const QByteArray& timestamp)
+{
     QByteArray stamp;
     for (char c : timestamp)
         if (c >= '0' && c <= '9')
@@ -121,10 +120,49 @@ QByteArray BuildDeliverPdu(const QByteArray& sender, const QByteArray& timestamp
         const int octet = zone.toInt(&ok, 16) | 0x08;
         zone = HexByte(octet);
     }
-    pdu += SwappedDigits(stamp.left(12)) + zone;
+    return SwappedDigits(stamp.left(12)) + zone;
+}
 
+QByteArray UserData(const QByteArray& text)
+{
     const QByteArray septets = ToSeptets(text);
-    pdu += HexByte(septets.size());
-    pdu += PackSeptets(septets).toHex().toUpper();
+    return HexByte(septets.size()) + PackSeptets(septets).toHex().toUpper();
+}
+
+} // namespace
+
+QByteArray BuildDeliverPdu(const QByteArray& sender, const QByteArray& timestamp, const QByteArray& text)
+{
+    QByteArray pdu = kServiceCentre;
+    pdu += "04"; // SMS-DELIVER, no more messages waiting
+    pdu += Address(sender);
+    pdu += "00"; // protocol identifier
+    pdu += "00"; // default alphabet
+    pdu += TimeStamp(timestamp);
+    pdu += UserData(text);
+    return pdu;
+}
+
+QByteArray BuildStatusReportPdu(const QByteArray& recipient, const QByteArray& timestamp)
+{
+    QByteArray pdu = kServiceCentre;
+    pdu += "06"; // SMS-STATUS-REPORT
+    pdu += "2A"; // the reference of the message it reports on
+    pdu += Address(recipient);
+    pdu += TimeStamp(timestamp); // when the service centre took it
+    pdu += TimeStamp(timestamp); // when it was delivered
+    pdu += "00";                 // received by the recipient
+    return pdu;
+}
+
+QByteArray BuildSubmitPdu(const QByteArray& recipient, const QByteArray& text)
+{
+    QByteArray pdu = kServiceCentre;
+    pdu += "01"; // SMS-SUBMIT, no validity period
+    pdu += "00"; // reference, given by the modem when it is sent
+    pdu += Address(recipient);
+    pdu += "00"; // protocol identifier
+    pdu += "00"; // default alphabet
+    pdu += UserData(text);
     return pdu;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Builds the SMS-DELIVER PDU (as upper-case hex, service-centre address
-// included) that a modem shows in PDU mode for a text message.
+// Builds the PDUs (as upper-case hex, service-centre address included) that a
+// modem shows in PDU mode: the SMS-DELIVER of a received text message, and
+// the SMS-STATUS-REPORT and SMS-SUBMIT of the other entries a SIM may hold.
 
 #include <QByteArray>
 
@@ -9,6 +10,10 @@
 // text: encoded in the GSM 7-bit default alphabet (characters outside it
 // become '?').
 QByteArray BuildDeliverPdu(const QByteArray& sender, const QByteArray& timestamp, const QByteArray& text);
+// The report that a message sent to recipient was delivered at timestamp.
+QByteArray BuildStatusReportPdu(const QByteArray& recipient, const QByteArray& timestamp);
+// A message to recipient stored to be sent.
+QByteArray BuildSubmitPdu(const QByteArray& recipient, const QByteArray& text);
 
 // Packs septets into octets as GSM 03.38 does; exposed for tests that build
 // their own user data.

@@ -264,7 +264,9 @@ void ModemSimulator::HandleCommand(const QByteArray& rawLine)
     if (fault == Fault::Silent)
         return;
     if (fault == Fault::Error) {
-        Schedule({Error()}, false);
+        std::vector<QByteArray> refusal{Error()};
+        AddUnsolicited(refusal, false);
+        Schedule(std::move(refusal), false);
         return;
     }
     if (fault == Fault::ErrorThenOk) {
@@ -274,7 +276,9 @@ void ModemSimulator::HandleCommand(const QByteArray& rawLine)
         return;
     }
     m_AnswerPause = 0;
+    m_AnswerHoldsText = false;
     std::vector<QByteArray> answer = Answer(line);
+    AddUnsolicited(answer, m_AnswerHoldsText);
     if (m_AnswerPause > 0 && fault == Fault::None) {
         std::vector<std::pair<QByteArray, int>> spaced;
         for (QByteArray& chunk : answer)
@@ -345,6 +349,12 @@ std::vector<QByteArray> ModemSimulator::Answer(const QByteArray& line)
         // In PDU mode the argument is the PDU's length, never a number.
         if (m_Mode == 0 && argument.trimmed().startsWith('"'))
             return {Line("+CMS ERROR: 304")};
+        if (!m_PromptRefusal.isEmpty()) {
+            const QByteArray refusal = m_PromptRefusal;
+            if (m_PromptRefusalsLeft > 0 && --m_PromptRefusalsLeft == 0)
+                m_PromptRefusal.clear();
+            return {Line(refusal)};
+        }
         m_InSmsText = true;
         m_SmsNumber = Unquoted(argument);
         m_SmsText.clear();
@@ -402,7 +412,7 @@ void ModemSimulator::NoteFault(const QByteArray& command, Fault fault)
 // Each time: a program that stored the message again deletes it again.
 void ModemSimulator::MarkUncertain(int index)
 {
-    if (m_Slots.count(index) == 0)
+    if (m_Slots.count(index) == 0 || m_Slots[index].kind != StoredMessage::Kind::Received)
         return;
     m_History[index].deleteUnknown = false;
     m_Uncertain.push_back(m_Slots[index]);
@@ -415,16 +425,38 @@ QByteArray ModemSimulator::HeaderFields(const StoredMessage& message) const
     return '"' + message.sender + "\"," + alpha + ",\"" + message.timestamp + '"';
 }
 
+// Received and stored messages show their text after the header; a status
+// report shows its first octet (a status report, no more to come), the
+// reference of the message it reports on, the recipient and its type, the
+// time the service centre took it, the time it was delivered and the status.
+QByteArray ModemSimulator::TextForm(const StoredMessage& message, const QByteArray& status) const
+{
+    using Kind = StoredMessage::Kind;
+    if (message.kind == Kind::StatusReport)
+        return '"' + status + "\",6,42,\"" + message.sender + "\",145,\"" + message.timestamp + "\",\""
+            + message.timestamp + "\",0\r\n";
+    if (message.kind == Kind::StoredUnsent) {
+        const QByteArray recipient = message.sender.isEmpty() ? QByteArray() : '"' + message.sender + '"';
+        return "\"STO UNSENT\"," + recipient + ",\r\n" + message.text + "\r\n";
+    }
+    return '"' + status + "\"," + HeaderFields(message) + "\r\n" + message.text + "\r\n";
+}
+
 std::vector<QByteArray> ModemSimulator::ReadSlot(int index)
 {
     const auto found = m_Slots.find(index);
     if (found == m_Slots.end())
-        return {Line("+CMS ERROR: 321")};
+        return {Line(m_EmptySlotAnswer)};
     StoredMessage& message = found->second;
     const QByteArray status = message.status;
     if (message.status == "REC UNREAD")
         message.status = "REC READ";
+    if (m_Mode == 1 && message.kind != StoredMessage::Kind::Received) {
+        m_AnswerHoldsText = message.kind == StoredMessage::Kind::StoredUnsent;
+        return {"\r\n+CMGR: " + TextForm(message, status), Ok()};
+    }
     if (m_Mode == 1) {
+        m_AnswerHoldsText = true;
         const QByteArray header = "+CMGR: \"" + status + "\"," + HeaderFields(message);
         if (m_ReadPause <= 0)
             return {Line(header), message.text + "\r\n", Ok()};
@@ -447,8 +479,7 @@ std::vector<QByteArray> ModemSimulator::ReadSlot(int index)
     const QByteArray pdu = PduOf(message);
     const int serviceCentre = pdu.left(2).toInt(nullptr, 16) + 1;
     const int length = pdu.size() / 2 - serviceCentre;
-    const QByteArray header =
-        "+CMGR: " + QByteArray(status == "REC UNREAD" ? "0" : "1") + ",," + QByteArray::number(length);
+    const QByteArray header = "+CMGR: " + PduStatus(message, status) + ",," + QByteArray::number(length);
     return {Line(header), pdu + "\r\n", Ok()};
 }
 
@@ -462,12 +493,13 @@ std::vector<QByteArray> ModemSimulator::ListSlots(const QByteArray& argument)
     for (const auto& [index, message] : m_Slots) {
         QByteArray entry;
         if (text) {
-            entry = Line("+CMGL: " + QByteArray::number(index) + ",\"" + message.status + "\"," + HeaderFields(message))
-                + message.text + "\r\n";
+            entry = "\r\n+CMGL: " + QByteArray::number(index) + "," + TextForm(message, message.status);
         } else {
             const QByteArray pdu = PduOf(message);
             const int length = pdu.size() / 2 - (pdu.left(2).toInt(nullptr, 16) + 1);
-            entry = Line("+CMGL: " + QByteArray::number(index) + ",0,," + QByteArray::number(length)) + pdu + "\r\n";
+            entry = Line("+CMGL: " + QByteArray::number(index) + "," + PduStatus(message, message.status) + ",,"
+                         + QByteArray::number(length))
+                + pdu + "\r\n";
         }
         chunks.push_back(entry);
     }
@@ -477,7 +509,47 @@ std::vector<QByteArray> ModemSimulator::ListSlots(const QByteArray& argument)
 
 QByteArray ModemSimulator::PduOf(const StoredMessage& message) const
 {
-    return message.pdu.isEmpty() ? BuildDeliverPdu(message.sender, message.timestamp, message.text) : message.pdu;
+    if (!message.pdu.isEmpty())
+        return message.pdu;
+    switch (message.kind) {
+    case StoredMessage::Kind::StatusReport:
+        return BuildStatusReportPdu(message.sender, message.timestamp);
+    case StoredMessage::Kind::StoredUnsent:
+        return BuildSubmitPdu(message.sender, message.text);
+    case StoredMessage::Kind::Received:
+        break;
+    }
+    return BuildDeliverPdu(message.sender, message.timestamp, message.text);
+}
+
+// The status as PDU mode gives it: 0 received unread, 1 received read,
+// 2 stored unsent.
+QByteArray ModemSimulator::PduStatus(const StoredMessage& message, const QByteArray& status)
+{
+    if (message.kind == StoredMessage::Kind::StoredUnsent)
+        return "2";
+    return status == "REC UNREAD" ? "0" : "1";
+}
+
+void ModemSimulator::AddUnsolicited(std::vector<QByteArray>& chunks, bool holdsText)
+{
+    for (auto entry = m_Unsolicited.begin(); entry != m_Unsolicited.end();) {
+        const QByteArray line = Line(entry->second.line);
+        if (entry->first == Placement::Before) {
+            if (chunks.empty())
+                chunks.push_back(line);
+            else
+                chunks.front().prepend(line);
+        } else if (!holdsText && chunks.size() > 1) {
+            for (std::size_t at = chunks.size() - 1; at > 0; --at)
+                chunks.insert(chunks.begin() + std::ptrdiff_t(at), line);
+        }
+        UnsolicitedEntry& left = entry->second;
+        if (left.timesLeft > 0 && --left.timesLeft == 0)
+            entry = m_Unsolicited.erase(entry);
+        else
+            ++entry;
+    }
 }
 
 void ModemSimulator::Schedule(std::vector<QByteArray> chunks, bool dropAfterFirst, int extraDelay)
@@ -647,6 +719,28 @@ void ModemSimulator::SetSignal(int rssi, int bitErrorRate)
     m_Ber = bitErrorRate;
 }
 
+void ModemSimulator::SetUnsolicited(const QByteArray& line, Placement placement, int times)
+{
+    std::lock_guard guard(m_Lock);
+    if (line.isEmpty())
+        m_Unsolicited.erase(placement);
+    else
+        m_Unsolicited[placement] = {line, times};
+}
+
+void ModemSimulator::SetEmptySlotAnswer(const QByteArray& answer)
+{
+    std::lock_guard guard(m_Lock);
+    m_EmptySlotAnswer = answer;
+}
+
+void ModemSimulator::SetPromptRefusal(const QByteArray& refusal, int times)
+{
+    std::lock_guard guard(m_Lock);
+    m_PromptRefusal = refusal;
+    m_PromptRefusalsLeft = times;
+}
+
 void ModemSimulator::SetProfile(const Profile& profile)
 {
     std::lock_guard guard(m_Lock);
@@ -733,6 +827,16 @@ QList<int> ModemSimulator::StoredIndexes() const
     QList<int> indexes;
     for (const auto& entry : m_Slots)
         indexes << entry.first;
+    return indexes;
+}
+
+QList<int> ModemSimulator::ReceivedIndexes() const
+{
+    std::lock_guard guard(m_Lock);
+    QList<int> indexes;
+    for (const auto& [index, message] : m_Slots)
+        if (message.kind == StoredMessage::Kind::Received)
+            indexes << index;
     return indexes;
 }
 

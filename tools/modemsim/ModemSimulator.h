@@ -17,6 +17,18 @@
 // 0 off) or silently for the program's sweep. Every command line and every
 // SMS the modem is asked to send is recorded, and every byte that reached it.
 //
+// Besides received messages the SIM may hold entries of other forms, which a
+// program must leave there: a status report (text-mode headers give its
+// first octet, reference, recipient, time stamps and status, and no text
+// follows) and a message stored to be sent ("STO UNSENT", its text after
+// the header). The modem may send lines unasked (SetUnsolicited) before the
+// answer of a command line, or inside it between lines whose forms tell them
+// apart: between a listing's entries, around the line of a PDU read, between
+// an information answer and its result. A text-mode read keeps its text
+// whole. An empty slot's read is refused as an invalid index unless told
+// otherwise (SetEmptySlotAnswer), and a send may be refused before its
+// prompt (SetPromptRefusal), as the network or the SIM refuses it.
+//
 // The modem keeps a stored profile: echo on or off, indications on or off,
 // and whether it says "^SYSSTART" when it restarts. ATZ, a restart and the
 // new line after a drop bring echo and indications back from it, and PDU
@@ -72,8 +84,15 @@ public:
         bool startUpLine = false; // "^SYSSTART" once it is up again
     };
 
+    // Where lines sent unasked go: before an answer, or between its lines.
+    enum class Placement { Before, Inside };
+
     struct StoredMessage
     {
+        // A received SMS, or an entry of another form.
+        enum class Kind { Received, StatusReport, StoredUnsent };
+        Kind kind = Kind::Received;
+        // Of a received SMS the sender; of the others the recipient.
         QByteArray sender;
         QByteArray text; // the text-mode body
         QByteArray pdu;  // PDU-mode body as hex; built from the text when empty
@@ -120,6 +139,15 @@ public:
     void SetPhonebookName(const QByteArray& sender, const QByteArray& name);
     void DropLine();
     void SetProfile(const Profile& profile);
+    // The line is sent unasked with the answers of the next times command
+    // lines (0: all), where placement says; an empty line ends it.
+    void SetUnsolicited(const QByteArray& line, Placement placement, int times = 0);
+    // How a read of an empty slot is answered: "+CMS ERROR: 321" (the
+    // default), or another refusal a modem gives, or "OK".
+    void SetEmptySlotAnswer(const QByteArray& answer);
+    // The next times send commands (0: all) are refused with refusal instead
+    // of the prompt; an empty refusal ends it.
+    void SetPromptRefusal(const QByteArray& refusal, int times = 0);
     // Restarts the modem now, its line left open.
     void Restart();
 
@@ -136,6 +164,8 @@ public:
     // Sends raw bytes to the program as if the modem wrote them.
     void SendUnsolicited(const QByteArray& bytes);
     QList<int> StoredIndexes() const;
+    // The slots that hold received messages.
+    QList<int> ReceivedIndexes() const;
     // The deliveries whose status a program could not have known (one entry
     // per delivery): whether a delete of its slot was carried out was not to
     // be known (the modem refused it, did not answer or restarted as it came,
@@ -198,6 +228,12 @@ private:
     std::vector<QByteArray> Answer(const QByteArray& command);
     std::vector<QByteArray> ReadSlot(int index);
     QByteArray HeaderFields(const StoredMessage& message) const;
+    // What a text-mode read or listing shows of a message after its slot:
+    // its header fields, and its text when one follows.
+    QByteArray TextForm(const StoredMessage& message, const QByteArray& status) const;
+    // Adds the lines sent unasked to an answer's chunks; holdsText: a text
+    // mode read's, into whose text nothing goes.
+    void AddUnsolicited(std::vector<QByteArray>& chunks, bool holdsText);
     void NoteFault(const QByteArray& command, Fault fault);
     void MarkUncertain(int index);
     std::vector<QByteArray> ListSlots(const QByteArray& argument);
@@ -211,6 +247,7 @@ private:
     // What a program may have missed when answers in flight are lost.
     void LoseAnswersInFlight();
     QByteArray PduOf(const StoredMessage& message) const;
+    static QByteArray PduStatus(const StoredMessage& message, const QByteArray& status);
 
     QString m_LinkPath;
     QString m_TerminalName;
@@ -250,7 +287,17 @@ private:
     };
     std::vector<FaultEntry> m_Faults;
     int m_ReadPause = 0;
-    int m_AnswerPause = 0; // set by the answer being built
+    int m_AnswerPause = 0;          // set by the answer being built
+    bool m_AnswerHoldsText = false; // set by the answer being built
+    struct UnsolicitedEntry
+    {
+        QByteArray line;
+        int timesLeft = 0; // 0: every time
+    };
+    std::map<Placement, UnsolicitedEntry> m_Unsolicited;
+    QByteArray m_EmptySlotAnswer = "+CMS ERROR: 321";
+    QByteArray m_PromptRefusal;
+    int m_PromptRefusalsLeft = 0;
     QByteArray m_Line;
     bool m_InSmsText = false;
     QByteArray m_SmsNumber;

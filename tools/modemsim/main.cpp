@@ -10,6 +10,8 @@
 //   store SENDER TEXT          put a message on the SIM silently -> "STORED <slot>"
 //   receive SENDER TEXT        the same, announced with +CMTI      -> "STORED <slot>"
 //   storepdu SENDER HEX [TEXT] a message whose PDU form is HEX (and text form TEXT)
+//   report RECIPIENT           put a status report on the SIM (no notice)  -> "STORED <slot>"
+//   unsent RECIPIENT TEXT      put a message stored to be sent on the SIM  -> "STORED <slot>"
 //   announce SLOT              send +CMTI for a slot
 //   stamp TIMESTAMP            the time stamp of the messages stored from now on
 //                              (as the header shows it: 24/05/06,07:08:09+04)
@@ -25,6 +27,15 @@
 //   fault PREFIX errorok MS    refuse them with ERROR, and send a stray OK MS later
 //   fault PREFIX restart       restart the modem as such a command arrives, before
 //                              it is carried out
+//   unsolicited before|inside LINE
+//                              send LINE unasked before every answer, or between
+//                              the lines of every answer whose forms tell them
+//                              apart (a text-mode read's text is left whole);
+//                              without LINE, stop
+//   emptyslot ANSWER           answer a read of an empty slot so (default
+//                              "+CMS ERROR: 321"; "ERROR", "OK", ...)
+//   promptrefusal [REFUSAL]    refuse every send command with REFUSAL instead of
+//                              the prompt ("+CMS ERROR: 330"); without it, stop
 //   readpause MS               pause MS milliseconds after each line of a text read out
 //   signal RSSI BER            the +CSQ answer
 //   drop                       drop the line now (a new terminal appears at the same link)
@@ -158,6 +169,27 @@ int main(int argc, char** argv)
             message.timestamp = stamp;
             last = message;
             Say("STORED " + QByteArray::number(modem.StoreMessage(message, false)));
+        } else if (verb == "report" || verb == "unsent") {
+            ModemSimulator::StoredMessage message;
+            message.kind = verb == "report" ? ModemSimulator::StoredMessage::Kind::StatusReport
+                                            : ModemSimulator::StoredMessage::Kind::StoredUnsent;
+            message.sender = TakeWord(rest);
+            message.text = Unescape(rest);
+            message.timestamp = stamp;
+            Say("STORED " + QByteArray::number(modem.StoreMessage(message, false)));
+        } else if (verb == "unsolicited") {
+            const QByteArray where = TakeWord(rest);
+            if (where != "before" && where != "inside") {
+                Say("ERROR unsolicited before|inside [LINE]");
+                continue;
+            }
+            modem.SetUnsolicited(Unescape(rest),
+                                 where == "before" ? ModemSimulator::Placement::Before
+                                                   : ModemSimulator::Placement::Inside);
+        } else if (verb == "emptyslot") {
+            modem.SetEmptySlotAnswer(Unescape(rest));
+        } else if (verb == "promptrefusal") {
+            modem.SetPromptRefusal(Unescape(rest));
         } else if (verb == "again") {
             if (last.sender.isEmpty()) {
                 Say("ERROR nothing stored yet");

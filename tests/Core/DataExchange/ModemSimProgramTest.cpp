@@ -198,6 +198,55 @@ TEST_F(ModemSimProgramTest, PlaysAModemThatRestartsWithItsStoredProfile)
     EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
 }
 
+TEST_F(ModemSimProgramTest, PlaysOtherSimEntriesLinesSentUnaskedAndOrdinaryRefusals)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("report +34600999888"), (QList<QByteArray>{"STORED 1", "OK"}));
+    EXPECT_EQ(Ask("unsent +34600999888 hola"), (QList<QByteArray>{"STORED 2", "OK"}));
+    EXPECT_EQ(Ask("store +34600111222 hola"), (QList<QByteArray>{"STORED 3", "OK"}));
+    EXPECT_EQ(Ask("unsolicited before +CREG: 1"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("unsolicited inside RING"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("unsolicited around RING"), QList<QByteArray>{"ERROR unsolicited before|inside [LINE]"});
+    EXPECT_EQ(Ask("emptyslot ERROR"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("promptrefusal +CMS ERROR: 330"), QList<QByteArray>{"OK"});
+
+    SerialLine line;
+    ASSERT_TRUE(line.Open(folder.filePath(QStringLiteral("ttySIM0"))));
+    EXPECT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "+CREG: 1", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGF=1"), (QList<QByteArray>{"+CREG: 1", "OK"}));
+    // Each entry in its form, the lines sent unasked between them.
+    const QByteArray stamp = "\"24/05/06,07:08:09+04\"";
+    EXPECT_EQ(AskModem(line, "AT+CMGL=\"ALL\""),
+              (QList<QByteArray>{"+CREG: 1",
+                                 "+CMGL: 1,\"REC UNREAD\",6,42,\"+34600999888\",145," + stamp + ',' + stamp + ",0",
+                                 "RING", "+CMGL: 2,\"STO UNSENT\",\"+34600999888\",", "hola", "RING",
+                                 "+CMGL: 3,\"REC UNREAD\",\"+34600111222\",," + stamp, "hola", "RING", "OK"}));
+    // A text-mode read keeps its text whole.
+    EXPECT_EQ(AskModem(line, "AT+CMGR=3"),
+              (QList<QByteArray>{"+CREG: 1", "+CMGR: \"REC UNREAD\",\"+34600111222\",," + stamp, "hola", "OK"}));
+    EXPECT_EQ(
+        AskModem(line, "AT+CMGR=1"),
+        (QList<QByteArray>{"+CREG: 1", "+CMGR: \"REC UNREAD\",6,42,\"+34600999888\",145," + stamp + ',' + stamp + ",0",
+                           "RING", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGR=9"), (QList<QByteArray>{"+CREG: 1", "ERROR"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGS=\"+34600111222\""), (QList<QByteArray>{"+CREG: 1", "+CMS ERROR: 330"}));
+    EXPECT_EQ(Ask("promptrefusal"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("unsolicited before"), QList<QByteArray>{"OK"});
+    // PDU mode: a status report and a stored message have PDUs of their kinds.
+    EXPECT_EQ(AskModem(line, "AT+CMGF=0"), (QList<QByteArray>{"OK"}));
+    const QList<QByteArray> report = AskModem(line, "AT+CMGR=1");
+    ASSERT_EQ(report.size(), 5);
+    EXPECT_EQ(report[0], "+CMGR: 1,,25");
+    EXPECT_EQ(report[1], "RING");
+    EXPECT_EQ(report[2].mid(16, 4), "062A");
+    EXPECT_EQ(report[2].size(), 2 * (8 + 25));
+    const QList<QByteArray> unsent = AskModem(line, "AT+CMGR=2");
+    ASSERT_EQ(unsent.size(), 5);
+    EXPECT_TRUE(unsent[0].startsWith("+CMGR: 2,,"));
+    EXPECT_EQ(unsent[2].mid(16, 4), "0100");
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
 struct ProfileCase
 {
     const char* name;
