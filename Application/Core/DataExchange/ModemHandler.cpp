@@ -27,19 +27,12 @@ const char* const kSambaSetUp[] = {"AT+CPMS=\"SM\"", "AT^SSMSS=1", "AT+CNMI=2,1,
 constexpr int kProbeFirstRate = 115200;
 constexpr int kLineRate = 19200;
 
-// The slot that a text-mode listing's header line names: the slot, a quoted
-// status and the sender, quoted: "+CMGL: 3,"REC UNREAD","+34600111222",...".
-bool ListingSlot(const QByteArray& line, int& slot)
+// The result of a framed answer, by its final result.
+int ResultOf(const HayesModem::Answer& answer)
 {
-    static const QRegularExpression header(
-        QStringLiteral("^\\s*\\+CMGL:\\s*([0-9]+)\\s*,\\s*\"[^\"]+\"\\s*,\\s*\""),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = header.match(QString::fromLatin1(line));
-    if (!match.hasMatch())
-        return false;
-    bool ok = false;
-    slot = match.captured(1).toInt(&ok);
-    return ok && slot > 0;
+    if (answer.final < 0)
+        return HayesModem::NoAnswer;
+    return HayesModem::IsRefusal(answer.Final()) ? HayesModem::Refused : HayesModem::Done;
 }
 
 QByteArray Filled(const char* format, const QByteArray& argument)
@@ -93,14 +86,64 @@ bool IsNumber(const QByteArray& field, int& value)
     return ok;
 }
 
-// A text-mode read header: "+CMGR: "REC UNREAD","+34600111222",,"24/05/06,07:08:09+04"",
-// a quoted status, then the sender, quoted.
+QByteArray Unquoted(const QByteArray& field)
+{
+    const QByteArray trimmed = field.trimmed();
+    return IsQuoted(trimmed) ? trimmed.mid(1, trimmed.size() - 2) : trimmed;
+}
+
+// The fields of a text-mode header (a read's, or a listing's after its slot)
+// give a received SMS when its status is one of a received message and the
+// sender follows, quoted: "REC UNREAD","+34600111222",,"24/05/06,07:08:09+04".
+// A status report gives its first octet there, a number; a message stored to
+// be sent has a "STO" status.
+bool IsReceivedTextForm(const QList<QByteArray>& fields)
+{
+    if (fields.size() < 2 || !IsQuoted(fields[1]))
+        return false;
+    const QByteArray status = Unquoted(fields[0]).toUpper();
+    return IsQuoted(fields[0]) && (status == "REC UNREAD" || status == "REC READ");
+}
+
+// A text-mode read header: a quoted status first, in any of its forms.
 bool IsTextHeader(const QByteArray& line)
 {
     if (!IsReadHeader(line))
         return false;
     const QList<QByteArray> fields = HeaderFields(line);
-    return fields.size() >= 2 && IsQuoted(fields[0]) && fields[0].trimmed().size() > 2 && IsQuoted(fields[1]);
+    return IsQuoted(fields[0]) && fields[0].trimmed().size() > 2;
+}
+
+// What a listing's line is: the header of an entry in one of the text
+// listing's forms, of an entry in the PDU listing's form
+// ("+CMGL: <slot>,<stat>,[<name>],<length>"), or none.
+enum class ListingLine {
+    None,
+    Received,   // a received SMS, whose text follows
+    StoredText, // a message stored to be sent, whose text follows
+    OtherEntry, // a status report, a command or a broadcast: no text need follow
+    OtherMode,  // an entry in the PDU listing's form
+};
+
+ListingLine ListingEntry(const QByteArray& line, int& slot)
+{
+    if (!StartsWithNoCase(line, "+CMGL:"))
+        return ListingLine::None;
+    QList<QByteArray> fields = HeaderFields(line);
+    if (fields.size() < 2 || !IsNumber(fields.first(), slot) || slot <= 0)
+        return ListingLine::None;
+    fields.removeFirst();
+    int status = 0;
+    int length = 0;
+    if (!IsQuoted(fields[0])) {
+        const bool pduForm = (fields.size() == 2 || fields.size() == 3) && IsNumber(fields[0], status) && status <= 4
+            && IsNumber(fields.last(), length);
+        return pduForm ? ListingLine::OtherMode : ListingLine::None;
+    }
+    if (IsReceivedTextForm(fields))
+        return ListingLine::Received;
+    const bool address = fields.size() >= 2 && (IsQuoted(fields[1]) || fields[1].trimmed().isEmpty());
+    return address ? ListingLine::StoredText : ListingLine::OtherEntry;
 }
 
 // A PDU-mode read header: "+CMGR: 0,,24", the status, the name the
@@ -243,14 +286,50 @@ void CModemHandler::NoteResult(int id, int result)
         NoteRefusal(id, m_Modem->LastFinal());
 }
 
-void CModemHandler::NoteRefusal(int id, const QByteArray& line)
+CModemHandler::ModeCheck CModemHandler::NoteRefusal(int id, const QByteArray& line)
 {
     // An empty slot is refused as an invalid index, whatever state the
-    // modem is in.
+    // modem is in. A listing by a status word and a send to a quoted number
+    // are text mode's forms, refused in PDU mode even before they were
+    // ever taken.
     const QByteArray refusal = line.trimmed();
-    if (m_Taken.count(id) == 0 || refusal.toUpper() == "+CMS ERROR: 321")
-        return;
-    NoticeRestart("AT" + Filled(Command(id).constData(), "n") + " refused: " + refusal);
+    const bool textModeForm = id == MC_CHECK_SIM_STATUS || id == MC_SEND_TEXT_MESSAGE;
+    if ((m_Taken.count(id) == 0 && !textModeForm) || refusal.toUpper() == "+CMS ERROR: 321")
+        return ModeCheck::Unknown;
+    return CheckMessageMode("AT" + Filled(Command(id).constData(), "n") + " refused: " + refusal);
+}
+
+// A modem that restarted on its own comes back in the message mode of its
+// stored profile, whatever it was set to; so the mode it gives tells a
+// restart from a refusal of its own, and so does its echo of the question or
+// its start-up line. A question refused or unanswered tells nothing.
+CModemHandler::ModeCheck CModemHandler::CheckMessageMode(const QByteArray& after)
+{
+    if (IsRestartNoticed())
+        return ModeCheck::Restarted;
+    const QByteArray question = Command(MC_GET_MESSAGE_MODE);
+    const int expected = m_MessageMode;
+    if (question.isEmpty() || expected == MODE_UNSET)
+        return ModeCheck::Unknown;
+    if (m_Modem->Send(question, true) != HayesModem::Done)
+        return ModeCheck::Unknown;
+    HayesModem::Answer answer;
+    const int result = m_Modem->ReadAnswer(answer, m_Modem->ReplyWait());
+    int mode = MODE_UNSET;
+    for (const QByteArray& line : answer.Body()) {
+        if (StartsWithNoCase(line, "+CMGF:"))
+            IsNumber(line.mid(line.indexOf(':') + 1), mode);
+        else
+            m_Modem->KeepIndicationLine(line);
+    }
+    if (IsRestartNoticed())
+        return ModeCheck::Restarted;
+    if (result != HayesModem::Done || (mode != PDU_MODE && mode != TEXT_MODE))
+        return ModeCheck::Unknown;
+    if (mode == expected)
+        return ModeCheck::Confirmed;
+    NoticeRestart(after + "; message mode " + QByteArray::number(mode));
+    return ModeCheck::Restarted;
 }
 
 void CModemHandler::NoticeRestart(const QByteArray& what)
@@ -430,11 +509,12 @@ CModemHandler::SendAttempt CModemHandler::SendOnce(const QByteArray& command, co
         if (m_Modem->GetModemInput(reply, m_Timings.promptLineRead) < 0)
             return SendAttempt::NotTaken;
         if (HayesModem::IsRefusal(reply)) {
-            // The send command is refused in PDU mode: the mode is set
-            // again before the next attempt. A stray result may follow.
-            NoteRefusal(MC_SEND_TEXT_MESSAGE, reply);
-            ForgetMessageMode();
+            // A stray result may follow. The send command is refused by the
+            // network or the SIM, or in PDU mode: unless the modem tells
+            // its mode, it is set again before the next attempt.
             m_Modem->AnswerMayFollow();
+            if (NoteRefusal(MC_SEND_TEXT_MESSAGE, reply) != ModeCheck::Confirmed)
+                ForgetMessageMode();
             return SendAttempt::NotTaken;
         }
         if (prompt.IsExpired() && reply != "> ") {
@@ -590,7 +670,6 @@ bool CModemHandler::ReadSlot(int index, int mode, QByteArray& header, QByteArray
     const QByteArray command = m_Modem->LastCommand();
     HayesModem::Answer answer;
     int result = m_Modem->ReadAnswer(answer, m_Timings.readTimeout);
-    NoteResult(MC_READ_MESSAGE, result);
     const auto headerCame = [&answer] {
         for (const QByteArray& line : answer.lines)
             if (IsReadHeader(line))
@@ -610,13 +689,18 @@ bool CModemHandler::ReadSlot(int index, int mode, QByteArray& header, QByteArray
             m_ReadOutcome = ReadOutcome::Unknown;
             return false;
         }
+        result = ResultOf(answer);
     }
+    // Only now is it known which line ended the answer: a line "ERROR" in
+    // a text is no refusal.
+    NoteResult(MC_READ_MESSAGE, result);
     return TakeReadAnswer(answer, command, mode, header, body);
 }
 
 // Sets the read's outcome from its answer: lines before the header can only
-// be blank or indications, a PDU is the one line after the header, a text
-// every line after it but the blank one before the final "OK". The header's
+// be blank or lines the modem sends unasked, a PDU is the one hexadecimal
+// line after the header (such lines may come around it too), a text every
+// line after it but the blank one before the final "OK". The header's
 // status, in either form, is what the modem had of the message before this
 // read, also when the answer is not used.
 bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, const QByteArray& command, int mode,
@@ -630,7 +714,7 @@ bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, const QByte
     for (; at < lines.size(); ++at) {
         if (IsReadHeader(lines[at]))
             break;
-        if (HayesModem::IsIndication(lines[at])) {
+        if (HayesModem::IsUnsolicited(lines[at])) {
             m_Modem->KeepIndicationLine(lines[at]);
         } else if (lines[at].trimmed() == command.trimmed() || HayesModem::IsStartUpLine(lines[at])) {
             restarted = true;
@@ -663,12 +747,22 @@ bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, const QByte
     }
     if (restarted || final != "OK")
         return false;
-    QList<QByteArray> text = lines.mid(at + 1);
-    if (!text.isEmpty() && text.last().isEmpty())
-        text.removeLast();
-    if (mode == PDU_MODE && (text.size() != 1 || !AgreesWithLength(text.first(), length))) {
-        ForgetMessageMode();
+    if (textForm && !IsReceivedTextForm(HeaderFields(found))) {
+        m_ReadOutcome = ReadOutcome::Other;
         return false;
+    }
+    QList<QByteArray> text = lines.mid(at + 1);
+    if (mode == PDU_MODE) {
+        text.removeIf([this](const QByteArray& line) {
+            m_Modem->KeepIndicationLine(line);
+            return line.trimmed().isEmpty() || HayesModem::IsUnsolicited(line);
+        });
+        if (text.size() != 1 || !AgreesWithLength(text.first(), length)) {
+            ForgetMessageMode();
+            return false;
+        }
+    } else if (!text.isEmpty() && text.last().isEmpty()) {
+        text.removeLast();
     }
     header = m_ReadHeader;
     body = text.join('\n');
@@ -774,17 +868,21 @@ bool CModemHandler::ListingFailed(const QString& reason)
     return false;
 }
 
-// A text-mode listing gives each message as a header line
-// "+CMGL: <slot>,<status>,<sender>,..." followed by its text, which may run
-// over several lines and hold anything a sender wrote, a line like a header
-// or "OK" included. The line right after a header is always text; a later
-// line that reads like a header starts the next message, and a slot named
-// twice is taken once. A listing with messages in it is taken up to where the
-// modem is back in step, as a read's text is (HayesModem::Frame). Before the
-// first header only blank lines and indications come: anything else (the
-// entries of a PDU-mode listing, an echo) is not the listing asked for.
+// A listing is used entry by entry: the slot of each received SMS is read
+// later on its own, and an entry of any other form is left on the SIM. A
+// text-mode listing gives a received or stored message as a header line
+// "+CMGL: <slot>,<status>,<address>,..." followed by its text, which may run
+// over several lines and hold anything a sender wrote, a line like a header,
+// a result or an indication included. The line right after such a header is
+// always text; a later line that reads like a header starts the next entry,
+// and a slot named twice is taken once. A status report has no text after
+// its header. A listing with entries in it is taken up to where the modem is
+// back in step, as a read's text is (HayesModem::Frame). Lines before the
+// first entry are none of the listing's; an entry in the PDU listing's form
+// there is the listing of a modem that restarted and came back in PDU mode.
 bool CModemHandler::ListStoredMessages(QList<int>& indexes)
 {
+    m_OtherEntries.clear();
     if (!m_bInitialised)
         return ListingFailed(QStringLiteral("modem not initialised"));
     // The listing names its messages in text mode; a switch that failed
@@ -794,46 +892,66 @@ bool CModemHandler::ListStoredMessages(QList<int>& indexes)
     if (WriteCommand(MC_CHECK_SIM_STATUS, {}, false) != HayesModem::Done)
         return ListingFailed(QStringLiteral("not sent"));
     HayesModem::Answer answer;
-    const int result = m_Modem->ReadAnswer(answer, m_Timings.listTimeout);
-    NoteResult(MC_CHECK_SIM_STATUS, result);
+    int result = m_Modem->ReadAnswer(answer, m_Timings.listTimeout);
     if (result == HayesModem::LineFailed)
         return ListingFailed(QStringLiteral("line lost"));
-    bool listed = false;
-    for (const QByteArray& line : answer.lines) {
-        int slot = 0;
-        listed = listed || ListingSlot(line, slot);
+    bool entries = false;
+    for (const QByteArray& line : answer.lines)
+        entries = entries || StartsWithNoCase(line, "+CMGL:");
+    if (result == HayesModem::NoAnswer || entries) {
+        if (m_Modem->Frame(answer) != HayesModem::Done)
+            return ListingFailed(QStringLiteral("no answer"));
+        result = ResultOf(answer);
     }
-    if ((result == HayesModem::NoAnswer || listed) && m_Modem->Frame(answer) != HayesModem::Done)
+    NoteResult(MC_CHECK_SIM_STATUS, result);
+    if (answer.Final().isEmpty()) {
+        // The modem is back in step and never answered the listing: it may
+        // have restarted as the command came.
+        CheckMessageMode("listing not answered");
         return ListingFailed(QStringLiteral("no answer"));
-    if (answer.Final() != "OK")
-        return ListingFailed(answer.Final().isEmpty() ? QStringLiteral("no answer")
-                                                      : QString::fromLatin1(answer.Final().trimmed()));
-    listed = false;
-    bool textFollows = false;
-    for (const QByteArray& line : answer.Body()) {
-        int slot = 0;
-        if (!textFollows && ListingSlot(line, slot)) {
-            listed = true;
-            textFollows = true;
-            if (!indexes.contains(slot))
-                indexes.append(slot);
-            continue;
-        }
-        textFollows = false;
-        if (listed || line.isEmpty())
-            continue;
-        if (HayesModem::IsIndication(line)) {
-            m_Modem->KeepIndicationLine(line);
-            continue;
-        }
-        if (StartsWithNoCase(line, "+CMGL:"))
-            NoticeRestart("listing answered in the other mode: " + line.trimmed());
-        else
-            ForgetMessageMode();
-        return ListingFailed(QStringLiteral("not in the form asked: ") + QString::fromLatin1(line.trimmed()));
     }
-    m_ListOutcome = listed ? ListOutcome::Listed : ListOutcome::Empty;
-    return listed;
+    if (answer.Final() != "OK")
+        return ListingFailed(QString::fromLatin1(answer.Final().trimmed()));
+    TakeListing(answer.Body(), indexes);
+    return m_ListOutcome == ListOutcome::Listed;
+}
+
+void CModemHandler::TakeListing(const QList<QByteArray>& lines, QList<int>& indexes)
+{
+    QList<int> others;
+    bool first = true;
+    bool textFollows = false;
+    for (const QByteArray& line : lines) {
+        if (textFollows) {
+            textFollows = false;
+            continue;
+        }
+        int slot = 0;
+        const ListingLine entry = ListingEntry(line, slot);
+        if (entry == ListingLine::None)
+            continue;
+        if (entry == ListingLine::OtherMode) {
+            // After an entry of the text form, such a line is a line of its text.
+            if (!first)
+                continue;
+            NoticeRestart("listing answered in the other mode: " + line.trimmed());
+            indexes.clear();
+            m_OtherEntries.clear();
+            ListingFailed(QStringLiteral("not in the form asked: ") + QString::fromLatin1(line.trimmed()));
+            return;
+        }
+        first = false;
+        textFollows = entry != ListingLine::OtherEntry;
+        if (indexes.contains(slot) || others.contains(slot))
+            continue;
+        if (entry == ListingLine::Received) {
+            indexes.append(slot);
+        } else {
+            others.append(slot);
+            m_OtherEntries.append(line.trimmed());
+        }
+    }
+    m_ListOutcome = indexes.isEmpty() ? ListOutcome::Empty : ListOutcome::Listed;
 }
 
 void CModemHandler::ReleaseObjects()

@@ -9,12 +9,20 @@
 // An answer is used only in the form its command asked for: a text-mode
 // read's header gives a quoted status and then the sender, a PDU-mode read's
 // header a status and the length that its one hexadecimal line agrees with,
-// a listing's entries the slot, a quoted status and the sender. A modem that
-// restarted on its own answers in the form of its stored profile instead;
-// what it says then (an answer in the other mode, a refusal of a command it
-// took since it was set up, its echo or start-up line) is kept as a restart
-// sign until it is set up again, and from then on the message mode is never
-// assumed: the switch is sent before the next read.
+// a listing's entries the slot, a quoted status and the sender. Lines the
+// modem sends unasked may come around them; the text of a message is text,
+// whatever its lines look like. A SIM entry that is no received SMS (a status
+// report, a message stored to be sent) is neither read nor deleted.
+//
+// A modem that restarted on its own answers in the form of its stored
+// profile instead; what it says then (an answer in the other mode, its echo
+// or start-up line, a message mode other than the one set) is kept as a
+// restart sign until it is set up again, and from then on the message mode is
+// never assumed: the switch is sent before the next read. A modem in good
+// order refuses things too (a slot with nothing in it, a message the network
+// will not take): a refusal of a command it took since it was set up, or of
+// one in text mode's form, is answered by asking its message mode, and only
+// a mode it was not set to is a sign.
 
 #include "Core/DataExchange/ModemTimings.h"
 #include "Core/Platform/HayesModem.h"
@@ -97,6 +105,8 @@ public:
         NotRead, // not sent, refused, or not taken by the modem: the slot was not read
         Unknown, // the modem may have read the slot (and marked its message read)
                  // without its answer reaching the handler whole
+        Other,   // the slot holds an entry that is no received SMS (a status
+                 // report, a message stored to be sent): not read
     };
     // Reads stored message index in the given mode (1 text, 0 PDU) into the
     // received-SMS object: text mode gives it the header and the body, PDU
@@ -127,11 +137,15 @@ public:
     bool GetSignalQuality(int* value);
     bool HasStoredMessages();
     bool ListStoredMessages(QList<int>& indexes);
-    // What the last listing showed: the messages, an empty SIM, or nothing
-    // usable (refused, unanswered, or not in the form asked), with the reason.
+    // What the last listing showed: received messages, none, or nothing
+    // usable (refused, unanswered, or in the other mode's form), with the
+    // reason.
     enum class ListOutcome { Listed, Empty, Failed };
     ListOutcome GetListOutcome() const { return m_ListOutcome; }
     QString GetListFailure() const { return m_ListFailure; }
+    // The header lines of the entries the last listing named that are no
+    // received SMS, each slot once; they are left on the SIM.
+    const QList<QByteArray>& GetOtherEntries() const { return m_OtherEntries; }
 
     // A sign that the modem restarted on its own since it was last set up,
     // and what it was; cleared by the next initialisation that succeeds.
@@ -168,10 +182,15 @@ private:
     bool TakeReadAnswer(const HayesModem::Answer& answer, const QByteArray& command, int mode, QByteArray& header,
                         QByteArray& body);
     bool ListingFailed(const QString& reason);
+    void TakeListing(const QList<QByteArray>& lines, QList<int>& indexes);
+    // What asking the modem its message mode showed.
+    enum class ModeCheck { Confirmed, Restarted, Unknown };
     // Keeps which commands the modem took since it was set up; a refusal of
-    // one of them is a restart sign.
+    // one of them, or of one in text mode's form, is answered by asking the
+    // modem its message mode.
     void NoteResult(int id, int result);
-    void NoteRefusal(int id, const QByteArray& line);
+    ModeCheck NoteRefusal(int id, const QByteArray& line);
+    ModeCheck CheckMessageMode(const QByteArray& after);
     void NoticeRestart(const QByteArray& what);
     // The answer was not in the form asked: the mode is sent again before
     // the next command that depends on it.
@@ -198,6 +217,7 @@ private:
     bool m_bDeleteSent = false;
     ListOutcome m_ListOutcome = ListOutcome::Empty;
     QString m_ListFailure;
+    QList<QByteArray> m_OtherEntries;
     std::set<int> m_Taken;
     QByteArray m_RestartSign;
 };

@@ -103,7 +103,7 @@ private:
             } else if (m_Handler.IsInitialised() && m_bPolling) {
                 if (Closing())
                     return 0;
-                if ((m_Handler.IsRestartNoticed() || m_bListingFailed) && m_SetUp.IsExpired()) {
+                if (m_Handler.IsRestartNoticed() && m_SetUp.IsExpired()) {
                     SetUpAgain();
                     if (!m_bPolling) {
                         Rest();
@@ -201,6 +201,10 @@ private:
                 m_Emptied.insert(slot); // the delete was carried out
                 return true;
             }
+            // The slot holds what is no received SMS: the delete was carried
+            // out, and something else (a status report) took the slot since.
+            if (read.outcome == CModemHandler::ReadOutcome::Other)
+                return true;
             if (!pending.seen && read.seen) {
                 pending.seen = true;
                 pending.seenUnread = read.unread;
@@ -316,21 +320,56 @@ private:
     void Sweep()
     {
         QList<int> indexes;
-        if (!ListStoredSIMMessages(&m_Handler, indexes)) {
-            // What cannot be listed may be waiting there: the modem is set
-            // up again and the SIM listed again.
-            if (m_Handler.GetListOutcome() == CModemHandler::ListOutcome::Failed && !Closing()) {
+        const bool listed = ListStoredSIMMessages(&m_Handler, indexes);
+        if (m_Handler.GetListOutcome() == CModemHandler::ListOutcome::Failed) {
+            // What cannot be listed may be waiting there: it is listed again
+            // at the next sweep, and after a set-up when the modem restarted.
+            if (!Closing())
                 LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"),
                          QStringLiteral("Failed to list SIM messages"), m_Handler.GetListFailure());
-                m_bListingFailed = true;
-            }
             return;
         }
+        LogOtherEntries();
+        SettleUnsureDeletes(indexes);
+        if (!listed)
+            return;
         indexes.removeIf([this](int index) { return IsPending(index); });
         ProcessMissedMessages(&m_Handler, &m_Exchange, indexes, [this](int index, const SimSlotRead& read) {
             m_InFlight[index] = read.identity;
             m_Emptied.erase(index);
         });
+    }
+
+    // A delete whose outcome was not known has its slot read before anything
+    // more is done with it, and a modem that refuses the read of an empty
+    // slot ("ERROR") never says that it is empty; a listing does. A slot it
+    // names as no received message holds none: the delete was carried out.
+    void SettleUnsureDeletes(const QList<int>& received)
+    {
+        for (auto slot = m_ToDelete.begin(); slot != m_ToDelete.end();) {
+            if (slot->second.unsure && !received.contains(slot->first)) {
+                m_Emptied.insert(slot->first);
+                slot = m_ToDelete.erase(slot);
+            } else {
+                ++slot;
+            }
+        }
+    }
+
+    // An entry that is no received SMS (a status report, a message stored to
+    // be sent) is no report to store, nor the program's to delete: it stays
+    // on the SIM, told once while it stays there.
+    void LogOtherEntries()
+    {
+        std::set<QByteArray> listed;
+        for (const QByteArray& entry : m_Handler.GetOtherEntries()) {
+            listed.insert(entry);
+            if (m_OtherEntries.count(entry) == 0)
+                LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"),
+                         QStringLiteral("SIM entry is not a received SMS, left on the SIM"),
+                         QString::fromLatin1(entry));
+        }
+        m_OtherEntries = std::move(listed);
     }
 
     // False when the thread must end at once.
@@ -392,7 +431,6 @@ private:
         }
         if (ready) {
             m_SetUp.Start(m_Timings.sweepPeriod);
-            m_bListingFailed = false;
             UpdateSignalStrength(&m_Handler, 0, &m_Exchange, m_SignalStatus);
         }
         m_bPolling = ready;
@@ -406,10 +444,8 @@ private:
     // opened and initialised again now and then, as after a lost line.
     void SetUpAgain()
     {
-        if (m_Handler.IsRestartNoticed())
-            LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"), QStringLiteral("Modem restart noticed"),
-                     m_Handler.GetRestartSign());
-        m_bListingFailed = false;
+        LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"), QStringLiteral("Modem restart noticed"),
+                 m_Handler.GetRestartSign());
         m_Handler.SetModemType(m_Exchange.GetModemType());
         if (m_Handler.InitModem()) {
             m_SetUp.Start(m_Timings.sweepPeriod);
@@ -537,10 +573,10 @@ private:
     bool m_bRecovering = false;
     int m_ReopenWait = 0;
     CTimeout m_Reopen;
-    // Since the modem was last set up, and whether a sweep could not list
-    // the SIM since.
+    // Since the modem was last set up.
     CTimeout m_SetUp;
-    bool m_bListingFailed = false;
+    // The SIM entries that are no received SMS, as the last listing named them.
+    std::set<QByteArray> m_OtherEntries;
 };
 
 } // namespace

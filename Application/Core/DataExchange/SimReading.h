@@ -54,7 +54,7 @@ bool ParseMessage(const CIncomingSms* sms, std::unique_ptr<CSmsMessage>& report)
 bool MakeUnrecognisedReport(const CIncomingSms* sms, std::unique_ptr<CSmsMessage>& report);
 // Moves the report into the exchange's queue and announces it.
 bool DispatchMessage(std::unique_ptr<CSmsMessage> report, CModemExchange* exchange);
-// The SIM slots of every stored message; false when there is none.
+// The SIM slots of every received message; false when there is none.
 bool ListStoredSIMMessages(CModemHandler* handler, QList<int>& indexes);
 // Told of each message handed over, right after it was.
 using HandedOver = std::function<void(int index, const SimSlotRead& read)>;

@@ -49,6 +49,31 @@ bool HayesModem::IsIndication(const QByteArray& line)
     return line.trimmed().toUpper().startsWith("+CMTI");
 }
 
+bool HayesModem::IsUnsolicited(const QByteArray& line)
+{
+    const QByteArray upper = line.trimmed().toUpper();
+    if (upper.isEmpty() || IsFinalResult(upper) || IsStartUpLine(upper))
+        return false;
+    if (upper == "RING")
+        return true;
+    return upper.size() > 1 && (upper[0] == '+' || upper[0] == '^')
+        && std::isalpha(static_cast<unsigned char>(upper[1]));
+}
+
+bool HayesModem::IsAnswerOf(const QByteArray& line, const QByteArray& command) const
+{
+    QByteArray name = command.trimmed().toUpper();
+    const QByteArray prefix = m_Description.prefix.toUpper();
+    if (name.startsWith(prefix))
+        name = name.mid(prefix.size());
+    if (!name.startsWith('+') && !name.startsWith('^'))
+        return false;
+    qsizetype end = 1;
+    while (end < name.size() && std::isalnum(static_cast<unsigned char>(name[end])))
+        ++end;
+    return line.trimmed().toUpper().startsWith(name.left(end) + ':');
+}
+
 bool HayesModem::IsStartUpLine(const QByteArray& line)
 {
     const QByteArray upper = line.trimmed().toUpper();
@@ -166,6 +191,11 @@ int HayesModem::BringBackInStep(QList<QByteArray>* before)
     if (m_bPromptMayBeOpen && !m_Line.Write(QByteArray(1, kEscape)))
         return LineFailed;
     const QByteArray mark = m_Description.prefix + QByteArray(1 + m_Marks++ % kMarkKinds, ' ') + "E0";
+    // Once the switch is sent the echo may be on, whether or not its answer
+    // comes in time; only its own echo, while the echo was surely off, is
+    // a sign.
+    const bool echoWasOff = !m_bEchoOn;
+    m_bEchoOn = true;
     if (!WriteCommandLine(m_Description.prefix + "E1"))
         return LineFailed;
     const CTimeout limit(qint64(kStepWaits) * m_ReplyWait);
@@ -178,7 +208,8 @@ int HayesModem::BringBackInStep(QList<QByteArray>* before)
         if (result < 0)
             return LineFailed;
         // The echo switch echoed: the echo was on, though switched off.
-        NoteEcho(line);
+        if (echoWasOff && IsEchoOfLastCommand(line))
+            RestartSign("echo of " + line.trimmed());
         if (before)
             before->append(line);
         if (!cut && IsFinalResult(line))
@@ -186,7 +217,6 @@ int HayesModem::BringBackInStep(QList<QByteArray>* before)
         if (limit.IsExpired())
             return NoAnswer;
     }
-    m_bEchoOn = true;
     if (!WriteCommandLine(mark))
         return LineFailed;
     for (bool marked = false;;) {
@@ -234,8 +264,8 @@ int HayesModem::ReadAnswer(Answer& answer, int timeoutMs)
                 answer.lines.append(line);
                 if (leading && !cut) {
                     NoteLine(line, true);
-                    leading = line.isEmpty() || IsIndication(line) || IsStartUpLine(line)
-                        || IsEchoOfLastCommand(line);
+                    leading = line.isEmpty() || IsStartUpLine(line) || IsEchoOfLastCommand(line)
+                        || (IsUnsolicited(line) && !IsAnswerOf(line, m_LastCommand));
                 }
                 if (!cut && IsFinalResult(line)) {
                     answer.final = int(answer.lines.size()) - 1;
@@ -258,6 +288,7 @@ int HayesModem::ReadAnswer(Answer& answer, int timeoutMs)
 
 int HayesModem::Frame(Answer& answer)
 {
+    const QByteArray command = m_LastCommand;
     QList<QByteArray> before;
     const int inStep = BringBackInStep(&before);
     if (inStep != Done) {
@@ -268,20 +299,29 @@ int HayesModem::Frame(Answer& answer)
     QList<QByteArray> lines = answer.lines;
     lines += before;
     // The last final result is the echo switch's; the one before it ends
-    // the answer. Between them the modem sends nothing but indications.
+    // the answer. Between them the modem sends nothing but lines of its own
+    // accord: anything else is what is left of an answer that lost its final
+    // result. A modem that started meanwhile may have lost it too.
     qsizetype echoSwitch = lines.size() - 1;
     while (echoSwitch >= 0 && !IsFinalResult(lines[echoSwitch]))
         --echoSwitch;
     if (echoSwitch < 0)
         return NoAnswer;
     qsizetype end = echoSwitch - 1;
+    bool started = false;
     while (end >= 0 && !IsFinalResult(lines[end])) {
-        if (!lines[end].isEmpty() && !IsIndication(lines[end]))
+        const bool unasked = IsUnsolicited(lines[end]) && !IsAnswerOf(lines[end], command);
+        if (!lines[end].isEmpty() && !unasked && !IsStartUpLine(lines[end]))
             return NoAnswer;
+        started = started || IsStartUpLine(lines[end]);
         --end;
     }
-    for (qsizetype i = end + 1; i < lines.size(); ++i)
+    for (qsizetype i = end + 1; i < lines.size(); ++i) {
+        NoteLine(lines[i], false);
         KeepIndication(lines[i]);
+    }
+    if (started)
+        return NoAnswer;
     lines.resize(end >= 0 ? end + 1 : 0);
     answer.lines = lines;
     answer.final = int(end);

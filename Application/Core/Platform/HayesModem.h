@@ -21,6 +21,10 @@
 // sign of it: the echo of a command while the echo was switched off, or the
 // line some modems send when they start. Both are noted as restart signs,
 // which the owner hears of at once.
+//
+// A modem in good order also sends lines nobody asked for (new-message and
+// status indications, registration, RING) before, between or after the lines
+// of an answer. They are none of the answer, and no sign of anything.
 
 #include <QByteArray>
 #include <QList>
@@ -81,15 +85,19 @@ public:
     static bool IsRefusal(const QByteArray& line);
     // A new-message indication ("+CMTI").
     static bool IsIndication(const QByteArray& line);
+    // A line a modem sends unasked: a result code of its own ("+CREG: 1",
+    // "+CMTI: "SM",3", "^SMSO") or RING; start-up lines are told apart.
+    // By its form alone: an extended command's answer has the same form.
+    static bool IsUnsolicited(const QByteArray& line);
+    // Whether the line is the information answer of the extended command
+    // line command ("+CMGR: ..." of "AT+CMGR=3").
+    bool IsAnswerOf(const QByteArray& line, const QByteArray& command) const;
     // The line a modem sends when it has (re)started: "^SYSSTART" (the
     // Siemens family, Falcom Samba among them) or "RDY".
     static bool IsStartUpLine(const QByteArray& line);
 
     // Told of every restart sign, with what it was.
-    void SetRestartSignHandler(std::function<void(const QByteArray&)> handler)
-    {
-        m_OnRestartSign = std::move(handler);
-    }
+    void SetRestartSignHandler(std::function<void(const QByteArray&)> handler) { m_OnRestartSign = std::move(handler); }
     // The command line sent last, without its terminator.
     const QByteArray& LastCommand() const { return m_LastCommand; }
     // The final result of the last answer read (empty when none came).

@@ -748,34 +748,55 @@ TEST_F(ModemHandlerTest, NoticesARestartFromWhatTheModemSaysUntilItIsSetUpAgain)
         std::function<void()> happen;
         bool noticed;
     } cases[] = {
-        {"its echo, in the answer of a command", [this] {
+        {"its echo, in the answer of a command",
+         [this] {
              sim.modem->SetProfile(RestartProfile(true));
              sim.modem->Restart();
              int value = 0;
              EXPECT_TRUE(handler.GetSignalQuality(&value));
              EXPECT_EQ(value, 21);
-         }, true},
-        {"its start-up line, while idle", [this] {
+         },
+         true},
+        {"its start-up line, while idle",
+         [this] {
              sim.modem->SetProfile(RestartProfile(false, true));
              sim.modem->Restart();
              int index = 0;
              const QDeadlineTimer deadline(5000);
              while (!handler.IsRestartNoticed() && !deadline.hasExpired())
                  EXPECT_FALSE(handler.PollNewMessage(&index));
-         }, true},
-        {"a refusal of a command it took", [this] {
+         },
+         true},
+        {"a refusal of a command it took, and the mode it came back in",
+         [this] {
+             const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+             EXPECT_TRUE(handler.DeleteMessage(slot));
+             sim.modem->SetProfile(RestartProfile(false));
+             sim.modem->Restart();
+             sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::Error, 0, 1);
+             EXPECT_FALSE(handler.DeleteMessage(slot));
+             EXPECT_TRUE(handler.GetRestartSign().endsWith(QLatin1String("message mode 0")))
+                 << handler.GetRestartSign().toStdString();
+         },
+         true},
+        {"no refusal of a command it took, in the mode it was set to",
+         [this] {
              int value = 0;
              EXPECT_TRUE(handler.GetSignalQuality(&value));
              sim.modem->SetFault("AT+CSQ", ModemSimulator::Fault::Error, 0, 1);
              EXPECT_FALSE(handler.GetSignalQuality(&value));
-         }, true},
-        {"no refusal of a command it never took", [this] {
+         },
+         false},
+        {"no refusal of a command it never took",
+         [this] {
              sim.modem->SetFault("AT+CMGL", ModemSimulator::Fault::Error, 0, 1);
              QList<int> indexes;
              EXPECT_FALSE(handler.ListStoredMessages(indexes));
              EXPECT_EQ(handler.GetListOutcome(), CModemHandler::ListOutcome::Failed);
-         }, false},
-        {"no read of an empty slot", [this] {
+         },
+         false},
+        {"no read of an empty slot",
+         [this] {
              const int slot = sim.modem->StoreMessage(Sms("+34600111222", "tavr:level 1"), false);
              QByteArray header;
              QByteArray body;
@@ -783,7 +804,8 @@ TEST_F(ModemHandlerTest, NoticesARestartFromWhatTheModemSaysUntilItIsSetUpAgain)
              EXPECT_TRUE(handler.DeleteMessage(slot));
              EXPECT_FALSE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
              EXPECT_EQ(handler.GetReadOutcome(), CModemHandler::ReadOutcome::Empty);
-         }, false},
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -813,6 +835,193 @@ TEST_F(ModemHandlerTest, ASendRefusedByAModemBackInPduModeSetsTextModeAndGoesOut
         const QByteArray send = "AT+CMGS=\"+34600111222\"";
         ASSERT_EQ(sim.modem->CountCommands(send), 2);
         EXPECT_TRUE(commands.mid(commands.indexOf(send) + 1, commands.lastIndexOf(send)).contains("AT+CMGF=1"));
+    }
+}
+
+// A listing names every entry on the SIM; only received messages are read.
+ModemSimulator::StoredMessage OtherEntry(ModemSimulator::StoredMessage::Kind kind, const QByteArray& text = {})
+{
+    ModemSimulator::StoredMessage entry = Sms("+34600999888", text);
+    entry.kind = kind;
+    return entry;
+}
+
+TEST_F(ModemHandlerTest, AListingTakesEachReceivedSmsAndLeavesTheEntriesOfOtherFormsAlone)
+{
+    using Kind = ModemSimulator::StoredMessage::Kind;
+    ASSERT_TRUE(Initialise());
+    // A SIM with nothing but a status report has no message to read, and
+    // its listing did not fail.
+    const int report = sim.modem->StoreMessage(OtherEntry(Kind::StatusReport), false);
+    QList<int> indexes;
+    EXPECT_FALSE(handler.ListStoredMessages(indexes));
+    EXPECT_EQ(handler.GetListOutcome(), CModemHandler::ListOutcome::Empty);
+    EXPECT_EQ(handler.GetOtherEntries(),
+              QList<QByteArray>{"+CMGL: 1,\"REC UNREAD\",6,42,\"+34600999888\",145,\"24/05/06,07:08:09+04\","
+                                "\"24/05/06,07:08:09+04\",0"});
+    // The text of a stored message comes right after its header, whatever it
+    // looks like.
+    const int unsent = sim.modem->StoreMessage(
+        OtherEntry(Kind::StoredUnsent, "+CMGL: 7,\"REC UNREAD\",\"+34600111999\",,\"24/05/06,07:08:09+04\""), false);
+    const int first = sim.modem->StoreMessage(Sms("+34600111222", "uno"), false);
+    const int secondReport = sim.modem->StoreMessage(OtherEntry(Kind::StatusReport), false);
+    const int second = sim.modem->StoreMessage(Sms("+34600111333", "dos"), false);
+    ASSERT_TRUE(handler.ListStoredMessages(indexes));
+    EXPECT_EQ(indexes, (QList<int>{first, second}));
+    EXPECT_EQ(handler.GetListOutcome(), CModemHandler::ListOutcome::Listed);
+    QList<int> others;
+    for (const QByteArray& entry : handler.GetOtherEntries())
+        others << entry.mid(7, entry.indexOf(',') - 7).toInt();
+    EXPECT_EQ(others, (QList<int>{report, unsent, secondReport}));
+    EXPECT_EQ(handler.GetOtherEntries()[1], QByteArray("+CMGL: 2,\"STO UNSENT\",\"+34600999888\","));
+    // Read on their own, they are not taken for messages either.
+    for (const int slot : {report, unsent}) {
+        QByteArray header;
+        QByteArray body;
+        EXPECT_FALSE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body)) << slot;
+        EXPECT_EQ(handler.GetReadOutcome(), CModemHandler::ReadOutcome::Other) << slot;
+        EXPECT_TRUE(body.isEmpty());
+    }
+    EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
+    EXPECT_EQ(sim.modem->StoredIndexes().size(), 5);
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGD"), 0);
+}
+
+TEST_F(ModemHandlerTest, LinesTheModemSendsUnaskedNeitherEndNorSpoilAnAnswer)
+{
+    for (const QByteArray unasked : {"+CREG: 1", "RING", "+CDSI: \"SM\",4"}) {
+        SCOPED_TRACE(unasked.toStdString());
+        ASSERT_TRUE(Initialise());
+        const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+        QByteArray header;
+        QByteArray pdu;
+        ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::PDU_MODE, header, pdu));
+        sim.modem->SetUnsolicited(unasked, ModemSimulator::Placement::Before);
+        sim.modem->SetUnsolicited(unasked, ModemSimulator::Placement::Inside);
+        sim.modem->ClearRecords();
+
+        QList<int> indexes;
+        ASSERT_TRUE(handler.ListStoredMessages(indexes));
+        EXPECT_EQ(indexes, QList<int>{slot});
+        QByteArray body;
+        ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+        EXPECT_EQ(body, QByteArray("hola"));
+        ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::PDU_MODE, header, body));
+        EXPECT_EQ(body, pdu);
+        int quality = 0;
+        ASSERT_TRUE(handler.GetSignalQuality(&quality));
+        EXPECT_EQ(quality, 21);
+        ASSERT_TRUE(handler.SendTextMessage(QStringLiteral("+34600111222"), QStringLiteral("tavr:status")));
+        EXPECT_EQ(sim.modem->Sent().size(), 1);
+        ASSERT_TRUE(handler.DeleteMessage(slot));
+        EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
+        // Nothing was refused, so nothing needed asking.
+        EXPECT_EQ(sim.modem->CountCommands("AT+CMGF?"), 0);
+        sim.modem->SetUnsolicited({}, ModemSimulator::Placement::Before);
+        sim.modem->SetUnsolicited({}, ModemSimulator::Placement::Inside);
+    }
+}
+
+TEST_F(ModemHandlerTest, AMessagesTextIsTextWhateverItsLinesReadLike)
+{
+    ASSERT_TRUE(Initialise());
+    // A read, a listing and a delete the modem took, whose refusal would be
+    // answered by a question.
+    const int plain = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    QList<int> indexes;
+    QByteArray header;
+    QByteArray body;
+    ASSERT_TRUE(handler.ListStoredMessages(indexes));
+    ASSERT_TRUE(handler.ReadMessage(plain, CModemHandler::TEXT_MODE, header, body));
+    ASSERT_TRUE(handler.DeleteMessage(plain));
+    const QByteArray texts[] = {
+        "uno\r\nERROR\r\ndos",
+        "ERROR",
+        "tavr:uno\r\n+CMS ERROR: 500",
+        "RDY\r\nhola",
+        "kcmd:uno\r\n^SYSSTART",
+        "+CMGR: \"REC UNREAD\",\"+34600111999\",,\"24/05/06,07:08:09+04\"\r\nhola",
+        "uno\r\n+CMGL: 1,0,,23\r\n07914306000000F0040B9143",
+        "+CMTI: \"SM\",9\r\nOK\r\nfin",
+    };
+    for (const QByteArray& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const int slot = sim.modem->StoreMessage(Sms("+34600111333", text), false);
+        indexes.clear();
+        ASSERT_TRUE(handler.ListStoredMessages(indexes));
+        EXPECT_EQ(indexes, QList<int>{slot});
+        ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+        EXPECT_EQ(body, QByteArray(text).replace("\r\n", "\n"));
+        EXPECT_EQ(CModemHandler::HeaderIdentity(header), QByteArray("\"+34600111333\",\"24/05/06,07:08:09+04\""));
+        ASSERT_TRUE(handler.DeleteMessage(slot));
+        EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
+    }
+    int index = 0;
+    EXPECT_FALSE(handler.PollNewMessage(&index));
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGF?"), 0);
+}
+
+// What a modem in good order refuses: a slot with nothing in it, a message
+// the network will not take, a listing now and then.
+TEST_F(ModemHandlerTest, ARefusalOfAModemInGoodOrderIsAskedAboutOnceAndIsNoRestart)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void()> refused;
+    } cases[] = {
+        {"a read of an empty slot answered ERROR",
+         [this] {
+             sim.modem->SetEmptySlotAnswer("ERROR");
+             QByteArray header;
+             QByteArray body;
+             EXPECT_FALSE(handler.ReadMessage(9, CModemHandler::TEXT_MODE, header, body));
+             EXPECT_EQ(handler.GetReadOutcome(), CModemHandler::ReadOutcome::NotRead);
+         }},
+        {"a read of an empty slot answered +CMS ERROR: 517",
+         [this] {
+             sim.modem->SetEmptySlotAnswer("+CMS ERROR: 517");
+             QByteArray header;
+             QByteArray body;
+             EXPECT_FALSE(handler.ReadMessage(9, CModemHandler::TEXT_MODE, header, body));
+         }},
+        {"a send the network refuses before its prompt",
+         [this] {
+             sim.modem->SetPromptRefusal("+CMS ERROR: 330", 1);
+             EXPECT_TRUE(handler.SendTextMessage(QStringLiteral("+34600111222"), QStringLiteral("kcmd:ack 2")));
+             ASSERT_EQ(sim.modem->Sent().size(), 1);
+             EXPECT_EQ(sim.modem->Sent()[0].text, QByteArray("kcmd:ack 2"));
+             // The mode it gave is kept: the attempt after goes out without a switch.
+             const QList<QByteArray> commands = sim.modem->Commands();
+             EXPECT_FALSE(commands.mid(commands.indexOf("AT+CMGF?")).contains("AT+CMGF=1"));
+         }},
+        {"a listing refused",
+         [this] {
+             sim.modem->SetFault("AT+CMGL", ModemSimulator::Fault::Error, 0, 1);
+             QList<int> indexes;
+             EXPECT_FALSE(handler.ListStoredMessages(indexes));
+             EXPECT_EQ(handler.GetListOutcome(), CModemHandler::ListOutcome::Failed);
+             EXPECT_EQ(handler.GetListFailure(), QStringLiteral("ERROR"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Initialise());
+        // The commands it refuses, taken once before.
+        const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+        QList<int> indexes;
+        QByteArray header;
+        QByteArray body;
+        ASSERT_TRUE(handler.ListStoredMessages(indexes));
+        ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+        ASSERT_TRUE(handler.DeleteMessage(slot));
+        ASSERT_TRUE(handler.SendTextMessage(QStringLiteral("+34600111222"), QStringLiteral("kcmd:ack 1")));
+        sim.modem->ClearRecords();
+        c.refused();
+        EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
+        EXPECT_EQ(sim.modem->CountCommands("AT+CMGF?"), 1);
+        sim.modem->ClearFaults();
+        sim.modem->SetEmptySlotAnswer("+CMS ERROR: 321");
     }
 }
 

@@ -790,13 +790,15 @@ protected:
     std::map<int, QByteArray> stored;        // what each slot held
     std::map<QString, QString> senderOfText; // who sent each text
 
+    // Kept as a report holds it: the lines of a text joined by line feeds.
     void Store(const QByteArray& sender, const QByteArray& text, bool announce)
     {
-        stored[sim.modem->StoreMessage(Sms(sender, text), announce)] = text;
-        senderOfText[QString::fromLatin1(text)] = QString::fromLatin1(sender);
+        const QByteArray handed = QByteArray(text).replace("\r\n", "\n");
+        stored[sim.modem->StoreMessage(Sms(sender, text), announce)] = handed;
+        senderOfText[QString::fromLatin1(handed)] = QString::fromLatin1(sender);
     }
-    // Takes and answers reports until expected came in all, the SIM is empty
-    // and two more sweeps found nothing.
+    // Takes and answers reports until expected came in all, the SIM holds no
+    // received message and two more sweeps found nothing.
     void Drain(int expected)
     {
         const QDeadlineTimer deadline(30000);
@@ -813,7 +815,7 @@ protected:
                     ++senderMismatches;
                 exchange.ReportHandled(report->GetSIMIndex(), true);
             }
-            if (taken >= expected && sim.modem->StoredIndexes().isEmpty())
+            if (taken >= expected && sim.modem->ReceivedIndexes().isEmpty())
                 break;
         }
         const int sweeps = sim.modem->CountCommands("AT+CMGL");
@@ -890,8 +892,7 @@ struct Restart
 };
 
 class ModemWorkerRestartTest : public ModemWorkerPaceTest, public ::testing::WithParamInterface<Restart>
-{
-};
+{ };
 
 TEST_P(ModemWorkerRestartTest, StoresEveryMessageOnceUnderItsOwnSenderAndLeavesNoneOnTheSim)
 {
@@ -919,24 +920,22 @@ TEST_P(ModemWorkerRestartTest, StoresEveryMessageOnceUnderItsOwnSenderAndLeavesN
     EXPECT_EQ(senderMismatches, 0);
     EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
     EXPECT_EQ(sim.modem->RestartCount(), 1);
-    // Set up again as at start-up, and said so: the restart, or the listing
-    // that its loss of the command made fail.
+    // Set up again as at start-up, and said why.
     EXPECT_GT(sim.modem->CountCommands("ATZ"), setUps);
     const QStringList log = ErrorLog();
-    EXPECT_FALSE(log.filter(QStringLiteral("IT|IncomingThreadProc|Modem restart noticed|")).isEmpty()
-                 && log.filter(QStringLiteral("IT|IncomingThreadProc|Failed to list SIM messages|")).isEmpty())
+    EXPECT_FALSE(log.filter(QStringLiteral("IT|IncomingThreadProc|Modem restart noticed|")).isEmpty())
         << log.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Restarts, ModemWorkerRestartTest,
-    ::testing::Values(Restart{"IdleEchoOn", true, false, true, {}}, Restart{"IdleEchoOff", false, false, true, {}},
-                      Restart{"IdleStartUpLine", false, true, true, {}},
-                      Restart{"IdleIndicationsOff", false, false, false, {}},
-                      Restart{"AtARead", true, false, true, "AT+CMGR"},
-                      Restart{"AtADelete", false, false, true, "AT+CMGD"},
-                      Restart{"AtTheListing", false, false, true, "AT+CMGL"}),
-    [](const ::testing::TestParamInfo<Restart>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Restarts, ModemWorkerRestartTest,
+                         ::testing::Values(Restart{"IdleEchoOn", true, false, true, {}},
+                                           Restart{"IdleEchoOff", false, false, true, {}},
+                                           Restart{"IdleStartUpLine", false, true, true, {}},
+                                           Restart{"IdleIndicationsOff", false, false, false, {}},
+                                           Restart{"AtARead", true, false, true, "AT+CMGR"},
+                                           Restart{"AtADelete", false, false, true, "AT+CMGD"},
+                                           Restart{"AtTheListing", false, false, true, "AT+CMGL"}),
+                         [](const ::testing::TestParamInfo<Restart>& info) { return std::string(info.param.name); });
 
 TEST_F(ModemWorkerPaceTest, ARestartInTheMiddleOfASendLeavesTheNextStatusRequestReadWhole)
 {
@@ -970,7 +969,7 @@ TEST_F(ModemWorkerPaceTest, ARestartInTheMiddleOfASendLeavesTheNextStatusRequest
     }
 }
 
-TEST_F(ModemWorkerTest, ASweepThatCannotListTheSimIsLoggedAndTriedAgainOnceTheModemIsSetUp)
+TEST_F(ModemWorkerTest, ASweepThatCannotListTheSimIsLoggedAndListedAgainAtTheNextSweepWithoutASetUp)
 {
     ModemTimings timings = ShortTimings();
     timings.sweepPeriod = 1500;
@@ -989,12 +988,99 @@ TEST_F(ModemWorkerTest, ASweepThatCannotListTheSimIsLoggedAndTriedAgainOnceTheMo
     EXPECT_EQ(report->GetSender(), QStringLiteral("+34600111222"));
     EXPECT_TRUE(ErrorLog().contains(QStringLiteral("IT|IncomingThreadProc|Failed to list SIM messages|no answer")))
         << ErrorLog().join(u'\n').toStdString();
-    // The listing that failed, the modem set up again, then listed again.
+    // The listing that failed, the question that shows the modem did not
+    // restart, then the next sweep's listing; no set-up.
     const QList<QByteArray> commands = sim.modem->Commands();
-    const qsizetype reset = commands.indexOf("ATZ");
-    ASSERT_GE(reset, 0);
     EXPECT_EQ(commands.indexOf("AT+CMGL=\"ALL\""), 0);
-    EXPECT_GT(commands.indexOf("AT+CMGL=\"ALL\"", reset), reset);
+    EXPECT_GT(commands.indexOf("AT+CMGF?"), 0);
+    EXPECT_GT(commands.indexOf("AT+CMGL=\"ALL\"", 1), commands.indexOf("AT+CMGF?"));
+    EXPECT_FALSE(commands.contains("ATZ"));
+}
+
+// Entries that are no received SMS, which a sweep finds before the messages
+// whose notices were missed.
+class ModemWorkerOtherEntryTest : public ModemWorkerPaceTest,
+                                  public ::testing::WithParamInterface<ModemSimulator::StoredMessage::Kind>
+{ };
+
+TEST_P(ModemWorkerOtherEntryTest, StaysOnTheSimLoggedOnceWhileTheMessagesBesideItAreStored)
+{
+    ModemSimulator::StoredMessage other = Sms("+34600999888", "tavr:pendiente");
+    other.kind = GetParam();
+    const int otherSlot = sim.modem->StoreMessage(other, false);
+    Store("+34600111222", "tavr:uno", false);
+    Store("+34600111333", "tavr:dos", false);
+    Store("+34600111444", "tavr:tres", false);
+    StartInitialised(ShortTimings());
+    Drain(3);
+    EXPECT_EQ(handedOver, (QMap<QString, int>{{"tavr:uno", 1}, {"tavr:dos", 1}, {"tavr:tres", 1}}));
+    EXPECT_EQ(slotMismatches, 0);
+    EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{otherSlot});
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGD=" + QByteArray::number(otherSlot)), 0);
+    // Set up once, and the entry told once over the sweeps.
+    EXPECT_EQ(sim.modem->CountCommands("AT+IPR="), 1);
+    EXPECT_GE(sim.modem->CountCommands("AT+CMGL"), 3);
+    const QStringList log = ErrorLog();
+    const QStringList told = log.filter(QStringLiteral("IT|IncomingThreadProc|SIM entry is not a received SMS, left on "
+                                                       "the SIM|+CMGL: %1,")
+                                            .arg(otherSlot));
+    EXPECT_EQ(told.size(), 1) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log.size(), 1) << log.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ModemWorkerOtherEntryTest,
+                         ::testing::Values(ModemSimulator::StoredMessage::Kind::StatusReport,
+                                           ModemSimulator::StoredMessage::Kind::StoredUnsent),
+                         [](const ::testing::TestParamInfo<ModemSimulator::StoredMessage::Kind>& info) {
+                             return std::string(info.param == ModemSimulator::StoredMessage::Kind::StatusReport
+                                                    ? "StatusReport"
+                                                    : "StoredUnsent");
+                         });
+
+// Lines sent unasked around every answer, texts with lines like results,
+// indications and headers, an empty slot's read refused, a send refused by
+// the network: all a modem in good order may say.
+TEST_F(ModemWorkerPaceTest, AModemInGoodOrderIsSetUpOnceWhateverItSays)
+{
+    StartInitialised(ShortTimings());
+    sim.modem->SetUnsolicited("+CREG: 1", ModemSimulator::Placement::Before);
+    sim.modem->SetUnsolicited("RING", ModemSimulator::Placement::Inside);
+    sim.modem->SetEmptySlotAnswer("ERROR");
+    const QByteArray texts[] = {
+        "uno\r\nERROR\r\ndos",
+        "tavr:uno\r\n+CMS ERROR: 500",
+        "ERROR",
+        "RDY\r\nhola",
+        "+CMGR: \"REC READ\",\"+34600111999\",,\"24/05/06,07:08:09+04\"\r\nhola",
+        "kcmd:uno\r\n^SYSSTART",
+        "+CMTI: \"SM\",9\r\nOK\r\nfin",
+    };
+    const QByteArray senders[] = {"+34600111222", "+34600111333"};
+    QMap<QString, int> expected;
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        Store(senders[i % 2], texts[i], i % 2 == 0);
+        expected[QString::fromLatin1(QByteArray(texts[i]).replace("\r\n", "\n"))] = 1;
+    }
+    Drain(int(std::size(texts)));
+    EXPECT_EQ(handedOver, expected);
+    EXPECT_EQ(slotMismatches, 0);
+    EXPECT_EQ(senderMismatches, 0);
+
+    // A notice of a slot emptied already: its read is refused.
+    const int reads = sim.modem->CountCommands("AT+CMGR=1");
+    sim.modem->Announce(1);
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGR=1", reads + 1, 10000));
+    Queue(CThreadMessage(TM_SEND_TEXT_SMS, QStringLiteral("+34600111222"), QStringLiteral("kcmd:ack 1")));
+    WaitForWorker();
+    sim.modem->SetPromptRefusal("+CMS ERROR: 330", 1);
+    Queue(CThreadMessage(TM_SEND_TEXT_SMS, QStringLiteral("+34600111222"), QStringLiteral("kcmd:ack 2")));
+    WaitForWorker();
+    ASSERT_EQ(sim.modem->Sent().size(), 2);
+    EXPECT_EQ(sim.modem->Sent()[1].text, QByteArray("kcmd:ack 2"));
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGF?"), 2);
+    EXPECT_EQ(sim.modem->CountCommands("AT+IPR="), 1);
+    EXPECT_TRUE(ErrorLog().filter(QStringLiteral("Modem restart noticed")).isEmpty())
+        << ErrorLog().join(u'\n').toStdString();
 }
 
 TEST_F(ModemWorkerDeleteTest, AClosingRightAfterAReportWasStoredFinishesItsDeleteAndLogsNoFailure)
