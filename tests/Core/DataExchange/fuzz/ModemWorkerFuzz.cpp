@@ -3,24 +3,30 @@
 // and checks that every delivery of an SMS was handed over exactly once,
 // whole (its sender, and its text as stored, lines joined by "\n" as a
 // text-mode read gives them) as a report of the type its text is classified
-// as, and the SIM empty at the end. Two deliveries of the same SMS (a
-// service centre that delivers twice) are two messages to hand over. Each
-// report is answered as stored at once, as the main thread does once it
-// committed it. A violation, or a drain that does not end in time (a message
-// lost or stuck), aborts with a message. A delivery may be handed over one
-// extra time only where the modem made its status unknowable (see
+// as, and that no received SMS is left on the SIM at the end, while every
+// entry of another form (a status report, a message stored to be sent) is
+// still there. Two deliveries of the same SMS (a service centre that
+// delivers twice) are two messages to hand over. Each report is answered as
+// stored at once, as the main thread does once it committed it. No SMS the
+// program was asked to send goes out twice. A script that draws no restart
+// and no dropped line has the modem set up once, at the start, whatever it
+// answers. A violation, or a drain that does not end in time (a message lost
+// or stuck), aborts with a message. A delivery may be handed over one extra
+// time only where the modem made its status unknowable (see
 // ModemSimulator::UncertainDeliveries).
 //
 // The input is a script read a byte at a time; a step's missing argument
-// bytes read as 0, and steps beyond kMaxSteps (16) are ignored. Step byte % 9:
-//   0 store, then byte m: a message with the text kTexts[(m & 0x0f) % 9]
+// bytes read as 0, and steps beyond kMaxSteps (16) are ignored. Step byte % 13:
+//   0 store, then byte m: a message with the text kTexts[m & 0x0f]
 //     (plain; "TAVR:STATUS"; a GNET report; two lines; a line "OK" inside,
 //     right after a line or after an empty line; "tavr:level 1" and
 //     "tavr:level 12", one the start of the other; a keyword text with an
-//     empty line and a line "OK" inside), from sender (m >> 4) & 1 with time
-//     stamp (m >> 5) & 3 (the first two in the same second), in the lowest
-//     free slot; announced with +CMTI when m & 0x80, else silently (the
-//     sweep finds it). At most kMaxMessages (8) deliveries in all.
+//     empty line and a line "OK" inside; then texts with lines that read like
+//     a refusal, a start-up line, a read's header, indications and a PDU
+//     listing's entry), from sender (m >> 4) & 1 with time stamp (m >> 5) & 3
+//     (the first two in the same second), in the lowest free slot; announced
+//     with +CMTI when m & 0x80, else silently (the sweep finds it). At most
+//     kMaxMessages (8) deliveries in all.
 //   1 again, then byte m: a message stored before (number m % count)
 //     delivered once more, announced when m & 0x80.
 //   2 fault, then bytes c and d: the next command line that starts with
@@ -42,10 +48,23 @@
 //     r & 1, a "^SYSSTART" line when r & 2, new-message indications on unless
 //     r & 4; then the modem restarts at once, its line left open (what was in
 //     flight is lost; PDU mode, echo and indications as the profile says).
-// Then the pace, the faults and the read pause end (the stored profile
-// stays: a modem may keep its echo on), and the worker has kDrainMs (10 s)
-// to hand everything over and empty the SIM, and two more sweeps to show
-// that nothing comes again.
+//   9 other entry, then byte k: a status report when k & 1, else a message
+//     stored to be sent with the text kTexts[(k >> 1) & 0x0f], for the
+//     recipient kRecipient, in the lowest free slot and never announced. At
+//     most kMaxOthers (4).
+//   10 unsolicited, then byte u: the line kUnsolicited[u % 4] is sent unasked
+//     before (u & 4 clear) or inside (u & 4 set) the answers of the next
+//     (u >> 3) % 8 command lines, all of them when 0.
+//   11 send, then byte s: the program is asked to send an SMS to sender
+//     s & 1, and the next (s >> 1) % 4 send commands are refused before their
+//     prompt with kPromptRefusals[(s >> 3) % 3]. At most kMaxSends (4).
+//   12 empty slot, then byte e: reads of an empty slot are answered
+//     kEmptySlotAnswers[e % 4] from now on.
+// Then the pace, the faults, the read pause and the prompt refusals end (the
+// stored profile, the lines sent unasked and the empty slot's answer stay: a
+// modem keeps its ways), and the worker has kDrainMs (10 s) to hand
+// everything over and empty the SIM of received messages, and two more
+// sweeps to show that nothing comes again.
 
 #include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
@@ -99,13 +118,25 @@ const QByteArray kTexts[] = {
     "tavr:level 12",
     // A text read in text mode only, with what looks like a final result in it.
     "kcmd:uno\r\n\r\nOK\r\ndos",
+    // Lines that read like a refusal, alone or inside a text read in both
+    // modes or in text mode only.
+    "uno\r\nERROR\r\ndos",
+    "tavr:uno\r\n+CMS ERROR: 500",
+    "ERROR",
+    // Start-up lines, a read's header, indications, a PDU listing's entry.
+    "RDY\r\n^SYSSTART",
+    "+CMGR: \"REC READ\",\"+34600100099\",,\"24/05/06,07:08:09+04\"\r\nhola",
+    "kcmd:uno\r\n+CMTI: \"SM\",9\r\n+CREG: 1",
+    "uno\r\n+CMGL: 1,0,,23\r\n07914306000000F0040B9143",
 };
+static_assert(std::size(kTexts) == 16);
 
 // The type of the report of each text of kTexts, in its order: a status
 // request, a GNET report, and unrecognised messages, as the others hold no
 // keyword of a message class.
 const int kTypes[] = {
-    MT_UNRECOGNISED, MT_STATUS_REQUEST, MT_GNET_REPORT,  MT_UNRECOGNISED, MT_UNRECOGNISED,
+    MT_UNRECOGNISED, MT_STATUS_REQUEST, MT_GNET_REPORT,  MT_UNRECOGNISED, MT_UNRECOGNISED, MT_UNRECOGNISED,
+    MT_UNRECOGNISED, MT_UNRECOGNISED,   MT_UNRECOGNISED, MT_UNRECOGNISED, MT_UNRECOGNISED, MT_UNRECOGNISED,
     MT_UNRECOGNISED, MT_UNRECOGNISED,   MT_UNRECOGNISED, MT_UNRECOGNISED,
 };
 static_assert(std::size(kTypes) == std::size(kTexts));
@@ -115,6 +146,14 @@ const QByteArray kStamps[] = {"24/05/06,07:08:09+04", "24/05/06,07:08:09+04", "2
                               "24/05/06,07:10:09+04"};
 
 const QByteArray kCommands[] = {"AT+CMGD", "AT+CMGR", "AT+CMGL", "AT+CMGF"};
+
+// Whom the entries of other forms name: no sender of a delivery.
+const QByteArray kRecipient = "+34600100099";
+constexpr int kMaxOthers = 4;
+constexpr int kMaxSends = 4;
+const QByteArray kUnsolicited[] = {"+CREG: 1", "RING", "+CDSI: \"SM\",3", "+CGREG: 0,1"};
+const QByteArray kPromptRefusals[] = {"+CMS ERROR: 330", "+CMS ERROR: 500", "ERROR"};
+const QByteArray kEmptySlotAnswers[] = {"+CMS ERROR: 321", "ERROR", "+CMS ERROR: 517", "OK"};
 
 const ModemSimulator::Fault kFaults[] = {ModemSimulator::Fault::Error,       ModemSimulator::Fault::Silent,
                                          ModemSimulator::Fault::Drop,        ModemSimulator::Fault::Late,
@@ -142,6 +181,9 @@ ModemTimings FuzzTimings()
     timings.baudSwitchPause = 5;
     timings.afterOkPause = 1;
     timings.afterResetPause = 5;
+    timings.promptTimeout = 600;
+    timings.promptLineRead = 30;
+    timings.sendResultWait = 600;
     timings.readTimeout = 600;
     timings.signalTimeout = 300;
     timings.listTimeout = 600;
@@ -323,6 +365,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Each message stored so far with its text's type.
     std::vector<std::pair<ModemSimulator::StoredMessage, int>> stored;
+    int others = 0;
+    int sends = 0;
+    // A restart or a dropped line, after which the modem is set up again.
+    bool lost = false;
     const auto deliver = [&](const std::pair<ModemSimulator::StoredMessage, int>& message, bool announce) {
         deliveries.Delivered(message.first, message.second);
         modem.StoreMessage(message.first, announce);
@@ -330,7 +376,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Script script{data, size};
     int runMs = 0;
     for (int step = 0; step < kMaxSteps && !script.AtEnd(); ++step) {
-        switch (script.Next() % 9) {
+        switch (script.Next() % 13) {
         case 0: {
             const uint8_t m = script.Next();
             if (deliveries.Count() >= kMaxMessages)
@@ -338,7 +384,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             ModemSimulator::StoredMessage message;
             message.sender = kSenders[(m >> 4) & 1];
             message.timestamp = kStamps[(m >> 5) & 3];
-            const std::size_t text = (m & 0x0f) % std::size(kTexts);
+            const std::size_t text = m & 0x0f;
             message.text = kTexts[text];
             stored.emplace_back(message, kTypes[text]);
             deliver(stored.back(), (m & 0x80) != 0);
@@ -357,6 +403,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const ModemSimulator::Fault fault = kFaults[(c / 4) % std::size(kFaults)];
             if (fault == ModemSimulator::Fault::Restart)
                 modem.SetProfile(ProfileOf(d));
+            lost = lost || fault == ModemSimulator::Fault::Restart || fault == ModemSimulator::Fault::Drop;
             modem.SetFault(kCommands[c % std::size(kCommands)], fault,
                            fault == ModemSimulator::Fault::Restart ? 0 : d * 4, 1);
             break;
@@ -368,6 +415,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             modem.SetReadPause(script.Next() * 150 / 255);
             break;
         case 5:
+            lost = true;
             modem.DropLine();
             break;
         case 6: {
@@ -381,9 +429,44 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             modem.SetPhonebookName(kSenders[n & 1], (n & 0x80) != 0 ? QByteArray("Unit 7") : QByteArray());
             break;
         }
-        default:
+        case 8:
+            lost = true;
             modem.SetProfile(ProfileOf(script.Next()));
             modem.Restart();
+            break;
+        case 9: {
+            const uint8_t k = script.Next();
+            if (others >= kMaxOthers)
+                break;
+            ++others;
+            ModemSimulator::StoredMessage entry;
+            entry.kind = (k & 1) != 0 ? ModemSimulator::StoredMessage::Kind::StatusReport
+                                      : ModemSimulator::StoredMessage::Kind::StoredUnsent;
+            entry.sender = kRecipient;
+            entry.text = kTexts[(k >> 1) & 0x0f];
+            modem.StoreMessage(entry, false);
+            break;
+        }
+        case 10: {
+            const uint8_t u = script.Next();
+            modem.SetUnsolicited(kUnsolicited[u % 4],
+                                 (u & 4) != 0 ? ModemSimulator::Placement::Inside : ModemSimulator::Placement::Before,
+                                 (u >> 3) % 8);
+            break;
+        }
+        case 11: {
+            const uint8_t s = script.Next();
+            if (sends >= kMaxSends)
+                break;
+            const int refused = (s >> 1) % 4;
+            modem.SetPromptRefusal(refused > 0 ? kPromptRefusals[(s >> 3) % 3] : QByteArray(), refused);
+            const CThreadMessage request(TM_SEND_TEXT_SMS, QString::fromLatin1(kSenders[s & 1]),
+                                         QStringLiteral("kcmd:ack %1").arg(++sends));
+            exchange.AddThreadMessage(&request);
+            break;
+        }
+        default:
+            modem.SetEmptySlotAnswer(kEmptySlotAnswers[script.Next() % 4]);
             break;
         }
     }
@@ -393,12 +476,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     modem.ClearFaults();
     modem.SetReplyDelay(0);
     modem.SetReadPause(0);
+    modem.SetPromptRefusal({});
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDrainMs);
-    const auto drained = [&] { return deliveries.AllTaken() && modem.StoredIndexes().isEmpty(); };
+    const auto drained = [&] { return deliveries.AllTaken() && modem.ReceivedIndexes().isEmpty(); };
     while (!drained()) {
         if (std::chrono::steady_clock::now() > deadline) {
             QByteArray full;
-            for (int slot : modem.StoredIndexes())
+            for (int slot : modem.ReceivedIndexes())
                 full += ' ' + QByteArray::number(slot);
             Finding("the SIM was not drained in time, a message lost or stuck",
                     "never handed over:" + deliveries.Missing() + "; slots still full:" + full);
@@ -415,7 +499,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Finding("the worker did not end at the close");
     if (!deliveries.AllTaken())
         Finding("a message was never handed over", deliveries.Missing());
-    if (!modem.StoredIndexes().isEmpty())
-        Finding("the SIM did not end empty");
+    if (!modem.ReceivedIndexes().isEmpty())
+        Finding("a received SMS was left on the SIM");
+    if (modem.StoredIndexes().size() != qsizetype(others))
+        Finding("an entry that is no received SMS left the SIM");
+    std::map<QByteArray, int> sent;
+    for (const ModemSimulator::SentSms& sms : modem.Sent())
+        if (++sent[sms.text] > 1)
+            Finding("an SMS went out twice", sms.text);
+    const int setUps = modem.CountCommands("AT+IPR=");
+    if (!lost && setUps != 1)
+        Finding("a modem that never restarted was set up again", QByteArray::number(setUps) + " set-ups");
     return 0;
 }
