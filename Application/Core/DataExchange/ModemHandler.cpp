@@ -7,8 +7,6 @@
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/TelephoneNumber.h"
 
-#include <QRegularExpression>
-
 #include <cctype>
 
 namespace {
@@ -928,8 +926,13 @@ void CModemHandler::TakeListing(const QList<QByteArray>& lines, QList<int>& inde
         }
         int slot = 0;
         const ListingLine entry = ListingEntry(line, slot);
-        if (entry == ListingLine::None)
+        if (entry == ListingLine::None) {
+            // Before the first entry no text can come: a new-message
+            // indication there is kept.
+            if (first)
+                m_Modem->KeepIndicationLine(line);
             continue;
+        }
         if (entry == ListingLine::OtherMode) {
             // After an entry of the text form, such a line is a line of its text.
             if (!first)
