@@ -260,9 +260,9 @@ public:
     // under it: a file given areas/regions elsewhere, or by an older
     // version, lists every logger it holds, and the read writes nothing.
     bool GetAreaRegions(std::unique_ptr<Recordset>& recordset);
-    // Whether the tree shows the name (exact, case-sensitive): as
-    // GetAreaRegions lists it, or the default area/region while no
-    // area/region has a row.
+    // Whether the tree shows the name, in any case of its ASCII letters (as
+    // the database compares names, AreaRegionName::Same): as GetAreaRegions
+    // lists it, or the default area/region while no area/region has a row.
     bool IsAreaRegionAvailable(const QString& name, bool& available);
     // Under the application's repeater and activity filters.
     bool GetAreaRegionNoctals(const QString& areaRegion, std::unique_ptr<Recordset>& recordset);

@@ -7,6 +7,7 @@
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Database/SmsRepeaterConfig.h"
 #include "Core/Reports/NoctalReportEntry.h"
+#include "Core/Rules/AreaRegionName.h"
 #include "Core/Rules/PipeSensitivity.h"
 #include "Core/Rules/SerialAlphabet.h"
 #include "Core/Shell/StringIds.h"
@@ -37,7 +38,7 @@ const QString kListDefaultAreaRegionWhere =
 // its row was written. False when the row could not be written.
 bool ListDefaultAreaRegionLeft(const QSqlDatabase& database, const QString& areaRegion)
 {
-    if (QString::compare(areaRegion, kDefaultAreaRegion, Qt::CaseInsensitive) != 0)
+    if (!AreaRegionName::Same(areaRegion, kDefaultAreaRegion))
         return true;
     SqlStatement insert(database, kListDefaultAreaRegionWhere + kDefaultAreaRegionUnlisted);
     insert.Bind(QStringLiteral("pDefaultAreaRegion"), kDefaultAreaRegion);

@@ -8,6 +8,7 @@
 #include "Core/Database/NoctalRecord.h"
 #include "Core/Platform/LocalTime.h"
 #include "Core/Reports/NoctalReportEntry.h"
+#include "Core/Rules/AreaRegionName.h"
 #include "Core/Rules/SerialAlphabetAllocator.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
@@ -352,9 +353,9 @@ bool CTavrinDatabase::IsAreaRegionAvailable(const QString& name, bool& available
     if (!RunLookup(statement))
         return false;
     available = false;
-    // An exact, case-sensitive match, as the operator typed the name.
+    // In any case: the database would find the loggers of one under the other.
     while (!available && statement.Next())
-        available = statement.Text(0) == name;
+        available = AreaRegionName::Same(statement.Text(0), name);
     return Succeed();
 }
 

@@ -1,9 +1,9 @@
 #include "Ui/Dialogs/NewAreas.h"
 
 #include "Core/Dialogs/AreaRegionNaming.h"
-#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Dialogs/EntryDialogFrame.h"
+#include "Ui/Widgets/DialogButtons.h"
 
 #include <QLineEdit>
 
@@ -21,12 +21,11 @@ CNewAreas::CNewAreas(CTavrinDoc& document, QWidget* parent)
 
 void CNewAreas::OnOK()
 {
-    const QString name = m_Name->text();
-    const AreaRegionNaming::NewAreaOutcome outcome = AreaRegionNaming::AddNewArea(m_Document, name);
+    const AreaRegionNaming::NewAreaOutcome outcome = AreaRegionNaming::AddNewArea(m_Document, m_Name->text());
     if (!outcome.close)
         return;
     if (outcome.handOver)
-        m_HandedOver = name;
+        m_HandedOver = outcome.name;
     accept();
 }
 

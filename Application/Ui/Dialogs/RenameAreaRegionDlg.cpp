@@ -1,9 +1,9 @@
 #include "Ui/Dialogs/RenameAreaRegionDlg.h"
 
 #include "Core/Dialogs/AreaRegionNaming.h"
-#include "Ui/Widgets/DialogButtons.h"
 #include "Ui/Dialogs/DialogControls.h"
 #include "Ui/Dialogs/EntryDialogFrame.h"
+#include "Ui/Widgets/DialogButtons.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -26,7 +26,9 @@ CRenameAreaRegionDlg::CRenameAreaRegionDlg(CTavrinDoc& document, const QString& 
 
 void CRenameAreaRegionDlg::OnOK()
 {
-    m_NewName = m_NewNameEdit->text();
-    m_bDone = AreaRegionNaming::Rename(m_Document, m_Selected, m_NewName);
+    const AreaRegionNaming::RenameOutcome outcome =
+        AreaRegionNaming::Rename(m_Document, m_Selected, m_NewNameEdit->text());
+    m_NewName = outcome.newName;
+    m_bDone = outcome.done;
     accept();
 }

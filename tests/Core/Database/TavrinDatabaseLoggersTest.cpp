@@ -234,17 +234,32 @@ TEST_F(LoggersTest, AreaRegionListsFollowTheActivityAndRepeaterFilters)
     EXPECT_EQ(serials().size(), 3);
 }
 
-TEST_F(LoggersTest, AreaRegionNamesAreComparedExactly)
+// The database finds an area/region's rows by its name in any case of its
+// ASCII letters: that is one area/region, and the name check says so.
+TEST_F(LoggersTest, AreaRegionNamesAreTakenInAnyCaseAsTheDatabaseComparesThem)
 {
-    ASSERT_TRUE(db.AddAreaRegion("Norte"));
     bool available = false;
-    ASSERT_TRUE(db.IsAreaRegionAvailable("Norte", available));
+    // The default area/region the tree shows for a file without any.
+    ASSERT_TRUE(db.IsAreaRegionAvailable("tAVRIN", available));
     EXPECT_TRUE(available);
-    ASSERT_TRUE(db.IsAreaRegionAvailable("norte", available));
-    EXPECT_FALSE(available);
+
+    ASSERT_TRUE(db.AddAreaRegion("Norte"));
+    ASSERT_TRUE(db.AddAreaRegion(QString::fromUtf8("Ñandú")));
+    const struct
+    {
+        const char* name;
+        bool available;
+    } cases[] = {
+        {"Norte", true}, {"norte", true}, {"NORTE", true},  {"Norte ", false}, {"Nortes", false},
+        {"Ñandú", true}, {"ÑANDú", true}, {"ñandú", false}, {"ÑANDÚ", false},  {"Tavrin", false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(db.IsAreaRegionAvailable(QString::fromUtf8(c.name), available)) << c.name;
+        EXPECT_EQ(available, c.available) << c.name;
+    }
     std::unique_ptr<Recordset> rows;
     ASSERT_TRUE(db.GetAreaRegions(rows));
-    EXPECT_EQ(rows->RowCount(), 1);
+    EXPECT_EQ(rows->RowCount(), 2);
 }
 
 // Logger 00123456 in "Norte" with a reading on each of 1, 2 and 3 May 2024,

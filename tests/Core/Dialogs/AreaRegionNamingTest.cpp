@@ -28,9 +28,39 @@ TEST_F(AreaRegionNamingTest, ANewNameIsAddedAndHandedOver)
     EXPECT_EQ(ui.notices[0].icon, UserInterface::Icon::Information);
     EXPECT_EQ(HintsSent(), QStringList{QString::number(HINT_AREAS_CHANGED, 16)});
 
-    // Another case of the same name is another name.
-    EXPECT_TRUE(AreaRegionNaming::AddNewArea(*document, QStringLiteral("NORTE")).handOver);
-    EXPECT_EQ(Areas("NORTE"), 1);
+    EXPECT_EQ(outcome.name, "Norte");
+}
+
+// One area/region has one name in any case, as the database compares names;
+// the blanks around a typed name are not part of it.
+TEST_F(AreaRegionNamingTest, ANameAlreadyAnAreasInAnyCaseOrWithBlanksAroundIsADuplicate)
+{
+    Sql("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Norte')");
+    const QString refused = "Incapaz de crear nueva Area/Region. Areas o Regiones Vacias o Entrada Duplicada.";
+    for (const char* typed : {"NORTE", "norte", " Norte", "nORTE  "}) {
+        ui.notices.clear();
+        const NewAreaOutcome outcome = AreaRegionNaming::AddNewArea(*document, QString::fromLatin1(typed));
+        EXPECT_FALSE(outcome.close) << typed;
+        EXPECT_FALSE(outcome.handOver) << typed;
+        EXPECT_EQ(NoticeTexts(), QStringList{refused}) << typed;
+    }
+    EXPECT_EQ(Count("tAreaRegionAvailable"), 1);
+    EXPECT_TRUE(view.hints.isEmpty());
+
+    // A new name is added and handed over as it stands between the blanks.
+    const NewAreaOutcome outcome = AreaRegionNaming::AddNewArea(*document, QStringLiteral("  Sur Este "));
+    EXPECT_TRUE(outcome.handOver);
+    EXPECT_EQ(outcome.name, "Sur Este");
+    EXPECT_EQ(Areas("Sur Este"), 1);
+    EXPECT_EQ(ui.notices.last().text, QString::fromUtf8("Añadida Crrectamente \n Nombre Region/Area: Sur Este"));
+
+    // Blanks alone are no name.
+    ui.notices.clear();
+    const NewAreaOutcome blank = AreaRegionNaming::AddNewArea(*document, QStringLiteral("   "));
+    EXPECT_TRUE(blank.close);
+    EXPECT_FALSE(blank.handOver);
+    EXPECT_EQ(NoticeTexts(), QStringList{refused});
+    EXPECT_EQ(Count("tAreaRegionAvailable"), 2);
 }
 
 TEST_F(AreaRegionNamingTest, TheFirstAreaKeepsLoggersOfTheDefaultAreaReachable)
@@ -88,9 +118,12 @@ TEST_P(DefaultAreaRegionNamingTest, TheListedDefaultAreasNameIsADuplicate)
               QStringList{"Incapaz de crear nueva Area/Region. Areas o Regiones Vacias o Entrada Duplicada."});
     EXPECT_EQ(Areas("Tavrin"), rows);
     EXPECT_TRUE(view.hints.isEmpty());
-    // Another case of the name is another name, with the row or without.
-    EXPECT_TRUE(AreaRegionNaming::AddNewArea(*document, QStringLiteral("TAVRIN")).handOver);
-    EXPECT_EQ(Areas("TAVRIN"), 1);
+    // In another case, or with blanks around it, it is the same name, with
+    // the row or without.
+    for (const char* typed : {"TAVRIN", " tavrin "}) {
+        EXPECT_FALSE(AreaRegionNaming::AddNewArea(*document, QString::fromLatin1(typed)).handOver) << typed;
+        EXPECT_EQ(Count("tAreaRegionAvailable"), rows + 1) << typed;
+    }
 }
 
 // A file without any area/region row shows the default one in the tree: its
@@ -102,12 +135,15 @@ TEST_F(AreaRegionNamingTest, TheDefaultAreaShownForAFileWithoutAreasIsADuplicate
         Sql("DELETE FROM tAreaRegionAvailable");
         if (rowWritten)
             Sql("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Tavrin')");
-        ui.notices.clear();
-        const NewAreaOutcome outcome = AreaRegionNaming::AddNewArea(*document, QStringLiteral("Tavrin"));
-        EXPECT_FALSE(outcome.handOver);
-        EXPECT_EQ(NoticeTexts(),
-                  QStringList{"Incapaz de crear nueva Area/Region. Areas o Regiones Vacias o Entrada Duplicada."});
-        EXPECT_EQ(Areas("Tavrin"), rowWritten ? 1 : 0);
+        for (const char* typed : {"Tavrin", "tavrin"}) {
+            ui.notices.clear();
+            const NewAreaOutcome outcome = AreaRegionNaming::AddNewArea(*document, QString::fromLatin1(typed));
+            EXPECT_FALSE(outcome.handOver) << typed;
+            EXPECT_EQ(NoticeTexts(),
+                      QStringList{"Incapaz de crear nueva Area/Region. Areas o Regiones Vacias o Entrada Duplicada."})
+                << typed;
+            EXPECT_EQ(Count("tAreaRegionAvailable"), rowWritten ? 1 : 0) << typed;
+        }
     }
 }
 
@@ -132,21 +168,30 @@ TEST_F(AreaRegionNamingTest, RenamesAfterYesAndTellsEachOutcome)
 
     // No changes nothing.
     ui.answers.enqueue(UserInterface::Answer::No);
-    EXPECT_FALSE(AreaRegionNaming::Rename(*document, "Norte", "Levante"));
+    EXPECT_FALSE(AreaRegionNaming::Rename(*document, "Norte", "Levante").done);
     EXPECT_EQ(ui.questions, QStringList{QString::fromUtf8("¿Reemplazar Norte con Levante?")});
     EXPECT_TRUE(ui.notices.isEmpty());
 
     ui.answers.enqueue(UserInterface::Answer::Yes);
-    EXPECT_TRUE(AreaRegionNaming::Rename(*document, "Norte", "Levante"));
+    EXPECT_TRUE(AreaRegionNaming::Rename(*document, "Norte", "Levante").done);
     EXPECT_EQ(Sql("SELECT Database FROM tNoctal").toString(), "Levante");
     EXPECT_EQ(Areas("Levante"), 1);
 
+    // The name is taken without the blanks around it.
     ui.answers.enqueue(UserInterface::Answer::Yes);
-    EXPECT_FALSE(AreaRegionNaming::Rename(*document, "Tavrin", "Centro"));
+    const AreaRegionNaming::RenameOutcome trimmed = AreaRegionNaming::Rename(*document, "Levante", " Poniente  ");
+    EXPECT_TRUE(trimmed.done);
+    EXPECT_EQ(trimmed.newName, "Poniente");
+    EXPECT_EQ(ui.questions.last(), QString::fromUtf8("¿Reemplazar Levante con Poniente?"));
+    EXPECT_EQ(Sql("SELECT Database FROM tNoctal").toString(), "Poniente");
+    EXPECT_EQ(Areas("Poniente"), 1);
+
     ui.answers.enqueue(UserInterface::Answer::Yes);
-    EXPECT_FALSE(AreaRegionNaming::Rename(*document, "Oeste", "Centro"));
+    EXPECT_FALSE(AreaRegionNaming::Rename(*document, "Tavrin", "Centro").done);
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+    EXPECT_FALSE(AreaRegionNaming::Rename(*document, "Oeste", "Centro").done);
     EXPECT_EQ(NoticeTexts(),
-              QStringList({"Nombre Area/Region actualizada a Levante.",
+              QStringList({"Nombre Area/Region actualizada a Levante.", "Nombre Area/Region actualizada a Poniente.",
                            "Actualizacion no realizada. Una Area/Region vacia no puede ser renombrada.",
                            "Actualizacion NO realizada. El nombre del Area/Region permanece como Oeste."}));
 }
@@ -160,9 +205,9 @@ TEST_F(AreaRegionNamingTest, ABlankNameOrAnotherAreasNameIsRefusedWithoutAsking)
                             "nuevo nombre esta vacio o ya es el de otra Area/Region.";
     // An area known only by its loggers counts as much as a listed one.
     Sql("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet) VALUES ('33333333', 'Oeste', '33333333 (a)')");
-    for (const char* name : {"", "  ", "Sur", "SUR", "Este", "oeste"}) {
+    for (const char* name : {"", "  ", "Sur", "SUR", " Sur ", "Este", "oeste"}) {
         ui.notices.clear();
-        EXPECT_FALSE(AreaRegionNaming::Rename(*document, "Norte", QString::fromLatin1(name))) << name;
+        EXPECT_FALSE(AreaRegionNaming::Rename(*document, "Norte", QString::fromLatin1(name)).done) << name;
         EXPECT_EQ(NoticeTexts(), QStringList{refused}) << name;
         EXPECT_EQ(ui.notices.value(0).icon, UserInterface::Icon::Warning) << name;
     }
@@ -173,7 +218,7 @@ TEST_F(AreaRegionNamingTest, ABlankNameOrAnotherAreasNameIsRefusedWithoutAsking)
 
     // Another case of its own name is still the same area/region.
     ui.answers.enqueue(UserInterface::Answer::Yes);
-    EXPECT_TRUE(AreaRegionNaming::Rename(*document, "Norte", "NORTE"));
+    EXPECT_TRUE(AreaRegionNaming::Rename(*document, "Norte", "NORTE").done);
     EXPECT_EQ(Count("tNoctal", "Database = 'NORTE' COLLATE BINARY"), 1);
 
     // The database refuses them too, whoever asks.
