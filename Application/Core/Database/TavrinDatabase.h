@@ -296,6 +296,8 @@ public:
     // ---------------------------------------------------------------------
     // Areas/regions and logger administration
     // ---------------------------------------------------------------------
+    // Writes no second row for a name that has one in any case; true then,
+    // as the name is listed.
     bool AddAreaRegion(const QString& name);
     // Reports and imports file a logger they do not know under the default
     // area/region "Tavrin", which GetAreaRegions lists by itself; this gives
@@ -313,7 +315,8 @@ public:
     bool DeleteAreaRegion(const QString& name);
     // Both change every copy of the name, on a connection of their own.
     // A blank new name, or one that another area/region has (in any case),
-    // is refused: the two would merge with no way back.
+    // is refused: the two would merge with no way back. The area/region
+    // keeps one row, also where an older version wrote its name in two cases.
     bool RenameAreaRegion(const QString& oldName, const QString& newName);
     bool IsNewAreaRegionNameFree(const QString& oldName, const QString& newName, bool& free);
     // A logger moved out of the default area/region that the read lists for

@@ -91,9 +91,10 @@ int IsFreeAreaRegionName(const QSqlDatabase& database, const QString& name, cons
 {
     if (name.trimmed().isEmpty())
         return 0;
-    SqlStatement statement(database, QStringLiteral("SELECT 1 FROM tAreaRegionAvailable WHERE Area_Region = :pName "
-                                                    "AND Area_Region <> :pOldName UNION ALL SELECT 1 FROM tNoctal "
-                                                    "WHERE Database = :pName AND Database <> :pOldName LIMIT 1"));
+    SqlStatement statement(database,
+                           QStringLiteral("SELECT 1 FROM tAreaRegionAvailable WHERE Area_Region = :pName "
+                                          "AND Area_Region <> :pOldName UNION ALL SELECT 1 FROM tNoctal "
+                                          "WHERE Database = :pName AND Database <> :pOldName LIMIT 1"));
     statement.Bind(QStringLiteral("pName"), name).Bind(QStringLiteral("pOldName"), oldName);
     if (!statement.Exec())
         return -1;
@@ -196,7 +197,15 @@ bool CTavrinDatabase::AddAreaRegion(const QString& name)
         return false;
     if (name.isEmpty())
         return Fail(IDS_DB_BAD_PARAMETER);
-    return InsertRow(QStringLiteral("tAreaRegionAvailable"), {{QStringLiteral("Area_Region"), name}});
+    // A second row of the name, in any case, would list the area/region
+    // twice, each item with the loggers of both.
+    SqlStatement statement =
+        Statement(QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) SELECT :pAreaRegion WHERE NOT EXISTS "
+                                 "(SELECT 1 FROM tAreaRegionAvailable WHERE Area_Region = :pAreaRegion)"));
+    statement.Bind(QStringLiteral("pAreaRegion"), name);
+    if (!RunAction(statement))
+        return Fail(IDS_DB_RECORDSET_FAILED);
+    return Succeed();
 }
 
 SqlStatement CTavrinDatabase::DefaultAreaRegionUnlistedStatement(const QString& before, const QString& after) const
@@ -297,6 +306,15 @@ bool CTavrinDatabase::RenameAreaRegion(const QString& oldName, const QString& ne
         if (rows > 0)
             ++changed;
     }
+    // Rows of the old name in other cases, which versions that told them
+    // apart wrote, now spell the new name alike: the first one stays.
+    SqlStatement extraRows(database,
+                           QStringLiteral("DELETE FROM tAreaRegionAvailable WHERE Area_Region = :pNewAreaRegion AND "
+                                          "rowid > (SELECT MIN(rowid) FROM tAreaRegionAvailable "
+                                          "WHERE Area_Region = :pNewAreaRegion)"));
+    extraRows.Bind(QStringLiteral("pNewAreaRegion"), newName);
+    if (!extraRows.Exec())
+        return false;
     transaction.Commit();
     return changed > 0;
 }

@@ -4,6 +4,7 @@
 #include "Core/Document/TavrinDoc.h"
 #include "Core/LocationPane/ItemDatabase.h"
 #include "Core/LocationPane/LocationTreeRows.h"
+#include "Core/Rules/AreaRegionName.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
@@ -48,15 +49,15 @@ QString AreaRegionCommands::Rename()
     m_State.WriteActivityLog(QStringLiteral("OnVardelarearegionRenamearearegion"),
                              StringTable::Text(IDS_AREA_RENAME_EVENT), m_AreaRegion + QStringLiteral(" -> ") + newName);
     // The default area/region stays offered beside the new name. When it was
-    // shown only because the database listed no area/region, the new name
-    // gets its row too, or its loggers would be under no item of the tree.
-    // The tree renames the item itself: these rows go without the
+    // shown only because the database listed no area/region, or for its
+    // loggers alone, the new name gets its row too, or its loggers would be
+    // under no item of the tree. Neither row is written for a name that has
+    // one: renamed to another case of its own name, the default area/region
+    // stays one. The tree shows the rename itself: these rows go without the
     // document's hint.
-    if (m_AreaRegion == LocationTreeRows::DefaultAreaRegion()) {
-        bool listed = true;
+    if (AreaRegionName::Same(m_AreaRegion, LocationTreeRows::DefaultAreaRegion())) {
         CTavrinDatabase& database = m_Document.GetDatabase();
-        if (m_Document.IsAreaRegionAvailable(newName, listed) && !listed)
-            database.AddAreaRegion(newName);
+        database.AddAreaRegion(newName);
         database.AddAreaRegion(LocationTreeRows::DefaultAreaRegion());
     }
     return newName;

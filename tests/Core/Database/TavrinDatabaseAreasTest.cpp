@@ -55,6 +55,23 @@ TEST_F(AreasTest, RenamingANameNoTableHoldsChangesNothing)
     EXPECT_FALSE(db.RenameAreaRegion("Nadie", "Otro"));
 }
 
+// An area/region keeps one row whatever the case its name comes in.
+TEST_F(AreasTest, NoOperationWritesASecondRowForAName)
+{
+    ASSERT_TRUE(db.AddAreaRegion("Norte"));
+    for (const char* name : {"Norte", "NORTE", "norte"})
+        EXPECT_TRUE(db.AddAreaRegion(name)) << name;
+    EXPECT_EQ(Count("tAreaRegionAvailable"), 1);
+    EXPECT_EQ(Text("SELECT Area_Region FROM tAreaRegionAvailable"), "Norte");
+
+    // A file an earlier version gave a second row in another case: the
+    // area/region renamed keeps one row.
+    Sql("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('nORTE'), ('Sur')");
+    ASSERT_TRUE(db.RenameAreaRegion("Norte", "Levante"));
+    EXPECT_EQ(Count("tAreaRegionAvailable"), 2);
+    EXPECT_EQ(Count("tAreaRegionAvailable", "Area_Region = 'Levante' COLLATE BINARY"), 1);
+}
+
 TEST_F(AreasTest, MovingALoggerChangesEveryCopyOfItsAreaAndNothingElse)
 {
     AddLoggerWithCopies("00000001");

@@ -1,5 +1,7 @@
 #include "Core/LocationPane/AreaRegionCommands.h"
 
+#include "Core/Dialogs/AreaRegionNaming.h"
+#include "Core/LocationPane/LocationTreeRows.h"
 #include "Core/Shell/DialogRequest.h"
 #include "Core/Shell/ListFilter.h"
 #include "TreeCommandFixture.h"
@@ -23,14 +25,31 @@ protected:
         names.sort();
         return names;
     }
-    // The rename dialog as the operator fills it: it renames in the database.
-    void AnswerRename(const QString& newName)
+    // The rename dialog as the operator fills it and answers Yes: it renames
+    // in the database.
+    void AnswerRename(const QString& typed)
     {
-        ui.dialogAnswers[DialogName::RenameAreaRegion] = [this, newName](const DialogRequest& request) {
-            const bool done =
-                document->RenameAreaRegion(request.inputs.value(DialogInput::AreaRegion).toString(), newName);
-            return DialogResult{true, {{DialogInput::Done, done}, {DialogInput::NewName, newName}}};
+        ui.dialogAnswers[DialogName::RenameAreaRegion] = [this, typed](const DialogRequest& request) {
+            ui.answers.enqueue(UserInterface::Answer::Yes);
+            const AreaRegionNaming::RenameOutcome outcome =
+                AreaRegionNaming::Rename(*document, request.inputs.value(DialogInput::AreaRegion).toString(), typed);
+            return DialogResult{true, {{DialogInput::Done, outcome.done}, {DialogInput::NewName, outcome.newName}}};
         };
+    }
+    // Each area/region the tree lists, with the loggers it lists under it.
+    QList<std::pair<QString, QStringList>> TreeListing()
+    {
+        LocationTreeRows rows(*document);
+        QList<std::pair<QString, QStringList>> listing;
+        for (const QString& area : rows.ReadAreaRegions()) {
+            QList<LoggerRow> loggers;
+            EXPECT_TRUE(rows.ReadLoggers(area, loggers)) << qPrintable(area);
+            QStringList labels;
+            for (const LoggerRow& logger : loggers)
+                labels << logger.label;
+            listing.append({area, labels});
+        }
+        return listing;
     }
     int HintCount(int hint) const
     {
@@ -60,6 +79,49 @@ TEST_F(AreaRegionCommandsTest, RenamingTheUnlistedDefaultAreaListsTheNewNameToo)
     EXPECT_EQ(Area(QStringLiteral("Tavrin")).Rename(), QStringLiteral("Sur"));
 
     EXPECT_EQ(Areas(), (QStringList{QStringLiteral("Sur"), QStringLiteral("Tavrin")}));
+}
+
+// Renamed to another spelling of its own name, the default area/region is
+// still one area/region, with one row and its loggers listed once, however
+// it was listed before: by its row, for its loggers alone, or as the one a
+// file without areas/regions shows.
+TEST_F(AreaRegionCommandsTest, RenamingTheDefaultAreaToAnotherSpellingOfItsNameLeavesOneArea)
+{
+    const struct
+    {
+        const char* rows;
+        const char* typed;
+        const char* name;
+    } cases[] = {
+        {"('Norte'), ('Tavrin')", "TAVRIN", "TAVRIN"},
+        {"('Norte'), ('Tavrin')", "Tavrin ", "Tavrin"},
+        {"('Norte')", "tavrin", "tavrin"},
+        {"('Norte')", "Tavrin", "Tavrin"},
+        {"", "TAVRIN", "TAVRIN"},
+        {"", " Tavrin", "Tavrin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rows) + " -> " + c.typed);
+        Exec(current.Path(), QStringLiteral("DELETE FROM tAreaRegionAvailable"));
+        Exec(current.Path(), QStringLiteral("DELETE FROM tNoctal"));
+        Exec(current.Path(), QStringLiteral("DELETE FROM tNoctalLeakStateMonitor"));
+        if (*c.rows)
+            Exec(current.Path(),
+                 QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES %1").arg(QLatin1String(c.rows)));
+        AddLogger(current.Path(), QStringLiteral("12345678"), QStringLiteral("a"), QStringLiteral("Tavrin"));
+        AnswerRename(QString::fromLatin1(c.typed));
+
+        EXPECT_EQ(Area(QStringLiteral("Tavrin")).Rename(), QString::fromLatin1(c.name));
+
+        EXPECT_EQ(
+            Count(current.Path(), QStringLiteral("tAreaRegionAvailable"), QStringLiteral("Area_Region = 'Tavrin'")), 1);
+        QList<std::pair<QString, QStringList>> listed{{QString::fromLatin1(c.name), {QStringLiteral("12345678 (a)")}}};
+        if (*c.rows)
+            listed.prepend({QStringLiteral("Norte"), {}});
+        EXPECT_EQ(TreeListing(), listed);
+        EXPECT_EQ(ActivityLines().last(),
+                  QStringLiteral("OnVardelarearegionRenamearearegion|Renombrar Area/Region|Tavrin -> ") + c.name);
+    }
 }
 
 TEST_F(AreaRegionCommandsTest, RenamingAnotherAreaAddsNoRowAndACancelWritesNothing)
@@ -259,8 +321,9 @@ TEST_F(AreaRegionCommandsTest, ACommandOnADatabaseThatCannotBeMadeCurrentSaysSoA
         AreaRegionCommands area(app, *document, gone, QStringLiteral("Norte"));
         command(area);
         ASSERT_EQ(ui.notices.size(), 1);
-        EXPECT_EQ(ui.notices[0].text, QStringLiteral("Fallo al abrir Base Datos.\n\nMotivo: El fichero de la Base "
-                                                     "Datos no existe\n\nVolver a la Base Datos anterior.\n"));
+        EXPECT_EQ(ui.notices[0].text,
+                  QStringLiteral("Fallo al abrir Base Datos.\n\nMotivo: El fichero de la Base "
+                                 "Datos no existe\n\nVolver a la Base Datos anterior.\n"));
     }
     EXPECT_TRUE(ui.dialogs.isEmpty());
     EXPECT_EQ(document->GetDatabase().GetPath(), current.Path());
