@@ -255,10 +255,11 @@ public:
                            const QString& notes);
     bool DeleteNoctal(const QString& serial, const QString& areaRegion, const QString& serialAlphabet);
     bool DeleteAreaRegionNoctals(const QString& areaRegion);
-    // The listed areas/regions in the table's order, then the default one
-    // when others are listed, none is the default one and a logger is filed
-    // under it: a file given areas/regions elsewhere, or by an older
-    // version, lists every logger it holds, and the read writes nothing.
+    // The listed areas/regions in the table's order, each name once in any
+    // case (as its first row spells it), then the default one when others
+    // are listed, none is the default one and a logger is filed under it: a
+    // file given areas/regions elsewhere, or by an older version, lists
+    // every logger it holds once, and the read writes nothing.
     bool GetAreaRegions(std::unique_ptr<Recordset>& recordset);
     // Whether the tree shows the name, in any case of its ASCII letters (as
     // the database compares names, AreaRegionName::Same): as GetAreaRegions

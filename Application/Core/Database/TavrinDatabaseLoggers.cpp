@@ -329,10 +329,15 @@ bool CTavrinDatabase::GetAreaRegions(std::unique_ptr<Recordset>& recordset)
 {
     if (!RequireOpen())
         return false;
-    // The default area/region comes last, listed by the read itself.
+    // The default area/region comes last, listed by the read itself. Rows of
+    // one name in other cases, which versions that told them apart wrote,
+    // are one area/region with the same loggers: it is listed once, as its
+    // first row spells it.
     SqlStatement statement = DefaultAreaRegionUnlistedStatement(
         QStringLiteral("SELECT Area_Region FROM (SELECT 0 AS listedLast, rowid AS position, Area_Region "
-                       "FROM tAreaRegionAvailable UNION ALL SELECT 1, 0, :pDefaultAreaRegion WHERE "),
+                       "FROM tAreaRegionAvailable AS listed WHERE NOT EXISTS (SELECT 1 FROM tAreaRegionAvailable "
+                       "AS earlier WHERE earlier.Area_Region = listed.Area_Region AND earlier.rowid < listed.rowid) "
+                       "UNION ALL SELECT 1, 0, :pDefaultAreaRegion WHERE "),
         QStringLiteral(") ORDER BY listedLast, position"));
     return OpenList(statement, recordset);
 }

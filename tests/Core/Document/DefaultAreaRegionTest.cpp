@@ -179,6 +179,28 @@ TEST_F(DefaultAreaRegionTest, OpeningLeavesAnEmptyListAndAListedDefaultAsTheyAre
     EXPECT_EQ(Count(QStringLiteral("tAreaRegionAvailable")), 1);
 }
 
+// An earlier version, which told names apart by case, left rows of one name
+// in two cases: the tree lists that area/region once, under its first row's
+// spelling, with each of its loggers once, and the root counts them once.
+// Reading writes nothing.
+TEST_F(DefaultAreaRegionTest, RowsOfOneNameInTwoCasesListTheAreaAndEachLoggerOnce)
+{
+    Sql(QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Norte'), ('Sur'), ('NORTE'), "
+                       "('tavrin'), ('Tavrin')"));
+    Sql(QStringLiteral("INSERT INTO tNoctal (Serial, Database, Serial_Alphabet) VALUES "
+                       "('00600000', 'Norte', '00600000 (a)'), ('00600001', 'NORTE', '00600001 (a)'), "
+                       "('00700000', 'Sur', '00700000 (a)'), ('00500000', 'Tavrin', '00500000 (a)')"));
+
+    ASSERT_TRUE(doc.OpenDatabase(copy.Path()));
+    EXPECT_EQ(LocationTreeRows(doc).ReadAreaRegions(),
+              QStringList({QStringLiteral("Norte"), QStringLiteral("Sur"), QStringLiteral("tavrin")}));
+    EXPECT_EQ(TreeLoggers(),
+              QStringList({QStringLiteral("Norte/00600000 (a)"), QStringLiteral("Norte/00600001 (a)"),
+                           QStringLiteral("Sur/00700000 (a)"), QStringLiteral("tavrin/00500000 (a)")}));
+    EXPECT_EQ(RootLoggerCount(), 4);
+    EXPECT_EQ(Count(QStringLiteral("tAreaRegionAvailable")), 5);
+}
+
 // One page of the area/region table's index damaged, the logger tables
 // intact: an import stores every logger's day all the same, the failed row
 // reaches the error log, and the next import lists the default area/region.

@@ -173,6 +173,33 @@ TEST_F(AreaRegionCommandsTest, DeletingAnAreaRemovesAndDescribesEveryLoggerWhate
     EXPECT_EQ(HintCount(HINT_ALARMS_CHANGED), 1);
 }
 
+// A file an earlier version gave one area/region's name in two cases: the
+// deletion of an area/region takes the loggers the tree listed under it, and
+// none that it lists under another area/region.
+TEST_F(AreaRegionCommandsTest, DeletingAnAreaTakesOnlyTheLoggersTheTreeListedUnderIt)
+{
+    AddArea(QStringLiteral("Norte"));
+    AddArea(QStringLiteral("norte"));
+    AddArea(QStringLiteral("Sur"));
+    for (const auto& [serial, area] : {std::pair{"11111111", "Norte"}, {"22222222", "norte"}, {"33333333", "Sur"}}) {
+        AddLogger(current.Path(), QLatin1String(serial), QStringLiteral("a"), QLatin1String(area));
+        AddRecords(current.Path(), QLatin1String(serial), QStringLiteral("a"), QLatin1String(area));
+    }
+    QList<std::pair<QString, QStringList>> listed = TreeListing();
+    ASSERT_FALSE(listed.isEmpty());
+    const auto [deleted, deletedLoggers] = listed.takeFirst();
+    ui.answers.enqueue(UserInterface::Answer::Yes);
+
+    EXPECT_TRUE(Area(deleted).Delete());
+
+    for (const QString& logger : deletedLoggers)
+        EXPECT_EQ(RowsOf(current.Path(), logger), 0) << qPrintable(logger);
+    for (const auto& [area, loggers] : std::as_const(listed))
+        for (const QString& logger : loggers)
+            EXPECT_EQ(RowsOf(current.Path(), logger), 5) << qPrintable(area + u'/' + logger);
+    EXPECT_EQ(TreeListing(), listed);
+}
+
 TEST_F(AreaRegionCommandsTest, DeletingAnAreaWithoutLoggersWritesTheStartAndEndLinesOnly)
 {
     AddArea(QStringLiteral("Norte"));
