@@ -38,6 +38,18 @@ protected:
         handler.SetModemType(type);
         return handler.OpenPort(0) && handler.InitSerialLink() && handler.InitModem();
     }
+    // A listing, a read and a delete the modem took, as one that has been
+    // running a while did.
+    void TakeTheMessageCommands()
+    {
+        const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+        QList<int> indexes;
+        QByteArray header;
+        QByteArray body;
+        ASSERT_TRUE(handler.ListStoredMessages(indexes));
+        ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+        ASSERT_TRUE(handler.DeleteMessage(slot));
+    }
 };
 
 TEST_F(ModemHandlerTest, InitialisesEachModemTypeWithItsCommandsInOrder)
@@ -925,15 +937,11 @@ TEST_F(ModemHandlerTest, LinesTheModemSendsUnaskedNeitherEndNorSpoilAnAnswer)
 TEST_F(ModemHandlerTest, AMessagesTextIsTextWhateverItsLinesReadLike)
 {
     ASSERT_TRUE(Initialise());
-    // A read, a listing and a delete the modem took, whose refusal would be
-    // answered by a question.
-    const int plain = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    // Commands whose refusal would be answered by a question.
+    TakeTheMessageCommands();
     QList<int> indexes;
     QByteArray header;
     QByteArray body;
-    ASSERT_TRUE(handler.ListStoredMessages(indexes));
-    ASSERT_TRUE(handler.ReadMessage(plain, CModemHandler::TEXT_MODE, header, body));
-    ASSERT_TRUE(handler.DeleteMessage(plain));
     const QByteArray texts[] = {
         "uno\r\nERROR\r\ndos",
         "ERROR",
@@ -1008,13 +1016,7 @@ TEST_F(ModemHandlerTest, ARefusalOfAModemInGoodOrderIsAskedAboutOnceAndIsNoResta
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(Initialise());
         // The commands it refuses, taken once before.
-        const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
-        QList<int> indexes;
-        QByteArray header;
-        QByteArray body;
-        ASSERT_TRUE(handler.ListStoredMessages(indexes));
-        ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
-        ASSERT_TRUE(handler.DeleteMessage(slot));
+        TakeTheMessageCommands();
         ASSERT_TRUE(handler.SendTextMessage(QStringLiteral("+34600111222"), QStringLiteral("kcmd:ack 1")));
         sim.modem->ClearRecords();
         c.refused();

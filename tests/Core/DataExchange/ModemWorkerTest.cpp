@@ -797,6 +797,14 @@ protected:
         stored[sim.modem->StoreMessage(Sms(sender, text), announce)] = handed;
         senderOfText[QString::fromLatin1(handed)] = QString::fromLatin1(sender);
     }
+    // Three messages from three senders, and how each is handed over once.
+    void StoreUnoDosTres(bool announce)
+    {
+        Store("+34600111222", "tavr:uno", announce);
+        Store("+34600111333", "tavr:dos", announce);
+        Store("+34600111444", "tavr:tres", announce);
+    }
+    const QMap<QString, int> unoDosTres{{"tavr:uno", 1}, {"tavr:dos", 1}, {"tavr:tres", 1}};
     // Takes and answers reports until expected came in all, the SIM holds no
     // received message and two more sweeps found nothing.
     void Drain(int expected)
@@ -832,11 +840,9 @@ TEST_F(ModemWorkerPaceTest, ARefusedDeleteWhoseStrayOkComesWithTheNextReadLosesN
     // refused, and a stray OK follows 100 ms later.
     sim.modem->SetReplyDelay(300);
     sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::ErrorThenOk, 100, 1);
-    Store("+34600111222", "tavr:uno", true);
-    Store("+34600111333", "tavr:dos", true);
-    Store("+34600111444", "tavr:tres", true);
+    StoreUnoDosTres(true);
     Drain(3);
-    EXPECT_EQ(handedOver, (QMap<QString, int>{{"tavr:uno", 1}, {"tavr:dos", 1}, {"tavr:tres", 1}}));
+    EXPECT_EQ(handedOver, unoDosTres);
     EXPECT_EQ(slotMismatches, 0);
     EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
 }
@@ -846,12 +852,10 @@ TEST_F(ModemWorkerPaceTest, ASweepWhoseFirstReadIsAnsweredLateHandsEachMessageOv
     sim.modem->SetReplyDelay(300);
     // The first read's answer comes after the read's wait.
     sim.modem->SetFault("AT+CMGR", ModemSimulator::Fault::Late, ShortTimings().readTimeout - 175, 1);
-    Store("+34600111222", "tavr:uno", false);
-    Store("+34600111333", "tavr:dos", false);
-    Store("+34600111444", "tavr:tres", false);
+    StoreUnoDosTres(false);
     StartInitialised(ShortTimings());
     Drain(3);
-    EXPECT_EQ(handedOver, (QMap<QString, int>{{"tavr:uno", 1}, {"tavr:dos", 1}, {"tavr:tres", 1}}));
+    EXPECT_EQ(handedOver, unoDosTres);
     EXPECT_EQ(slotMismatches, 0);
 }
 
@@ -1008,12 +1012,10 @@ TEST_P(ModemWorkerOtherEntryTest, StaysOnTheSimLoggedOnceWhileTheMessagesBesideI
     ModemSimulator::StoredMessage other = Sms("+34600999888", "tavr:pendiente");
     other.kind = GetParam();
     const int otherSlot = sim.modem->StoreMessage(other, false);
-    Store("+34600111222", "tavr:uno", false);
-    Store("+34600111333", "tavr:dos", false);
-    Store("+34600111444", "tavr:tres", false);
+    StoreUnoDosTres(false);
     StartInitialised(ShortTimings());
     Drain(3);
-    EXPECT_EQ(handedOver, (QMap<QString, int>{{"tavr:uno", 1}, {"tavr:dos", 1}, {"tavr:tres", 1}}));
+    EXPECT_EQ(handedOver, unoDosTres);
     EXPECT_EQ(slotMismatches, 0);
     EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{otherSlot});
     EXPECT_EQ(sim.modem->CountCommands("AT+CMGD=" + QByteArray::number(otherSlot)), 0);
