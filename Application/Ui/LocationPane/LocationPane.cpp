@@ -9,6 +9,7 @@
 #include "Core/LocationPane/MessageFolders.h"
 #include "Core/LocationPane/TreeImage.h"
 #include "Core/Reports/MessageType.h"
+#include "Core/Rules/AreaRegionName.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/StringTable.h"
@@ -602,18 +603,57 @@ void CLocationPane::ShowListedDefaultArea(QTreeWidgetItem* root)
     const QString name = LocationTreeRows::DefaultAreaRegion();
     for (int i = 0; i < root->childCount(); ++i)
         if (GetItemKind(root->child(i)) == TreeItemKind::AreaRegion
-            && QString::compare(root->child(i)->text(0), name, Qt::CaseInsensitive) == 0)
+            && AreaRegionName::Same(root->child(i)->text(0), name))
             return;
-    QStringList listed;
-    ReadRootDatabase(root->text(0), [&listed](LocationTreeRows& rows) { listed = rows.ReadAreaRegions(); });
-    for (const QString& area : std::as_const(listed)) {
-        if (QString::compare(area, name, Qt::CaseInsensitive) != 0)
-            continue;
-        // After the areas/regions shown, where the fill lists a row added last.
-        QTreeWidgetItem* item = NewItem(area, TreeImage::AreaRegion, CTreeInfo(TreeItemKind::AreaRegion, 0));
-        root->addChild(item);
-        AddPlaceholder(item);
+    ShowListedAreas(root);
+}
+
+void CLocationPane::ShowListedAreas(QTreeWidgetItem* root)
+{
+    // A root not expanded reads its areas/regions when it is.
+    if (!root || !root->isExpanded())
         return;
+    QStringList listed;
+    if (!ReadRootDatabase(root->text(0), [&listed](LocationTreeRows& rows) { listed = rows.ReadAreaRegions(); }))
+        return;
+    // Each name listed keeps the first item that shows it, with its branch.
+    QList<QTreeWidgetItem*> shown(listed.size(), nullptr);
+    QList<QTreeWidgetItem*> gone;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QTreeWidgetItem* area = root->child(i);
+        if (GetItemKind(area) != TreeItemKind::AreaRegion)
+            continue;
+        qsizetype at = 0;
+        while (at < listed.size() && (shown[at] || !AreaRegionName::Same(listed[at], area->text(0))))
+            ++at;
+        if (at < listed.size())
+            shown[at] = area;
+        else
+            gone.append(area);
+    }
+    QTreeWidgetItem* selected = currentItem();
+    for (QTreeWidgetItem* area : std::as_const(gone)) {
+        if (selected && (selected == area || selected->parent() == area)) {
+            setCurrentItem(root);
+            selected = root;
+        }
+        delete area;
+    }
+    // A name not shown stands where the read lists it: before the next name
+    // shown, else after the areas/regions, where a row added last is listed.
+    for (qsizetype at = listed.size() - 1; at >= 0; --at) {
+        if (shown[at])
+            continue;
+        QTreeWidgetItem* area = NewItem(listed[at], TreeImage::AreaRegion, CTreeInfo(TreeItemKind::AreaRegion, 0));
+        QTreeWidgetItem* next = nullptr;
+        for (qsizetype later = at + 1; later < listed.size() && !next; ++later)
+            next = shown[later];
+        if (next)
+            root->insertChild(root->indexOfChild(next), area);
+        else
+            root->addChild(area);
+        AddPlaceholder(area);
+        shown[at] = area;
     }
 }
 
@@ -623,6 +663,7 @@ void CLocationPane::RefillExpandedAreas()
     if (!selected)
         return;
     QTreeWidgetItem* root = RootOf(selected);
+    ShowListedAreas(root);
     QList<QTreeWidgetItem*> areas;
     for (int i = 0; i < root->childCount(); ++i)
         if (GetItemKind(root->child(i)) == TreeItemKind::AreaRegion && root->child(i)->isExpanded())
@@ -673,7 +714,7 @@ void CLocationPane::RefreshLoggers(const QList<HintedLogger>& loggers)
         QTreeWidgetItem* area = nullptr;
         for (int i = 0; i < root->childCount() && !area; ++i)
             if (GetItemKind(root->child(i)) == TreeItemKind::AreaRegion
-                && QString::compare(root->child(i)->text(0), logger.areaRegion, Qt::CaseInsensitive) == 0)
+                && AreaRegionName::Same(root->child(i)->text(0), logger.areaRegion))
                 area = root->child(i);
         if (!area)
             continue;

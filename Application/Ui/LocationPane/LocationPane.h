@@ -213,6 +213,12 @@ private:
     // lists it: a report or an import that filed the first logger there,
     // beside the areas/regions shown, listed it after the root was filled.
     void ShowListedDefaultArea(QTreeWidgetItem* root);
+    // An expanded root shows the areas/regions its database lists, as
+    // opening the file again would: an item no longer listed goes (with the
+    // selection in it, which goes to the root), a name listed and not shown
+    // gets an item where the read lists it, and the items still listed keep
+    // their place and branches.
+    void ShowListedAreas(QTreeWidgetItem* root);
     QTreeWidgetItem* NewItem(const QString& label, int image, const CTreeInfo& info);
     void UpdateFolder(int kind);
     void OnDmaShow(int filter);

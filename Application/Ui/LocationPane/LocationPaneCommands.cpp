@@ -9,8 +9,8 @@
 #include "Core/Document/ViewHints.h"
 #include "Core/LocationPane/AreaRegionCommands.h"
 #include "Core/LocationPane/NoctalCommands.h"
-#include "Core/LocationPane/TreeImage.h"
 #include "Core/LocationPane/TreeItemKind.h"
+#include "Core/Rules/AreaRegionName.h"
 #include "Core/Shell/CommandIds.h"
 
 #include <QKeyEvent>
@@ -205,7 +205,13 @@ void CLocationPane::OnAddNoctal(const TreeTarget& area)
 
 void CLocationPane::OnVardelarearegionRenamearearegion(const TreeTarget& area)
 {
-    const QString newName = AreaRegionCommands(m_State, m_Document, area.databasePath, area.label).Rename();
+    QString newName;
+    {
+        // The tree relabels the item below, keeping its branch and the
+        // selection; only the other views hear of the rename.
+        const CTavrinDoc::HintBatch batch(m_Document, this);
+        newName = AreaRegionCommands(m_State, m_Document, area.databasePath, area.label).Rename();
+    }
     if (newName.isEmpty())
         return;
     QTreeWidgetItem* item = FindTarget(area);
@@ -218,13 +224,19 @@ void CLocationPane::OnVardelarearegionRenamearearegion(const TreeTarget& area)
         DeleteAllChildItems(item);
         FillVardelDatabase(item);
     }
+    // The default area/region renamed stays listed beside the new name.
+    ShowListedAreas(item->parent());
 }
 
 void CLocationPane::OnVardeldatabaseRemovedatabase(const TreeTarget& area)
 {
     if (!AreaRegionCommands(m_State, m_Document, area.databasePath, area.label).Delete())
         return;
-    delete FindTarget(area);
+    QTreeWidgetItem* item = FindTarget(area);
+    QTreeWidgetItem* root = item ? item->parent() : nullptr;
+    delete item;
+    // A file left without areas/regions shows the default one.
+    ShowListedAreas(root);
 }
 
 void CLocationPane::OnArearegionInactivateallloggers(const TreeTarget& area)
@@ -248,16 +260,23 @@ void CLocationPane::OnChangeAreaPipeSensitivity(const TreeTarget& area)
 void CLocationPane::OnAddAreasRegions(const TreeTarget& root)
 {
     const QString name = AreaRegionCommands(m_State, m_Document, root.databasePath).AddAreasRegions();
-    if (name.isEmpty())
-        return;
     QTreeWidgetItem* item = FindTarget(root);
     // A root not expanded yet reads its areas/regions when it is.
     if (!item || !item->isExpanded() || item->childCount() < kFolderCount)
         return;
-    // First among the areas/regions, after the last message folder.
-    QTreeWidgetItem* area = NewItem(name, TreeImage::AreaRegion, CTreeInfo(TreeItemKind::AreaRegion, 0));
-    item->insertChild(kFolderCount, area);
-    AddPlaceholder(area);
+    // The area hint of the addition may have shown the new one already.
+    ShowListedAreas(item);
+    if (name.isEmpty())
+        return;
+    // The new one stands first among the areas/regions, after the last
+    // message folder.
+    for (int i = kFolderCount; i < item->childCount(); ++i) {
+        if (GetItemKind(item->child(i)) == TreeItemKind::AreaRegion
+            && AreaRegionName::Same(item->child(i)->text(0), name)) {
+            item->insertChild(kFolderCount, item->takeChild(i));
+            return;
+        }
+    }
 }
 
 void CLocationPane::OnMsaccessdatabaseRemoveAccessDatabase(const TreeTarget& root)

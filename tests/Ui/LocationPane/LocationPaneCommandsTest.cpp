@@ -292,7 +292,9 @@ TEST_F(LocationPaneCommandsTest, ANewAreaStandsFirstAmongTheAreas)
 {
     Exec(current.Path(), QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Norte')"));
     Root(0)->setExpanded(true);
+    // The dialog adds the name to the database and hands it over.
     ui.dialogAnswers[DialogName::NewAreas] = [this](const DialogRequest&) {
+        EXPECT_TRUE(document->AddAreaRegion(QStringLiteral("Oeste")));
         app.m_NewAreaName = QStringLiteral("Oeste");
         return DialogResult{true, {}};
     };
