@@ -209,9 +209,10 @@ private:
     void BroadcastShow(int displayKind);
     void Reselect(QTreeWidgetItem* item);
     void AddPlaceholder(QTreeWidgetItem* item);
-    // An expanded root shows the default area/region once its database
-    // lists it: a report or an import that filed the first logger there,
-    // beside the areas/regions shown, listed it after the root was filled.
+    // An expanded root that shows no default area/region shows what its
+    // database lists (ShowListedAreas): a report or an import that filed the
+    // first logger there, beside the areas/regions shown, listed it after the
+    // root was filled.
     void ShowListedDefaultArea(QTreeWidgetItem* root);
     // An expanded root shows the areas/regions its database lists, as
     // opening the file again would: an item no longer listed goes (with the
