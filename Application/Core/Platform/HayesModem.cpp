@@ -191,11 +191,6 @@ int HayesModem::BringBackInStep(QList<QByteArray>* before)
     if (m_bPromptMayBeOpen && !m_Line.Write(QByteArray(1, kEscape)))
         return LineFailed;
     const QByteArray mark = m_Description.prefix + QByteArray(1 + m_Marks++ % kMarkKinds, ' ') + "E0";
-    // Once the switch is sent the echo may be on, whether or not its answer
-    // comes in time; only its own echo, while the echo was surely off, is
-    // a sign.
-    const bool echoWasOff = !m_bEchoOn;
-    m_bEchoOn = true;
     if (!WriteCommandLine(m_Description.prefix + "E1"))
         return LineFailed;
     const CTimeout limit(qint64(kStepWaits) * m_ReplyWait);
@@ -208,8 +203,7 @@ int HayesModem::BringBackInStep(QList<QByteArray>* before)
         if (result < 0)
             return LineFailed;
         // The echo switch echoed: the echo was on, though switched off.
-        if (echoWasOff && IsEchoOfLastCommand(line))
-            RestartSign("echo of " + line.trimmed());
+        NoteEcho(line);
         if (before)
             before->append(line);
         if (!cut && IsFinalResult(line))
@@ -217,6 +211,7 @@ int HayesModem::BringBackInStep(QList<QByteArray>* before)
         if (limit.IsExpired())
             return NoAnswer;
     }
+    m_bEchoOn = true;
     if (!WriteCommandLine(mark))
         return LineFailed;
     for (bool marked = false;;) {
