@@ -191,6 +191,11 @@ int HayesModem::BringBackInStep(QList<QByteArray>* before)
     if (m_bPromptMayBeOpen && !m_Line.Write(QByteArray(1, kEscape)))
         return LineFailed;
     const QByteArray mark = m_Description.prefix + QByteArray(1 + m_Marks++ % kMarkKinds, ' ') + "E0";
+    // From the switch on the echo may be on, whether or not its answer comes
+    // in time (one that comes late may then be read as an idle line): only
+    // its own echo, while the echo was surely off, is a sign.
+    const bool echoWasOff = !m_bEchoOn;
+    m_bEchoOn = true;
     if (!WriteCommandLine(m_Description.prefix + "E1"))
         return LineFailed;
     const CTimeout limit(qint64(kStepWaits) * m_ReplyWait);
@@ -203,7 +208,8 @@ int HayesModem::BringBackInStep(QList<QByteArray>* before)
         if (result < 0)
             return LineFailed;
         // The echo switch echoed: the echo was on, though switched off.
-        NoteEcho(line);
+        if (echoWasOff && IsEchoOfLastCommand(line))
+            RestartSign("echo of " + line.trimmed());
         if (before)
             before->append(line);
         if (!cut && IsFinalResult(line))
@@ -211,7 +217,6 @@ int HayesModem::BringBackInStep(QList<QByteArray>* before)
         if (limit.IsExpired())
             return NoAnswer;
     }
-    m_bEchoOn = true;
     if (!WriteCommandLine(mark))
         return LineFailed;
     for (bool marked = false;;) {

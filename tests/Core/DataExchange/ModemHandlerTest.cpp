@@ -439,6 +439,31 @@ TEST_F(ModemHandlerTest, ADeleteIsSentOnlyOnceTheModemIsBackInStep)
     EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
 }
 
+TEST_F(ModemHandlerTest, AnEchoSwitchAnsweredLateLeavesTheEchoThatFollowsNoRestartSign)
+{
+    ASSERT_TRUE(Initialise());
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::Error, 0, 1);
+    EXPECT_FALSE(handler.DeleteMessage(slot));
+    // A slow modem switches its echo on at once and answers after the wait:
+    // the delete is not sent, and the late "OK" is read while the worker
+    // looks for notices. The next switch is echoed.
+    sim.modem->SetFault("ATE1", ModemSimulator::Fault::Late, ShortTimings().deleteReplyWait + 300, 1);
+    EXPECT_FALSE(handler.DeleteMessage(slot));
+    EXPECT_FALSE(handler.WasDeleteSent());
+    // A poll that read a line other than a notice leaves the index as it was.
+    bool lineRead = false;
+    for (const QDeadlineTimer deadline(5000); !lineRead && !deadline.hasExpired();) {
+        int index = 99;
+        EXPECT_FALSE(handler.PollNewMessage(&index));
+        lineRead = index == 99;
+    }
+    ASSERT_TRUE(lineRead);
+    EXPECT_TRUE(handler.DeleteMessage(slot));
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+    EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
+}
+
 TEST_F(ModemHandlerTest, AReadWhoseSwitchToPduModeIsRefusedReadsNothing)
 {
     ASSERT_TRUE(Initialise());
