@@ -8,6 +8,7 @@
 #include "Core/Shell/TelephoneNumber.h"
 
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -311,23 +312,32 @@ CModemHandler::ModeCheck CModemHandler::CheckMessageMode(const QByteArray& after
         return ModeCheck::Unknown;
     if (m_Modem->Send(question, true) != HayesModem::Done)
         return ModeCheck::Unknown;
-    HayesModem::Answer answer;
-    const int result = m_Modem->ReadAnswer(answer, m_Modem->ReplyWait());
-    int mode = MODE_UNSET;
-    for (const QByteArray& line : answer.Body()) {
-        if (StartsWithNoCase(line, "+CMGF:"))
-            IsNumber(line.mid(line.indexOf(':') + 1), mode);
-        else
-            m_Modem->KeepIndicationLine(line);
-    }
+    QByteArray reply;
+    const int result = ReadQueryAnswer("+CMGF:", m_Modem->ReplyWait(), reply);
     if (IsRestartNoticed())
         return ModeCheck::Restarted;
-    if (result != HayesModem::Done || (mode != PDU_MODE && mode != TEXT_MODE))
+    int mode = MODE_UNSET;
+    if (result != HayesModem::Done || !IsNumber(reply.mid(reply.indexOf(':') + 1), mode)
+        || (mode != PDU_MODE && mode != TEXT_MODE))
         return ModeCheck::Unknown;
     if (mode == expected)
         return ModeCheck::Confirmed;
     NoticeRestart(after + "; message mode " + QByteArray::number(mode));
     return ModeCheck::Restarted;
+}
+
+int CModemHandler::ReadQueryAnswer(const char* name, int timeoutMs, QByteArray& reply)
+{
+    HayesModem::Answer answer;
+    const int result = m_Modem->ReadAnswer(answer, timeoutMs);
+    reply.clear();
+    for (const QByteArray& line : answer.Body()) {
+        if (StartsWithNoCase(line, name))
+            reply = line.trimmed();
+        else
+            m_Modem->KeepIndicationLine(line);
+    }
+    return result;
 }
 
 void CModemHandler::NoticeRestart(const QByteArray& what)
@@ -751,10 +761,14 @@ bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, const QByte
     }
     QList<QByteArray> text = lines.mid(at + 1);
     if (mode == PDU_MODE) {
-        text.removeIf([this](const QByteArray& line) {
-            m_Modem->KeepIndicationLine(line);
-            return line.trimmed().isEmpty() || HayesModem::IsUnsolicited(line);
-        });
+        QList<QByteArray> pdu;
+        for (const QByteArray& line : std::as_const(text)) {
+            if (line.trimmed().isEmpty() || HayesModem::IsUnsolicited(line))
+                m_Modem->KeepIndicationLine(line);
+            else
+                pdu.append(line);
+        }
+        text = pdu;
         if (text.size() != 1 || !AgreesWithLength(text.first(), length)) {
             ForgetMessageMode();
             return false;
@@ -770,10 +784,7 @@ bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, const QByte
 
 QByteArray CModemHandler::HeaderStatus(const QByteArray& header)
 {
-    QByteArray status = HeaderFields(header).first().trimmed();
-    if (status.startsWith('"') && status.endsWith('"') && status.size() >= 2)
-        status = status.mid(1, status.size() - 2);
-    return status;
+    return Unquoted(HeaderFields(header).first());
 }
 
 bool CModemHandler::IsUnreadHeader(const QByteArray& header)
@@ -824,18 +835,11 @@ bool CModemHandler::GetSignalQuality(int* value)
     if (!value || !m_bInitialised)
         return false;
     QByteArray reply;
-    HayesModem::Answer answer;
     bool answered = false;
     if (WriteCommand(MC_SIGNAL_STRENGTH, {}, false) == HayesModem::Done) {
-        const int result = m_Modem->ReadAnswer(answer, m_Timings.signalTimeout);
+        const int result = ReadQueryAnswer("+CSQ:", m_Timings.signalTimeout, reply);
         NoteResult(MC_SIGNAL_STRENGTH, result);
         answered = result == HayesModem::Done;
-    }
-    for (const QByteArray& line : answer.Body()) {
-        if (StartsWithNoCase(line, "+CSQ:"))
-            reply = line.trimmed();
-        else
-            m_Modem->KeepIndicationLine(line);
     }
     if (reply.isEmpty() || !answered) {
         *value = 0;

@@ -191,6 +191,10 @@ private:
     void NoteResult(int id, int result);
     ModeCheck NoteRefusal(int id, const QByteArray& line);
     ModeCheck CheckMessageMode(const QByteArray& after);
+    // Reads the answer of the query just sent: its line that begins with
+    // name, trimmed, into reply (empty when none came); the other lines are
+    // kept when they are notices.
+    int ReadQueryAnswer(const char* name, int timeoutMs, QByteArray& reply);
     void NoticeRestart(const QByteArray& what);
     // The answer was not in the form asked: the mode is sent again before
     // the next command that depends on it.

@@ -824,7 +824,7 @@ TEST_F(ModemHandlerTest, NoticesARestartFromWhatTheModemSaysUntilItIsSetUpAgain)
              EXPECT_FALSE(handler.GetSignalQuality(&value));
          },
          false},
-        {"no refusal of a command it never took",
+        {"no refusal of a listing never taken before, in the mode it was set to",
          [this] {
              sim.modem->SetFault("AT+CMGL", ModemSimulator::Fault::Error, 0, 1);
              QList<int> indexes;
