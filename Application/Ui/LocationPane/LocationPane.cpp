@@ -600,12 +600,17 @@ void CLocationPane::ShowListedDefaultArea(QTreeWidgetItem* root)
 {
     if (!root->isExpanded())
         return;
-    const QString name = LocationTreeRows::DefaultAreaRegion();
-    for (int i = 0; i < root->childCount(); ++i)
+    if (!AreaItem(root, LocationTreeRows::DefaultAreaRegion()))
+        ShowListedAreas(root);
+}
+
+QTreeWidgetItem* CLocationPane::AreaItem(QTreeWidgetItem* root, const QString& name)
+{
+    for (int i = 0; root && i < root->childCount(); ++i)
         if (GetItemKind(root->child(i)) == TreeItemKind::AreaRegion
             && AreaRegionName::Same(root->child(i)->text(0), name))
-            return;
-    ShowListedAreas(root);
+            return root->child(i);
+    return nullptr;
 }
 
 void CLocationPane::ShowListedAreas(QTreeWidgetItem* root)
@@ -711,11 +716,7 @@ void CLocationPane::RefreshLoggers(const QList<HintedLogger>& loggers)
     bool showAgain = false;
     LocationTreeRows rows(m_Document);
     for (const HintedLogger& logger : loggers) {
-        QTreeWidgetItem* area = nullptr;
-        for (int i = 0; i < root->childCount() && !area; ++i)
-            if (GetItemKind(root->child(i)) == TreeItemKind::AreaRegion
-                && AreaRegionName::Same(root->child(i)->text(0), logger.areaRegion))
-                area = root->child(i);
+        QTreeWidgetItem* area = AreaItem(root, logger.areaRegion);
         if (!area)
             continue;
         showAgain = showAgain || selected == area;

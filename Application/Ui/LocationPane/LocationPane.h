@@ -220,6 +220,8 @@ private:
     // gets an item where the read lists it, and the items still listed keep
     // their place and branches.
     void ShowListedAreas(QTreeWidgetItem* root);
+    // The root's item of the area/region of that name, in any case.
+    static QTreeWidgetItem* AreaItem(QTreeWidgetItem* root, const QString& name);
     QTreeWidgetItem* NewItem(const QString& label, int image, const CTreeInfo& info);
     void UpdateFolder(int kind);
     void OnDmaShow(int filter);

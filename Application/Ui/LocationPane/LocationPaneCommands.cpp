@@ -10,7 +10,6 @@
 #include "Core/LocationPane/AreaRegionCommands.h"
 #include "Core/LocationPane/NoctalCommands.h"
 #include "Core/LocationPane/TreeItemKind.h"
-#include "Core/Rules/AreaRegionName.h"
 #include "Core/Shell/CommandIds.h"
 
 #include <QKeyEvent>
@@ -270,13 +269,8 @@ void CLocationPane::OnAddAreasRegions(const TreeTarget& root)
         return;
     // The new one stands first among the areas/regions, after the last
     // message folder.
-    for (int i = kFolderCount; i < item->childCount(); ++i) {
-        if (GetItemKind(item->child(i)) == TreeItemKind::AreaRegion
-            && AreaRegionName::Same(item->child(i)->text(0), name)) {
-            item->insertChild(kFolderCount, item->takeChild(i));
-            return;
-        }
-    }
+    if (QTreeWidgetItem* area = AreaItem(item, name))
+        item->insertChild(kFolderCount, item->takeChild(item->indexOfChild(area)));
 }
 
 void CLocationPane::OnMsaccessdatabaseRemoveAccessDatabase(const TreeTarget& root)
