@@ -1,5 +1,6 @@
 #include "Core/DataExchange/ModemHandler.h"
 
+#include "Core/DataExchange/SmsPdu.h"
 #include "Core/Platform/HayesModem.h"
 #include "Core/Platform/Timeout.h"
 #include "Core/Reports/IncomingSms.h"
@@ -7,6 +8,7 @@
 #include "Core/Shell/StringTable.h"
 #include "Core/Shell/TelephoneNumber.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -15,9 +17,8 @@ namespace {
 // Rows 0 and 2 of the command table (the two Falcom families) hold the same
 // commands; the other modem types have none.
 const char* const kCommands[CModemHandler::MC_COMMAND_COUNT] = {
-    "+IPR=%1",   "+IPR?",        "+CPIN=%1", "+CPIN?",        "+CMGF=0", "+CMGF=1",
-    "+CMGF?",    "+CMGS=\"%1\"", "+CMTI",    "+CMGR=%1",      "+CMGR",   "+CMGD=%1",
-    "+CMGD=1,4", "+CSQ",         "+CSQ",     "+CMGL=\"ALL\"", "+CMGL",   "+CSMP=17,180,0,0",
+    "+IPR=%1",  "+IPR?", "+CPIN=%1", "+CPIN?",    "+CMGF=0", "+CMGF=1", "+CMGF?",  "+CMGS=\"%1\"", "+CMTI",
+    "+CMGR=%1", "+CMGR", "+CMGD=%1", "+CMGD=1,4", "+CSQ",    "+CSQ",    "+CMGL=4", "+CMGL",        "+CSMP=17,180,0,0",
 };
 
 // The extra set-up of the Falcom Samba, written as it stands.
@@ -25,14 +26,6 @@ const char* const kSambaSetUp[] = {"AT+CPMS=\"SM\"", "AT^SSMSS=1", "AT+CNMI=2,1,
 
 constexpr int kProbeFirstRate = 115200;
 constexpr int kLineRate = 19200;
-
-// The result of a framed answer, by its final result.
-int ResultOf(const HayesModem::Answer& answer)
-{
-    if (answer.final < 0)
-        return HayesModem::NoAnswer;
-    return HayesModem::IsRefusal(answer.Final()) ? HayesModem::Refused : HayesModem::Done;
-}
 
 QByteArray Filled(const char* format, const QByteArray& argument)
 {
@@ -113,18 +106,28 @@ bool IsTextHeader(const QByteArray& line)
     return IsQuoted(fields[0]) && fields[0].trimmed().size() > 2;
 }
 
-// What a listing's line is: the header of an entry in one of the text
-// listing's forms, of an entry in the PDU listing's form
-// ("+CMGL: <slot>,<stat>,[<name>],<length>"), or none.
-enum class ListingLine {
-    None,
-    Received,   // a received SMS, whose text follows
-    StoredText, // a message stored to be sent, whose text follows
-    OtherEntry, // a status report, a command or a broadcast: no text need follow
-    OtherMode,  // an entry in the PDU listing's form
-};
+// A PDU-mode header, of a read or of a listing's entry after its slot: the
+// status, the name the phonebook may hold, and the length of the PDU after
+// the service centre's address ("+CMGR: 0,,24", "+CMGL: 3,1,,24").
+bool IsPduForm(const QList<QByteArray>& fields, int& status, int& length)
+{
+    return (fields.size() == 2 || fields.size() == 3) && IsNumber(fields.first(), status) && status <= 3
+        && IsNumber(fields.last(), length) && length > 0;
+}
 
-ListingLine ListingEntry(const QByteArray& line, int& slot)
+bool IsPduHeader(const QByteArray& line, int& length)
+{
+    int status = 0;
+    return IsReadHeader(line) && IsPduForm(HeaderFields(line), status, length);
+}
+
+// What a line of a PDU-mode listing is where an entry may start: an entry's
+// header "+CMGL: <slot>,<status>,[<name>],<length>", whose PDU comes on the
+// next line; a header in the text listing's form, with a quoted status; or
+// none.
+enum class ListingLine { None, PduEntry, TextEntry };
+
+ListingLine ListingEntry(const QByteArray& line, int& slot, int& status, int& length)
 {
     if (!StartsWithNoCase(line, "+CMGL:"))
         return ListingLine::None;
@@ -132,45 +135,42 @@ ListingLine ListingEntry(const QByteArray& line, int& slot)
     if (fields.size() < 2 || !IsNumber(fields.first(), slot) || slot <= 0)
         return ListingLine::None;
     fields.removeFirst();
-    int status = 0;
-    int length = 0;
-    if (!IsQuoted(fields[0])) {
-        const bool pduForm = (fields.size() == 2 || fields.size() == 3) && IsNumber(fields[0], status) && status <= 4
-            && IsNumber(fields.last(), length);
-        return pduForm ? ListingLine::OtherMode : ListingLine::None;
+    if (IsQuoted(fields[0]))
+        return ListingLine::TextEntry;
+    return IsPduForm(fields, status, length) ? ListingLine::PduEntry : ListingLine::None;
+}
+
+// How a text reads once split into the lines a text-mode answer shows: a
+// line ends at each carriage return, and a line feed that starts a line is
+// left out (SerialLine), the lines joined by line feeds.
+QString AsTextModeShowsIt(const QString& text)
+{
+    QStringList lines = text.split(u'\r');
+    for (QString& line : lines) {
+        qsizetype feeds = 0;
+        while (feeds < line.size() && line[feeds] == u'\n')
+            ++feeds;
+        line.remove(0, feeds);
     }
-    if (IsReceivedTextForm(fields))
-        return ListingLine::Received;
-    const bool address = fields.size() >= 2 && (IsQuoted(fields[1]) || fields[1].trimmed().isEmpty());
-    return address ? ListingLine::StoredText : ListingLine::OtherEntry;
+    return lines.join(u'\n');
 }
 
-// A PDU-mode read header: "+CMGR: 0,,24", the status, the name the
-// phonebook may hold, and the length of the PDU after the service centre's
-// address.
-bool IsPduHeader(const QByteArray& line, int& length)
+// Whether a text-mode text and the text of the PDU are the same message:
+// character for character, where the modem's character set can show it;
+// a character it cannot show as itself (outside printable ASCII) stands for
+// any one character.
+bool SameText(const QByteArray& textMode, const QString& pdu)
 {
-    if (!IsReadHeader(line))
+    if (textMode.size() != pdu.size())
         return false;
-    const QList<QByteArray> fields = HeaderFields(line);
-    int status = 0;
-    return (fields.size() == 2 || fields.size() == 3) && IsNumber(fields.first(), status) && status <= 3
-        && IsNumber(fields.last(), length) && length > 0;
-}
-
-// The PDU line of a read: hexadecimal digits, the service centre's address
-// (its length in the first octet) and then as many octets as the header said.
-bool AgreesWithLength(const QByteArray& line, int length)
-{
-    const QByteArray pdu = line.trimmed();
-    if (pdu.size() < 2 || pdu.size() % 2 != 0)
-        return false;
-    for (const char c : pdu)
-        if (!std::isxdigit(static_cast<unsigned char>(c)))
+    const auto shown = [](char16_t c) { return c == u'\n' || (c >= 0x20 && c < 0x7f); };
+    for (qsizetype i = 0; i < pdu.size(); ++i) {
+        const char16_t a = static_cast<unsigned char>(textMode[i]);
+        const char16_t b = pdu[i].unicode();
+        if (a != b && shown(a) && shown(b))
             return false;
-    bool ok = false;
-    const int serviceCentre = pdu.left(2).toInt(&ok, 16);
-    return ok && pdu.size() / 2 == 1 + serviceCentre + length;
+    }
+    return true;
 }
 
 } // namespace
@@ -273,35 +273,42 @@ int CModemHandler::WriteCommand(int id, const QByteArray& argument, bool wait)
     if (!wait)
         return m_Modem->Send(command, true);
     const int result = m_Modem->Write(command, true);
-    NoteResult(id, result);
+    NoteResult(id, result, m_Modem->LastFinal());
     return result;
 }
 
-void CModemHandler::NoteResult(int id, int result)
+void CModemHandler::NoteResult(int id, int result, const QByteArray& final)
 {
     if (result == HayesModem::Done)
         m_Taken.insert(id);
     else if (result == HayesModem::Refused)
-        NoteRefusal(id, m_Modem->LastFinal());
+        NoteRefusal(id, final);
 }
 
 CModemHandler::ModeCheck CModemHandler::NoteRefusal(int id, const QByteArray& line)
 {
     // An empty slot is refused as an invalid index, whatever state the
-    // modem is in. A listing by a status word and a send to a quoted number
-    // are text mode's forms, refused in PDU mode even before they were
-    // ever taken.
+    // modem is in. A listing by a status number is PDU mode's form, a send
+    // to a quoted number text mode's: each is refused in the other mode
+    // even before it was ever taken.
     const QByteArray refusal = line.trimmed();
-    const bool textModeForm = id == MC_CHECK_SIM_STATUS || id == MC_SEND_TEXT_MESSAGE;
-    if ((m_Taken.count(id) == 0 && !textModeForm) || refusal.toUpper() == "+CMS ERROR: 321")
+    const bool ofOneMode = id == MC_CHECK_SIM_STATUS || id == MC_SEND_TEXT_MESSAGE;
+    if ((m_Taken.count(id) == 0 && !ofOneMode) || refusal.toUpper() == "+CMS ERROR: 321")
         return ModeCheck::Unknown;
     return CheckMessageMode("AT" + Filled(Command(id).constData(), "n") + " refused: " + refusal);
+}
+
+bool CModemHandler::ConfirmMessageMode()
+{
+    return CheckMessageMode("asked") != ModeCheck::Restarted;
 }
 
 // A modem that restarted on its own comes back in the message mode of its
 // stored profile, whatever it was set to; so the mode it gives tells a
 // restart from a refusal of its own, and so does its echo of the question or
-// its start-up line. A question refused or unanswered tells nothing.
+// its start-up line. A modem that refuses the question, or does not answer
+// it in time, leaves its state unknown: it is set up again as after a
+// restart.
 CModemHandler::ModeCheck CModemHandler::CheckMessageMode(const QByteArray& after)
 {
     if (IsRestartNoticed())
@@ -310,33 +317,66 @@ CModemHandler::ModeCheck CModemHandler::CheckMessageMode(const QByteArray& after
     const int expected = m_MessageMode;
     if (question.isEmpty() || expected == MODE_UNSET)
         return ModeCheck::Unknown;
-    if (m_Modem->Send(question, true) != HayesModem::Done)
+    const int sent = m_Modem->Send(question, true);
+    if (sent == HayesModem::LineFailed)
         return ModeCheck::Unknown;
     QByteArray reply;
-    const int result = ReadQueryAnswer("+CMGF:", m_Modem->ReplyWait(), reply);
+    QByteArray final;
+    const int result = sent == HayesModem::Done ? ReadQueryAnswer("+CMGF:", m_Modem->ReplyWait(), reply, final) : sent;
     if (IsRestartNoticed())
         return ModeCheck::Restarted;
     int mode = MODE_UNSET;
-    if (result != HayesModem::Done || !IsNumber(reply.mid(reply.indexOf(':') + 1), mode)
-        || (mode != PDU_MODE && mode != TEXT_MODE))
-        return ModeCheck::Unknown;
+    const bool told = result == HayesModem::Done && IsNumber(reply.mid(reply.indexOf(':') + 1), mode)
+        && (mode == PDU_MODE || mode == TEXT_MODE);
+    if (!told) {
+        const QByteArray why = result == HayesModem::Refused ? "refused"
+            : result == HayesModem::Done                     ? "not answered"
+            : result == HayesModem::NotSent                  ? "not sent: the modem is out of step"
+                                                             : "not answered in time";
+        NoticeRestart(after + "; message mode question " + why);
+        return ModeCheck::Restarted;
+    }
     if (mode == expected)
         return ModeCheck::Confirmed;
     NoticeRestart(after + "; message mode " + QByteArray::number(mode));
     return ModeCheck::Restarted;
 }
 
-int CModemHandler::ReadQueryAnswer(const char* name, int timeoutMs, QByteArray& reply)
+// The answer of a query: the line that names it, then "OK". While a late
+// result may still come, the first final result is not surely the query's:
+// the answer is framed, and the query's result is known only when every
+// final result that may be it is alike.
+int CModemHandler::ReadQueryAnswer(const char* name, int timeoutMs, QByteArray& reply, QByteArray& final)
 {
+    const bool lateMayCome = m_Modem->LateResults() > 0;
     HayesModem::Answer answer;
-    const int result = m_Modem->ReadAnswer(answer, timeoutMs);
+    int result = m_Modem->ReadAnswer(answer, timeoutMs);
     reply.clear();
-    for (const QByteArray& line : answer.Body()) {
+    qsizetype end = answer.final >= 0 ? answer.final : answer.lines.size();
+    int own = answer.final;
+    if (lateMayCome && result != HayesModem::LineFailed && result != HayesModem::NoAnswer) {
+        if (m_Modem->Frame(answer) != HayesModem::Done)
+            return HayesModem::NoAnswer;
+        end = answer.final;
+        own = HayesModem::OwnFinal(answer);
+        int finals = 0;
+        for (qsizetype i = 0; i < end; ++i)
+            finals += HayesModem::IsFinalResult(answer.lines[i]);
+        m_Modem->LateResultsCame(finals - (own >= 0 ? 1 : 0));
+        result = own < 0                               ? HayesModem::NoAnswer
+            : HayesModem::IsRefusal(answer.lines[own]) ? HayesModem::Refused
+                                                       : HayesModem::Done;
+    }
+    for (qsizetype i = 0; i < end; ++i) {
+        const QByteArray& line = answer.lines[i];
         if (StartsWithNoCase(line, name))
             reply = line.trimmed();
-        else
+        else if (!HayesModem::IsFinalResult(line))
             m_Modem->KeepIndicationLine(line);
     }
+    final = own >= 0 ? answer.lines[own].trimmed() : QByteArray();
+    if (own >= 0 && result == HayesModem::Refused)
+        m_Modem->AnswerMayFollow();
     return result;
 }
 
@@ -509,6 +549,7 @@ CModemHandler::SendAttempt CModemHandler::SendOnce(const QByteArray& command, co
 {
     if (m_Modem->Send(command, true) != HayesModem::Done)
         return SendAttempt::NotTaken;
+    const bool lateMayCome = m_Modem->LateResults() > 0;
     const CTimeout prompt(m_Timings.promptTimeout);
     QByteArray reply;
     while (reply != "> ") {
@@ -519,8 +560,13 @@ CModemHandler::SendAttempt CModemHandler::SendOnce(const QByteArray& command, co
         if (HayesModem::IsRefusal(reply)) {
             // A stray result may follow. The send command is refused by the
             // network or the SIM, or in PDU mode: unless the modem tells
-            // its mode, it is set again before the next attempt.
-            m_Modem->AnswerMayFollow();
+            // its mode, it is set again before the next attempt. A refusal
+            // that may be a late one of an earlier command leaves the
+            // prompt to come.
+            if (lateMayCome)
+                m_Modem->PromptMayBeOpen();
+            else
+                m_Modem->AnswerMayFollow();
             if (NoteRefusal(MC_SEND_TEXT_MESSAGE, reply) != ModeCheck::Confirmed)
                 ForgetMessageMode();
             return SendAttempt::NotTaken;
@@ -531,7 +577,7 @@ CModemHandler::SendAttempt CModemHandler::SendOnce(const QByteArray& command, co
             return SendAttempt::NotTaken;
         }
     }
-    NoteResult(MC_SEND_TEXT_MESSAGE, HayesModem::Done);
+    NoteResult(MC_SEND_TEXT_MESSAGE, HayesModem::Done, {});
     // From the Ctrl-Z on the modem holds the text and hands it to the
     // network: whatever it answers, the text is never written again, or the
     // recipient would get it twice.
@@ -664,9 +710,12 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
 
 // A read's answer ends at its final result, which only a text can hold as a
 // line of its own: a PDU is one line of hexadecimal digits, and no text comes
-// without the header before it. A text-mode answer with a message in it, and
-// any answer that did not end in time, is therefore taken up to where the
-// modem is back in step (HayesModem::Frame), never by how long it kept quiet.
+// without the header before it. A final result that comes before the header
+// is a late answer to an earlier command. So a text-mode answer with a
+// message in it, an answer that ended before any header or did not end in
+// time, and any answer while a late result may still come, is taken up to
+// where the modem is back in step (HayesModem::Frame), never by how long it
+// kept quiet.
 bool CModemHandler::ReadSlot(int index, int mode, QByteArray& header, QByteArray& body)
 {
     const int sent = WriteCommand(MC_READ_MESSAGE, QByteArray::number(index), false);
@@ -676,66 +725,86 @@ bool CModemHandler::ReadSlot(int index, int mode, QByteArray& header, QByteArray
     }
     // What the modem echoes of it, were its echo on.
     const QByteArray command = m_Modem->LastCommand();
+    const bool lateMayCome = m_Modem->LateResults() > 0;
     HayesModem::Answer answer;
-    int result = m_Modem->ReadAnswer(answer, m_Timings.readTimeout);
-    const auto headerCame = [&answer] {
-        for (const QByteArray& line : answer.lines)
-            if (IsReadHeader(line))
-                return true;
-        return false;
-    };
-    if (result == HayesModem::LineFailed) {
-        TakeReadAnswer(answer, command, mode, header, body);
+    const int result = m_Modem->ReadAnswer(answer, m_Timings.readTimeout);
+    bool headerCame = false;
+    for (const QByteArray& line : std::as_const(answer.lines))
+        headerCame = headerCame || IsReadHeader(line);
+    const auto unknown = [&](const HayesModem::Answer& soFar) {
+        // The header tells the status the message had, whatever became of the rest.
+        int length = 0;
+        for (const QByteArray& line : soFar.lines)
+            if (m_ReadHeader.isEmpty() && (IsTextHeader(line) || IsPduHeader(line, length)))
+                m_ReadHeader = line;
         m_ReadOutcome = ReadOutcome::Unknown;
         return false;
-    }
-    if (result == HayesModem::NoAnswer || (mode == TEXT_MODE && headerCame())) {
-        const HayesModem::Answer soFar = answer;
-        result = m_Modem->Frame(answer);
-        if (result != HayesModem::Done) {
-            TakeReadAnswer(soFar, command, mode, header, body);
-            m_ReadOutcome = ReadOutcome::Unknown;
-            return false;
-        }
-        result = ResultOf(answer);
-    }
-    // Only now is it known which line ended the answer: a line "ERROR" in
-    // a text is no refusal.
-    NoteResult(MC_READ_MESSAGE, result);
-    return TakeReadAnswer(answer, command, mode, header, body);
+    };
+    if (result == HayesModem::LineFailed)
+        return unknown(answer);
+    const bool timedOut = result == HayesModem::NoAnswer;
+    if (!timedOut && headerCame && !lateMayCome && mode == PDU_MODE)
+        return TakeReadAnswer(answer, {command, index, mode, false, false}, header, body);
+    const HayesModem::Answer soFar = answer;
+    if (m_Modem->Frame(answer) != HayesModem::Done)
+        return unknown(soFar);
+    return TakeReadAnswer(answer, {command, index, mode, true, timedOut}, header, body);
 }
 
-// Sets the read's outcome from its answer: lines before the header can only
-// be blank or lines the modem sends unasked, a PDU is the one hexadecimal
-// line after the header (such lines may come around it too), a text every
-// line after it but the blank one before the final "OK". The header's
-// status, in either form, is what the modem had of the message before this
-// read, also when the answer is not used.
-bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, const QByteArray& command, int mode,
-                                   QByteArray& header, QByteArray& body)
+// Sets the read's outcome from its answer (see HayesModem::Answer): lines
+// before the header can only be blank, late results or lines the modem sends
+// unasked; a PDU is the one hexadecimal line after the header (such lines
+// may come around it too), a text every line after it but the blank one
+// before the read's final "OK". Where that "OK" stands is told by what may
+// follow a read's answer: nothing but late results, lines sent unasked and
+// blank lines. When a text could end at more than one line "OK", the slot
+// read in PDU mode tells which (the PDU states the text's length and
+// characters). The header's status, in either form, is what the modem had
+// of the message before this read, also when the answer is not used.
+bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, const Read& read, QByteArray& header,
+                                   QByteArray& body)
 {
-    const QList<QByteArray> lines = answer.Body();
+    const QList<QByteArray>& lines = answer.lines;
+    const bool framed = read.framed;
+    const bool timedOut = read.timedOut;
+    const int mode = read.mode;
+    // The lines that may be the read's: of a framed answer, those before its
+    // last final result (the echo switch's, or a late one after it).
+    const qsizetype end = framed ? answer.final : lines.size();
+    const QByteArray& command = read.command;
+    int finals = 0;
+    for (qsizetype i = 0; i < end; ++i)
+        finals += HayesModem::IsFinalResult(lines[i]);
     // A modem that restarted echoes the command, or says it started: the
     // answer is not the one asked for (the sign was noted as it came).
     bool restarted = false;
     qsizetype at = 0;
-    for (; at < lines.size(); ++at) {
-        if (IsReadHeader(lines[at]))
+    for (; at < end; ++at) {
+        const QByteArray& line = lines[at];
+        if (IsReadHeader(line))
             break;
-        if (HayesModem::IsUnsolicited(lines[at])) {
-            m_Modem->KeepIndicationLine(lines[at]);
-        } else if (lines[at].trimmed() == command.trimmed() || HayesModem::IsStartUpLine(lines[at])) {
+        if (HayesModem::IsFinalResult(line))
+            continue;
+        if (HayesModem::IsUnsolicited(line)) {
+            m_Modem->KeepIndicationLine(line);
+        } else if (line.trimmed() == command.trimmed() || HayesModem::IsStartUpLine(line)) {
             restarted = true;
-        } else if (!lines[at].isEmpty()) {
+        } else if (!line.isEmpty()) {
             m_ReadOutcome = ReadOutcome::Unknown;
             ForgetMessageMode();
             return false;
         }
     }
-    const QByteArray final = answer.Final();
-    if (at == lines.size()) {
-        // An empty slot is answered "OK" alone, or refused as an invalid index.
-        const bool empty = final == "OK" || final.trimmed().toUpper() == "+CMS ERROR: 321";
+    if (at == end) {
+        // An empty slot is answered "OK" alone, or refused as an invalid
+        // index; every final result that may be the read's must say so.
+        const int own = framed ? HayesModem::OwnFinal(answer) : answer.final;
+        if (framed)
+            m_Modem->LateResultsCame(finals - (own >= 0 && !timedOut ? 1 : 0));
+        const QByteArray final = own >= 0 ? lines[own].trimmed() : QByteArray();
+        if (own >= 0)
+            NoteResult(MC_READ_MESSAGE, HayesModem::IsRefusal(final) ? HayesModem::Refused : HayesModem::Done, final);
+        const bool empty = final == "OK" || final.toUpper() == "+CMS ERROR: 321";
         m_ReadOutcome = empty && !restarted ? ReadOutcome::Empty : ReadOutcome::NotRead;
         return false;
     }
@@ -753,33 +822,117 @@ bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, const QByte
         NoticeRestart("read answered in the other mode: " + found.trimmed());
         return false;
     }
-    if (restarted || final != "OK")
+    if (restarted)
         return false;
-    if (textForm && !IsReceivedTextForm(HeaderFields(found))) {
+    // Where the read's answer may end: a line "OK" after which the modem
+    // sent nothing of a text.
+    QList<qsizetype> ends;
+    for (qsizetype i = end - 1; i > at; --i) {
+        const QByteArray& line = lines[i];
+        if (line == "OK")
+            ends.prepend(i);
+        else if (!line.trimmed().isEmpty() && !HayesModem::IsFinalResult(line) && !HayesModem::IsUnsolicited(line)
+                 && !HayesModem::IsStartUpLine(line))
+            break;
+    }
+    if (ends.isEmpty()) {
+        ForgetMessageMode();
+        return false;
+    }
+    if (mode == PDU_MODE)
+        return TakePduRead(answer, read, at, length, ends.first(), finals, header, body);
+    if (!IsReceivedTextForm(HeaderFields(found))) {
         m_ReadOutcome = ReadOutcome::Other;
         return false;
     }
-    QList<QByteArray> text = lines.mid(at + 1);
-    if (mode == PDU_MODE) {
-        QList<QByteArray> pdu;
-        for (const QByteArray& line : std::as_const(text)) {
-            if (line.trimmed().isEmpty() || HayesModem::IsUnsolicited(line))
-                m_Modem->KeepIndicationLine(line);
-            else
-                pdu.append(line);
-        }
-        text = pdu;
-        if (text.size() != 1 || !AgreesWithLength(text.first(), length)) {
-            ForgetMessageMode();
+    // The text up to each possible end, without the blank line before it.
+    const auto textUpTo = [&](qsizetype end) {
+        QList<QByteArray> text = lines.mid(at + 1, end - at - 1);
+        if (!text.isEmpty() && text.last().isEmpty())
+            text.removeLast();
+        return text.join('\n');
+    };
+    qsizetype chosen = ends.first();
+    if (ends.size() > 1) {
+        QString pdu;
+        if (!ReadTextOfPdu(read.index, pdu))
             return false;
-        }
-    } else if (!text.isEmpty() && text.last().isEmpty()) {
-        text.removeLast();
+        const QString shown = AsTextModeShowsIt(pdu);
+        const auto same =
+            std::find_if(ends.cbegin(), ends.cend(), [&](qsizetype end) { return SameText(textUpTo(end), shown); });
+        if (same == ends.cend())
+            return false;
+        chosen = *same;
     }
+    // Every final result but the chosen end is a late one, or a line of the
+    // text, or the echo switch's (not among them).
+    int textFinals = 0;
+    for (qsizetype i = at + 1; i < chosen; ++i)
+        textFinals += HayesModem::IsFinalResult(lines[i]);
+    if (framed)
+        m_Modem->LateResultsCame(finals - textFinals - (timedOut ? 0 : 1));
+    if (!AnswerEndsWhole(lines.mid(chosen + 1, end - chosen - 1)))
+        return false;
     header = m_ReadHeader;
-    body = text.join('\n');
+    body = textUpTo(chosen);
     m_ReadOutcome = ReadOutcome::Read;
     return true;
+}
+
+// What came after a read's answer, noted as lines the modem sent of its own
+// accord. A start-up line there is a modem that restarted meanwhile, which
+// may have lost the answer's end: the answer is not used.
+bool CModemHandler::AnswerEndsWhole(const QList<QByteArray>& after)
+{
+    m_Modem->NoteLines(after);
+    if (std::any_of(after.cbegin(), after.cend(),
+                    [](const QByteArray& line) { return HayesModem::IsStartUpLine(line); }))
+        return false;
+    NoteResult(MC_READ_MESSAGE, HayesModem::Done, {});
+    return true;
+}
+
+// A PDU-mode answer: the one hexadecimal line after the header, of the
+// length the header states, and a final "OK" after it.
+bool CModemHandler::TakePduRead(const HayesModem::Answer& answer, const Read& read, qsizetype at, int length,
+                                qsizetype ok, int finals, QByteArray& header, QByteArray& body)
+{
+    QList<QByteArray> pdu;
+    for (qsizetype i = at + 1; i < ok; ++i) {
+        const QByteArray& line = answer.lines[i];
+        if (line.trimmed().isEmpty() || HayesModem::IsUnsolicited(line))
+            m_Modem->KeepIndicationLine(line);
+        else if (!HayesModem::IsFinalResult(line))
+            pdu.append(line);
+    }
+    if (pdu.size() != 1 || !SmsPdu::AgreesWithLength(pdu.first(), length)) {
+        ForgetMessageMode();
+        return false;
+    }
+    if (read.framed)
+        m_Modem->LateResultsCame(finals - (read.timedOut ? 0 : 1));
+    const qsizetype end = read.framed ? answer.final : answer.lines.size();
+    if (!AnswerEndsWhole(answer.lines.mid(ok + 1, end - ok - 1)))
+        return false;
+    header = m_ReadHeader;
+    body = pdu.first().trimmed();
+    m_ReadOutcome = ReadOutcome::Read;
+    return true;
+}
+
+// The text of a slot's message as its PDU gives it. The read's outcome and
+// header stay those of the text-mode read it settles.
+bool CModemHandler::ReadTextOfPdu(int index, QString& text)
+{
+    const ReadOutcome outcome = m_ReadOutcome;
+    const QByteArray readHeader = m_ReadHeader;
+    QByteArray header;
+    QByteArray pdu;
+    const bool read = SetMessageMode(PDU_MODE) && ReadSlot(index, PDU_MODE, header, pdu);
+    SetMessageMode(TEXT_MODE);
+    m_ReadOutcome = outcome;
+    m_ReadHeader = readHeader;
+    return read && !IsRestartNoticed() && SmsPdu::DeliverText(pdu, text);
 }
 
 QByteArray CModemHandler::HeaderStatus(const QByteArray& header)
@@ -837,8 +990,9 @@ bool CModemHandler::GetSignalQuality(int* value)
     QByteArray reply;
     bool answered = false;
     if (WriteCommand(MC_SIGNAL_STRENGTH, {}, false) == HayesModem::Done) {
-        const int result = ReadQueryAnswer("+CSQ:", m_Timings.signalTimeout, reply);
-        NoteResult(MC_SIGNAL_STRENGTH, result);
+        QByteArray final;
+        const int result = ReadQueryAnswer("+CSQ:", m_Timings.signalTimeout, reply, final);
+        NoteResult(MC_SIGNAL_STRENGTH, result, final);
         answered = result == HayesModem::Done;
     }
     if (reply.isEmpty() || !answered) {
@@ -870,95 +1024,138 @@ bool CModemHandler::ListingFailed(const QString& reason)
     return false;
 }
 
-// A listing is used entry by entry: the slot of each received SMS is read
-// later on its own, and an entry of any other form is left on the SIM. A
-// text-mode listing gives a received or stored message as a header line
-// "+CMGL: <slot>,<status>,<address>,..." followed by its text, which may run
-// over several lines and hold anything a sender wrote, a line like a header,
-// a result or an indication included. The line right after such a header is
-// always text; a later line that reads like a header starts the next entry,
-// and a slot named twice is taken once. A status report has no text after
-// its header. A listing with entries in it is taken up to where the modem is
-// back in step, as a read's text is (HayesModem::Frame). Lines before the
-// first entry are none of the listing's; an entry in the PDU listing's form
-// there is the listing of a modem that restarted and came back in PDU mode.
+// A listing is taken in PDU mode: each entry is its header, which states the
+// length of its PDU, and the one hexadecimal line of that length, so no text
+// a sender wrote can add, hide or cut an entry. The first octet of the PDU
+// tells a received message from a status report or a message stored to be
+// sent. The slot of each received SMS is read later on its own, in text
+// mode, and an entry of any other form is left on the SIM.
 bool CModemHandler::ListStoredMessages(QList<int>& indexes)
 {
     m_OtherEntries.clear();
     if (!m_bInitialised)
         return ListingFailed(QStringLiteral("modem not initialised"));
-    // The listing names its messages in text mode; a switch that failed
-    // leaves the mode unknown.
-    if (m_MessageMode != TEXT_MODE && !SetMessageMode(TEXT_MODE))
-        return ListingFailed(QStringLiteral("text mode refused"));
+    if (m_MessageMode != PDU_MODE && !SetMessageMode(PDU_MODE))
+        return ListingFailed(QStringLiteral("PDU mode refused"));
+    const bool listed = ListInPduMode(indexes);
+    // Messages are read and sent in text mode.
+    SetMessageMode(TEXT_MODE);
+    return listed;
+}
+
+// An answer that ended before its first entry may have ended at a late
+// result, so it is taken up to where the modem is back in step, as is one
+// that did not end in time or while a late result may still come.
+bool CModemHandler::ListInPduMode(QList<int>& indexes)
+{
     if (WriteCommand(MC_CHECK_SIM_STATUS, {}, false) != HayesModem::Done)
         return ListingFailed(QStringLiteral("not sent"));
+    const bool lateMayCome = m_Modem->LateResults() > 0;
     HayesModem::Answer answer;
-    int result = m_Modem->ReadAnswer(answer, m_Timings.listTimeout);
+    const int result = m_Modem->ReadAnswer(answer, m_Timings.listTimeout);
     if (result == HayesModem::LineFailed)
         return ListingFailed(QStringLiteral("line lost"));
     bool entries = false;
-    for (const QByteArray& line : answer.lines)
+    for (const QByteArray& line : std::as_const(answer.lines))
         entries = entries || StartsWithNoCase(line, "+CMGL:");
-    if (result == HayesModem::NoAnswer || entries) {
-        if (m_Modem->Frame(answer) != HayesModem::Done)
-            return ListingFailed(QStringLiteral("no answer"));
-        result = ResultOf(answer);
-    }
-    NoteResult(MC_CHECK_SIM_STATUS, result);
-    if (answer.Final().isEmpty()) {
-        // The modem is back in step and never answered the listing: it may
-        // have restarted as the command came.
-        CheckMessageMode("listing not answered");
+    const bool timedOut = result == HayesModem::NoAnswer;
+    if (!timedOut && entries && !lateMayCome)
+        return TakeListing(answer, false, false, indexes);
+    if (m_Modem->Frame(answer) != HayesModem::Done)
         return ListingFailed(QStringLiteral("no answer"));
-    }
-    if (answer.Final() != "OK")
-        return ListingFailed(QString::fromLatin1(answer.Final().trimmed()));
-    TakeListing(answer.Body(), indexes);
-    return m_ListOutcome == ListOutcome::Listed;
+    return TakeListing(answer, true, timedOut, indexes);
 }
 
-void CModemHandler::TakeListing(const QList<QByteArray>& lines, QList<int>& indexes)
+// Before the first entry, between entries and after the last come only
+// blank lines, lines sent unasked and final results (late ones, and the
+// listing's own after its last entry); an entry's header is followed by its
+// PDU. Anything else is not the answer asked for, and the listing fails: an
+// entry in the text listing's form is the answer of a modem that restarted
+// and came back in text mode.
+bool CModemHandler::TakeListing(const HayesModem::Answer& answer, bool framed, bool timedOut, QList<int>& indexes)
 {
+    const QList<QByteArray>& lines = answer.lines;
+    const qsizetype end = framed ? answer.final : lines.size();
+    QList<int> received;
     QList<int> others;
-    bool first = true;
-    bool textFollows = false;
-    for (const QByteArray& line : lines) {
-        if (textFollows) {
-            textFollows = false;
+    QList<QByteArray> otherEntries;
+    // The entry whose PDU is due, and where the last entry ended.
+    QByteArray header;
+    int slot = 0;
+    int status = 0;
+    int length = 0;
+    qsizetype lastEntry = -1;
+    for (qsizetype i = 0; i < end; ++i) {
+        const QByteArray& line = lines[i];
+        if (line.trimmed().isEmpty() || HayesModem::IsFinalResult(line))
             continue;
-        }
-        int slot = 0;
-        const ListingLine entry = ListingEntry(line, slot);
-        if (entry == ListingLine::None) {
-            // Before the first entry no text can come: a new-message
-            // indication there is kept.
-            if (first)
+        if (!header.isEmpty()) {
+            if (HayesModem::IsUnsolicited(line) && !StartsWithNoCase(line, "+CMGL:")) {
                 m_Modem->KeepIndicationLine(line);
-            continue;
-        }
-        if (entry == ListingLine::OtherMode) {
-            // After an entry of the text form, such a line is a line of its text.
-            if (!first)
                 continue;
-            NoticeRestart("listing answered in the other mode: " + line.trimmed());
-            indexes.clear();
-            m_OtherEntries.clear();
-            ListingFailed(QStringLiteral("not in the form asked: ") + QString::fromLatin1(line.trimmed()));
-            return;
-        }
-        first = false;
-        textFollows = entry != ListingLine::OtherEntry;
-        if (indexes.contains(slot) || others.contains(slot))
+            }
+            if (!SmsPdu::AgreesWithLength(line, length))
+                return ListingFailed(QStringLiteral("not in the form asked: ") + QString::fromLatin1(header));
+            const bool message = SmsPdu::KindOf(line) == SmsPdu::Kind::Deliver && status <= 1;
+            if (message && !received.contains(slot) && !others.contains(slot)) {
+                received.append(slot);
+            } else if (!message && !received.contains(slot) && !others.contains(slot)) {
+                others.append(slot);
+                otherEntries.append(header + ' ' + line.trimmed());
+            }
+            header.clear();
+            lastEntry = i;
             continue;
-        if (entry == ListingLine::Received) {
-            indexes.append(slot);
-        } else {
-            others.append(slot);
-            m_OtherEntries.append(line.trimmed());
         }
+        const ListingLine entry = ListingEntry(line, slot, status, length);
+        if (entry == ListingLine::PduEntry) {
+            header = line.trimmed();
+            continue;
+        }
+        if (entry == ListingLine::TextEntry) {
+            NoticeRestart("listing answered in the other mode: " + line.trimmed());
+            return ListingFailed(QStringLiteral("not in the form asked: ") + QString::fromLatin1(line.trimmed()));
+        }
+        if (!HayesModem::IsUnsolicited(line))
+            return ListingFailed(QStringLiteral("not in the form asked: ") + QString::fromLatin1(line.trimmed()));
+        m_Modem->KeepIndicationLine(line);
     }
+    if (!header.isEmpty())
+        return ListingFailed(QStringLiteral("not in the form asked: ") + QString::fromLatin1(header));
+    // The listing's own result comes after its last entry; every final
+    // result there that may be it must be alike.
+    int own = HayesModem::NoFinal;
+    int finals = 0;
+    for (qsizetype i = 0; i < end; ++i) {
+        if (!HayesModem::IsFinalResult(lines[i]))
+            continue;
+        ++finals;
+        if (i < lastEntry)
+            continue;
+        if (own == HayesModem::NoFinal)
+            own = int(i);
+        else if (own >= 0 && lines[i].trimmed().toUpper() != lines[own].trimmed().toUpper())
+            own = HayesModem::FinalUnknown;
+    }
+    if (framed)
+        m_Modem->LateResultsCame(finals - (own >= 0 && !timedOut ? 1 : 0));
+    if (own == HayesModem::NoFinal) {
+        // The modem is back in step and never answered the listing: it may
+        // have restarted as the command came, and in PDU mode, which it
+        // comes back in, its mode cannot tell.
+        NoticeRestart("listing not answered in PDU mode");
+        return ListingFailed(QStringLiteral("no answer"));
+    }
+    if (own == HayesModem::FinalUnknown)
+        return ListingFailed(QStringLiteral("no answer"));
+    const QByteArray final = lines[own].trimmed();
+    NoteResult(MC_CHECK_SIM_STATUS, HayesModem::IsRefusal(final) ? HayesModem::Refused : HayesModem::Done, final);
+    if (final != "OK")
+        return ListingFailed(QString::fromLatin1(final));
+    indexes = received;
+    m_OtherEntries = otherEntries;
     m_ListOutcome = indexes.isEmpty() ? ListOutcome::Empty : ListOutcome::Listed;
+    return m_ListOutcome == ListOutcome::Listed;
 }
 
 void CModemHandler::ReleaseObjects()

@@ -147,6 +147,11 @@ public:
     // received SMS, each slot once; they are left on the SIM.
     const QList<QByteArray>& GetOtherEntries() const { return m_OtherEntries; }
 
+    // Asks the modem its message mode, as a sweep does to learn whether it
+    // restarted unseen: false when the answer shows that it did, or leaves
+    // its state unknown (the restart sign says which).
+    bool ConfirmMessageMode();
+
     // A sign that the modem restarted on its own since it was last set up,
     // and what it was; cleared by the next initialisation that succeeds.
     bool IsRestartNoticed() const { return !m_RestartSign.isEmpty(); }
@@ -179,22 +184,36 @@ private:
     SendAttempt SendOnce(const QByteArray& command, const QByteArray& text);
     bool WaitForSendResult();
     bool ReadSlot(int index, int mode, QByteArray& header, QByteArray& body);
-    bool TakeReadAnswer(const HayesModem::Answer& answer, const QByteArray& command, int mode, QByteArray& header,
-                        QByteArray& body);
+    // A read under way: its command line, slot and mode, whether its answer
+    // was framed, and whether it did not end in time.
+    struct Read
+    {
+        QByteArray command;
+        int index = 0;
+        int mode = TEXT_MODE;
+        bool framed = false;
+        bool timedOut = false;
+    };
+    bool TakeReadAnswer(const HayesModem::Answer& answer, const Read& read, QByteArray& header, QByteArray& body);
+    bool TakePduRead(const HayesModem::Answer& answer, const Read& read, qsizetype at, int length, qsizetype ok,
+                     int finals, QByteArray& header, QByteArray& body);
+    bool AnswerEndsWhole(const QList<QByteArray>& after);
+    bool ReadTextOfPdu(int index, QString& text);
     bool ListingFailed(const QString& reason);
-    void TakeListing(const QList<QByteArray>& lines, QList<int>& indexes);
+    bool ListInPduMode(QList<int>& indexes);
+    bool TakeListing(const HayesModem::Answer& answer, bool framed, bool timedOut, QList<int>& indexes);
     // What asking the modem its message mode showed.
     enum class ModeCheck { Confirmed, Restarted, Unknown };
     // Keeps which commands the modem took since it was set up; a refusal of
     // one of them, or of one in text mode's form, is answered by asking the
     // modem its message mode.
-    void NoteResult(int id, int result);
+    void NoteResult(int id, int result, const QByteArray& final);
     ModeCheck NoteRefusal(int id, const QByteArray& line);
     ModeCheck CheckMessageMode(const QByteArray& after);
     // Reads the answer of the query just sent: its line that begins with
-    // name, trimmed, into reply (empty when none came); the other lines are
-    // kept when they are notices.
-    int ReadQueryAnswer(const char* name, int timeoutMs, QByteArray& reply);
+    // name, trimmed, into reply (empty when none came), and its final
+    // result; the other lines are kept when they are notices.
+    int ReadQueryAnswer(const char* name, int timeoutMs, QByteArray& reply, QByteArray& final);
     void NoticeRestart(const QByteArray& what);
     // The answer was not in the form asked: the mode is sent again before
     // the next command that depends on it.

@@ -317,8 +317,14 @@ private:
     // deleted, is not read again by the sweep.
     bool IsPending(int index) const { return m_InFlight.count(index) != 0 || m_ToDelete.count(index) != 0; }
 
+    // A modem that restarted unseen (its echo off, no start-up line, its
+    // indications off) tells it only by the message mode it came back in,
+    // which a sweep asks first, unless the modem was set up since the last
+    // sweep: one whose mode cannot be learned is then swept all the same.
     void Sweep()
     {
+        if (std::exchange(m_bAskMode, true) && !m_Handler.ConfirmMessageMode())
+            return;
         QList<int> indexes;
         const bool listed = ListStoredSIMMessages(&m_Handler, indexes);
         if (m_Handler.GetListOutcome() == CModemHandler::ListOutcome::Failed) {
@@ -431,6 +437,7 @@ private:
         }
         if (ready) {
             m_SetUp.Start(m_Timings.sweepPeriod);
+            m_bAskMode = false;
             UpdateSignalStrength(&m_Handler, 0, &m_Exchange, m_SignalStatus);
         }
         m_bPolling = ready;
@@ -449,6 +456,7 @@ private:
         m_Handler.SetModemType(m_Exchange.GetModemType());
         if (m_Handler.InitModem()) {
             m_SetUp.Start(m_Timings.sweepPeriod);
+            m_bAskMode = false;
             m_Sweep.Start(0);
             return;
         }
@@ -573,8 +581,9 @@ private:
     bool m_bRecovering = false;
     int m_ReopenWait = 0;
     CTimeout m_Reopen;
-    // Since the modem was last set up.
+    // Since the modem was last set up, and whether a sweep came since.
     CTimeout m_SetUp;
+    bool m_bAskMode = false;
     // The SIM entries that are no received SMS, as the last listing named them.
     std::set<QByteArray> m_OtherEntries;
 };

@@ -127,13 +127,56 @@ void HayesModem::KeepIndication(const QByteArray& line)
         m_Indications.append(line);
 }
 
+void HayesModem::NoteLines(const QList<QByteArray>& lines, qsizetype from)
+{
+    for (qsizetype i = from; i < lines.size(); ++i) {
+        NoteLine(lines[i], false);
+        KeepIndication(lines[i]);
+    }
+}
+
+int HayesModem::OwnFinal(const Answer& framed, qsizetype from)
+{
+    int own = NoFinal;
+    for (qsizetype i = from; i < framed.final; ++i) {
+        if (!IsFinalResult(framed.lines[i]))
+            continue;
+        if (own == NoFinal)
+            own = int(i);
+        else if (framed.lines[i].trimmed().toUpper() != framed.lines[own].trimmed().toUpper())
+            return FinalUnknown;
+    }
+    return own;
+}
+
+void HayesModem::ResultWentLate()
+{
+    ++m_LateResults;
+    m_LateResultsLookedFor.Start(qint64(kStepWaits) * m_ReplyWait);
+}
+
+int HayesModem::LateResults()
+{
+    if (m_LateResults > 0 && m_LateResultsLookedFor.IsExpired())
+        m_LateResults = 0;
+    return m_LateResults;
+}
+
+void HayesModem::LateResultsCame(int count)
+{
+    m_LateResults = qMax(0, m_LateResults - qMax(0, count));
+}
+
 void HayesModem::DropInput()
 {
     // Whole lines only: a partial line at the end is dropped with the rest.
+    // Between commands a final result is a late one.
     const QList<QByteArray> lines = m_Line.TakeInput().split('\r');
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         NoteLine(lines[i], false);
         KeepIndication(lines[i]);
+        if (IsFinalResult(lines[i].trimmed()))
+            LateResultsCame(1);
     }
 }
 
@@ -149,7 +192,7 @@ int HayesModem::Send(const QByteArray& text, bool addPrefix)
 {
     if (m_bOutOfStep) {
         QList<QByteArray> before;
-        const int inStep = BringBackInStep(&before);
+        const int inStep = BringBackInStep(&before, true);
         for (const QByteArray& line : before)
             KeepIndication(line);
         if (inStep == NoAnswer)
@@ -186,7 +229,7 @@ int HayesModem::ReadWholeLine(QByteArray& line, int timeoutMs, bool& wasCut)
 // before the mark follows, as a modem expects a pause between command lines.
 // The mark's echo is the first thing the modem sends that no earlier command
 // can have caused; its own final result follows, and the echo is off again.
-int HayesModem::BringBackInStep(QList<QByteArray>* before)
+int HayesModem::BringBackInStep(QList<QByteArray>* before, bool settle)
 {
     if (m_bPromptMayBeOpen && !m_Line.Write(QByteArray(1, kEscape)))
         return LineFailed;
@@ -201,10 +244,18 @@ int HayesModem::BringBackInStep(QList<QByteArray>* before)
     const CTimeout limit(qint64(kStepWaits) * m_ReplyWait);
     QByteArray line;
     bool cut = false;
-    for (;;) {
+    // Final results before the mark's echo: the echo switch's, and late ones.
+    int finals = 0;
+    for (bool heard = false;; heard = true) {
         const int result = ReadWholeLine(line, m_ReplyWait, cut);
-        if (result == SerialLine::NoLine)
+        if (result == SerialLine::NoLine) {
+            ResultWentLate();
+            // Not a line for a whole reply wait, after a command that went
+            // unanswered: whatever it comes back as, it was away.
+            if (!heard)
+                RestartSign("the modem stopped answering");
             return NoAnswer;
+        }
         if (result < 0)
             return LineFailed;
         // The echo switch echoed: the echo was on, though switched off.
@@ -212,31 +263,43 @@ int HayesModem::BringBackInStep(QList<QByteArray>* before)
             RestartSign("echo of " + line.trimmed());
         if (before)
             before->append(line);
-        if (!cut && IsFinalResult(line))
+        if (!cut && IsFinalResult(line)) {
+            ++finals;
             break;
-        if (limit.IsExpired())
+        }
+        if (limit.IsExpired()) {
+            ResultWentLate();
             return NoAnswer;
+        }
     }
     if (!WriteCommandLine(mark))
         return LineFailed;
     for (bool marked = false;;) {
         const int result = ReadWholeLine(line, m_ReplyWait, cut);
-        if (result == SerialLine::NoLine)
+        if (result == SerialLine::NoLine) {
+            ResultWentLate();
             return NoAnswer;
+        }
         if (result < 0)
             return LineFailed;
         if (!marked) {
             marked = line == mark;
             if (!marked && before)
                 before->append(line);
+            if (!marked && !cut && IsFinalResult(line))
+                ++finals;
         } else if (!cut && IsFinalResult(line)) {
             break;
         } else {
             KeepIndication(line);
         }
-        if (limit.IsExpired())
+        if (limit.IsExpired()) {
+            ResultWentLate();
             return NoAnswer;
+        }
     }
+    if (settle)
+        LateResultsCame(finals - 1);
     m_bEchoOn = false;
     m_bOutOfStep = false;
     m_bPromptMayBeOpen = false;
@@ -281,6 +344,7 @@ int HayesModem::ReadAnswer(Answer& answer, int timeoutMs)
         }
         if (timeout.IsExpired()) {
             AnswerMayFollow();
+            ResultWentLate();
             return NoAnswer;
         }
     }
@@ -288,44 +352,43 @@ int HayesModem::ReadAnswer(Answer& answer, int timeoutMs)
 
 int HayesModem::Frame(Answer& answer)
 {
-    const QByteArray command = m_LastCommand;
     QList<QByteArray> before;
-    const int inStep = BringBackInStep(&before);
+    const int inStep = BringBackInStep(&before, false);
     if (inStep != Done) {
         for (const QByteArray& line : before)
             KeepIndication(line);
         return inStep;
     }
-    QList<QByteArray> lines = answer.lines;
-    lines += before;
-    // The last final result is the echo switch's; the one before it ends
-    // the answer. Between them the modem sends nothing but lines of its own
-    // accord: anything else is what is left of an answer that lost its final
-    // result. A modem that started meanwhile may have lost it too.
-    qsizetype echoSwitch = lines.size() - 1;
-    while (echoSwitch >= 0 && !IsFinalResult(lines[echoSwitch]))
-        --echoSwitch;
-    if (echoSwitch < 0)
-        return NoAnswer;
-    qsizetype end = echoSwitch - 1;
-    bool started = false;
-    while (end >= 0 && !IsFinalResult(lines[end])) {
-        const bool unasked = IsUnsolicited(lines[end]) && !IsAnswerOf(lines[end], command);
-        if (!lines[end].isEmpty() && !unasked && !IsStartUpLine(lines[end]))
-            return NoAnswer;
-        started = started || IsStartUpLine(lines[end]);
-        --end;
-    }
-    for (qsizetype i = end + 1; i < lines.size(); ++i) {
-        NoteLine(lines[i], false);
-        KeepIndication(lines[i]);
-    }
-    if (started)
-        return NoAnswer;
-    lines.resize(end >= 0 ? end + 1 : 0);
-    answer.lines = lines;
-    answer.final = int(end);
+    answer.lines += before;
+    answer.final = -1;
+    for (qsizetype i = answer.lines.size() - 1; i >= 0 && answer.final < 0; --i)
+        if (IsFinalResult(answer.lines[i]))
+            answer.final = int(i);
     return Done;
+}
+
+// The result of a command whose final result may be a late one of an
+// earlier command: the modem is brought back in step, and the command's own
+// result is known only when every final result that may be it is alike.
+// timedOut: none came within the wait, so its own counts among the late ones.
+int HayesModem::FramedResult(Answer& answer, bool timedOut)
+{
+    if (Frame(answer) != Done)
+        return NoAnswer;
+    const int own = OwnFinal(answer);
+    int finals = 0;
+    for (const QByteArray& line : std::as_const(answer.lines))
+        finals += IsFinalResult(line);
+    // All but the echo switch's, and the command's own when it came in time.
+    LateResultsCame(finals - 1 - (own >= 0 && !timedOut ? 1 : 0));
+    NoteLines(answer.lines);
+    m_LastFinal = own >= 0 ? answer.lines[own] : QByteArray();
+    if (own < 0)
+        return NoAnswer;
+    if (!IsRefusal(answer.lines[own]))
+        return Done;
+    AnswerMayFollow();
+    return Refused;
 }
 
 int HayesModem::Write(const QByteArray& text, bool addPrefix)
@@ -333,12 +396,13 @@ int HayesModem::Write(const QByteArray& text, bool addPrefix)
     const int sent = Send(text, addPrefix);
     if (sent != Done)
         return sent;
+    const bool lateMayCome = LateResults() > 0;
     Answer answer;
-    const int result = ReadAnswer(answer, m_ReplyWait);
-    for (const QByteArray& line : answer.Body()) {
-        NoteLine(line, false);
-        KeepIndication(line);
-    }
+    int result = ReadAnswer(answer, m_ReplyWait);
+    if (lateMayCome && result != LineFailed)
+        result = FramedResult(answer, result == NoAnswer);
+    else
+        NoteLines(answer.Body());
     if (result != Done)
         return result;
     NoteEchoSetBy((addPrefix ? m_Description.prefix : QByteArray()) + text);
@@ -351,6 +415,9 @@ int HayesModem::GetModemInput(QByteArray& line, int timeoutMs)
     if (result >= 0) {
         NoteLine(line, true);
         KeepIndication(line);
+        // What is awaited here (a prompt) is no "OK": that is a late result.
+        if (line == "OK")
+            LateResultsCame(1);
     }
     return result;
 }
@@ -362,8 +429,12 @@ int HayesModem::ReadIndicationLine(QByteArray& line, int timeoutMs)
         line.clear();
         return 0;
     }
-    if (result >= 0)
+    if (result >= 0) {
         NoteLine(line, false);
+        // No command is under way: a final result is a late one.
+        if (IsFinalResult(line))
+            LateResultsCame(1);
+    }
     return result;
 }
 
@@ -387,6 +458,8 @@ int HayesModem::Reset()
     m_bPromptMayBeOpen = false;
     DropInput();
     m_bEchoOn = true;
+    // What the modem owed before is lost with the reset, or dropped.
+    m_LateResults = 0;
     if (!m_Line.Write(QByteArray(1, kEscape)))
         return LineFailed;
     return Send(m_Description.reset, true);

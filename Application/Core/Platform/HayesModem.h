@@ -25,6 +25,16 @@
 // A modem in good order also sends lines nobody asked for (new-message and
 // status indications, registration, RING) before, between or after the lines
 // of an answer. They are none of the answer, and no sign of anything.
+//
+// A command that got no final result in time may still get one, and a modem
+// may send it after the answers of the commands that follow: until such a
+// late result came (or so long passed that it never will), a final result is
+// not surely the answer of the command just sent, and answers are framed.
+// A modem that sends nothing at all while it is being brought back in step
+// has stopped answering: what state it comes back in is not known, which is
+// a restart sign too.
+
+#include "Core/Platform/Timeout.h"
 
 #include <QByteArray>
 #include <QList>
@@ -64,7 +74,10 @@ public:
 
     // The answer of one command as it came: whole lines, a line cut at the
     // length limit joined to its rest, and the index of its final result
-    // among them (-1 while none came).
+    // among them (-1 while none came). Once framed (Frame), the lines run up
+    // to where the modem was back in step, and final is the last final
+    // result among them: the echo switch's, or a late one after it, never
+    // the command's own (see OwnFinal).
     struct Answer
     {
         QList<QByteArray> lines;
@@ -74,6 +87,9 @@ public:
         // The lines before the final result (all of them while none came).
         QList<QByteArray> Body() const { return final >= 0 ? lines.mid(0, final) : lines; }
     };
+    // Results of OwnFinal.
+    static constexpr int NoFinal = -1;
+    static constexpr int FinalUnknown = -2;
 
     HayesModem(SerialLine& line, const Description& description, const Pauses& pauses);
 
@@ -121,15 +137,29 @@ public:
     // but Done the modem counts as out of step.
     int ReadAnswer(Answer& answer, int timeoutMs);
     // Makes sure of where the answer of the command just sent ends, for an
-    // answer whose text may hold a line like a final result, or that did not
-    // end in time: brings the modem back in step and takes everything before
-    // the mark as that answer; its final result is the last one before the
-    // mark but the one of the echo switch. Done when the answer is known
-    // (answer.final is -1 when the modem answered nothing, which it does for
-    // a line it did not take); NoAnswer when the modem could not be brought
-    // back in step, or the lines before the mark are not an answer followed
-    // by the echo switch's.
+    // answer whose text may hold a line like a final result, that did not
+    // end in time, or whose final result may be a late one: brings the
+    // modem back in step and takes everything before the mark for the
+    // answer (see Answer). Which lines are the command's is for the caller
+    // to tell by their form, and which late results came among them
+    // (LateResultsCame). Done when the modem is back in step; NoAnswer when
+    // it could not be brought back.
     int Frame(Answer& answer);
+    // The final result of the command among a framed answer's lines from
+    // `from` on: every final result there but the last may be the command's,
+    // so they must all be alike. NoFinal when none came, FinalUnknown when
+    // they differ.
+    static int OwnFinal(const Answer& framed, qsizetype from = 0);
+    // Notes lines the modem sent outside any message text: a start-up line
+    // is a restart sign, an indication is kept.
+    void NoteLines(const QList<QByteArray>& lines, qsizetype from = 0);
+
+    // How many results the modem may still send for commands it did not
+    // answer in time; they are no longer looked for once several reply
+    // waits passed since the last one went late.
+    int LateResults();
+    // That many late results came (never fewer than none stay owed).
+    void LateResultsCame(int count);
 
     // A command ended without its final result, or with one after which more
     // may come: the modem is brought back in step before the next command.
@@ -164,7 +194,11 @@ public:
     int Reset();
 
 private:
-    int BringBackInStep(QList<QByteArray>* before);
+    // settle: the final results before the mark but the echo switch's are
+    // late ones (no answer is being framed).
+    int BringBackInStep(QList<QByteArray>* before, bool settle);
+    int FramedResult(Answer& answer, bool timedOut);
+    void ResultWentLate();
     int ReadWholeLine(QByteArray& line, int timeoutMs, bool& wasCut);
     bool WriteCommandLine(const QByteArray& line);
     void DropInput();
@@ -191,5 +225,7 @@ private:
     bool m_bEchoOn = true;
     QByteArray m_LastCommand;
     QByteArray m_LastFinal;
+    int m_LateResults = 0;
+    CTimeout m_LateResultsLookedFor;
     std::function<void(const QByteArray&)> m_OnRestartSign;
 };

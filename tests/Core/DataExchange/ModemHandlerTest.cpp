@@ -2,6 +2,7 @@
 #include "Core/DataExchange/ModemHandler.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
+#include "DeliverPdu.h"
 #include "ModemTestSupport.h"
 
 #include "Core/Shell/AppLog.h"
@@ -439,18 +440,20 @@ TEST_F(ModemHandlerTest, ADeleteIsSentOnlyOnceTheModemIsBackInStep)
     EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
 }
 
-TEST_F(ModemHandlerTest, AnEchoSwitchAnsweredLateLeavesTheEchoThatFollowsNoRestartSign)
+TEST_F(ModemHandlerTest, AnEchoSwitchAnsweredAfterAWholeWaitIsAModemThatStoppedAnswering)
 {
     ASSERT_TRUE(Initialise());
     const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
     sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::Error, 0, 1);
     EXPECT_FALSE(handler.DeleteMessage(slot));
-    // A slow modem switches its echo on at once and answers after the wait:
-    // the delete is not sent, and the late "OK" is read while the worker
-    // looks for notices. The next switch is echoed.
+    EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
+    // A modem that switches its echo on at once and says nothing for a
+    // whole wait: the delete is not sent, and the late "OK" is read while
+    // the worker looks for notices. What state it is in is not known.
     sim.modem->SetFault("ATE1", ModemSimulator::Fault::Late, ShortTimings().deleteReplyWait + 300, 1);
     EXPECT_FALSE(handler.DeleteMessage(slot));
     EXPECT_FALSE(handler.WasDeleteSent());
+    EXPECT_EQ(handler.GetRestartSign(), QStringLiteral("the modem stopped answering"));
     // A poll that read a line other than a notice leaves the index as it was.
     bool lineRead = false;
     for (const QDeadlineTimer deadline(5000); !lineRead && !deadline.hasExpired();) {
@@ -459,9 +462,9 @@ TEST_F(ModemHandlerTest, AnEchoSwitchAnsweredLateLeavesTheEchoThatFollowsNoResta
         lineRead = index == 99;
     }
     ASSERT_TRUE(lineRead);
+    // The next switch is echoed, and the delete goes out.
     EXPECT_TRUE(handler.DeleteMessage(slot));
     EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
-    EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
 }
 
 TEST_F(ModemHandlerTest, AReadWhoseSwitchToPduModeIsRefusedReadsNothing)
@@ -757,24 +760,27 @@ TEST_F(ModemHandlerTest, APduReadWhoseLineDisagreesWithItsHeaderIsNotUsed)
     }
 }
 
-TEST_F(ModemHandlerTest, AListingRefusedByAModemBackInPduModeFailsAndTellsTheRestart)
+TEST_F(ModemHandlerTest, AModemBackInPduModeTellsItsRestartWhenAskedAndIsListedInEitherMode)
 {
     ASSERT_TRUE(Initialise());
     QList<int> indexes;
     // An empty SIM is no failure.
     EXPECT_FALSE(handler.ListStoredMessages(indexes));
     EXPECT_EQ(handler.GetListOutcome(), CModemHandler::ListOutcome::Empty);
+    EXPECT_TRUE(handler.ConfirmMessageMode());
+    EXPECT_FALSE(handler.IsRestartNoticed());
     const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    // Its echo off, no start-up line: only the mode it came back in tells.
     sim.modem->SetProfile(RestartProfile(false));
     sim.modem->Restart();
-    EXPECT_FALSE(handler.ListStoredMessages(indexes));
-    EXPECT_TRUE(indexes.isEmpty());
-    EXPECT_EQ(handler.GetListOutcome(), CModemHandler::ListOutcome::Failed);
-    EXPECT_TRUE(handler.IsRestartNoticed());
-    // The mode is set before the next listing, which works.
+    EXPECT_FALSE(handler.ConfirmMessageMode());
+    EXPECT_TRUE(handler.GetRestartSign().endsWith(QLatin1String("message mode 0")))
+        << handler.GetRestartSign().toStdString();
+    // The listing is taken in PDU mode, whatever mode the modem is in.
     ASSERT_TRUE(handler.ListStoredMessages(indexes));
     EXPECT_EQ(indexes, QList<int>{slot});
     EXPECT_EQ(handler.GetListOutcome(), CModemHandler::ListOutcome::Listed);
+    EXPECT_EQ(sim.modem->CurrentMessageMode(), 1);
 }
 
 TEST_F(ModemHandlerTest, NoticesARestartFromWhatTheModemSaysUntilItIsSetUpAgain)
@@ -893,9 +899,9 @@ TEST_F(ModemHandlerTest, AListingTakesEachReceivedSmsAndLeavesTheEntriesOfOtherF
     QList<int> indexes;
     EXPECT_FALSE(handler.ListStoredMessages(indexes));
     EXPECT_EQ(handler.GetListOutcome(), CModemHandler::ListOutcome::Empty);
+    const QByteArray reportPdu = BuildStatusReportPdu("+34600999888", "24/05/06,07:08:09+04");
     EXPECT_EQ(handler.GetOtherEntries(),
-              QList<QByteArray>{"+CMGL: 1,\"REC UNREAD\",6,42,\"+34600999888\",145,\"24/05/06,07:08:09+04\","
-                                "\"24/05/06,07:08:09+04\",0"});
+              QList<QByteArray>{"+CMGL: 1,0,," + QByteArray::number(reportPdu.size() / 2 - 8) + ' ' + reportPdu});
     // The text of a stored message comes right after its header, whatever it
     // looks like.
     const int unsent = sim.modem->StoreMessage(
@@ -910,7 +916,7 @@ TEST_F(ModemHandlerTest, AListingTakesEachReceivedSmsAndLeavesTheEntriesOfOtherF
     for (const QByteArray& entry : handler.GetOtherEntries())
         others << entry.mid(7, entry.indexOf(',') - 7).toInt();
     EXPECT_EQ(others, (QList<int>{report, unsent, secondReport}));
-    EXPECT_EQ(handler.GetOtherEntries()[1], QByteArray("+CMGL: 2,\"STO UNSENT\",\"+34600999888\","));
+    EXPECT_TRUE(handler.GetOtherEntries()[1].startsWith("+CMGL: 2,2,,")) << handler.GetOtherEntries()[1].toStdString();
     // Read on their own, they are not taken for messages either.
     for (const int slot : {report, unsent}) {
         QByteArray header;
@@ -1049,6 +1055,131 @@ TEST_F(ModemHandlerTest, ARefusalOfAModemInGoodOrderIsAskedAboutOnceAndIsNoResta
         EXPECT_EQ(sim.modem->CountCommands("AT+CMGF?"), 1);
         sim.modem->ClearFaults();
         sim.modem->SetEmptySlotAnswer("+CMS ERROR: 321");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A text-mode read answers the header, the text, a blank line and "OK": a
+// text whose last line reads like a result could end there too.
+TEST_F(ModemHandlerTest, ATextThatCouldEndAtMoreThanOneResultEndsWhereItsPduSays)
+{
+    ASSERT_TRUE(Initialise());
+    const struct
+    {
+        QByteArray text;
+        bool askedThePdu;
+    } cases[] = {
+        {"uno\r\nOK", true},
+        {"OK", true},
+        {"uno\r\n\r\nOK", true},
+        {"hola\r\nERROR\r\nOK\r\n", true},
+        {"tavr:uno\r\nOK\r\n+CMTI: \"SM\",9", true},
+        // A line "OK" with a line of text after it ends nothing.
+        {"uno\r\nOK\r\ndos", false},
+        {"uno\r\nERROR", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const int slot = sim.modem->StoreMessage(Sms("+34600111333", c.text), false);
+        sim.modem->ClearRecords();
+        QByteArray header;
+        QByteArray body;
+        ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+        EXPECT_EQ(body, QByteArray(c.text).replace("\r\n", "\n"));
+        EXPECT_EQ(CModemHandler::HeaderStatus(header), QByteArray("REC UNREAD"));
+        EXPECT_EQ(sim.modem->CountCommands("AT+CMGR="), c.askedThePdu ? 2 : 1);
+        EXPECT_EQ(sim.modem->CurrentMessageMode(), 1);
+        EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
+        ASSERT_TRUE(handler.DeleteMessage(slot));
+    }
+}
+
+TEST_F(ModemHandlerTest, ATextItsPduDoesNotSettleIsNotUsed)
+{
+    ASSERT_TRUE(Initialise());
+    // The PDU holds another text than the one text mode shows.
+    ModemSimulator::StoredMessage message = Sms("+34600111333", "uno\r\nOK");
+    message.pdu = BuildDeliverPdu(message.sender, message.timestamp, "uno\r\nOK\r\nX");
+    const int slot = sim.modem->StoreMessage(message, false);
+    QByteArray header;
+    QByteArray body;
+    EXPECT_FALSE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_TRUE(body.isEmpty());
+    EXPECT_EQ(handler.GetReadOutcome(), CModemHandler::ReadOutcome::Unknown);
+    // Its status was seen.
+    EXPECT_TRUE(CModemHandler::IsUnreadHeader(handler.GetReadHeader()));
+    EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{slot});
+    EXPECT_EQ(sim.modem->CurrentMessageMode(), 1);
+}
+
+// No text can add, hide or settle a slot: the listing names each entry
+// once, by its form, whatever the texts around it hold.
+TEST_F(ModemHandlerTest, AListingNamesEverySlotWhateverLinesLikeListingHeadersTheTextsHold)
+{
+    using Kind = ModemSimulator::StoredMessage::Kind;
+    ASSERT_TRUE(Initialise());
+    const QByteArray headers[] = {
+        "+CMGL: 7,\"REC READ\",\"+34600000007\",,\"09/03/17,14:05:09+04\"",
+        "+CMGL: 2,\"REC UNREAD\",6,42,\"+34600999888\",145,\"24/05/06,07:08:09+04\",\"24/05/06,07:08:09+04\",0",
+        "+CMGL: 3,\"STO UNSENT\",\"+34600999888\",",
+        "+CMGL: 4,1,,23\r\n07914306000000F0040B914306101122F20000",
+    };
+    for (const QByteArray& line : headers) {
+        SCOPED_TRACE(line.toStdString());
+        // A draft and a message whose texts end in such a line, each
+        // before a message, and a status report.
+        ModemSimulator::StoredMessage draft = OtherEntry(Kind::StoredUnsent, "borrador\r\n" + line);
+        const int draftSlot = sim.modem->StoreMessage(draft, false);
+        const int first = sim.modem->StoreMessage(Sms("+34600111222", "uno"), false);
+        const int tricky = sim.modem->StoreMessage(Sms("+34600111333", "dos\r\n" + line), false);
+        const int report = sim.modem->StoreMessage(OtherEntry(Kind::StatusReport), false);
+        const int last = sim.modem->StoreMessage(Sms("+34600111444", "tres"), false);
+        QList<int> indexes;
+        ASSERT_TRUE(handler.ListStoredMessages(indexes));
+        EXPECT_EQ(indexes, (QList<int>{first, tricky, last}));
+        QList<int> others;
+        for (const QByteArray& entry : handler.GetOtherEntries())
+            others << entry.mid(7, entry.indexOf(',') - 7).toInt();
+        EXPECT_EQ(others, (QList<int>{draftSlot, report}));
+        EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
+        for (const int slot : {draftSlot, first, tricky, report, last})
+            EXPECT_TRUE(handler.DeleteMessage(slot));
+    }
+}
+
+// A modem whose mode cannot be learned is taken for one that restarted.
+TEST_F(ModemHandlerTest, AQuestionRefusedUnansweredOrAnsweredLateIsARestartSign)
+{
+    const struct
+    {
+        ModemSimulator::Fault fault;
+        int delay;
+        const char* sign;
+    } cases[] = {
+        {ModemSimulator::Fault::Error, 0, "message mode question refused"},
+        {ModemSimulator::Fault::Silent, 0, "message mode question not answered in time"},
+        {ModemSimulator::Fault::Late, ShortTimings().replyWait + 500, "message mode question not answered in time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sign);
+        sim.modem->ClearFaults();
+        ASSERT_TRUE(Initialise());
+        TakeTheMessageCommands();
+        EXPECT_TRUE(handler.ConfirmMessageMode());
+        sim.modem->SetFault("AT+CMGF?", c.fault, c.delay, 1);
+        EXPECT_FALSE(handler.ConfirmMessageMode());
+        EXPECT_TRUE(handler.IsRestartNoticed());
+        EXPECT_TRUE(handler.GetRestartSign().endsWith(QLatin1String(c.sign))) << handler.GetRestartSign().toStdString();
+        // The same comes of a refusal that the question answers.
+        ASSERT_TRUE(handler.InitModem());
+        TakeTheMessageCommands();
+        sim.modem->SetFault("AT+CMGF?", c.fault, c.delay, 1);
+        sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::Error, 0, 1);
+        EXPECT_FALSE(handler.DeleteMessage(1));
+        EXPECT_TRUE(handler.GetRestartSign().endsWith(QLatin1String(c.sign))) << handler.GetRestartSign().toStdString();
     }
 }
 

@@ -982,7 +982,7 @@ TEST_F(ModemWorkerTest, ASweepThatCannotListTheSimIsLoggedAndListedAgainAtTheNex
     ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGL", 1, 10000));
     WaitForWorker();
     EXPECT_TRUE(ErrorLog().isEmpty()) << ErrorLog().join(u'\n').toStdString();
-    sim.modem->SetFault("AT+CMGL", ModemSimulator::Fault::Silent, 0, 1);
+    sim.modem->SetFault("AT+CMGL", ModemSimulator::Fault::Error, 0, 1);
     const int slot = sim.modem->StoreMessage(Sms("+34600111222", "TAVR:STATUS"), false);
     sim.modem->ClearRecords();
     ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
@@ -990,14 +990,16 @@ TEST_F(ModemWorkerTest, ASweepThatCannotListTheSimIsLoggedAndListedAgainAtTheNex
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->GetSIMIndex(), slot);
     EXPECT_EQ(report->GetSender(), QStringLiteral("+34600111222"));
-    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("IT|IncomingThreadProc|Failed to list SIM messages|no answer")))
+    EXPECT_TRUE(ErrorLog().contains(QStringLiteral("IT|IncomingThreadProc|Failed to list SIM messages|ERROR")))
         << ErrorLog().join(u'\n').toStdString();
     // The listing that failed, the question that shows the modem did not
     // restart, then the next sweep's listing; no set-up.
     const QList<QByteArray> commands = sim.modem->Commands();
-    EXPECT_EQ(commands.indexOf("AT+CMGL=\"ALL\""), 0);
-    EXPECT_GT(commands.indexOf("AT+CMGF?"), 0);
-    EXPECT_GT(commands.indexOf("AT+CMGL=\"ALL\"", 1), commands.indexOf("AT+CMGF?"));
+    const qsizetype failed = commands.indexOf("AT+CMGL=4");
+    ASSERT_GE(failed, 0);
+    const qsizetype asked = commands.indexOf("AT+CMGF?", failed);
+    EXPECT_GT(asked, failed);
+    EXPECT_GT(commands.indexOf("AT+CMGL=4", failed + 1), asked);
     EXPECT_FALSE(commands.contains("ATZ"));
 }
 
@@ -1079,7 +1081,14 @@ TEST_F(ModemWorkerPaceTest, AModemInGoodOrderIsSetUpOnceWhateverItSays)
     WaitForWorker();
     ASSERT_EQ(sim.modem->Sent().size(), 2);
     EXPECT_EQ(sim.modem->Sent()[1].text, QByteArray("kcmd:ack 2"));
-    EXPECT_EQ(sim.modem->CountCommands("AT+CMGF?"), 2);
+    // Each sweep asks the modem its mode before it switches to list; beyond
+    // those, one question for each refusal.
+    const QList<QByteArray> commands = sim.modem->Commands();
+    int sweeps = 0;
+    for (qsizetype i = 0; i + 1 < commands.size(); ++i)
+        sweeps += commands[i] == "AT+CMGF?" && commands[i + 1] == "AT+CMGF=0";
+    EXPECT_GT(sweeps, 0);
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGF?") - sweeps, 2);
     EXPECT_EQ(sim.modem->CountCommands("AT+IPR="), 1);
     EXPECT_TRUE(ErrorLog().filter(QStringLiteral("Modem restart noticed")).isEmpty())
         << ErrorLog().join(u'\n').toStdString();
