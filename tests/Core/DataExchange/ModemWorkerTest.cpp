@@ -1146,4 +1146,67 @@ TEST_F(ModemWorkerTest, QuitEndsTheThreadAndANullExchangeReturnsAtOnce)
     EXPECT_TRUE(worker->Wait(5000));
 }
 
+// A modem that restarted into PDU mode with its echo off, no start-up line
+// and its indications off, and that refuses the question of its mode, leaves
+// it unanswered or answers it late: what state it is in is not known, so it
+// is set up again, and what it held is stored.
+struct QuestionFault
+{
+    const char* name;
+    ModemSimulator::Fault fault;
+    int delay;
+};
+
+class ModemWorkerQuestionTest : public ModemWorkerPaceTest, public ::testing::WithParamInterface<QuestionFault>
+{ };
+
+TEST_P(ModemWorkerQuestionTest, ARestartOnlyTheQuestionCouldTellIsSetUpAndItsMessagesStored)
+{
+    StartInitialised(ShortTimings());
+    Store("+34600111222", "tavr:uno", true);
+    Drain(1);
+    const int setUps = sim.modem->CountCommands("AT+IPR=");
+    ModemSimulator::Profile profile;
+    profile.echo = false;
+    profile.indications = false;
+    sim.modem->SetProfile(profile);
+    sim.modem->Restart();
+    sim.modem->SetFault("AT+CMGF?", GetParam().fault, GetParam().delay);
+    Store("+34600111333", "tavr:dos", false);
+    Store("+34600111444", "tavr:tres", false);
+    Store("+34600111555", "tavr:cuatro", false);
+    Drain(4);
+    EXPECT_EQ(handedOver, (QMap<QString, int>{{"tavr:uno", 1}, {"tavr:dos", 1}, {"tavr:tres", 1}, {"tavr:cuatro", 1}}));
+    EXPECT_EQ(slotMismatches, 0);
+    EXPECT_EQ(senderMismatches, 0);
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+    EXPECT_GT(sim.modem->CountCommands("AT+IPR="), setUps);
+    EXPECT_FALSE(ErrorLog().filter(QStringLiteral("IT|IncomingThreadProc|Modem restart noticed|")).isEmpty())
+        << ErrorLog().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, ModemWorkerQuestionTest,
+    ::testing::Values(QuestionFault{"Refused", ModemSimulator::Fault::Error, 0},
+                      QuestionFault{"Unanswered", ModemSimulator::Fault::Silent, 0},
+                      QuestionFault{"AnsweredLate", ModemSimulator::Fault::Late, ShortTimings().replyWait + 500}),
+    [](const ::testing::TestParamInfo<QuestionFault>& info) { return std::string(info.param.name); });
+
+// A draft whose text ends in a line like a received message's header, right
+// before a message whose notice was missed: the message is stored, the
+// draft stays.
+TEST_F(ModemWorkerPaceTest, ADraftWhoseTextEndsLikeAHeaderHidesNoMessage)
+{
+    ModemSimulator::StoredMessage draft =
+        Sms("+34600999888", "borrador\r\n+CMGL: 7,\"REC READ\",\"+34600000007\",,\"09/03/17,14:05:09+04\"");
+    draft.kind = ModemSimulator::StoredMessage::Kind::StoredUnsent;
+    const int draftSlot = sim.modem->StoreMessage(draft, false);
+    Store("+34600111222", "tavr:uno", false);
+    StartInitialised(ShortTimings());
+    Drain(1);
+    EXPECT_EQ(handedOver, (QMap<QString, int>{{"tavr:uno", 1}}));
+    EXPECT_EQ(slotMismatches, 0);
+    EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{draftSlot});
+}
+
 } // namespace
