@@ -136,6 +136,7 @@ void ModemSimulator::CloseTerminal()
         close(m_Terminal);
     m_Master = m_Terminal = -1;
     m_Output.clear();
+    m_Held.reset();
 }
 
 void ModemSimulator::Wake()
@@ -242,8 +243,18 @@ void ModemSimulator::HandleCommand(const QByteArray& rawLine)
     if (line.isEmpty())
         return;
     m_Commands.push_back(line);
-    if (m_Silent)
-        return;
+    const bool releases = m_Held && --m_Held->linesLeft == 0;
+    const std::size_t from = m_Output.size();
+    const Clock::time_point lastDue = m_LastDue;
+    if (!m_Silent)
+        CarryOut(line);
+    // A restart as the line came lost the held answer with the rest.
+    if (releases && m_Held)
+        ReleaseHeldAnswer(from, lastDue);
+}
+
+void ModemSimulator::CarryOut(const QByteArray& line)
+{
     const QByteArray upper = line.toUpper();
     Fault fault = Fault::None;
     int faultDelay = 0;
@@ -256,11 +267,23 @@ void ModemSimulator::HandleCommand(const QByteArray& rawLine)
             entry.kind = Fault::None;
     }
     std::erase_if(m_Faults, [](const FaultEntry& entry) { return entry.kind == Fault::None; });
-    NoteFault(upper, fault);
+    // A line lost to a restart is not carried out: the hold waits for the next.
+    const bool holds = fault != Fault::Restart && !m_Held && m_HoldRequest && upper.startsWith(m_HoldRequest->prefix);
+    // To a program a held answer is a late one.
+    NoteFault(upper, holds && fault == Fault::None ? Fault::Late : fault);
     if (fault == Fault::Restart) {
         DoRestart();
         return;
     }
+    const std::size_t from = m_Output.size();
+    const Clock::time_point lastDue = m_LastDue;
+    ScheduleAnswer(line, fault, faultDelay);
+    if (holds)
+        HoldAnswerScheduledSince(from, lastDue);
+}
+
+void ModemSimulator::ScheduleAnswer(const QByteArray& line, Fault fault, int faultDelay)
+{
     if (fault == Fault::Silent)
         return;
     if (fault == Fault::Error) {
@@ -287,10 +310,53 @@ void ModemSimulator::HandleCommand(const QByteArray& rawLine)
     } else {
         Schedule(std::move(answer), fault == Fault::Drop, fault == Fault::Late ? faultDelay : 0);
     }
-    if (m_AnnounceAfterIndex > 0 && upper.startsWith(m_AnnounceAfterPrefix)) {
+    if (m_AnnounceAfterIndex > 0 && line.toUpper().startsWith(m_AnnounceAfterPrefix)) {
         if (m_Indications)
             Schedule({Line("+CMTI: \"SM\"," + QByteArray::number(m_AnnounceAfterIndex))}, false);
         m_AnnounceAfterIndex = 0;
+    }
+}
+
+void ModemSimulator::HoldAnswerScheduledSince(std::size_t from, Clock::time_point lastDue)
+{
+    const auto first = m_Output.begin() + std::ptrdiff_t(from);
+    HeldAnswer held{{std::make_move_iterator(first), std::make_move_iterator(m_Output.end())},
+                    m_HoldRequest->laterLines,
+                    m_HoldRequest->release};
+    m_Output.erase(first, m_Output.end());
+    // What follows goes out as if the held answer had never been scheduled.
+    m_LastDue = lastDue;
+    m_Held = std::move(held);
+    m_HoldRequest.reset();
+}
+
+void ModemSimulator::ReleaseHeldAnswer(std::size_t from, Clock::time_point lastDue)
+{
+    HeldAnswer held = std::move(*m_Held);
+    m_Held.reset();
+    const auto first = m_Output.begin() + std::ptrdiff_t(from);
+    std::vector<Output> later{std::make_move_iterator(first), std::make_move_iterator(m_Output.end())};
+    m_Output.erase(first, m_Output.end());
+    m_LastDue = lastDue;
+    if (!held.chunks.empty()) {
+        // Right against the later answer, at its pace; when it has none, as
+        // an answer of its own would go now. The chunks keep their spacing.
+        Clock::time_point at = Clock::now() + std::chrono::milliseconds(m_ReplyDelay);
+        if (!later.empty())
+            at = held.release == Release::BeforeAnswer ? later.front().due : later.back().due;
+        const auto shift = at - held.chunks.front().due;
+        for (Output& chunk : held.chunks)
+            chunk.due += shift;
+    }
+    std::vector<Output>* parts[] = {&later, &held.chunks};
+    if (held.release == Release::BeforeAnswer)
+        std::swap(parts[0], parts[1]);
+    for (std::vector<Output>* part : parts) {
+        for (Output& chunk : *part) {
+            chunk.due = std::max(chunk.due, m_LastDue);
+            m_LastDue = chunk.due;
+            m_Output.push_back(std::move(chunk));
+        }
     }
 }
 
@@ -641,10 +707,11 @@ void ModemSimulator::DoRestart()
     // What was due has gone out (an echo goes out as its byte arrives); the
     // rest dies with the modem.
     FlushDue();
-    if (!m_Output.empty() || !m_Line.isEmpty())
+    if (!m_Output.empty() || m_Held || !m_Line.isEmpty())
         LoseAnswersInFlight();
     m_Output.clear();
     m_LastDue = {};
+    m_Held.reset();
     m_Line.clear();
     m_InSmsText = false;
     m_SmsText.clear();
@@ -739,6 +806,12 @@ void ModemSimulator::SetPromptRefusal(const QByteArray& refusal, int times)
     std::lock_guard guard(m_Lock);
     m_PromptRefusal = refusal;
     m_PromptRefusalsLeft = times;
+}
+
+void ModemSimulator::HoldAnswer(const QByteArray& prefix, int laterLines, Release release)
+{
+    std::lock_guard guard(m_Lock);
+    m_HoldRequest = HoldRequest{prefix.toUpper(), std::max(1, laterLines), release};
 }
 
 void ModemSimulator::SetProfile(const Profile& profile)

@@ -27,6 +27,15 @@ QByteArray ModemLine(SerialLine& line)
     }
 }
 
+// The next count lines the modem wrote that are not blank.
+QList<QByteArray> ModemLines(SerialLine& line, int count)
+{
+    QList<QByteArray> lines;
+    while (lines.size() < count)
+        lines << ModemLine(line);
+    return lines;
+}
+
 // Writes a command line to the modem and gives the lines that came back up to
 // its final result, the echo included.
 QList<QByteArray> AskModem(SerialLine& line, const QByteArray& command)
@@ -378,25 +387,25 @@ void Put(ModemSimulator& modem, SerialLine& line, const QByteArray& command)
     EXPECT_TRUE(modem.WaitForCommand(command, count + 1, 5000)) << command.constData();
 }
 
-struct RestartJudgeCase
+struct DeliveryFateCase
 {
     const char* name;
     std::function<void(ModemSimulator&, SerialLine&)> steps;
     bool uncertain;
 };
 
-void PrintTo(const RestartJudgeCase& c, std::ostream* out)
+void PrintTo(const DeliveryFateCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class ModemSimulatorRestartJudgeTest : public ::testing::TestWithParam<RestartJudgeCase>
+class ModemSimulatorDeliveryFateTest : public ::testing::TestWithParam<DeliveryFateCase>
 { };
 
 // A restart at a read cannot be told from one right after it, and one that
-// lost an answer in flight is a dropped line to the judge; an idle restart
-// changes nothing.
-TEST_P(ModemSimulatorRestartJudgeTest, TellsWhetherARestartMadeADeliveryUncertain)
+// lost an answer in flight (a held one too) is a dropped line to the judge;
+// an idle restart changes nothing.
+TEST_P(ModemSimulatorDeliveryFateTest, TellsWhetherADeliveryBecameUncertain)
 {
     SimulatedModem sim;
     sim.modem->StoreMessage(Sms("+34600111222", "uno"), false);
@@ -409,9 +418,15 @@ TEST_P(ModemSimulatorRestartJudgeTest, TellsWhetherARestartMadeADeliveryUncertai
     EXPECT_EQ(texts, GetParam().uncertain ? QList<QByteArray>{"uno"} : QList<QByteArray>{});
 }
 
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Restarts, ModemSimulatorRestartJudgeTest,
-    ::testing::Values(RestartJudgeCase{"AtAReadAfterAnUnansweredDelete",
+    Restarts, ModemSimulatorDeliveryFateTest,
+    ::testing::Values(DeliveryFateCase{"AtAReadAfterAnUnansweredDelete",
                                        [](ModemSimulator& modem, SerialLine& line) {
                                            modem.SetFault("AT+CMGD", ModemSimulator::Fault::Silent, 0, 1);
                                            Put(modem, line, "AT+CMGD=1");
@@ -419,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(
                                            Put(modem, line, "AT+CMGR=1");
                                        },
                                        true},
-                      RestartJudgeCase{"AtAReadAfterOneAtTheDelete",
+                      DeliveryFateCase{"AtAReadAfterOneAtTheDelete",
                                        [](ModemSimulator& modem, SerialLine& line) {
                                            modem.SetFault("AT+CMGD", ModemSimulator::Fault::Restart, 0, 1);
                                            Put(modem, line, "AT+CMGD=1");
@@ -427,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
                                            Put(modem, line, "AT+CMGR=1");
                                        },
                                        true},
-                      RestartJudgeCase{"IdleBeforeALateRead",
+                      DeliveryFateCase{"IdleBeforeALateRead",
                                        [](ModemSimulator& modem, SerialLine& line) {
                                            EXPECT_EQ(AskModem(line, "AT+CMGR=1").value(3), QByteArray("OK"));
                                            modem.Restart();
@@ -435,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
                                            Put(modem, line, "AT+CMGR=1");
                                        },
                                        false},
-                      RestartJudgeCase{"WithAnAnswerInFlightBeforeALateRead",
+                      DeliveryFateCase{"WithAnAnswerInFlightBeforeALateRead",
                                        [](ModemSimulator& modem, SerialLine& line) {
                                            EXPECT_EQ(AskModem(line, "AT+CMGR=1").value(3), QByteArray("OK"));
                                            modem.SetFault("AT+CSQ", ModemSimulator::Fault::Late, 1000, 1);
@@ -444,7 +459,139 @@ INSTANTIATE_TEST_SUITE_P(
                                            modem.SetFault("AT+CMGR", ModemSimulator::Fault::Late, 100, 1);
                                            Put(modem, line, "AT+CMGR=1");
                                        },
+                                       true},
+                      DeliveryFateCase{"WithAHeldAnswerBeforeALateRead",
+                                       [](ModemSimulator& modem, SerialLine& line) {
+                                           EXPECT_EQ(AskModem(line, "AT+CMGR=1").value(3), QByteArray("OK"));
+                                           modem.HoldAnswer("AT+CSQ", 5, ModemSimulator::Release::AfterAnswer);
+                                           Put(modem, line, "AT+CSQ");
+                                           modem.Restart();
+                                           modem.SetFault("AT+CMGR", ModemSimulator::Fault::Late, 100, 1);
+                                           Put(modem, line, "AT+CMGR=1");
+                                       },
                                        true}),
-    [](const ::testing::TestParamInfo<RestartJudgeCase>& info) { return std::string(info.param.name); });
+    CaseName<DeliveryFateCase>);
+
+struct HeldCase
+{
+    const char* name;
+    int laterLines;
+    ModemSimulator::Release release;
+    QList<QByteArray> later; // the command lines after the held delete
+    // What keeps the later lines from being answered, if anything.
+    std::function<void(ModemSimulator&)> silence;
+    QList<QByteArray> expected; // what the modem says after the delete's echo
+};
+
+void PrintTo(const HeldCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ModemSimulatorHeldAnswerTest : public ::testing::TestWithParam<HeldCase>
+{ };
+
+// A delete carried out at once whose "OK" comes before or after the answer
+// of a later line, the echo switches counted; a later line that gets no
+// answer (its fault, or the modem silent) lets it out all the same.
+TEST_P(ModemSimulatorHeldAnswerTest, SendsTheHeldAnswerAgainstALaterOne)
+{
+    const HeldCase& c = GetParam();
+    SimulatedModem sim;
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    sim.modem->HoldAnswer("at+cmgd", c.laterLines, c.release);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+
+    ASSERT_TRUE(line.Write("AT+CMGD=1\r"));
+    EXPECT_EQ(ModemLine(line), QByteArray("AT+CMGD=1"));
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+    EXPECT_FALSE(line.WaitForInput(200));
+    if (c.silence)
+        c.silence(*sim.modem);
+    for (const QByteArray& command : c.later)
+        Put(*sim.modem, line, command);
+    EXPECT_EQ(ModemLines(line, int(c.expected.size())), c.expected);
+    EXPECT_FALSE(line.WaitForInput(200));
+    sim.modem->SetSilent(false);
+    sim.modem->ClearFaults();
+    // Only the next such line was held.
+    EXPECT_EQ(AskModem(line, "AT+CMGD=1"), (QList<QByteArray>{"AT+CMGD=1", "OK"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, ModemSimulatorHeldAnswerTest,
+                         ::testing::Values(HeldCase{"BeforeTheNextAnswer",
+                                                    1,
+                                                    ModemSimulator::Release::BeforeAnswer,
+                                                    {"AT+CMGR=1"},
+                                                    {},
+                                                    {"AT+CMGR=1", "OK", "+CMS ERROR: 321"}},
+                                           HeldCase{"AfterTheNextAnswer",
+                                                    1,
+                                                    ModemSimulator::Release::AfterAnswer,
+                                                    {"AT+CMGR=1"},
+                                                    {},
+                                                    {"AT+CMGR=1", "+CMS ERROR: 321", "OK"}},
+                                           HeldCase{"BeforeTheAnswerAfterAnEchoSwitch",
+                                                    2,
+                                                    ModemSimulator::Release::BeforeAnswer,
+                                                    {"ATE1", "AT+CSQ"},
+                                                    {},
+                                                    {"ATE1", "OK", "AT+CSQ", "OK", "+CSQ: 21,99", "OK"}},
+                                           HeldCase{"WhereALineGetsNoAnswer",
+                                                    1,
+                                                    ModemSimulator::Release::AfterAnswer,
+                                                    {"AT+CMGR=1"},
+                                                    [](ModemSimulator& modem) {
+                                                        modem.SetFault("AT+CMGR", ModemSimulator::Fault::Silent);
+                                                    },
+                                                    {"AT+CMGR=1", "OK"}},
+                                           HeldCase{"WhileTheModemIsSilent",
+                                                    1,
+                                                    ModemSimulator::Release::BeforeAnswer,
+                                                    {"AT+CSQ"},
+                                                    [](ModemSimulator& modem) { modem.SetSilent(true); },
+                                                    {"OK"}}),
+                         CaseName<HeldCase>);
+
+// A held answer keeps to the time of the answer it goes out with: against a
+// late one it is late too, not sent as soon as the later line arrives.
+TEST(ModemSimulatorTest, AHeldAnswerGoesOutAtTheLaterAnswersTime)
+{
+    SimulatedModem sim;
+    sim.modem->HoldAnswer("AT+CSQ", 1, ModemSimulator::Release::BeforeAnswer);
+    sim.modem->SetFault("AT+CMGR", ModemSimulator::Fault::Late, 500, 1);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    Put(*sim.modem, line, "AT+CSQ");
+    EXPECT_EQ(ModemLine(line), QByteArray("AT+CSQ"));
+    Put(*sim.modem, line, "AT+CMGR=1");
+    EXPECT_EQ(ModemLine(line), QByteArray("AT+CMGR=1"));
+    EXPECT_FALSE(line.WaitForInput(250));
+    EXPECT_EQ(ModemLines(line, 3), (QList<QByteArray>{"+CSQ: 21,99", "OK", "+CMS ERROR: 321"}));
+}
+
+// A restart or a dropped line loses a held answer with the rest in flight.
+TEST(ModemSimulatorTest, AHeldAnswerIsLostWithTheModemOrItsLine)
+{
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "drop" : "restart");
+        SimulatedModem sim;
+        SerialLine line;
+        ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+        sim.modem->HoldAnswer("AT+CSQ", 1, ModemSimulator::Release::AfterAnswer);
+        Put(*sim.modem, line, "AT+CSQ");
+        EXPECT_EQ(ModemLine(line), QByteArray("AT+CSQ"));
+        if (drop) {
+            sim.modem->DropLine();
+            line.Close();
+            ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+        } else {
+            sim.modem->Restart();
+        }
+        EXPECT_EQ(AskModem(line, "AT"), (QList<QByteArray>{"AT", "OK"}));
+        EXPECT_FALSE(line.WaitForInput(200));
+    }
+}
 
 } // namespace
