@@ -267,6 +267,13 @@ void ModemSimulator::CarryOut(const QByteArray& line)
             entry.kind = Fault::None;
     }
     std::erase_if(m_Faults, [](const FaultEntry& entry) { return entry.kind == Fault::None; });
+    QByteArray refusal = Error();
+    if (fault == Fault::None && upper.startsWith("AT+CMGD=") && !m_DeleteRefusal.isEmpty()) {
+        fault = Fault::Error;
+        refusal = Line(m_DeleteRefusal);
+        if (m_DeleteRefusalsLeft > 0 && --m_DeleteRefusalsLeft == 0)
+            m_DeleteRefusal.clear();
+    }
     // A line lost to a restart is not carried out: the hold waits for the next.
     const bool holds = fault != Fault::Restart && !m_Held && m_HoldRequest && upper.startsWith(m_HoldRequest->prefix);
     // To a program a held answer is a late one.
@@ -277,19 +284,19 @@ void ModemSimulator::CarryOut(const QByteArray& line)
     }
     const std::size_t from = m_Output.size();
     const Clock::time_point lastDue = m_LastDue;
-    ScheduleAnswer(line, fault, faultDelay);
+    ScheduleAnswer(line, fault, faultDelay, refusal);
     if (holds)
         HoldAnswerScheduledSince(from, lastDue);
 }
 
-void ModemSimulator::ScheduleAnswer(const QByteArray& line, Fault fault, int faultDelay)
+void ModemSimulator::ScheduleAnswer(const QByteArray& line, Fault fault, int faultDelay, const QByteArray& refusal)
 {
     if (fault == Fault::Silent)
         return;
     if (fault == Fault::Error) {
-        std::vector<QByteArray> refusal{Error()};
-        AddUnsolicited(refusal, false);
-        Schedule(std::move(refusal), false);
+        std::vector<QByteArray> refused{refusal};
+        AddUnsolicited(refused, false);
+        Schedule(std::move(refused), false);
         return;
     }
     if (fault == Fault::ErrorThenOk) {
@@ -812,6 +819,13 @@ void ModemSimulator::HoldAnswer(const QByteArray& prefix, int laterLines, Releas
 {
     std::lock_guard guard(m_Lock);
     m_HoldRequest = HoldRequest{prefix.toUpper(), std::max(1, laterLines), release};
+}
+
+void ModemSimulator::SetDeleteRefusal(const QByteArray& refusal, int times)
+{
+    std::lock_guard guard(m_Lock);
+    m_DeleteRefusal = refusal;
+    m_DeleteRefusalsLeft = times;
 }
 
 void ModemSimulator::SetProfile(const Profile& profile)

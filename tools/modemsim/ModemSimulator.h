@@ -47,7 +47,8 @@
 // SetReadPause makes the modem pause after each line of a text it reads out;
 // HoldAnswer carries a command out at once and holds its answer back until
 // right before or after the answer of a later command line, so that answers
-// come out of order; DropLine drops the line at once.
+// come out of order; SetDeleteRefusal refuses deletes for a while (a SIM
+// busy), not carrying them out; DropLine drops the line at once.
 // SetPhonebookName gives a sender the name that the text-mode header shows
 // after the number. A dropped line is a closed pseudo-terminal: the program's
 // reads fail. The simulator then opens a new one behind the same link path,
@@ -165,6 +166,10 @@ public:
     // at a time: a new call replaces one not yet used, and none is taken
     // while an answer is held.
     void HoldAnswer(const QByteArray& prefix, int laterLines, Release release);
+    // The next times delete command lines (0: all) are refused with refusal
+    // ("+CMS ERROR: 314", SIM busy) and not carried out; an empty refusal
+    // ends it.
+    void SetDeleteRefusal(const QByteArray& refusal, int times = 0);
     // Restarts the modem now, its line left open.
     void Restart();
 
@@ -242,9 +247,10 @@ private:
     void RunOnItsThread(bool& requested);
     void HandleBytes(const char* data, int size);
     void HandleCommand(const QByteArray& line);
-    // Takes the line's fault and hold, and answers it.
+    // Takes the line's fault, refusal and hold, and answers it.
     void CarryOut(const QByteArray& line);
-    void ScheduleAnswer(const QByteArray& line, Fault fault, int faultDelay);
+    // refusal: what an Error fault answers.
+    void ScheduleAnswer(const QByteArray& line, Fault fault, int faultDelay, const QByteArray& refusal);
     // Moves what was scheduled from the index on into the held answer;
     // lastDue: the time the last answer before it was due.
     void HoldAnswerScheduledSince(std::size_t from, Clock::time_point lastDue);
@@ -323,6 +329,8 @@ private:
     QByteArray m_EmptySlotAnswer = "+CMS ERROR: 321";
     QByteArray m_PromptRefusal;
     int m_PromptRefusalsLeft = 0;
+    QByteArray m_DeleteRefusal;
+    int m_DeleteRefusalsLeft = 0;
     struct HoldRequest
     {
         QByteArray prefix;

@@ -404,7 +404,8 @@ class ModemSimulatorDeliveryFateTest : public ::testing::TestWithParam<DeliveryF
 
 // A restart at a read cannot be told from one right after it, and one that
 // lost an answer in flight (a held one too) is a dropped line to the judge;
-// an idle restart changes nothing.
+// an idle restart changes nothing. A refused delete leaves the message there,
+// and a held read is a late one.
 TEST_P(ModemSimulatorDeliveryFateTest, TellsWhetherADeliveryBecameUncertain)
 {
     SimulatedModem sim;
@@ -471,6 +472,26 @@ INSTANTIATE_TEST_SUITE_P(
                                        },
                                        true}),
     CaseName<DeliveryFateCase>);
+
+INSTANTIATE_TEST_SUITE_P(HeldAndRefused, ModemSimulatorDeliveryFateTest,
+                         ::testing::Values(DeliveryFateCase{"AHeldReadAfterARefusedDelete",
+                                                            [](ModemSimulator& modem, SerialLine& line) {
+                                                                modem.SetDeleteRefusal("+CMS ERROR: 314", 1);
+                                                                Put(modem, line, "AT+CMGD=1");
+                                                                modem.HoldAnswer("AT+CMGR", 1,
+                                                                                 ModemSimulator::Release::AfterAnswer);
+                                                                Put(modem, line, "AT+CMGR=1");
+                                                                Put(modem, line, "AT");
+                                                            },
+                                                            true},
+                                           DeliveryFateCase{"AReadInTimeAfterARefusedDelete",
+                                                            [](ModemSimulator& modem, SerialLine& line) {
+                                                                modem.SetDeleteRefusal("+CMS ERROR: 314", 1);
+                                                                Put(modem, line, "AT+CMGD=1");
+                                                                Put(modem, line, "AT+CMGR=1");
+                                                            },
+                                                            false}),
+                         CaseName<DeliveryFateCase>);
 
 struct HeldCase
 {
@@ -592,6 +613,34 @@ TEST(ModemSimulatorTest, AHeldAnswerIsLostWithTheModemOrItsLine)
         EXPECT_EQ(AskModem(line, "AT"), (QList<QByteArray>{"AT", "OK"}));
         EXPECT_FALSE(line.WaitForInput(200));
     }
+}
+
+// A SIM busy for a while: the deletes are refused and the message stays,
+// other commands are answered as ever.
+TEST(ModemSimulatorTest, RefusesDeletesForAWhileWithoutCarryingThemOut)
+{
+    SimulatedModem sim;
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    sim.modem->SetDeleteRefusal("+CMS ERROR: 314", 2);
+    for (int refused = 0; refused < 2; ++refused) {
+        EXPECT_EQ(AskModem(line, "AT+CMGD=1"), (QList<QByteArray>{"AT+CMGD=1", "+CMS ERROR: 314"}));
+        EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{slot});
+        EXPECT_EQ(Final(AskModem(line, "AT+CMGR=1")), QByteArray("OK"));
+    }
+    EXPECT_EQ(AskModem(line, "AT+CMGD=1"), (QList<QByteArray>{"AT+CMGD=1", "OK"}));
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+
+    // Until told otherwise.
+    sim.modem->StoreMessage(Sms("+34600111222", "dos"), false);
+    sim.modem->SetDeleteRefusal("+CMS ERROR: 314");
+    for (int refused = 0; refused < 3; ++refused)
+        EXPECT_EQ(Final(AskModem(line, "AT+CMGD=1,4")), QByteArray("+CMS ERROR: 314"));
+    EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{slot});
+    sim.modem->SetDeleteRefusal({});
+    EXPECT_EQ(Final(AskModem(line, "AT+CMGD=1,4")), QByteArray("OK"));
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
 }
 
 } // namespace
