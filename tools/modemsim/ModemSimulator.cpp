@@ -219,7 +219,7 @@ void ModemSimulator::HandleBytes(const char* data, int size)
             }
             continue;
         }
-        if (m_Echo && !m_Silent)
+        if (m_Echo && !Quiet())
             ScheduleNow(QByteArray(1, c));
         if (c == '\r') {
             const QByteArray line = m_Line;
@@ -243,6 +243,8 @@ void ModemSimulator::HandleCommand(const QByteArray& rawLine)
     if (line.isEmpty())
         return;
     m_Commands.push_back(line);
+    if (Booting())
+        return;
     const bool releases = m_Held && --m_Held->linesLeft == 0;
     const std::size_t from = m_Output.size();
     const Clock::time_point lastDue = m_LastDue;
@@ -365,6 +367,11 @@ void ModemSimulator::ReleaseHeldAnswer(std::size_t from, Clock::time_point lastD
             m_Output.push_back(std::move(chunk));
         }
     }
+}
+
+bool ModemSimulator::Booting() const
+{
+    return Clock::now() < m_SilentUntil;
 }
 
 std::vector<QByteArray> ModemSimulator::Answer(const QByteArray& line)
@@ -717,7 +724,6 @@ void ModemSimulator::DoRestart()
     if (!m_Output.empty() || m_Held || !m_Line.isEmpty())
         LoseAnswersInFlight();
     m_Output.clear();
-    m_LastDue = {};
     m_Held.reset();
     m_Line.clear();
     m_InSmsText = false;
@@ -725,6 +731,11 @@ void ModemSimulator::DoRestart()
     m_Echo = m_Profile.echo;
     m_Indications = m_Profile.indications;
     m_Mode = 0;
+    if (m_Profile.lineSpeed != 0)
+        m_AnswerRate = m_Profile.lineSpeed;
+    // Nothing goes out before the modem is up, its start-up line first.
+    m_SilentUntil = Clock::now() + std::chrono::milliseconds(m_Profile.silentMs);
+    m_LastDue = m_SilentUntil;
     if (m_Profile.startUpLine && !m_Silent)
         ScheduleNow(Line("^SYSSTART"));
     ++m_Restarts;
@@ -883,7 +894,7 @@ void ModemSimulator::Announce(int index)
 {
     {
         std::lock_guard guard(m_Lock);
-        if (m_Silent || !m_Indications)
+        if (Quiet() || !m_Indications)
             return;
         ScheduleNow(Line("+CMTI: \"SM\"," + QByteArray::number(index)));
     }
@@ -901,7 +912,7 @@ void ModemSimulator::SendUnsolicited(const QByteArray& bytes)
 {
     {
         std::lock_guard guard(m_Lock);
-        if (m_Silent)
+        if (Quiet())
             return;
         ScheduleNow(bytes);
     }

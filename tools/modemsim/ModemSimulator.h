@@ -35,7 +35,11 @@
 // mode. A restart (Restart, or the fault below) leaves the line open and
 // loses what was in flight: answers not yet written out, a held answer, a
 // command line half received, a prompt and its text (nothing is sent).
-// Faults, pace, phonebook names and the SIM's messages stay.
+// Faults, pace, phonebook names and the SIM's messages stay. Only a restart,
+// not ATZ, may also boot silently (the profile's silentMs: no echo, answer or
+// +CMTI, the lines that arrive recorded but not carried out, "^SYSSTART" at
+// its end) and come back at its stored line speed (lineSpeed: deaf at any
+// other, as SetAnswerRate, until AT+IPR moves it).
 //
 // Faults: SetAnswerRate makes it deaf at other line speeds (the baud probe);
 // SetReplyDelay makes it slow; SetSendResult delays or refuses the result of
@@ -87,6 +91,12 @@ public:
         bool echo = true;
         bool indications = true;
         bool startUpLine = false; // "^SYSSTART" once it is up again
+        // After a restart it answers nothing at all, not even an echo, for
+        // this long (a silent boot).
+        int silentMs = 0;
+        // After a restart it hears only this line speed (the one it stored),
+        // as SetAnswerRate does; 0: unchanged.
+        int lineSpeed = 0;
     };
 
     // Where a held answer goes: right before or right after a later one.
@@ -256,6 +266,10 @@ private:
     void HoldAnswerScheduledSince(std::size_t from, Clock::time_point lastDue);
     // Puts the held answer before or after what was scheduled from the index on.
     void ReleaseHeldAnswer(std::size_t from, Clock::time_point lastDue);
+    // In a silent boot: nothing goes out, nothing is carried out.
+    bool Booting() const;
+    // Nothing goes out, unasked or echoed.
+    bool Quiet() const { return m_Silent || Booting(); }
     std::vector<QByteArray> Answer(const QByteArray& command);
     std::vector<QByteArray> ReadSlot(int index);
     QByteArray HeaderFields(const StoredMessage& message) const;
@@ -345,6 +359,7 @@ private:
         Release release = Release::AfterAnswer;
     };
     std::optional<HeldAnswer> m_Held;
+    Clock::time_point m_SilentUntil{};
     QByteArray m_Line;
     bool m_InSmsText = false;
     QByteArray m_SmsNumber;

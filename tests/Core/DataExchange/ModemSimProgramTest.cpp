@@ -3,6 +3,7 @@
 #include "Core/Platform/SerialLine.h"
 #include "ModemTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -641,6 +642,63 @@ TEST(ModemSimulatorTest, RefusesDeletesForAWhileWithoutCarryingThemOut)
     sim.modem->SetDeleteRefusal({});
     EXPECT_EQ(Final(AskModem(line, "AT+CMGD=1,4")), QByteArray("OK"));
     EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+}
+
+// A modem that restarts as a command arrives and boots silently: the lines
+// that come meanwhile are recorded, not echoed, answered or carried out, and a
+// message stored meanwhile is not announced. A reset boots at once.
+TEST(ModemSimulatorTest, BootsSilentlyAfterARestartNotAfterAReset)
+{
+    SimulatedModem sim;
+    ModemSimulator::Profile profile;
+    profile.startUpLine = true;
+    profile.silentMs = 300;
+    sim.modem->SetProfile(profile);
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    EXPECT_EQ(AskModem(line, "ATZ"), (QList<QByteArray>{"ATZ", "OK"}));
+
+    sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::Restart, 0, 1);
+    QElapsedTimer booting;
+    booting.start();
+    ASSERT_TRUE(line.Write("AT+CMGD=1\r"));
+    EXPECT_EQ(ModemLine(line), QByteArray("AT+CMGD=1"));
+    Put(*sim.modem, line, "AT+CMGR=1");
+    sim.modem->StoreMessage(Sms("+34600111333", "dos"), true);
+    EXPECT_FALSE(line.WaitForInput(100));
+    EXPECT_EQ(ModemLine(line), QByteArray("^SYSSTART"));
+    EXPECT_GE(booting.elapsed(), profile.silentMs);
+    // Still unread, and no notice of the second message before the answer.
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"AT+CMGR=1", "+CMGR: 0,,23", kHolaPdu, "OK"}));
+    EXPECT_EQ(sim.modem->StoredIndexes(), (QList<int>{1, 2}));
+}
+
+// A modem that comes back at its stored line speed: deaf at the program's,
+// it answers the baud probe at its own, and AT+IPR moves it.
+TEST(ModemSimulatorTest, RestartsAtItsStoredLineSpeedUntilTheProgramMovesIt)
+{
+    SimulatedModem sim;
+    ModemSimulator::Profile profile;
+    profile.lineSpeed = 115200;
+    sim.modem->SetProfile(profile);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_TRUE(line.SetBaudRate(19200));
+    EXPECT_EQ(AskModem(line, "AT"), (QList<QByteArray>{"AT", "OK"}));
+    EXPECT_EQ(AskModem(line, "ATZ"), (QList<QByteArray>{"ATZ", "OK"}));
+
+    sim.modem->Restart();
+    ASSERT_TRUE(line.Write("AT\r"));
+    EXPECT_FALSE(line.WaitForInput(200));
+    ASSERT_TRUE(line.SetBaudRate(115200));
+    EXPECT_EQ(AskModem(line, "AT"), (QList<QByteArray>{"AT", "OK"}));
+    // The answer still comes at the old speed, the next command must not.
+    EXPECT_EQ(AskModem(line, "AT+IPR=19200"), (QList<QByteArray>{"AT+IPR=19200", "OK"}));
+    ASSERT_TRUE(line.Write("AT\r"));
+    EXPECT_FALSE(line.WaitForInput(200));
+    ASSERT_TRUE(line.SetBaudRate(19200));
+    EXPECT_EQ(AskModem(line, "AT"), (QList<QByteArray>{"AT", "OK"}));
 }
 
 } // namespace
