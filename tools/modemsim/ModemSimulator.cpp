@@ -712,6 +712,7 @@ void ModemSimulator::DoDrop()
     LoseAnswersInFlight();
     CloseTerminal();
     ++m_Drops;
+    m_CommandsAtRestart = int(m_Commands.size());
     OpenTerminal();
     m_Changed.notify_all();
 }
@@ -739,6 +740,7 @@ void ModemSimulator::DoRestart()
     if (m_Profile.startUpLine && !m_Silent)
         ScheduleNow(Line("^SYSSTART"));
     ++m_Restarts;
+    m_CommandsAtRestart = int(m_Commands.size());
     m_Changed.notify_all();
 }
 
@@ -992,6 +994,12 @@ int ModemSimulator::RestartCount() const
     return m_Restarts;
 }
 
+int ModemSimulator::CommandsAtLastRestart() const
+{
+    std::lock_guard guard(m_Lock);
+    return m_CommandsAtRestart;
+}
+
 int ModemSimulator::CurrentMessageMode() const
 {
     std::lock_guard guard(m_Lock);
@@ -1005,6 +1013,7 @@ void ModemSimulator::ClearRecords()
     m_Sent.clear();
     m_Received.clear();
     m_Speeds.clear();
+    m_CommandsAtRestart = 0;
 }
 
 int ModemSimulator::CountCommandsUnlocked(const QByteArray& prefix) const

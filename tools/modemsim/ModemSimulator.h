@@ -222,6 +222,10 @@ public:
     QList<int> LineSpeeds() const;
     int DropCount() const;
     int RestartCount() const;
+    // How many command lines Commands() held when the modem last restarted
+    // or its line last dropped (0 if never): the program set it up again if
+    // an "AT+IPR=" comes after that index.
+    int CommandsAtLastRestart() const;
     int CurrentMessageMode() const; // 0 PDU, 1 text
     void ClearRecords();
 
@@ -385,4 +389,5 @@ private:
     std::vector<int> m_Speeds;
     int m_Drops = 0;
     int m_Restarts = 0;
+    int m_CommandsAtRestart = 0;
 };

@@ -664,6 +664,7 @@ TEST(ModemSimulatorTest, BootsSilentlyAfterARestartNotAfterAReset)
     booting.start();
     ASSERT_TRUE(line.Write("AT+CMGD=1\r"));
     EXPECT_EQ(ModemLine(line), QByteArray("AT+CMGD=1"));
+    EXPECT_EQ(sim.modem->CommandsAtLastRestart(), 2);
     Put(*sim.modem, line, "AT+CMGR=1");
     sim.modem->StoreMessage(Sms("+34600111333", "dos"), true);
     EXPECT_FALSE(line.WaitForInput(100));
@@ -675,7 +676,8 @@ TEST(ModemSimulatorTest, BootsSilentlyAfterARestartNotAfterAReset)
 }
 
 // A modem that comes back at its stored line speed: deaf at the program's,
-// it answers the baud probe at its own, and AT+IPR moves it.
+// it answers the baud probe at its own, and AT+IPR moves it. Where it
+// restarted shows in the record of command lines.
 TEST(ModemSimulatorTest, RestartsAtItsStoredLineSpeedUntilTheProgramMovesIt)
 {
     SimulatedModem sim;
@@ -687,8 +689,10 @@ TEST(ModemSimulatorTest, RestartsAtItsStoredLineSpeedUntilTheProgramMovesIt)
     ASSERT_TRUE(line.SetBaudRate(19200));
     EXPECT_EQ(AskModem(line, "AT"), (QList<QByteArray>{"AT", "OK"}));
     EXPECT_EQ(AskModem(line, "ATZ"), (QList<QByteArray>{"ATZ", "OK"}));
+    EXPECT_EQ(sim.modem->CommandsAtLastRestart(), 0);
 
     sim.modem->Restart();
+    EXPECT_EQ(sim.modem->CommandsAtLastRestart(), 2);
     ASSERT_TRUE(line.Write("AT\r"));
     EXPECT_FALSE(line.WaitForInput(200));
     ASSERT_TRUE(line.SetBaudRate(115200));
@@ -699,6 +703,13 @@ TEST(ModemSimulatorTest, RestartsAtItsStoredLineSpeedUntilTheProgramMovesIt)
     EXPECT_FALSE(line.WaitForInput(200));
     ASSERT_TRUE(line.SetBaudRate(19200));
     EXPECT_EQ(AskModem(line, "AT"), (QList<QByteArray>{"AT", "OK"}));
+    const QList<QByteArray> commands = sim.modem->Commands();
+    EXPECT_EQ(commands.mid(sim.modem->CommandsAtLastRestart()), (QList<QByteArray>{"AT", "AT+IPR=19200", "AT"}));
+
+    sim.modem->DropLine();
+    EXPECT_EQ(sim.modem->CommandsAtLastRestart(), commands.size());
+    sim.modem->ClearRecords();
+    EXPECT_EQ(sim.modem->CommandsAtLastRestart(), 0);
 }
 
 } // namespace
