@@ -183,7 +183,8 @@ TEST_F(ModemSimProgramTest, PlaysAModemThatRestartsWithItsStoredProfile)
     EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
     EXPECT_EQ(Ask("store +34600111222 hola"), (QList<QByteArray>{"STORED 1", "OK"}));
     EXPECT_EQ(Ask("profile noecho sysstart noindications"), QList<QByteArray>{"OK"});
-    EXPECT_EQ(Ask("profile echo sometimes"), QList<QByteArray>{"ERROR profile echo|noecho [sysstart] [noindications]"});
+    EXPECT_EQ(Ask("profile echo sometimes"),
+              QList<QByteArray>{"ERROR profile echo|noecho [sysstart] [noindications] [silent=MS] [speed=BAUD]"});
     EXPECT_EQ(Ask("fault AT+CMGD restart"), QList<QByteArray>{"OK"});
 
     SerialLine line;
@@ -254,6 +255,47 @@ TEST_F(ModemSimProgramTest, PlaysOtherSimEntriesLinesSentUnaskedAndOrdinaryRefus
     ASSERT_EQ(unsent.size(), 5);
     EXPECT_TRUE(unsent[0].startsWith("+CMGR: 2,,"));
     EXPECT_EQ(unsent[2].mid(16, 4), "0100");
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
+TEST_F(ModemSimProgramTest, PlaysRefusedDeletesHeldAnswersAndASilentBootAtAnotherSpeed)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("store +34600111222 uno"), (QList<QByteArray>{"STORED 1", "OK"}));
+    EXPECT_EQ(Ask("store +34600111222 dos"), (QList<QByteArray>{"STORED 2", "OK"}));
+    EXPECT_EQ(Ask("deleterefusal +CMS\\x20ERROR:\\x20314 1"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("deleterefusal +CMS ERROR: 314"), QList<QByteArray>{"ERROR deleterefusal [REFUSAL [TIMES]]"});
+    for (const QByteArray wrong : {"hold AT+CMGD 0 after", "hold AT+CMGD 1 sideways", "hold"})
+        EXPECT_EQ(Ask(wrong), QList<QByteArray>{"ERROR hold PREFIX LINES before|after"}) << wrong.constData();
+    EXPECT_EQ(Ask("profile echo silent=soon"),
+              QList<QByteArray>{"ERROR profile echo|noecho [sysstart] [noindications] [silent=MS] [speed=BAUD]"});
+
+    SerialLine line;
+    ASSERT_TRUE(line.Open(folder.filePath(QStringLiteral("ttySIM0"))));
+    ASSERT_TRUE(line.SetBaudRate(19200));
+    EXPECT_EQ(AskModem(line, "AT+CMGD=1"), (QList<QByteArray>{"AT+CMGD=1", "+CMS ERROR: 314"}));
+    EXPECT_EQ(Ask("hold AT+CMGD 1 before"), QList<QByteArray>{"OK"});
+    ASSERT_TRUE(line.Write("AT+CMGD=1\r"));
+    EXPECT_EQ(ModemLine(line), QByteArray("AT+CMGD=1"));
+    EXPECT_EQ(Ask("slots"), (QList<QByteArray>{"SLOT 2", "OK"}));
+    ASSERT_TRUE(line.Write("AT+CSQ\r"));
+    EXPECT_EQ(ModemLines(line, 4), (QList<QByteArray>{"AT+CSQ", "OK", "+CSQ: 21,99", "OK"}));
+    EXPECT_EQ(Ask("deleterefusal ERROR"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGD=2"), (QList<QByteArray>{"AT+CMGD=2", "ERROR"}));
+    EXPECT_EQ(Ask("deleterefusal"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGD=2"), (QList<QByteArray>{"AT+CMGD=2", "OK"}));
+
+    EXPECT_EQ(Ask("profile echo sysstart silent=200 speed=115200"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("restart"), QList<QByteArray>{"OK"});
+    ASSERT_TRUE(line.SetBaudRate(115200));
+    // Heard in the silent boot, and left unanswered.
+    ASSERT_TRUE(line.Write("AT+CMGF=1\r"));
+    EXPECT_EQ(Ask("wait-command AT+CMGF=1 1 5000"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(ModemLine(line), QByteArray("^SYSSTART"));
+    EXPECT_EQ(AskModem(line, "AT+CMGF?"), (QList<QByteArray>{"AT+CMGF?", "+CMGF: 0", "OK"}));
+    ASSERT_TRUE(line.SetBaudRate(19200));
+    ASSERT_TRUE(line.Write("AT\r"));
+    EXPECT_FALSE(line.WaitForInput(200));
     EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
 }
 
