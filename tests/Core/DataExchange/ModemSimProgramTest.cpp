@@ -754,4 +754,41 @@ TEST(ModemSimulatorTest, RestartsAtItsStoredLineSpeedUntilTheProgramMovesIt)
     EXPECT_EQ(sim.modem->CommandsAtLastRestart(), 0);
 }
 
+// A PDU-mode listing shows every entry as its PDU, whose first octet after
+// the service centre tells a received SMS, a status report and a message
+// stored to be sent apart.
+TEST(ModemSimulatorTest, APduListingShowsEachEntryAsItsPdu)
+{
+    using Kind = ModemSimulator::StoredMessage::Kind;
+    SimulatedModem sim;
+    ModemSimulator::StoredMessage report = Sms("+34600999888", {});
+    report.kind = Kind::StatusReport;
+    ModemSimulator::StoredMessage unsent = Sms("+34600999888", "hola");
+    unsent.kind = Kind::StoredUnsent;
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    sim.modem->StoreMessage(report, false);
+    sim.modem->StoreMessage(unsent, false);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    ASSERT_EQ(AskModem(line, "AT+CMGF=0"), QList<QByteArray>{"OK"});
+
+    const QList<QByteArray> listing = AskModem(line, "AT+CMGL=4");
+    ASSERT_EQ(listing.size(), 7);
+    const struct
+    {
+        QByteArray header;
+        QByteArray firstOctet;
+    } entries[] = {{"+CMGL: 1,0,,23", "04"}, {"+CMGL: 2,0,,25", "06"}, {"+CMGL: 3,2,,17", "01"}};
+    for (int entry = 0; entry < 3; ++entry) {
+        SCOPED_TRACE(entry);
+        const QByteArray pdu = listing[2 * entry + 1];
+        const int centre = pdu.left(2).toInt(nullptr, 16) + 1;
+        EXPECT_EQ(listing[2 * entry], entries[entry].header);
+        EXPECT_EQ(pdu.mid(2 * centre, 2), entries[entry].firstOctet);
+    }
+    EXPECT_EQ(listing[1], kHolaPdu);
+    EXPECT_EQ(listing[6], QByteArray("OK"));
+}
+
 } // namespace
