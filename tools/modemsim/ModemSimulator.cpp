@@ -136,6 +136,7 @@ void ModemSimulator::CloseTerminal()
         close(m_Terminal);
     m_Master = m_Terminal = -1;
     m_Output.clear();
+    m_Held.reset();
 }
 
 void ModemSimulator::Wake()
@@ -218,7 +219,7 @@ void ModemSimulator::HandleBytes(const char* data, int size)
             }
             continue;
         }
-        if (m_Echo && !m_Silent)
+        if (m_Echo && !Quiet())
             ScheduleNow(QByteArray(1, c));
         if (c == '\r') {
             const QByteArray line = m_Line;
@@ -242,8 +243,20 @@ void ModemSimulator::HandleCommand(const QByteArray& rawLine)
     if (line.isEmpty())
         return;
     m_Commands.push_back(line);
-    if (m_Silent)
+    if (Booting())
         return;
+    const bool releases = m_Held && --m_Held->linesLeft == 0;
+    const std::size_t from = m_Output.size();
+    const Clock::time_point lastDue = m_LastDue;
+    if (!m_Silent)
+        CarryOut(line);
+    // A restart as the line came lost the held answer with the rest.
+    if (releases && m_Held)
+        ReleaseHeldAnswer(from, lastDue);
+}
+
+void ModemSimulator::CarryOut(const QByteArray& line)
+{
     const QByteArray upper = line.toUpper();
     Fault fault = Fault::None;
     int faultDelay = 0;
@@ -256,17 +269,36 @@ void ModemSimulator::HandleCommand(const QByteArray& rawLine)
             entry.kind = Fault::None;
     }
     std::erase_if(m_Faults, [](const FaultEntry& entry) { return entry.kind == Fault::None; });
-    NoteFault(upper, fault);
+    QByteArray refusal = Error();
+    if (fault == Fault::None && upper.startsWith("AT+CMGD=") && !m_DeleteRefusal.isEmpty()) {
+        fault = Fault::Error;
+        refusal = Line(m_DeleteRefusal);
+        if (m_DeleteRefusalsLeft > 0 && --m_DeleteRefusalsLeft == 0)
+            m_DeleteRefusal.clear();
+    }
+    // A line lost to a restart is not carried out: the hold waits for the next.
+    const bool holds = fault != Fault::Restart && !m_Held && m_HoldRequest && upper.startsWith(m_HoldRequest->prefix);
+    // To a program a held answer is a late one.
+    NoteFault(upper, holds && fault == Fault::None ? Fault::Late : fault);
     if (fault == Fault::Restart) {
         DoRestart();
         return;
     }
+    const std::size_t from = m_Output.size();
+    const Clock::time_point lastDue = m_LastDue;
+    ScheduleAnswer(line, fault, faultDelay, refusal);
+    if (holds)
+        HoldAnswerScheduledSince(from, lastDue);
+}
+
+void ModemSimulator::ScheduleAnswer(const QByteArray& line, Fault fault, int faultDelay, const QByteArray& refusal)
+{
     if (fault == Fault::Silent)
         return;
     if (fault == Fault::Error) {
-        std::vector<QByteArray> refusal{Error()};
-        AddUnsolicited(refusal, false);
-        Schedule(std::move(refusal), false);
+        std::vector<QByteArray> refused{refusal};
+        AddUnsolicited(refused, false);
+        Schedule(std::move(refused), false);
         return;
     }
     if (fault == Fault::ErrorThenOk) {
@@ -287,11 +319,59 @@ void ModemSimulator::HandleCommand(const QByteArray& rawLine)
     } else {
         Schedule(std::move(answer), fault == Fault::Drop, fault == Fault::Late ? faultDelay : 0);
     }
-    if (m_AnnounceAfterIndex > 0 && upper.startsWith(m_AnnounceAfterPrefix)) {
+    if (m_AnnounceAfterIndex > 0 && line.toUpper().startsWith(m_AnnounceAfterPrefix)) {
         if (m_Indications)
             Schedule({Line("+CMTI: \"SM\"," + QByteArray::number(m_AnnounceAfterIndex))}, false);
         m_AnnounceAfterIndex = 0;
     }
+}
+
+void ModemSimulator::HoldAnswerScheduledSince(std::size_t from, Clock::time_point lastDue)
+{
+    const auto first = m_Output.begin() + std::ptrdiff_t(from);
+    HeldAnswer held{{std::make_move_iterator(first), std::make_move_iterator(m_Output.end())},
+                    m_HoldRequest->laterLines,
+                    m_HoldRequest->release};
+    m_Output.erase(first, m_Output.end());
+    // What follows goes out as if the held answer had never been scheduled.
+    m_LastDue = lastDue;
+    m_Held = std::move(held);
+    m_HoldRequest.reset();
+}
+
+void ModemSimulator::ReleaseHeldAnswer(std::size_t from, Clock::time_point lastDue)
+{
+    HeldAnswer held = std::move(*m_Held);
+    m_Held.reset();
+    const auto first = m_Output.begin() + std::ptrdiff_t(from);
+    std::vector<Output> later{std::make_move_iterator(first), std::make_move_iterator(m_Output.end())};
+    m_Output.erase(first, m_Output.end());
+    m_LastDue = lastDue;
+    if (!held.chunks.empty()) {
+        // Right against the later answer, at its pace; when it has none, as
+        // an answer of its own would go now. The chunks keep their spacing.
+        Clock::time_point at = Clock::now() + std::chrono::milliseconds(m_ReplyDelay);
+        if (!later.empty())
+            at = held.release == Release::BeforeAnswer ? later.front().due : later.back().due;
+        const auto shift = at - held.chunks.front().due;
+        for (Output& chunk : held.chunks)
+            chunk.due += shift;
+    }
+    std::vector<Output>* parts[] = {&later, &held.chunks};
+    if (held.release == Release::BeforeAnswer)
+        std::swap(parts[0], parts[1]);
+    for (std::vector<Output>* part : parts) {
+        for (Output& chunk : *part) {
+            chunk.due = std::max(chunk.due, m_LastDue);
+            m_LastDue = chunk.due;
+            m_Output.push_back(std::move(chunk));
+        }
+    }
+}
+
+bool ModemSimulator::Booting() const
+{
+    return Clock::now() < m_SilentUntil;
 }
 
 std::vector<QByteArray> ModemSimulator::Answer(const QByteArray& line)
@@ -632,6 +712,7 @@ void ModemSimulator::DoDrop()
     LoseAnswersInFlight();
     CloseTerminal();
     ++m_Drops;
+    m_CommandsAtRestart = int(m_Commands.size());
     OpenTerminal();
     m_Changed.notify_all();
 }
@@ -641,19 +722,25 @@ void ModemSimulator::DoRestart()
     // What was due has gone out (an echo goes out as its byte arrives); the
     // rest dies with the modem.
     FlushDue();
-    if (!m_Output.empty() || !m_Line.isEmpty())
+    if (!m_Output.empty() || m_Held || !m_Line.isEmpty())
         LoseAnswersInFlight();
     m_Output.clear();
-    m_LastDue = {};
+    m_Held.reset();
     m_Line.clear();
     m_InSmsText = false;
     m_SmsText.clear();
     m_Echo = m_Profile.echo;
     m_Indications = m_Profile.indications;
     m_Mode = 0;
+    if (m_Profile.lineSpeed != 0)
+        m_AnswerRate = m_Profile.lineSpeed;
+    // Nothing goes out before the modem is up, its start-up line first.
+    m_SilentUntil = Clock::now() + std::chrono::milliseconds(m_Profile.silentMs);
+    m_LastDue = m_SilentUntil;
     if (m_Profile.startUpLine && !m_Silent)
         ScheduleNow(Line("^SYSSTART"));
     ++m_Restarts;
+    m_CommandsAtRestart = int(m_Commands.size());
     m_Changed.notify_all();
 }
 
@@ -741,6 +828,19 @@ void ModemSimulator::SetPromptRefusal(const QByteArray& refusal, int times)
     m_PromptRefusalsLeft = times;
 }
 
+void ModemSimulator::HoldAnswer(const QByteArray& prefix, int laterLines, Release release)
+{
+    std::lock_guard guard(m_Lock);
+    m_HoldRequest = HoldRequest{prefix.toUpper(), std::max(1, laterLines), release};
+}
+
+void ModemSimulator::SetDeleteRefusal(const QByteArray& refusal, int times)
+{
+    std::lock_guard guard(m_Lock);
+    m_DeleteRefusal = refusal;
+    m_DeleteRefusalsLeft = times;
+}
+
 void ModemSimulator::SetProfile(const Profile& profile)
 {
     std::lock_guard guard(m_Lock);
@@ -796,7 +896,7 @@ void ModemSimulator::Announce(int index)
 {
     {
         std::lock_guard guard(m_Lock);
-        if (m_Silent || !m_Indications)
+        if (Quiet() || !m_Indications)
             return;
         ScheduleNow(Line("+CMTI: \"SM\"," + QByteArray::number(index)));
     }
@@ -814,7 +914,7 @@ void ModemSimulator::SendUnsolicited(const QByteArray& bytes)
 {
     {
         std::lock_guard guard(m_Lock);
-        if (m_Silent)
+        if (Quiet())
             return;
         ScheduleNow(bytes);
     }
@@ -894,6 +994,12 @@ int ModemSimulator::RestartCount() const
     return m_Restarts;
 }
 
+int ModemSimulator::CommandsAtLastRestart() const
+{
+    std::lock_guard guard(m_Lock);
+    return m_CommandsAtRestart;
+}
+
 int ModemSimulator::CurrentMessageMode() const
 {
     std::lock_guard guard(m_Lock);
@@ -907,6 +1013,7 @@ void ModemSimulator::ClearRecords()
     m_Sent.clear();
     m_Received.clear();
     m_Speeds.clear();
+    m_CommandsAtRestart = 0;
 }
 
 int ModemSimulator::CountCommandsUnlocked(const QByteArray& prefix) const

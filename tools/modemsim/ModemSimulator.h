@@ -33,9 +33,13 @@
 // and whether it says "^SYSSTART" when it restarts. ATZ, a restart and the
 // new line after a drop bring echo and indications back from it, and PDU
 // mode. A restart (Restart, or the fault below) leaves the line open and
-// loses what was in flight: answers not yet written out, a command line half
-// received, a prompt and its text (nothing is sent). Faults, pace, phonebook
-// names and the SIM's messages stay.
+// loses what was in flight: answers not yet written out, a held answer, a
+// command line half received, a prompt and its text (nothing is sent).
+// Faults, pace, phonebook names and the SIM's messages stay. Only a restart,
+// not ATZ, may also boot silently (the profile's silentMs: no echo, answer or
+// +CMTI, the lines that arrive recorded but not carried out, "^SYSSTART" at
+// its end) and come back at its stored line speed (lineSpeed: deaf at any
+// other, as SetAnswerRate, until AT+IPR moves it).
 //
 // Faults: SetAnswerRate makes it deaf at other line speeds (the baud probe);
 // SetReplyDelay makes it slow; SetSendResult delays or refuses the result of
@@ -45,10 +49,14 @@
 // late (the command is carried out at once), ERROR followed by a stray "OK",
 // or a restart as the command line arrives (nothing of it is carried out);
 // SetReadPause makes the modem pause after each line of a text it reads out;
-// DropLine drops the line at once. SetPhonebookName gives a sender the name
-// that the text-mode header shows after the number. A dropped line is a closed
-// pseudo-terminal: the program's reads fail. The simulator then opens a new
-// one behind the same link path, so that opening the port again works.
+// HoldAnswer carries a command out at once and holds its answer back until
+// right before or after the answer of a later command line, so that answers
+// come out of order; SetDeleteRefusal refuses deletes for a while (a SIM
+// busy), not carrying them out; DropLine drops the line at once.
+// SetPhonebookName gives a sender the name that the text-mode header shows
+// after the number. A dropped line is a closed pseudo-terminal: the program's
+// reads fail. The simulator then opens a new one behind the same link path,
+// so that opening the port again works.
 //
 // Use in-process: make one with a link path in a temporary folder, Start() it,
 // point the program's SerialDeviceTemplate at the link path, drive it with
@@ -65,6 +73,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -82,7 +91,16 @@ public:
         bool echo = true;
         bool indications = true;
         bool startUpLine = false; // "^SYSSTART" once it is up again
+        // After a restart it answers nothing at all, not even an echo, for
+        // this long (a silent boot).
+        int silentMs = 0;
+        // After a restart it hears only this line speed (the one it stored),
+        // as SetAnswerRate does; 0: unchanged.
+        int lineSpeed = 0;
     };
+
+    // Where a held answer goes: right before or right after a later one.
+    enum class Release { BeforeAnswer, AfterAnswer };
 
     // Where lines sent unasked go: before an answer, or between its lines.
     enum class Placement { Before, Inside };
@@ -148,6 +166,20 @@ public:
     // The next times send commands (0: all) are refused with refusal instead
     // of the prompt; an empty refusal ends it.
     void SetPromptRefusal(const QByteArray& refusal, int times = 0);
+    // The next command line that starts with prefix (upper-case compare, "AT"
+    // included, as SetFault) is carried out at once, but its answer is held
+    // back and goes out right before, or right after, the answer of the
+    // laterLines-th command line after it (laterLines >= 1; every command line
+    // counts, the program's own echo switches and marks included), in the
+    // chunks and pauses it would have had. A later line that gets no answer
+    // (a Silent fault, the modem silent) lets it out all the same. One hold
+    // at a time: a new call replaces one not yet used, and none is taken
+    // while an answer is held.
+    void HoldAnswer(const QByteArray& prefix, int laterLines, Release release);
+    // The next times delete command lines (0: all) are refused with refusal
+    // ("+CMS ERROR: 314", SIM busy) and not carried out; an empty refusal
+    // ends it.
+    void SetDeleteRefusal(const QByteArray& refusal, int times = 0);
     // Restarts the modem now, its line left open.
     void Restart();
 
@@ -169,14 +201,14 @@ public:
     // The deliveries whose status a program could not have known (one entry
     // per delivery): whether a delete of its slot was carried out was not to
     // be known (the modem refused it, did not answer or restarted as it came,
-    // or the line dropped or the modem restarted with an answer in flight
-    // while the message, already read, was there), and then a read of it may
-    // have been carried out (marking it read) without its answer reaching the
-    // program whole: answered late (a fault, or a pace of at least the slow
-    // answer), the line dropped, or the modem restarted as it came (a program
-    // cannot tell that from a restart right after the read). A program that
-    // keeps such a message rather than risk deleting another one unread may
-    // store it twice.
+    // or the line dropped or the modem restarted with an answer in flight,
+    // a held one included, while the message, already read, was there), and
+    // then a read of it may have been carried out (marking it read) without
+    // its answer reaching the program whole: answered late (a fault, a held
+    // answer, or a pace of at least the slow answer), the line dropped, or the
+    // modem restarted as it came (a program cannot tell that from a restart
+    // right after the read). A program that keeps such a message rather than
+    // risk deleting another one unread may store it twice.
     QList<StoredMessage> UncertainDeliveries() const;
     // How late an answer must be for a program to miss it (0: never).
     void SetSlowAnswer(int milliseconds);
@@ -190,6 +222,10 @@ public:
     QList<int> LineSpeeds() const;
     int DropCount() const;
     int RestartCount() const;
+    // How many command lines Commands() held when the modem last restarted
+    // or its line last dropped (0 if never): the program set it up again if
+    // an "AT+IPR=" comes after that index.
+    int CommandsAtLastRestart() const;
     int CurrentMessageMode() const; // 0 PDU, 1 text
     void ClearRecords();
 
@@ -225,6 +261,19 @@ private:
     void RunOnItsThread(bool& requested);
     void HandleBytes(const char* data, int size);
     void HandleCommand(const QByteArray& line);
+    // Takes the line's fault, refusal and hold, and answers it.
+    void CarryOut(const QByteArray& line);
+    // refusal: what an Error fault answers.
+    void ScheduleAnswer(const QByteArray& line, Fault fault, int faultDelay, const QByteArray& refusal);
+    // Moves what was scheduled from the index on into the held answer;
+    // lastDue: the time the last answer before it was due.
+    void HoldAnswerScheduledSince(std::size_t from, Clock::time_point lastDue);
+    // Puts the held answer before or after what was scheduled from the index on.
+    void ReleaseHeldAnswer(std::size_t from, Clock::time_point lastDue);
+    // In a silent boot: nothing goes out, nothing is carried out.
+    bool Booting() const;
+    // Nothing goes out, unasked or echoed.
+    bool Quiet() const { return m_Silent || Booting(); }
     std::vector<QByteArray> Answer(const QByteArray& command);
     std::vector<QByteArray> ReadSlot(int index);
     QByteArray HeaderFields(const StoredMessage& message) const;
@@ -298,6 +347,23 @@ private:
     QByteArray m_EmptySlotAnswer = "+CMS ERROR: 321";
     QByteArray m_PromptRefusal;
     int m_PromptRefusalsLeft = 0;
+    QByteArray m_DeleteRefusal;
+    int m_DeleteRefusalsLeft = 0;
+    struct HoldRequest
+    {
+        QByteArray prefix;
+        int laterLines = 1;
+        Release release = Release::AfterAnswer;
+    };
+    std::optional<HoldRequest> m_HoldRequest;
+    struct HeldAnswer
+    {
+        std::vector<Output> chunks; // due as they would have gone out
+        int linesLeft = 1;          // command lines until it goes out
+        Release release = Release::AfterAnswer;
+    };
+    std::optional<HeldAnswer> m_Held;
+    Clock::time_point m_SilentUntil{};
     QByteArray m_Line;
     bool m_InSmsText = false;
     QByteArray m_SmsNumber;
@@ -323,4 +389,5 @@ private:
     std::vector<int> m_Speeds;
     int m_Drops = 0;
     int m_Restarts = 0;
+    int m_CommandsAtRestart = 0;
 };

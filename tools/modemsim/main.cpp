@@ -36,13 +36,25 @@
 //                              "+CMS ERROR: 321"; "ERROR", "OK", ...)
 //   promptrefusal [REFUSAL]    refuse every send command with REFUSAL instead of
 //                              the prompt ("+CMS ERROR: 330"); without it, stop
+//   deleterefusal [REFUSAL [TIMES]]
+//                              refuse the next TIMES delete commands (default: all)
+//                              with REFUSAL, not carrying them out; REFUSAL is one
+//                              word, its blanks written \x20 ("+CMS\x20ERROR:\x20314");
+//                              without it, stop
+//   hold PREFIX LINES before|after
+//                              carry the next command starting with PREFIX out at
+//                              once, and send its answer right before or after the
+//                              answer of the LINES-th command line after it
 //   readpause MS               pause MS milliseconds after each line of a text read out
 //   signal RSSI BER            the +CSQ answer
 //   drop                       drop the line now (a new terminal appears at the same link)
-//   profile echo|noecho [sysstart] [noindications]
+//   profile echo|noecho [sysstart] [noindications] [silent=MS] [speed=BAUD]
 //                              the stored profile a reset or restart brings back:
 //                              echo, a "^SYSSTART" line at a restart, and +CMTI
-//                              notices unless noindications
+//                              notices unless noindications; a restart also keeps
+//                              silent for MS milliseconds (no echo, no answer, the
+//                              commands not carried out) and then answers only at
+//                              BAUD until AT+IPR moves it
 //   restart                    restart the modem now, its line left open: what was
 //                              in flight is lost, the stored profile and PDU mode
 //                              come back, the SIM keeps its messages
@@ -190,6 +202,25 @@ int main(int argc, char** argv)
             modem.SetEmptySlotAnswer(Unescape(rest));
         } else if (verb == "promptrefusal") {
             modem.SetPromptRefusal(Unescape(rest));
+        } else if (verb == "deleterefusal") {
+            const QByteArray refusal = Unescape(TakeWord(rest));
+            bool counted = true;
+            const int times = rest.isEmpty() ? 0 : rest.toInt(&counted);
+            if (!counted || times < 0) {
+                Say("ERROR deleterefusal [REFUSAL [TIMES]]");
+                continue;
+            }
+            modem.SetDeleteRefusal(refusal, times);
+        } else if (verb == "hold") {
+            const QByteArray prefix = TakeWord(rest);
+            const int lines = TakeWord(rest).toInt();
+            if (prefix.isEmpty() || lines < 1 || (rest != "before" && rest != "after")) {
+                Say("ERROR hold PREFIX LINES before|after");
+                continue;
+            }
+            modem.HoldAnswer(prefix, lines,
+                             rest == "before" ? ModemSimulator::Release::BeforeAnswer
+                                              : ModemSimulator::Release::AfterAnswer);
         } else if (verb == "again") {
             if (last.sender.isEmpty()) {
                 Say("ERROR nothing stored yet");
@@ -233,15 +264,21 @@ int main(int argc, char** argv)
             profile.echo = echo == "echo";
             bool known = profile.echo || echo == "noecho";
             for (const QByteArray& word : rest.split(' ')) {
+                bool number = true;
                 if (word == "sysstart")
                     profile.startUpLine = true;
                 else if (word == "noindications")
                     profile.indications = false;
+                else if (word.startsWith("silent="))
+                    profile.silentMs = word.mid(7).toInt(&number);
+                else if (word.startsWith("speed="))
+                    profile.lineSpeed = word.mid(6).toInt(&number);
                 else
                     known = known && word.isEmpty();
+                known = known && number && profile.silentMs >= 0 && profile.lineSpeed >= 0;
             }
             if (!known) {
-                Say("ERROR profile echo|noecho [sysstart] [noindications]");
+                Say("ERROR profile echo|noecho [sysstart] [noindications] [silent=MS] [speed=BAUD]");
                 continue;
             }
             modem.SetProfile(profile);

@@ -3,6 +3,7 @@
 #include "Core/Platform/SerialLine.h"
 #include "ModemTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,15 @@ QByteArray ModemLine(SerialLine& line)
         if (!text.isEmpty())
             return text;
     }
+}
+
+// The next count lines the modem wrote that are not blank.
+QList<QByteArray> ModemLines(SerialLine& line, int count)
+{
+    QList<QByteArray> lines;
+    while (lines.size() < count)
+        lines << ModemLine(line);
+    return lines;
 }
 
 // Writes a command line to the modem and gives the lines that came back up to
@@ -173,7 +183,8 @@ TEST_F(ModemSimProgramTest, PlaysAModemThatRestartsWithItsStoredProfile)
     EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
     EXPECT_EQ(Ask("store +34600111222 hola"), (QList<QByteArray>{"STORED 1", "OK"}));
     EXPECT_EQ(Ask("profile noecho sysstart noindications"), QList<QByteArray>{"OK"});
-    EXPECT_EQ(Ask("profile echo sometimes"), QList<QByteArray>{"ERROR profile echo|noecho [sysstart] [noindications]"});
+    EXPECT_EQ(Ask("profile echo sometimes"),
+              QList<QByteArray>{"ERROR profile echo|noecho [sysstart] [noindications] [silent=MS] [speed=BAUD]"});
     EXPECT_EQ(Ask("fault AT+CMGD restart"), QList<QByteArray>{"OK"});
 
     SerialLine line;
@@ -244,6 +255,47 @@ TEST_F(ModemSimProgramTest, PlaysOtherSimEntriesLinesSentUnaskedAndOrdinaryRefus
     ASSERT_EQ(unsent.size(), 5);
     EXPECT_TRUE(unsent[0].startsWith("+CMGR: 2,,"));
     EXPECT_EQ(unsent[2].mid(16, 4), "0100");
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
+TEST_F(ModemSimProgramTest, PlaysRefusedDeletesHeldAnswersAndASilentBootAtAnotherSpeed)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("store +34600111222 uno"), (QList<QByteArray>{"STORED 1", "OK"}));
+    EXPECT_EQ(Ask("store +34600111222 dos"), (QList<QByteArray>{"STORED 2", "OK"}));
+    EXPECT_EQ(Ask("deleterefusal +CMS\\x20ERROR:\\x20314 1"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("deleterefusal +CMS ERROR: 314"), QList<QByteArray>{"ERROR deleterefusal [REFUSAL [TIMES]]"});
+    for (const QByteArray wrong : {"hold AT+CMGD 0 after", "hold AT+CMGD 1 sideways", "hold"})
+        EXPECT_EQ(Ask(wrong), QList<QByteArray>{"ERROR hold PREFIX LINES before|after"}) << wrong.constData();
+    EXPECT_EQ(Ask("profile echo silent=soon"),
+              QList<QByteArray>{"ERROR profile echo|noecho [sysstart] [noindications] [silent=MS] [speed=BAUD]"});
+
+    SerialLine line;
+    ASSERT_TRUE(line.Open(folder.filePath(QStringLiteral("ttySIM0"))));
+    ASSERT_TRUE(line.SetBaudRate(19200));
+    EXPECT_EQ(AskModem(line, "AT+CMGD=1"), (QList<QByteArray>{"AT+CMGD=1", "+CMS ERROR: 314"}));
+    EXPECT_EQ(Ask("hold AT+CMGD 1 before"), QList<QByteArray>{"OK"});
+    ASSERT_TRUE(line.Write("AT+CMGD=1\r"));
+    EXPECT_EQ(ModemLine(line), QByteArray("AT+CMGD=1"));
+    EXPECT_EQ(Ask("slots"), (QList<QByteArray>{"SLOT 2", "OK"}));
+    ASSERT_TRUE(line.Write("AT+CSQ\r"));
+    EXPECT_EQ(ModemLines(line, 4), (QList<QByteArray>{"AT+CSQ", "OK", "+CSQ: 21,99", "OK"}));
+    EXPECT_EQ(Ask("deleterefusal ERROR"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGD=2"), (QList<QByteArray>{"AT+CMGD=2", "ERROR"}));
+    EXPECT_EQ(Ask("deleterefusal"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGD=2"), (QList<QByteArray>{"AT+CMGD=2", "OK"}));
+
+    EXPECT_EQ(Ask("profile echo sysstart silent=200 speed=115200"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("restart"), QList<QByteArray>{"OK"});
+    ASSERT_TRUE(line.SetBaudRate(115200));
+    // Heard in the silent boot, and left unanswered.
+    ASSERT_TRUE(line.Write("AT+CMGF=1\r"));
+    EXPECT_EQ(Ask("wait-command AT+CMGF=1 1 5000"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(ModemLine(line), QByteArray("^SYSSTART"));
+    EXPECT_EQ(AskModem(line, "AT+CMGF?"), (QList<QByteArray>{"AT+CMGF?", "+CMGF: 0", "OK"}));
+    ASSERT_TRUE(line.SetBaudRate(19200));
+    ASSERT_TRUE(line.Write("AT\r"));
+    EXPECT_FALSE(line.WaitForInput(200));
     EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
 }
 
@@ -378,25 +430,26 @@ void Put(ModemSimulator& modem, SerialLine& line, const QByteArray& command)
     EXPECT_TRUE(modem.WaitForCommand(command, count + 1, 5000)) << command.constData();
 }
 
-struct RestartJudgeCase
+struct DeliveryFateCase
 {
     const char* name;
     std::function<void(ModemSimulator&, SerialLine&)> steps;
     bool uncertain;
 };
 
-void PrintTo(const RestartJudgeCase& c, std::ostream* out)
+void PrintTo(const DeliveryFateCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class ModemSimulatorRestartJudgeTest : public ::testing::TestWithParam<RestartJudgeCase>
+class ModemSimulatorDeliveryFateTest : public ::testing::TestWithParam<DeliveryFateCase>
 { };
 
 // A restart at a read cannot be told from one right after it, and one that
-// lost an answer in flight is a dropped line to the judge; an idle restart
-// changes nothing.
-TEST_P(ModemSimulatorRestartJudgeTest, TellsWhetherARestartMadeADeliveryUncertain)
+// lost an answer in flight (a held one too) is a dropped line to the judge;
+// an idle restart changes nothing. A refused delete leaves the message there,
+// and a held read is a late one.
+TEST_P(ModemSimulatorDeliveryFateTest, TellsWhetherADeliveryBecameUncertain)
 {
     SimulatedModem sim;
     sim.modem->StoreMessage(Sms("+34600111222", "uno"), false);
@@ -409,9 +462,15 @@ TEST_P(ModemSimulatorRestartJudgeTest, TellsWhetherARestartMadeADeliveryUncertai
     EXPECT_EQ(texts, GetParam().uncertain ? QList<QByteArray>{"uno"} : QList<QByteArray>{});
 }
 
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Restarts, ModemSimulatorRestartJudgeTest,
-    ::testing::Values(RestartJudgeCase{"AtAReadAfterAnUnansweredDelete",
+    Restarts, ModemSimulatorDeliveryFateTest,
+    ::testing::Values(DeliveryFateCase{"AtAReadAfterAnUnansweredDelete",
                                        [](ModemSimulator& modem, SerialLine& line) {
                                            modem.SetFault("AT+CMGD", ModemSimulator::Fault::Silent, 0, 1);
                                            Put(modem, line, "AT+CMGD=1");
@@ -419,7 +478,7 @@ INSTANTIATE_TEST_SUITE_P(
                                            Put(modem, line, "AT+CMGR=1");
                                        },
                                        true},
-                      RestartJudgeCase{"AtAReadAfterOneAtTheDelete",
+                      DeliveryFateCase{"AtAReadAfterOneAtTheDelete",
                                        [](ModemSimulator& modem, SerialLine& line) {
                                            modem.SetFault("AT+CMGD", ModemSimulator::Fault::Restart, 0, 1);
                                            Put(modem, line, "AT+CMGD=1");
@@ -427,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
                                            Put(modem, line, "AT+CMGR=1");
                                        },
                                        true},
-                      RestartJudgeCase{"IdleBeforeALateRead",
+                      DeliveryFateCase{"IdleBeforeALateRead",
                                        [](ModemSimulator& modem, SerialLine& line) {
                                            EXPECT_EQ(AskModem(line, "AT+CMGR=1").value(3), QByteArray("OK"));
                                            modem.Restart();
@@ -435,7 +494,7 @@ INSTANTIATE_TEST_SUITE_P(
                                            Put(modem, line, "AT+CMGR=1");
                                        },
                                        false},
-                      RestartJudgeCase{"WithAnAnswerInFlightBeforeALateRead",
+                      DeliveryFateCase{"WithAnAnswerInFlightBeforeALateRead",
                                        [](ModemSimulator& modem, SerialLine& line) {
                                            EXPECT_EQ(AskModem(line, "AT+CMGR=1").value(3), QByteArray("OK"));
                                            modem.SetFault("AT+CSQ", ModemSimulator::Fault::Late, 1000, 1);
@@ -444,7 +503,292 @@ INSTANTIATE_TEST_SUITE_P(
                                            modem.SetFault("AT+CMGR", ModemSimulator::Fault::Late, 100, 1);
                                            Put(modem, line, "AT+CMGR=1");
                                        },
+                                       true},
+                      DeliveryFateCase{"WithAHeldAnswerBeforeALateRead",
+                                       [](ModemSimulator& modem, SerialLine& line) {
+                                           EXPECT_EQ(AskModem(line, "AT+CMGR=1").value(3), QByteArray("OK"));
+                                           modem.HoldAnswer("AT+CSQ", 5, ModemSimulator::Release::AfterAnswer);
+                                           Put(modem, line, "AT+CSQ");
+                                           modem.Restart();
+                                           modem.SetFault("AT+CMGR", ModemSimulator::Fault::Late, 100, 1);
+                                           Put(modem, line, "AT+CMGR=1");
+                                       },
                                        true}),
-    [](const ::testing::TestParamInfo<RestartJudgeCase>& info) { return std::string(info.param.name); });
+    CaseName<DeliveryFateCase>);
+
+INSTANTIATE_TEST_SUITE_P(HeldAndRefused, ModemSimulatorDeliveryFateTest,
+                         ::testing::Values(DeliveryFateCase{"AHeldReadAfterARefusedDelete",
+                                                            [](ModemSimulator& modem, SerialLine& line) {
+                                                                modem.SetDeleteRefusal("+CMS ERROR: 314", 1);
+                                                                Put(modem, line, "AT+CMGD=1");
+                                                                modem.HoldAnswer("AT+CMGR", 1,
+                                                                                 ModemSimulator::Release::AfterAnswer);
+                                                                Put(modem, line, "AT+CMGR=1");
+                                                                Put(modem, line, "AT");
+                                                            },
+                                                            true},
+                                           DeliveryFateCase{"AReadInTimeAfterARefusedDelete",
+                                                            [](ModemSimulator& modem, SerialLine& line) {
+                                                                modem.SetDeleteRefusal("+CMS ERROR: 314", 1);
+                                                                Put(modem, line, "AT+CMGD=1");
+                                                                Put(modem, line, "AT+CMGR=1");
+                                                            },
+                                                            false}),
+                         CaseName<DeliveryFateCase>);
+
+struct HeldCase
+{
+    const char* name;
+    int laterLines;
+    ModemSimulator::Release release;
+    QList<QByteArray> later; // the command lines after the held delete
+    // What keeps the later lines from being answered, if anything.
+    std::function<void(ModemSimulator&)> silence;
+    QList<QByteArray> expected; // what the modem says after the delete's echo
+};
+
+void PrintTo(const HeldCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ModemSimulatorHeldAnswerTest : public ::testing::TestWithParam<HeldCase>
+{ };
+
+// A delete carried out at once whose "OK" comes before or after the answer
+// of a later line, the echo switches counted; a later line that gets no
+// answer (its fault, or the modem silent) lets it out all the same.
+TEST_P(ModemSimulatorHeldAnswerTest, SendsTheHeldAnswerAgainstALaterOne)
+{
+    const HeldCase& c = GetParam();
+    SimulatedModem sim;
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    sim.modem->HoldAnswer("at+cmgd", c.laterLines, c.release);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+
+    ASSERT_TRUE(line.Write("AT+CMGD=1\r"));
+    EXPECT_EQ(ModemLine(line), QByteArray("AT+CMGD=1"));
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+    EXPECT_FALSE(line.WaitForInput(200));
+    if (c.silence)
+        c.silence(*sim.modem);
+    for (const QByteArray& command : c.later)
+        Put(*sim.modem, line, command);
+    EXPECT_EQ(ModemLines(line, int(c.expected.size())), c.expected);
+    EXPECT_FALSE(line.WaitForInput(200));
+    sim.modem->SetSilent(false);
+    sim.modem->ClearFaults();
+    // Only the next such line was held.
+    EXPECT_EQ(AskModem(line, "AT+CMGD=1"), (QList<QByteArray>{"AT+CMGD=1", "OK"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, ModemSimulatorHeldAnswerTest,
+                         ::testing::Values(HeldCase{"BeforeTheNextAnswer",
+                                                    1,
+                                                    ModemSimulator::Release::BeforeAnswer,
+                                                    {"AT+CMGR=1"},
+                                                    {},
+                                                    {"AT+CMGR=1", "OK", "+CMS ERROR: 321"}},
+                                           HeldCase{"AfterTheNextAnswer",
+                                                    1,
+                                                    ModemSimulator::Release::AfterAnswer,
+                                                    {"AT+CMGR=1"},
+                                                    {},
+                                                    {"AT+CMGR=1", "+CMS ERROR: 321", "OK"}},
+                                           HeldCase{"BeforeTheAnswerAfterAnEchoSwitch",
+                                                    2,
+                                                    ModemSimulator::Release::BeforeAnswer,
+                                                    {"ATE1", "AT+CSQ"},
+                                                    {},
+                                                    {"ATE1", "OK", "AT+CSQ", "OK", "+CSQ: 21,99", "OK"}},
+                                           HeldCase{"WhereALineGetsNoAnswer",
+                                                    1,
+                                                    ModemSimulator::Release::AfterAnswer,
+                                                    {"AT+CMGR=1"},
+                                                    [](ModemSimulator& modem) {
+                                                        modem.SetFault("AT+CMGR", ModemSimulator::Fault::Silent);
+                                                    },
+                                                    {"AT+CMGR=1", "OK"}},
+                                           HeldCase{"WhileTheModemIsSilent",
+                                                    1,
+                                                    ModemSimulator::Release::BeforeAnswer,
+                                                    {"AT+CSQ"},
+                                                    [](ModemSimulator& modem) { modem.SetSilent(true); },
+                                                    {"OK"}}),
+                         CaseName<HeldCase>);
+
+// A held answer keeps to the time of the answer it goes out with: against a
+// late one it is late too, not sent as soon as the later line arrives.
+TEST(ModemSimulatorTest, AHeldAnswerGoesOutAtTheLaterAnswersTime)
+{
+    SimulatedModem sim;
+    sim.modem->HoldAnswer("AT+CSQ", 1, ModemSimulator::Release::BeforeAnswer);
+    sim.modem->SetFault("AT+CMGR", ModemSimulator::Fault::Late, 500, 1);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    Put(*sim.modem, line, "AT+CSQ");
+    EXPECT_EQ(ModemLine(line), QByteArray("AT+CSQ"));
+    Put(*sim.modem, line, "AT+CMGR=1");
+    EXPECT_EQ(ModemLine(line), QByteArray("AT+CMGR=1"));
+    EXPECT_FALSE(line.WaitForInput(250));
+    EXPECT_EQ(ModemLines(line, 3), (QList<QByteArray>{"+CSQ: 21,99", "OK", "+CMS ERROR: 321"}));
+}
+
+// A restart or a dropped line loses a held answer with the rest in flight.
+TEST(ModemSimulatorTest, AHeldAnswerIsLostWithTheModemOrItsLine)
+{
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "drop" : "restart");
+        SimulatedModem sim;
+        SerialLine line;
+        ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+        sim.modem->HoldAnswer("AT+CSQ", 1, ModemSimulator::Release::AfterAnswer);
+        Put(*sim.modem, line, "AT+CSQ");
+        EXPECT_EQ(ModemLine(line), QByteArray("AT+CSQ"));
+        if (drop) {
+            sim.modem->DropLine();
+            line.Close();
+            ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+        } else {
+            sim.modem->Restart();
+        }
+        EXPECT_EQ(AskModem(line, "AT"), (QList<QByteArray>{"AT", "OK"}));
+        EXPECT_FALSE(line.WaitForInput(200));
+    }
+}
+
+// A SIM busy for a while: the deletes are refused and the message stays,
+// other commands are answered as ever.
+TEST(ModemSimulatorTest, RefusesDeletesForAWhileWithoutCarryingThemOut)
+{
+    SimulatedModem sim;
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    sim.modem->SetDeleteRefusal("+CMS ERROR: 314", 2);
+    for (int refused = 0; refused < 2; ++refused) {
+        EXPECT_EQ(AskModem(line, "AT+CMGD=1"), (QList<QByteArray>{"AT+CMGD=1", "+CMS ERROR: 314"}));
+        EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{slot});
+        EXPECT_EQ(Final(AskModem(line, "AT+CMGR=1")), QByteArray("OK"));
+    }
+    EXPECT_EQ(AskModem(line, "AT+CMGD=1"), (QList<QByteArray>{"AT+CMGD=1", "OK"}));
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+
+    // Until told otherwise.
+    sim.modem->StoreMessage(Sms("+34600111222", "dos"), false);
+    sim.modem->SetDeleteRefusal("+CMS ERROR: 314");
+    for (int refused = 0; refused < 3; ++refused)
+        EXPECT_EQ(Final(AskModem(line, "AT+CMGD=1,4")), QByteArray("+CMS ERROR: 314"));
+    EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{slot});
+    sim.modem->SetDeleteRefusal({});
+    EXPECT_EQ(Final(AskModem(line, "AT+CMGD=1,4")), QByteArray("OK"));
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+}
+
+// A modem that restarts as a command arrives and boots silently: the lines
+// that come meanwhile are recorded, not echoed, answered or carried out, and a
+// message stored meanwhile is not announced. A reset boots at once.
+TEST(ModemSimulatorTest, BootsSilentlyAfterARestartNotAfterAReset)
+{
+    SimulatedModem sim;
+    ModemSimulator::Profile profile;
+    profile.startUpLine = true;
+    profile.silentMs = 300;
+    sim.modem->SetProfile(profile);
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    EXPECT_EQ(AskModem(line, "ATZ"), (QList<QByteArray>{"ATZ", "OK"}));
+
+    sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::Restart, 0, 1);
+    QElapsedTimer booting;
+    booting.start();
+    ASSERT_TRUE(line.Write("AT+CMGD=1\r"));
+    EXPECT_EQ(ModemLine(line), QByteArray("AT+CMGD=1"));
+    EXPECT_EQ(sim.modem->CommandsAtLastRestart(), 2);
+    Put(*sim.modem, line, "AT+CMGR=1");
+    sim.modem->StoreMessage(Sms("+34600111333", "dos"), true);
+    EXPECT_FALSE(line.WaitForInput(100));
+    EXPECT_EQ(ModemLine(line), QByteArray("^SYSSTART"));
+    EXPECT_GE(booting.elapsed(), profile.silentMs);
+    // Still unread, and no notice of the second message before the answer.
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"AT+CMGR=1", "+CMGR: 0,,23", kHolaPdu, "OK"}));
+    EXPECT_EQ(sim.modem->StoredIndexes(), (QList<int>{1, 2}));
+}
+
+// A modem that comes back at its stored line speed: deaf at the program's,
+// it answers the baud probe at its own, and AT+IPR moves it. Where it
+// restarted shows in the record of command lines.
+TEST(ModemSimulatorTest, RestartsAtItsStoredLineSpeedUntilTheProgramMovesIt)
+{
+    SimulatedModem sim;
+    ModemSimulator::Profile profile;
+    profile.lineSpeed = 115200;
+    sim.modem->SetProfile(profile);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_TRUE(line.SetBaudRate(19200));
+    EXPECT_EQ(AskModem(line, "AT"), (QList<QByteArray>{"AT", "OK"}));
+    EXPECT_EQ(AskModem(line, "ATZ"), (QList<QByteArray>{"ATZ", "OK"}));
+    EXPECT_EQ(sim.modem->CommandsAtLastRestart(), 0);
+
+    sim.modem->Restart();
+    EXPECT_EQ(sim.modem->CommandsAtLastRestart(), 2);
+    ASSERT_TRUE(line.Write("AT\r"));
+    EXPECT_FALSE(line.WaitForInput(200));
+    ASSERT_TRUE(line.SetBaudRate(115200));
+    EXPECT_EQ(AskModem(line, "AT"), (QList<QByteArray>{"AT", "OK"}));
+    // The answer still comes at the old speed, the next command must not.
+    EXPECT_EQ(AskModem(line, "AT+IPR=19200"), (QList<QByteArray>{"AT+IPR=19200", "OK"}));
+    ASSERT_TRUE(line.Write("AT\r"));
+    EXPECT_FALSE(line.WaitForInput(200));
+    ASSERT_TRUE(line.SetBaudRate(19200));
+    EXPECT_EQ(AskModem(line, "AT"), (QList<QByteArray>{"AT", "OK"}));
+    const QList<QByteArray> commands = sim.modem->Commands();
+    EXPECT_EQ(commands.mid(sim.modem->CommandsAtLastRestart()), (QList<QByteArray>{"AT", "AT+IPR=19200", "AT"}));
+
+    sim.modem->DropLine();
+    EXPECT_EQ(sim.modem->CommandsAtLastRestart(), commands.size());
+    sim.modem->ClearRecords();
+    EXPECT_EQ(sim.modem->CommandsAtLastRestart(), 0);
+}
+
+// A PDU-mode listing shows every entry as its PDU, whose first octet after
+// the service centre tells a received SMS, a status report and a message
+// stored to be sent apart.
+TEST(ModemSimulatorTest, APduListingShowsEachEntryAsItsPdu)
+{
+    using Kind = ModemSimulator::StoredMessage::Kind;
+    SimulatedModem sim;
+    ModemSimulator::StoredMessage report = Sms("+34600999888", {});
+    report.kind = Kind::StatusReport;
+    ModemSimulator::StoredMessage unsent = Sms("+34600999888", "hola");
+    unsent.kind = Kind::StoredUnsent;
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    sim.modem->StoreMessage(report, false);
+    sim.modem->StoreMessage(unsent, false);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    ASSERT_EQ(AskModem(line, "AT+CMGF=0"), QList<QByteArray>{"OK"});
+
+    const QList<QByteArray> listing = AskModem(line, "AT+CMGL=4");
+    ASSERT_EQ(listing.size(), 7);
+    const struct
+    {
+        QByteArray header;
+        QByteArray firstOctet;
+    } entries[] = {{"+CMGL: 1,0,,23", "04"}, {"+CMGL: 2,0,,25", "06"}, {"+CMGL: 3,2,,17", "01"}};
+    for (int entry = 0; entry < 3; ++entry) {
+        SCOPED_TRACE(entry);
+        const QByteArray pdu = listing[2 * entry + 1];
+        const int centre = pdu.left(2).toInt(nullptr, 16) + 1;
+        EXPECT_EQ(listing[2 * entry], entries[entry].header);
+        EXPECT_EQ(pdu.mid(2 * centre, 2), entries[entry].firstOctet);
+    }
+    EXPECT_EQ(listing[1], kHolaPdu);
+    EXPECT_EQ(listing[6], QByteArray("OK"));
+}
 
 } // namespace
