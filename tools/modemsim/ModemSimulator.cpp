@@ -569,17 +569,18 @@ std::vector<QByteArray> ModemSimulator::ListSlots(const QByteArray& argument)
     const bool text = m_Mode == 1;
     if (text ? argument.toUpper() != "\"ALL\"" : argument != "4")
         return {Error()};
+    // As 3GPP TS 27.005 lays a listing out: each entry right after the line
+    // end of the one before, with no blank line between them.
     std::vector<QByteArray> chunks;
     for (const auto& [index, message] : m_Slots) {
-        QByteArray entry;
+        QByteArray entry = chunks.empty() ? "\r\n+CMGL: " : "+CMGL: ";
         if (text) {
-            entry = "\r\n+CMGL: " + QByteArray::number(index) + "," + TextForm(message, message.status);
+            entry += QByteArray::number(index) + "," + TextForm(message, message.status);
         } else {
             const QByteArray pdu = PduOf(message);
             const int length = pdu.size() / 2 - (pdu.left(2).toInt(nullptr, 16) + 1);
-            entry = Line("+CMGL: " + QByteArray::number(index) + "," + PduStatus(message, message.status) + ",,"
-                         + QByteArray::number(length))
-                + pdu + "\r\n";
+            entry += QByteArray::number(index) + "," + PduStatus(message, message.status) + ",,"
+                + QByteArray::number(length) + "\r\n" + pdu + "\r\n";
         }
         chunks.push_back(entry);
     }
