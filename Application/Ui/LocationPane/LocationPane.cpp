@@ -123,6 +123,13 @@ void CLocationPane::AddPlaceholder(QTreeWidgetItem* item)
     item->addChild(new QTreeWidgetItem(QStringList{StringTable::Text(kPlaceholderText)}));
 }
 
+QTreeWidgetItem* CLocationPane::NewAreaItem(const QString& name)
+{
+    QTreeWidgetItem* area = NewItem(name, TreeImage::AreaRegion, CTreeInfo(TreeItemKind::AreaRegion, 0));
+    AddPlaceholder(area);
+    return area;
+}
+
 void CLocationPane::DeleteAllChildItems(QTreeWidgetItem* item)
 {
     if (!item) {
@@ -249,11 +256,8 @@ bool CLocationPane::FillVardelAreaRegion(QTreeWidgetItem* root)
     // A database that does not open lists only the default area/region.
     QStringList areas{LocationTreeRows::DefaultAreaRegion()};
     ReadRootDatabase(root->text(0), [&areas](LocationTreeRows& rows) { areas = rows.ReadAreaRegions(); });
-    for (const QString& name : std::as_const(areas)) {
-        QTreeWidgetItem* area = NewItem(name, TreeImage::AreaRegion, CTreeInfo(TreeItemKind::AreaRegion, 0));
-        root->addChild(area);
-        AddPlaceholder(area);
-    }
+    for (const QString& name : std::as_const(areas))
+        root->addChild(NewAreaItem(name));
     return true;
 }
 
@@ -649,7 +653,7 @@ void CLocationPane::ShowListedAreas(QTreeWidgetItem* root)
     for (qsizetype at = listed.size() - 1; at >= 0; --at) {
         if (shown[at])
             continue;
-        QTreeWidgetItem* area = NewItem(listed[at], TreeImage::AreaRegion, CTreeInfo(TreeItemKind::AreaRegion, 0));
+        QTreeWidgetItem* area = NewAreaItem(listed[at]);
         QTreeWidgetItem* next = nullptr;
         for (qsizetype later = at + 1; later < listed.size() && !next; ++later)
             next = shown[later];
@@ -657,7 +661,6 @@ void CLocationPane::ShowListedAreas(QTreeWidgetItem* root)
             root->insertChild(root->indexOfChild(next), area);
         else
             root->addChild(area);
-        AddPlaceholder(area);
         shown[at] = area;
     }
 }

@@ -209,6 +209,8 @@ private:
     void BroadcastShow(int displayKind);
     void Reselect(QTreeWidgetItem* item);
     void AddPlaceholder(QTreeWidgetItem* item);
+    // An area/region's item with its placeholder, not yet in the tree.
+    QTreeWidgetItem* NewAreaItem(const QString& name);
     // An expanded root that shows no default area/region shows what its
     // database lists (ShowListedAreas): a report or an import that filed the
     // first logger there, beside the areas/regions shown, listed it after the
