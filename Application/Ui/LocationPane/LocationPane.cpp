@@ -604,8 +604,13 @@ void CLocationPane::ShowListedDefaultArea(QTreeWidgetItem* root)
 {
     if (!root->isExpanded())
         return;
-    if (!AreaItem(root, LocationTreeRows::DefaultAreaRegion()))
-        ShowListedAreas(root);
+    const QString name = LocationTreeRows::DefaultAreaRegion();
+    if (AreaItem(root, name) || ShowListedAreas(root))
+        return;
+    // A list that cannot be read is no answer: the loggers a report or an
+    // import filed there are shown all the same, after the other
+    // areas/regions, where a read lists them.
+    root->addChild(NewAreaItem(name));
 }
 
 QTreeWidgetItem* CLocationPane::AreaItem(QTreeWidgetItem* root, const QString& name)
@@ -617,14 +622,16 @@ QTreeWidgetItem* CLocationPane::AreaItem(QTreeWidgetItem* root, const QString& n
     return nullptr;
 }
 
-void CLocationPane::ShowListedAreas(QTreeWidgetItem* root)
+bool CLocationPane::ShowListedAreas(QTreeWidgetItem* root)
 {
     // A root not expanded reads its areas/regions when it is.
     if (!root || !root->isExpanded())
-        return;
-    QStringList listed;
-    if (!ReadRootDatabase(root->text(0), [&listed](LocationTreeRows& rows) { listed = rows.ReadAreaRegions(); }))
-        return;
+        return true;
+    std::optional<QStringList> read;
+    ReadRootDatabase(root->text(0), [&read](LocationTreeRows& rows) { read = rows.TryReadAreaRegions(); });
+    if (!read)
+        return false;
+    const QStringList& listed = *read;
     // Each name listed keeps the first item that shows it, with its branch.
     QList<QTreeWidgetItem*> shown(listed.size(), nullptr);
     QList<QTreeWidgetItem*> gone;
@@ -663,6 +670,7 @@ void CLocationPane::ShowListedAreas(QTreeWidgetItem* root)
             root->addChild(area);
         shown[at] = area;
     }
+    return true;
 }
 
 void CLocationPane::RefillExpandedAreas()

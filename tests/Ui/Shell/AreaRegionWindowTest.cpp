@@ -1,7 +1,7 @@
 // Areas/regions added, renamed and deleted as the operator does it on the
 // main window, from the File menu and from the tree's popups, with the real
 // dialogs: the tree lists at once what File > Abrir of the same file lists,
-// also when reports come in while a dialog is open.
+// also when reports come in while a dialog is open or the areas cannot be read.
 
 #include "Core/DataExchange/ModemExchange.h"
 #include "Core/Document/TavrinDoc.h"
@@ -11,6 +11,7 @@
 #include "Core/Reports/SmsMessage.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DialogRequest.h"
+#include "Core/Shell/RegistrySettings.h"
 #include "Core/Shell/WindowMessages.h"
 #include "Support/MainWindowFixture.h"
 #include "Support/QueuedRequests.h"
@@ -366,6 +367,35 @@ TEST_F(AreaRegionWindowTest, AReportStoredWhileARenameIsOpenIsShownAsOpeningTheF
         EXPECT_EQ(window, WindowAfterOpening());
         app.reset();
     }
+}
+
+// The areas/regions cannot be read while a report is handled, the logger
+// 10000001 selected: the tree keeps what it shows and the selection, and
+// adds the default area/region the report filed its loggers under, as File >
+// Abrir shows the file once its areas can be read again.
+TEST_F(AreaRegionWindowTest, AFailedReadOfTheAreasKeepsWhatTheTreeShows)
+{
+    Exec(QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Norte'), ('Sur')"));
+    AddLogger(QStringLiteral("10000001"), QStringLiteral("Norte"));
+    AddLogger(QStringLiteral("30000001"), QStringLiteral("Sur"));
+    StartExpanded();
+    pane->setCurrentItem(Area(QStringLiteral("Norte"))->child(0));
+    const QString errorLog = app->GetState().GetSettings().GetErrLogFileLoc();
+    QFile::remove(errorLog);
+
+    Exec(QStringLiteral("ALTER TABLE tAreaRegionAvailable RENAME TO tAreasAway"));
+    ReportArrives(kGnet);
+    Exec(QStringLiteral("ALTER TABLE tAreasAway RENAME TO tAreaRegionAvailable"));
+
+    ASSERT_EQ(TestSql::Count(path, QStringLiteral("tNoctal")), 4);
+    EXPECT_EQ(Shown(), Listing({"Norte", "Norte/10000001 (a)", "Sur", "Sur/30000001 (a)", "Tavrin"}));
+    ASSERT_NE(pane->currentItem(), nullptr);
+    EXPECT_EQ(pane->currentItem()->text(0), QStringLiteral("10000001 (a)"));
+    QFile log(errorLog);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("|LP|FillVardelAreaRegion|Fallo al leer informacion desde Base Datos|"));
+    const std::string window = Window();
+    EXPECT_EQ(window, WindowAfterOpening());
 }
 
 TEST_F(AreaRegionWindowTest, ANameInAnotherCaseIsRefusedFromTheMenuAndThePopupAndAddsNoRow)
