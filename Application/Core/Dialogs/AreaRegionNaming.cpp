@@ -63,7 +63,14 @@ RenameOutcome Rename(CTavrinDoc& document, const QString& selected, const QStrin
     if (ui.Ask(StringTable::Format(IDS_AREA_CONFIRM_RENAME, {selected, newName}), UserInterface::Icon::Question)
         != UserInterface::Answer::Yes)
         return {false, newName};
-    const bool renamed = document.RenameAreaRegion(selected, newName);
+    bool renamed = false;
+    {
+        // The rename runs in the dialog's event loop, whose other hints go
+        // out at once: its own joins the batch of the command that opened
+        // the dialog, so that the tree relabels its item before it hears.
+        const CTavrinDoc::HintBatch batch(document);
+        renamed = document.RenameAreaRegion(selected, newName);
+    }
     QString text;
     if (renamed)
         text = StringTable::Format(IDS_AREA_RENAMED, {newName});

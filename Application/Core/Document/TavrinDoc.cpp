@@ -22,6 +22,7 @@
 #include "Core/Shell/UserInterface.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 
@@ -293,14 +294,25 @@ bool SameHintObject(const CUpdateHint& a, const CUpdateHint& b)
 
 CTavrinDoc::HintBatch::HintBatch(CTavrinDoc& document, QObject* sender)
     : m_Document(document)
+    , m_EnclosingLoopLevel(document.m_BatchLoopLevel)
 {
     if (m_Document.m_HintBatchDepth++ == 0)
         m_Document.m_pBatchSender = sender;
+    m_Document.m_BatchLoopLevel = QThread::currentThread()->loopLevel();
 }
 
 CTavrinDoc::HintBatch::~HintBatch()
 {
+    m_Document.m_BatchLoopLevel = m_EnclosingLoopLevel;
     m_Document.CloseHintBatch();
+}
+
+bool CTavrinDoc::BatchTakesHints() const
+{
+    // A dialog or question that the batch's command opened runs an event
+    // loop of its own, which stores what comes in meanwhile (a report, an
+    // import): those hints are no part of the command.
+    return m_HintBatchDepth > 0 && QThread::currentThread()->loopLevel() == m_BatchLoopLevel;
 }
 
 void CTavrinDoc::CloseHintBatch()
@@ -326,7 +338,7 @@ void CTavrinDoc::UpdateAllViews(QObject* sender, int hint, CUpdateHint* hintObje
             held.object = *hintObject;
         return held;
     };
-    if (m_HintBatchDepth > 0) {
+    if (BatchTakesHints()) {
         for (const HeldHint& held : m_BatchedHints)
             if (held.sender == sender && held.hint == hint && held.hasObject == (hintObject != nullptr)
                 && (!hintObject || SameHintObject(held.object, *hintObject)))
@@ -344,7 +356,7 @@ void CTavrinDoc::UpdateAllViews(QObject* sender, int hint, CUpdateHint* hintObje
 void CTavrinDoc::BroadcastDatabaseOpened()
 {
     CUpdateHint hint(DisplayKind::DatabaseOpened);
-    if (m_bHoldViews || m_HintBatchDepth > 0) {
+    if (m_bHoldViews || BatchTakesHints()) {
         UpdateAllViews(nullptr, HINT_SHOW, &hint);
         return;
     }

@@ -120,6 +120,11 @@ public:
     // writes many rows (a loop over loggers) refills the panes once, after
     // its last write, and not at all when none of its writes succeeded.
     // A pane that opens one names itself as the hints' sender.
+    // A batch holds only its own command's hints: what the event loop of a
+    // dialog or question the command opened stores meanwhile (a report, an
+    // import) goes to the views at once, as if no batch were open. A batch
+    // opened inside such a dialog (the dialog's own writes) is part of the
+    // one open around it and goes out with it.
     class HintBatch
     {
     public:
@@ -130,6 +135,7 @@ public:
 
     private:
         CTavrinDoc& m_Document;
+        int m_EnclosingLoopLevel;
     };
     // While a received report is stored as one whole, the views hear of it
     // only once it is committed: held hints are delivered in order, or
@@ -405,7 +411,10 @@ private:
     bool m_bHoldViews = false;
     std::vector<HeldHint> m_HeldHints;
     int m_HintBatchDepth = 0;
+    // The event-loop level the innermost open batch was opened at.
+    int m_BatchLoopLevel = 0;
     QObject* m_pBatchSender = nullptr;
     std::vector<HeldHint> m_BatchedHints;
+    bool BatchTakesHints() const;
     void CloseHintBatch();
 };

@@ -80,16 +80,25 @@ int LocationTreeRows::CountOutgoing(const QString& routine)
     return count;
 }
 
-QStringList LocationTreeRows::ReadAreaRegions()
+std::optional<QStringList> LocationTreeRows::TryReadAreaRegions()
 {
     std::unique_ptr<Recordset> areas;
-    if (!m_Database.GetAreaRegions(areas) || !areas || areas->RowCount() == 0)
-        return {DefaultAreaRegion()};
+    if (!m_Database.GetAreaRegions(areas) || !areas) {
+        LogError(QStringLiteral("FillVardelAreaRegion"), kReadFailed, m_Database.GetLastErrorText());
+        return std::nullopt;
+    }
+    if (areas->RowCount() == 0)
+        return QStringList{DefaultAreaRegion()};
     QStringList names;
     for (const QString& name : areas->ColumnTexts(0))
         if (!IsDummy(name))
             names.append(name);
     return names;
+}
+
+QStringList LocationTreeRows::ReadAreaRegions()
+{
+    return TryReadAreaRegions().value_or(QStringList{DefaultAreaRegion()});
 }
 
 bool LocationTreeRows::ReadLoggers(const QString& areaRegion, QList<LoggerRow>& rows)

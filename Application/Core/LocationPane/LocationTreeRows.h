@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class CTavrinDatabase;
 class CTavrinDoc;
 class Recordset;
@@ -49,9 +51,13 @@ public:
     int CountOutgoing(const QString& routine);
 
     // The area/region names, without "dummy" rows; only "Tavrin" when the
-    // query fails or gives no row at all. The default area/region is listed
-    // after the others while a logger is filed under it
-    // (CTavrinDatabase::GetAreaRegions). Nothing is written.
+    // query gives no row at all. The default area/region is listed after the
+    // others while a logger is filed under it (CTavrinDatabase::GetAreaRegions).
+    // None, logged, when the query fails: that says nothing of the names.
+    // Nothing is written.
+    std::optional<QStringList> TryReadAreaRegions();
+    // The names a root's fill shows: those read, or only "Tavrin" when the
+    // query fails.
     QStringList ReadAreaRegions();
     // The loggers of an area/region that the list filters let through, in
     // serial-alphabet order. False, logged, when they cannot be read.

@@ -123,6 +123,13 @@ void CLocationPane::AddPlaceholder(QTreeWidgetItem* item)
     item->addChild(new QTreeWidgetItem(QStringList{StringTable::Text(kPlaceholderText)}));
 }
 
+QTreeWidgetItem* CLocationPane::NewAreaItem(const QString& name)
+{
+    QTreeWidgetItem* area = NewItem(name, TreeImage::AreaRegion, CTreeInfo(TreeItemKind::AreaRegion, 0));
+    AddPlaceholder(area);
+    return area;
+}
+
 void CLocationPane::DeleteAllChildItems(QTreeWidgetItem* item)
 {
     if (!item) {
@@ -249,11 +256,8 @@ bool CLocationPane::FillVardelAreaRegion(QTreeWidgetItem* root)
     // A database that does not open lists only the default area/region.
     QStringList areas{LocationTreeRows::DefaultAreaRegion()};
     ReadRootDatabase(root->text(0), [&areas](LocationTreeRows& rows) { areas = rows.ReadAreaRegions(); });
-    for (const QString& name : std::as_const(areas)) {
-        QTreeWidgetItem* area = NewItem(name, TreeImage::AreaRegion, CTreeInfo(TreeItemKind::AreaRegion, 0));
-        root->addChild(area);
-        AddPlaceholder(area);
-    }
+    for (const QString& name : std::as_const(areas))
+        root->addChild(NewAreaItem(name));
     return true;
 }
 
@@ -600,8 +604,13 @@ void CLocationPane::ShowListedDefaultArea(QTreeWidgetItem* root)
 {
     if (!root->isExpanded())
         return;
-    if (!AreaItem(root, LocationTreeRows::DefaultAreaRegion()))
-        ShowListedAreas(root);
+    const QString name = LocationTreeRows::DefaultAreaRegion();
+    if (AreaItem(root, name) || ShowListedAreas(root))
+        return;
+    // A list that cannot be read is no answer: the loggers a report or an
+    // import filed there are shown all the same, after the other
+    // areas/regions, where a read lists them.
+    root->addChild(NewAreaItem(name));
 }
 
 QTreeWidgetItem* CLocationPane::AreaItem(QTreeWidgetItem* root, const QString& name)
@@ -613,14 +622,16 @@ QTreeWidgetItem* CLocationPane::AreaItem(QTreeWidgetItem* root, const QString& n
     return nullptr;
 }
 
-void CLocationPane::ShowListedAreas(QTreeWidgetItem* root)
+bool CLocationPane::ShowListedAreas(QTreeWidgetItem* root)
 {
     // A root not expanded reads its areas/regions when it is.
     if (!root || !root->isExpanded())
-        return;
-    QStringList listed;
-    if (!ReadRootDatabase(root->text(0), [&listed](LocationTreeRows& rows) { listed = rows.ReadAreaRegions(); }))
-        return;
+        return true;
+    std::optional<QStringList> read;
+    ReadRootDatabase(root->text(0), [&read](LocationTreeRows& rows) { read = rows.TryReadAreaRegions(); });
+    if (!read)
+        return false;
+    const QStringList& listed = *read;
     // Each name listed keeps the first item that shows it, with its branch.
     QList<QTreeWidgetItem*> shown(listed.size(), nullptr);
     QList<QTreeWidgetItem*> gone;
@@ -649,7 +660,7 @@ void CLocationPane::ShowListedAreas(QTreeWidgetItem* root)
     for (qsizetype at = listed.size() - 1; at >= 0; --at) {
         if (shown[at])
             continue;
-        QTreeWidgetItem* area = NewItem(listed[at], TreeImage::AreaRegion, CTreeInfo(TreeItemKind::AreaRegion, 0));
+        QTreeWidgetItem* area = NewAreaItem(listed[at]);
         QTreeWidgetItem* next = nullptr;
         for (qsizetype later = at + 1; later < listed.size() && !next; ++later)
             next = shown[later];
@@ -657,9 +668,9 @@ void CLocationPane::ShowListedAreas(QTreeWidgetItem* root)
             root->insertChild(root->indexOfChild(next), area);
         else
             root->addChild(area);
-        AddPlaceholder(area);
         shown[at] = area;
     }
+    return true;
 }
 
 void CLocationPane::RefillExpandedAreas()

@@ -209,17 +209,21 @@ private:
     void BroadcastShow(int displayKind);
     void Reselect(QTreeWidgetItem* item);
     void AddPlaceholder(QTreeWidgetItem* item);
+    // An area/region's item with its placeholder, not yet in the tree.
+    QTreeWidgetItem* NewAreaItem(const QString& name);
     // An expanded root that shows no default area/region shows what its
     // database lists (ShowListedAreas): a report or an import that filed the
     // first logger there, beside the areas/regions shown, listed it after the
-    // root was filled.
+    // root was filled. When the list cannot be read, the default area/region
+    // is added after the others all the same.
     void ShowListedDefaultArea(QTreeWidgetItem* root);
     // An expanded root shows the areas/regions its database lists, as
     // opening the file again would: an item no longer listed goes (with the
     // selection in it, which goes to the root), a name listed and not shown
     // gets an item where the read lists it, and the items still listed keep
-    // their place and branches.
-    void ShowListedAreas(QTreeWidgetItem* root);
+    // their place and branches. False when the list cannot be read (the
+    // read logs it): the root keeps the items it shows.
+    bool ShowListedAreas(QTreeWidgetItem* root);
     // The root's item of the area/region of that name, in any case.
     static QTreeWidgetItem* AreaItem(QTreeWidgetItem* root, const QString& name);
     QTreeWidgetItem* NewItem(const QString& label, int image, const CTreeInfo& info);

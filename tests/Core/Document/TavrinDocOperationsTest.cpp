@@ -17,6 +17,9 @@
 #include "Core/Shell/StringIds.h"
 #include "DocumentFixture.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <functional>
 
 namespace {
@@ -227,6 +230,40 @@ TEST_F(TavrinDocOperationsTest, ABatchTellsEachHintOnceWhenItCloses)
         EXPECT_FALSE(document->AddAreaRegion(QStringLiteral("Este")));
     }
     EXPECT_TRUE(view.hints.isEmpty());
+}
+
+// A command's batch holds only its own hints. The event loop of a dialog it
+// opened stores what comes in meanwhile (a report, an import), whose hints
+// go out at once; the dialog's own write, in a batch of its own, goes out
+// with the command's batch, from the command's pane.
+TEST_F(TavrinDocOperationsTest, ABatchHoldsOnlyTheHintsOfItsOwnCommand)
+{
+    QObject pane;
+    const CReceivedSmsRecord incoming{QDateTime(QDate(2024, 5, 14), QTime(9, 0, 0)), QStringLiteral("+34633333333"),
+                                      QStringLiteral("GNET 1")};
+    {
+        const CTavrinDoc::HintBatch command(*document, &pane);
+        QEventLoop dialog;
+        QTimer::singleShot(0, &dialog, [&] {
+            document->HoldViewUpdates();
+            EXPECT_TRUE(document->AddIncomingMessage(&incoming));
+            document->ReleaseViewUpdates(true);
+            document->UpdateNoctalListViews();
+            {
+                const CTavrinDoc::HintBatch own(*document);
+                EXPECT_TRUE(document->AddAreaRegion(QStringLiteral("Sur")));
+            }
+            dialog.quit();
+        });
+        dialog.exec();
+        EXPECT_EQ(view.hints,
+                  (QList<RecordedHint>{Hint(HINT_INCOMING_CHANGED, DisplayKind::ReceivedFolder),
+                                       Hint(HINT_LOGGERS_CHANGED, DisplayKind::MessageHandled)}));
+        view.hints.clear();
+    }
+    RecordedHint renamed = Hint(HINT_AREAS_CHANGED, DisplayKind::DatabaseRoot);
+    renamed.sender = &pane;
+    EXPECT_EQ(view.hints, QList<RecordedHint>{renamed});
 }
 
 TEST_F(TavrinDocOperationsTest, ADeclinedClearingTellsNoView)

@@ -110,6 +110,21 @@ TEST_F(LocationTreeRowsTest, AreasLeaveOutDummyRows)
     EXPECT_EQ(LocationTreeRows(*document).ReadAreaRegions(), (QStringList{"Norte", "Sur"}));
 }
 
+// A list that fails (a lock held past the wait, an I/O error) is no list,
+// logged each time; only the fill of a root shows the default area/region
+// for it, as it does for an empty table.
+TEST_F(LocationTreeRowsTest, AnAreaListThatCannotBeReadIsNoAnswerAndIsLogged)
+{
+    Exec(QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Norte')"));
+    Exec(QStringLiteral("ALTER TABLE tAreaRegionAvailable RENAME TO tAreasAway"));
+    LocationTreeRows rows(*document);
+    EXPECT_EQ(rows.TryReadAreaRegions(), std::nullopt);
+    EXPECT_EQ(rows.ReadAreaRegions(), QStringList{QStringLiteral("Tavrin")});
+    const QString failed = QStringLiteral("|LP|FillVardelAreaRegion|Fallo al leer informacion desde Base Datos|"
+                                          "Error Interno Base Datos - Fallo al abrir conjunto de datos\r\n");
+    EXPECT_EQ(ErrorLog().count(failed), 2) << qPrintable(ErrorLog());
+}
+
 TEST_F(LocationTreeRowsTest, OnlyDummyAreasShowNoArea)
 {
     Exec(QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('dummy')"));

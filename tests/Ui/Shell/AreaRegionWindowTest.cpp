@@ -1,13 +1,23 @@
 // Areas/regions added, renamed and deleted as the operator does it on the
 // main window, from the File menu and from the tree's popups, with the real
-// dialogs: the tree lists at once what File > Abrir of the same file lists.
+// dialogs: the tree lists at once what File > Abrir of the same file lists,
+// also when reports come in while a dialog is open or the areas cannot be read.
 
+#include "Core/DataExchange/ModemExchange.h"
 #include "Core/Document/TavrinDoc.h"
 #include "Core/LocationPane/TreeItemKind.h"
+#include "Core/Reports/IncomingSms.h"
+#include "Core/Reports/ReportFactory.h"
+#include "Core/Reports/SmsMessage.h"
 #include "Core/Shell/CommandIds.h"
 #include "Core/Shell/DialogRequest.h"
+#include "Core/Shell/RegistrySettings.h"
+#include "Core/Shell/WindowMessages.h"
 #include "Support/MainWindowFixture.h"
+#include "Support/QueuedRequests.h"
+#include "Support/ReceivedSmsBuilders.h"
 #include "Support/TestSql.h"
+#include "Ui/DataPane/DataPane.h"
 #include "Ui/Dialogs/DialogDriver.h"
 #include "Ui/Dialogs/NewAreas.h"
 #include "Ui/Dialogs/RenameAreaRegionDlg.h"
@@ -15,9 +25,13 @@
 #include "Ui/Shell/MainFrame.h"
 #include "Ui/Shell/MainMenu.h"
 #include "Ui/Shell/TavrinApp.h"
+#include "Ui/Widgets/ContextMenu.h"
 #include "Ui/Widgets/DialogButtons.h"
 
 #include <QAction>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -25,6 +39,9 @@
 namespace {
 
 const std::string kRefused = "Incapaz de crear nueva Area/Region. Areas o Regiones Vacias o Entrada Duplicada.";
+// A GNET report naming two loggers no file here holds, 00012345 and
+// 00065538, which are filed under the default area/region.
+const QString kGnet = QStringLiteral("GNET0042,4F,D2303927400A000F070A190E1E,D2000280100101A5010D000000#5A");
 
 class AreaRegionWindowTest : public MainWindowFixture
 {
@@ -100,6 +117,34 @@ protected:
         frame->GetMenu().Action(ID_FILE_OPEN)->trigger();
         return Shown();
     }
+    // The whole window as the operator reads it: the areas/regions with
+    // the loggers of those expanded, the folders with their counts, the
+    // selected item and the rows of the list pane.
+    std::string Window() const
+    {
+        QStringList folders;
+        for (int i = 0; Root() && i < Root()->childCount(); ++i)
+            if (CLocationPane::GetItemKind(Root()->child(i)) != TreeItemKind::AreaRegion)
+                folders << Root()->child(i)->text(0);
+        const QTreeWidgetItem* selected = pane->currentItem();
+        QStringList rows;
+        const QAbstractItemModel* list = frame->GetDataPane()->model();
+        for (int row = 0; row < list->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < list->columnCount(); ++column)
+                cells << list->index(row, column).data().toString();
+            rows << cells.join(u',');
+        }
+        return Shown() + "\nfolders: " + folders.join(QStringLiteral(" | ")).toStdString()
+            + "\nselected: " + (selected ? selected->text(0).toStdString() : std::string("none")) + "\nlist "
+            + std::to_string(frame->GetDataPane()->GetDisplayMode()) + ": "
+            + rows.join(QStringLiteral(" | ")).toStdString();
+    }
+    std::string WindowAfterOpening()
+    {
+        ShownAfterOpening();
+        return Window();
+    }
 
     // The new-areas dialog as the operator fills it: the name typed and OK,
     // then Cancelar when a refused name keeps it open. The name handed over
@@ -118,18 +163,56 @@ protected:
             return DialogResult{dialog.result() == QDialog::Accepted, {}};
         };
     }
-    // The rename dialog as the operator fills it, answering Yes to its question.
-    void TypeNewName(const QString& typed)
+    // How the operator closes the rename: OK and an answer to its
+    // question, or Cancelar.
+    enum class Closing { Yes, No, Cancel };
+    // The rename dialog, modal as the program runs it, as the operator fills
+    // it, answering Yes to its question unless told otherwise; meanwhile
+    // runs while the question is open, or while the dialog is when it is
+    // cancelled.
+    void TypeNewName(const QString& typed, Closing closing = Closing::Yes, std::function<void()> meanwhile = {})
     {
-        ui.dialogAnswers[DialogName::RenameAreaRegion] = [this, typed](const DialogRequest& request) {
+        ui.dialogAnswers[DialogName::RenameAreaRegion] = [this, typed, closing,
+                                                          meanwhile](const DialogRequest& request) {
             CRenameAreaRegionDlg dialog(*app->GetDocument(), request.inputs.value(DialogInput::AreaRegion).toString());
-            dialog.show();
-            DialogDriver::Type(DialogDriver::Find(dialog, CRenameAreaRegionDlg::IDC_NEW_NAME), typed);
-            ui.answers.enqueue(UserInterface::Answer::Yes);
-            DialogDriver::Press(dialog, DialogButtons::IDOK);
-            return DialogResult{dialog.result() == QDialog::Accepted,
+            QTimer::singleShot(0, &dialog, [this, &dialog, typed, closing, meanwhile] {
+                DialogDriver::Type(DialogDriver::Find(dialog, CRenameAreaRegionDlg::IDC_NEW_NAME), typed);
+                if (closing == Closing::Cancel) {
+                    if (meanwhile)
+                        meanwhile();
+                    DialogDriver::Press(dialog, DialogButtons::IDCANCEL);
+                    return;
+                }
+                ui.answers.enqueue(closing == Closing::Yes ? UserInterface::Answer::Yes : UserInterface::Answer::No);
+                if (meanwhile)
+                    ui.whileAsking = [meanwhile](const QString&) { meanwhile(); };
+                DialogDriver::Press(dialog, DialogButtons::IDOK);
+                ui.whileAsking = {};
+            });
+            const bool accepted = dialog.exec() == QDialog::Accepted;
+            return DialogResult{accepted,
                                 {{DialogInput::Done, dialog.m_bDone}, {DialogInput::NewName, dialog.GetNewName()}}};
         };
+    }
+    // A report handed over as the modem worker hands it: queued to the main
+    // thread, whose event loop at that moment (an open dialog's or
+    // question's, which runs one of its own) stores it.
+    void ReportArrives(const QString& body)
+    {
+        CIncomingSms sms;
+        sms.SetRaw(ReceivedSms::TextHeader(QStringLiteral("+34600111222")), body.toLatin1());
+        sms.Parse();
+        std::unique_ptr<CSmsMessage> report;
+        ASSERT_TRUE(CreateReport(sms.GetType(), report));
+        report->ExtractData(&sms);
+        CModemExchange& exchange = app->GetState().GetIncomingExchange();
+        ASSERT_TRUE(exchange.PushReport(std::move(report)));
+        exchange.PostMessage(WM_SMS_RECEIVED, 0, 0);
+        QEventLoop open;
+        QTimer::singleShot(0, &open, &QEventLoop::quit);
+        open.exec();
+        // The worker would now empty the message's slot.
+        TakeQueuedRequests(exchange);
     }
     // A command of the popup of the item the operator right-clicked.
     void RunOn(QTreeWidgetItem* item, int command)
@@ -239,6 +322,80 @@ TEST_F(AreaRegionWindowTest, AfterEachAreaCommandTheTreeListsWhatOpeningTheFileL
         EXPECT_EQ(ShownAfterOpening(), Listing(c.shown));
         app.reset();
     }
+}
+
+// A report comes in while the operator renames Norte to Este from its popup,
+// the logger 10000001 in it selected: the tree, its folders and the list
+// show it as they show it after File > Abrir, whichever button closed the
+// rename.
+TEST_F(AreaRegionWindowTest, AReportStoredWhileARenameIsOpenIsShownAsOpeningTheFileShowsIt)
+{
+    const struct
+    {
+        const char* what;
+        Closing closing;
+        QStringList shown;
+    } cases[] = {
+        {"stored while the question is open, answered Yes",
+         Closing::Yes,
+         {"Este", "Este/10000001 (a)", "Tavrin", "Tavrin/00012345 (a)", "Tavrin/00065538 (a)", "Tavrin/50000001 (a)"}},
+        {"stored while the question is open, answered No",
+         Closing::No,
+         {"Norte", "Norte/10000001 (a)", "Tavrin", "Tavrin/00012345 (a)", "Tavrin/00065538 (a)",
+          "Tavrin/50000001 (a)"}},
+        {"stored while the dialog is open, cancelled",
+         Closing::Cancel,
+         {"Norte", "Norte/10000001 (a)", "Tavrin", "Tavrin/00012345 (a)", "Tavrin/00065538 (a)",
+          "Tavrin/50000001 (a)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QFile::remove(path));
+        MakeDatabase(QStringLiteral("TVDB.mdb"));
+        Exec(QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Norte'), ('Tavrin')"));
+        AddLogger(QStringLiteral("10000001"), QStringLiteral("Norte"));
+        AddLogger(QStringLiteral("50000001"), QStringLiteral("Tavrin"));
+        StartExpanded();
+        pane->setCurrentItem(Area(QStringLiteral("Norte"))->child(0));
+
+        TypeNewName(QStringLiteral("Este"), c.closing, [this] { ReportArrives(kGnet); });
+        pane->CreateItemPopup(Area(QStringLiteral("Norte")))->Action(ID_VARDELAREAREGION_RENAMEAREAREGION)->trigger();
+
+        ASSERT_EQ(TestSql::Count(path, QStringLiteral("tNoctal")), 4);
+        EXPECT_EQ(Shown(), Listing(c.shown));
+        const std::string window = Window();
+        EXPECT_EQ(window, WindowAfterOpening());
+        app.reset();
+    }
+}
+
+// The areas/regions cannot be read while a report is handled, the logger
+// 10000001 selected: the tree keeps what it shows and the selection, and
+// adds the default area/region the report filed its loggers under, as File >
+// Abrir shows the file once its areas can be read again.
+TEST_F(AreaRegionWindowTest, AFailedReadOfTheAreasKeepsWhatTheTreeShows)
+{
+    Exec(QStringLiteral("INSERT INTO tAreaRegionAvailable (Area_Region) VALUES ('Norte'), ('Sur')"));
+    AddLogger(QStringLiteral("10000001"), QStringLiteral("Norte"));
+    AddLogger(QStringLiteral("30000001"), QStringLiteral("Sur"));
+    StartExpanded();
+    pane->setCurrentItem(Area(QStringLiteral("Norte"))->child(0));
+    const QString errorLog = app->GetState().GetSettings().GetErrLogFileLoc();
+    QFile::remove(errorLog);
+
+    Exec(QStringLiteral("ALTER TABLE tAreaRegionAvailable RENAME TO tAreasAway"));
+    ReportArrives(kGnet);
+    Exec(QStringLiteral("ALTER TABLE tAreasAway RENAME TO tAreaRegionAvailable"));
+
+    ASSERT_EQ(TestSql::Count(path, QStringLiteral("tNoctal")), 4);
+    EXPECT_EQ(Shown(), Listing({"Norte", "Norte/10000001 (a)", "Sur", "Sur/30000001 (a)", "Tavrin"}));
+    ASSERT_NE(pane->currentItem(), nullptr);
+    EXPECT_EQ(pane->currentItem()->text(0), QStringLiteral("10000001 (a)"));
+    QFile log(errorLog);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("|LP|FillVardelAreaRegion|Fallo al leer informacion desde Base Datos|"));
+    const std::string window = Window();
+    EXPECT_EQ(window, WindowAfterOpening());
 }
 
 TEST_F(AreaRegionWindowTest, ANameInAnotherCaseIsRefusedFromTheMenuAndThePopupAndAddsNoRow)
