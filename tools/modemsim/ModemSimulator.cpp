@@ -122,7 +122,7 @@ bool ModemSimulator::OpenTerminal()
     }
     m_Echo = m_Profile.echo;
     m_Indications = m_Profile.indications;
-    m_Mode = 0;
+    m_Mode = m_Profile.textMode ? 1 : 0;
     m_Line.clear();
     m_InSmsText = false;
     return true;
@@ -387,7 +387,7 @@ std::vector<QByteArray> ModemSimulator::Answer(const QByteArray& line)
     if (command == "Z") {
         m_Echo = m_Profile.echo;
         m_Indications = m_Profile.indications;
-        m_Mode = 0;
+        m_Mode = m_Profile.textMode ? 1 : 0;
         return {Ok()};
     }
     if (command.startsWith("+IPR=")) {
@@ -732,7 +732,7 @@ void ModemSimulator::DoRestart()
     m_SmsText.clear();
     m_Echo = m_Profile.echo;
     m_Indications = m_Profile.indications;
-    m_Mode = 0;
+    m_Mode = m_Profile.textMode ? 1 : 0;
     if (m_Profile.lineSpeed != 0)
         m_AnswerRate = m_Profile.lineSpeed;
     // Nothing goes out before the modem is up, its start-up line first.
@@ -999,6 +999,18 @@ int ModemSimulator::CommandsAtLastRestart() const
 {
     std::lock_guard guard(m_Lock);
     return m_CommandsAtRestart;
+}
+
+bool ModemSimulator::IsEchoOn() const
+{
+    std::lock_guard guard(m_Lock);
+    return m_Echo;
+}
+
+int ModemSimulator::AnswerRate() const
+{
+    std::lock_guard guard(m_Lock);
+    return m_AnswerRate;
 }
 
 int ModemSimulator::CurrentMessageMode() const

@@ -30,16 +30,14 @@
 // prompt (SetPromptRefusal), as the network or the SIM refuses it.
 //
 // The modem keeps a stored profile: echo on or off, indications on or off,
-// and whether it says "^SYSSTART" when it restarts. ATZ, a restart and the
-// new line after a drop bring echo and indications back from it, and PDU
-// mode. A restart (Restart, or the fault below) leaves the line open and
-// loses what was in flight: answers not yet written out, a held answer, a
-// command line half received, a prompt and its text (nothing is sent).
-// Faults, pace, phonebook names and the SIM's messages stay. Only a restart,
-// not ATZ, may also boot silently (the profile's silentMs: no echo, answer or
-// +CMTI, the lines that arrive recorded but not carried out, "^SYSSTART" at
-// its end) and come back at its stored line speed (lineSpeed: deaf at any
-// other, as SetAnswerRate, until AT+IPR moves it).
+// its message mode (PDU unless stored otherwise), and whether it says
+// "^SYSSTART" when it restarts. ATZ, a restart and the new line after a drop
+// bring echo, indications and the message mode back from it. A restart (Restart, or the fault below) leaves the line
+// open and loses what was in flight: answers not yet written out, a held answer, a command line half received, a prompt
+// and its text (nothing is sent). Faults, pace, phonebook names and the SIM's messages stay. Only a restart, not ATZ,
+// may also boot silently (the profile's silentMs: no echo, answer or +CMTI, the lines that arrive recorded but not
+// carried out, "^SYSSTART" at its end) and come back at its stored line speed (lineSpeed: deaf at any other, as
+// SetAnswerRate, until AT+IPR moves it).
 //
 // Faults: SetAnswerRate makes it deaf at other line speeds (the baud probe);
 // SetReplyDelay makes it slow; SetSendResult delays or refuses the result of
@@ -91,6 +89,8 @@ public:
         bool echo = true;
         bool indications = true;
         bool startUpLine = false; // "^SYSSTART" once it is up again
+        // The message mode it stored: PDU as a rule, text on some.
+        bool textMode = false;
         // After a restart it answers nothing at all, not even an echo, for
         // this long (a silent boot).
         int silentMs = 0;
@@ -227,6 +227,9 @@ public:
     // an "AT+IPR=" comes after that index.
     int CommandsAtLastRestart() const;
     int CurrentMessageMode() const; // 0 PDU, 1 text
+    bool IsEchoOn() const;
+    // The line speed it hears now (0: any).
+    int AnswerRate() const;
     void ClearRecords();
 
     // Waits (without polling) until condition holds; the condition runs with

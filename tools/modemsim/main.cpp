@@ -48,16 +48,17 @@
 //   readpause MS               pause MS milliseconds after each line of a text read out
 //   signal RSSI BER            the +CSQ answer
 //   drop                       drop the line now (a new terminal appears at the same link)
-//   profile echo|noecho [sysstart] [noindications] [silent=MS] [speed=BAUD]
+//   profile echo|noecho [sysstart] [noindications] [textmode] [silent=MS] [speed=BAUD]
 //                              the stored profile a reset or restart brings back:
-//                              echo, a "^SYSSTART" line at a restart, and +CMTI
-//                              notices unless noindications; a restart also keeps
+//                              echo, a "^SYSSTART" line at a restart, +CMTI
+//                              notices unless noindications, and PDU mode unless
+//                              textmode; a restart also keeps
 //                              silent for MS milliseconds (no echo, no answer, the
 //                              commands not carried out) and then answers only at
 //                              BAUD until AT+IPR moves it
 //   restart                    restart the modem now, its line left open: what was
-//                              in flight is lost, the stored profile and PDU mode
-//                              come back, the SIM keeps its messages
+//                              in flight is lost, the stored profile comes back,
+//                              the SIM keeps its messages
 //   commands                   "COMMAND <line>" for every command received so far
 //   sent                       "SENT <number> <text>" for every SMS the program sent
 //   slots                      "SLOT <slot>" for every message on the SIM
@@ -269,6 +270,8 @@ int main(int argc, char** argv)
                     profile.startUpLine = true;
                 else if (word == "noindications")
                     profile.indications = false;
+                else if (word == "textmode")
+                    profile.textMode = true;
                 else if (word.startsWith("silent="))
                     profile.silentMs = word.mid(7).toInt(&number);
                 else if (word.startsWith("speed="))
@@ -278,7 +281,7 @@ int main(int argc, char** argv)
                 known = known && number && profile.silentMs >= 0 && profile.lineSpeed >= 0;
             }
             if (!known) {
-                Say("ERROR profile echo|noecho [sysstart] [noindications] [silent=MS] [speed=BAUD]");
+                Say("ERROR profile echo|noecho [sysstart] [noindications] [textmode] [silent=MS] [speed=BAUD]");
                 continue;
             }
             modem.SetProfile(profile);

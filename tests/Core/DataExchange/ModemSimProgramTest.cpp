@@ -183,8 +183,9 @@ TEST_F(ModemSimProgramTest, PlaysAModemThatRestartsWithItsStoredProfile)
     EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
     EXPECT_EQ(Ask("store +34600111222 hola"), (QList<QByteArray>{"STORED 1", "OK"}));
     EXPECT_EQ(Ask("profile noecho sysstart noindications"), QList<QByteArray>{"OK"});
-    EXPECT_EQ(Ask("profile echo sometimes"),
-              QList<QByteArray>{"ERROR profile echo|noecho [sysstart] [noindications] [silent=MS] [speed=BAUD]"});
+    EXPECT_EQ(
+        Ask("profile echo sometimes"),
+        QList<QByteArray>{"ERROR profile echo|noecho [sysstart] [noindications] [textmode] [silent=MS] [speed=BAUD]"});
     EXPECT_EQ(Ask("fault AT+CMGD restart"), QList<QByteArray>{"OK"});
 
     SerialLine line;
@@ -204,6 +205,10 @@ TEST_F(ModemSimProgramTest, PlaysAModemThatRestartsWithItsStoredProfile)
     EXPECT_EQ(AskModem(line, "AT+CMGL=\"ALL\""), QList<QByteArray>{"ERROR"});
     EXPECT_EQ(Ask("receive +34600111333 dos"), (QList<QByteArray>{"STORED 2", "OK"}));
     EXPECT_EQ(AskModem(line, "AT"), QList<QByteArray>{"OK"});
+    // A modem that stored text mode comes back in it.
+    EXPECT_EQ(Ask("profile noecho textmode"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("restart"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGF?"), (QList<QByteArray>{"+CMGF: 1", "OK"}));
     const QList<QByteArray> commands = Ask("commands");
     EXPECT_TRUE(commands.contains("COMMAND AT+CMGD=1"));
     EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
@@ -267,8 +272,9 @@ TEST_F(ModemSimProgramTest, PlaysRefusedDeletesHeldAnswersAndASilentBootAtAnothe
     EXPECT_EQ(Ask("deleterefusal +CMS ERROR: 314"), QList<QByteArray>{"ERROR deleterefusal [REFUSAL [TIMES]]"});
     for (const QByteArray wrong : {"hold AT+CMGD 0 after", "hold AT+CMGD 1 sideways", "hold"})
         EXPECT_EQ(Ask(wrong), QList<QByteArray>{"ERROR hold PREFIX LINES before|after"}) << wrong.constData();
-    EXPECT_EQ(Ask("profile echo silent=soon"),
-              QList<QByteArray>{"ERROR profile echo|noecho [sysstart] [noindications] [silent=MS] [speed=BAUD]"});
+    EXPECT_EQ(
+        Ask("profile echo silent=soon"),
+        QList<QByteArray>{"ERROR profile echo|noecho [sysstart] [noindications] [textmode] [silent=MS] [speed=BAUD]"});
 
     SerialLine line;
     ASSERT_TRUE(line.Open(folder.filePath(QStringLiteral("ttySIM0"))));
