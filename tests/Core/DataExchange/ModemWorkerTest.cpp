@@ -1209,4 +1209,119 @@ TEST_F(ModemWorkerPaceTest, ADraftWhoseTextEndsLikeAHeaderHidesNoMessage)
     EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{draftSlot});
 }
 
+// A delete the modem carries out at once, holding its "OK" back while it
+// goes on answering: the late "OK" comes right before or right after the
+// answer of the next read of the slot, where a new message landed.
+class ModemWorkerHeldDeleteTest : public ModemWorkerDeleteTest,
+                                  public ::testing::WithParamInterface<ModemSimulator::Release>
+{ };
+
+TEST_P(ModemWorkerHeldDeleteTest, ALateResultAroundTheNextReadIsNoneOfItsText)
+{
+    HandOverFirst();
+    // After the delete, the echo switch and the mark that bring the modem
+    // back in step, then the read of the slot.
+    sim.modem->HoldAnswer("AT+CMGD=", 3, GetParam());
+    exchange.ReportHandled(slot, true);
+    ASSERT_TRUE(SlotsEmpty());
+    ModemSimulator::StoredMessage next = Next();
+    next.text = "second message";
+    ASSERT_EQ(sim.modem->StoreMessage(next, true), slot);
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 2));
+    const std::unique_ptr<CSmsMessage> report = exchange.TakeReport();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(TextOf(*report), QStringLiteral("second message"));
+    EXPECT_EQ(report->GetSender(), QStringLiteral("+34600111333"));
+    exchange.ReportHandled(slot, true);
+    EXPECT_TRUE(SlotsEmpty());
+    WaitForWorker();
+    EXPECT_EQ(posted.Of(WM_SMS_RECEIVED).size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, ModemWorkerHeldDeleteTest,
+                         ::testing::Values(ModemSimulator::Release::BeforeAnswer, ModemSimulator::Release::AfterAnswer),
+                         [](const ::testing::TestParamInfo<ModemSimulator::Release>& info) {
+                             return std::string(info.param == ModemSimulator::Release::BeforeAnswer ? "Before"
+                                                                                                    : "After");
+                         });
+
+// A message whose notice was missed, whose text ends in a line like a
+// listing's header, lies before a stored report's slot whose deletes the
+// SIM refuses while it is busy: the listing never settles that delete.
+struct LineLikeAHeader
+{
+    const char* name;
+    QByteArray line;
+};
+
+class ModemWorkerBusySimTest : public ModemWorkerPaceTest, public ::testing::WithParamInterface<LineLikeAHeader>
+{ };
+
+TEST_P(ModemWorkerBusySimTest, AnUnsureDeleteIsSettledOnlyByWhatTheModemSaysOfItsSlot)
+{
+    ModemTimings timings = ShortTimings();
+    timings.sweepPeriod = 1500;
+    StartInitialised(timings);
+    // Right after a sweep of the empty SIM.
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGL", 1, 10000));
+    WaitForWorker();
+    sim.modem->SetDeleteRefusal("+CMS ERROR: 314");
+    const QByteArray tricky = "uno\r\n" + GetParam().line;
+    Store("+34600111222", tricky, false);
+    Store("+34600111333", "tavr:dos", true);
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
+    std::unique_ptr<CSmsMessage> report = exchange.TakeReport();
+    ASSERT_NE(report, nullptr);
+    ++handedOver[TextOf(*report)];
+    exchange.ReportHandled(report->GetSIMIndex(), true);
+    // The next sweep lists the SIM while the deletes are refused; once it
+    // read the first slot they go through.
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGR=1", 1, 10000));
+    sim.modem->SetDeleteRefusal({});
+    Drain(2);
+    EXPECT_EQ(
+        handedOver,
+        (QMap<QString, int>{{QString::fromLatin1(QByteArray(tricky).replace("\r\n", "\n")), 1}, {"tavr:dos", 1}}));
+    EXPECT_EQ(slotMismatches, 0);
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ModemWorkerBusySimTest,
+    ::testing::Values(LineLikeAHeader{"ReceivedMessage",
+                                      "+CMGL: 7,\"REC READ\",\"+34600000007\",,\"09/03/17,14:05:09+04\""},
+                      LineLikeAHeader{"StatusReportNamingTheSlot",
+                                      "+CMGL: 2,\"REC UNREAD\",6,42,\"+34600999888\",145,"
+                                      "\"24/05/06,07:08:09+04\",\"24/05/06,07:08:09+04\",0"}),
+    [](const ::testing::TestParamInfo<LineLikeAHeader>& info) { return std::string(info.param.name); });
+
+// A modem that boots again without a word: silent for a while, then in text
+// mode with its echo on and its new-message indications off. What it lost
+// is known only from a set-up.
+TEST_F(ModemWorkerPaceTest, AModemThatBootsSilentlyIsSetUpAgainOnceItAnswers)
+{
+    exchange.SetModemType(2);
+    ModemTimings timings = ShortTimings();
+    timings.sweepPeriod = 1500;
+    StartInitialised(timings);
+    Store("+34600111222", "tavr:uno", true);
+    Drain(1);
+    const int indications = sim.modem->CountCommands("AT+CNMI=");
+    ModemSimulator::Profile profile;
+    profile.textMode = true;
+    profile.indications = false;
+    profile.silentMs = 8000;
+    sim.modem->SetProfile(profile);
+    sim.modem->Restart();
+    Store("+34600111333", "tavr:dos", false);
+    Store("+34600111444", "tavr:tres", false);
+    Drain(3);
+    EXPECT_EQ(handedOver, (QMap<QString, int>{{"tavr:uno", 1}, {"tavr:dos", 1}, {"tavr:tres", 1}}));
+    EXPECT_EQ(slotMismatches, 0);
+    // Set up again, its indications on again.
+    EXPECT_GT(sim.modem->CountCommands("AT+CNMI="), indications);
+    EXPECT_FALSE(ErrorLog().filter(QStringLiteral("IT|IncomingThreadProc|Modem restart noticed|")).isEmpty())
+        << ErrorLog().join(u'\n').toStdString();
+}
+
 } // namespace
