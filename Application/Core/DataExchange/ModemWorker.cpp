@@ -96,7 +96,16 @@ private:
                 CThreadMessage request;
                 if (m_Exchange.GetThreadMessage(&request) && !Serve(request))
                     return 0;
-            } else if (m_bPolling && m_Handler.IsLineLost()) {
+                // The window asks for the signal every few seconds, each
+                // question a whole wait while the modem does not answer: it
+                // never keeps the worker from setting the modem up, nor from
+                // its sweeps.
+                if (m_bQuit || request.m_Type != TM_GET_SIGNAL_STRENGTH) {
+                    Rest();
+                    continue;
+                }
+            }
+            if (m_bPolling && m_Handler.IsLineLost()) {
                 LineLost();
             } else if (m_bRecovering) {
                 Recover();

@@ -1324,4 +1324,45 @@ TEST_F(ModemWorkerPaceTest, AModemThatBootsSilentlyIsSetUpAgainOnceItAnswers)
         << ErrorLog().join(u'\n').toStdString();
 }
 
+// A modem that restarts at the speed it stored (the set-up's "+IPR" was not
+// stored) hears nothing at the program's: while the window goes on asking
+// for the signal, it is set up again at each line speed in turn, and what
+// it holds is stored.
+TEST_F(ModemWorkerPaceTest, AModemThatRestartsAtAnotherSpeedIsSetUpAgainWhileTheWindowAsksForTheSignal)
+{
+    ModemTimings timings = ShortTimings();
+    timings.sweepPeriod = 1500;
+    StartInitialised(timings);
+    Store("+34600111222", "tavr:uno", true);
+    Drain(1);
+    const int setUps = sim.modem->CountCommands("AT+IPR=");
+    ModemSimulator::Profile profile;
+    profile.lineSpeed = 115200;
+    sim.modem->SetProfile(profile);
+    sim.modem->Restart();
+    Store("+34600111333", "tavr:dos", false);
+    Store("+34600111444", "tavr:tres", false);
+    // A signal request always waits behind the one served, as the window's
+    // timer keeps one coming while each costs a whole wait.
+    const QDeadlineTimer deadline(30000);
+    int asked = int(posted.Of(WM_SIGNAL_STRENGTH).size());
+    int taken = int(posted.Of(WM_SMS_RECEIVED).size());
+    while (handedOver.size() < 3 && !deadline.hasExpired()) {
+        if (int(posted.Of(WM_SIGNAL_STRENGTH).size()) + 2 > asked) {
+            Queue(CThreadMessage(TM_GET_SIGNAL_STRENGTH));
+            ++asked;
+        }
+        if (posted.WaitFor(WM_SMS_RECEIVED, taken + 1, 50)) {
+            const std::unique_ptr<CSmsMessage> report = exchange.TakeReport();
+            ASSERT_NE(report, nullptr);
+            ++taken;
+            ++handedOver[TextOf(*report)];
+            exchange.ReportHandled(report->GetSIMIndex(), true);
+        }
+    }
+    EXPECT_EQ(handedOver, (QMap<QString, int>{{"tavr:uno", 1}, {"tavr:dos", 1}, {"tavr:tres", 1}}));
+    EXPECT_GT(sim.modem->CountCommands("AT+IPR="), setUps);
+    EXPECT_TRUE(sim.modem->LineSpeeds().contains(115200));
+    EXPECT_EQ(sim.modem->AnswerRate(), 19200);
+}
 } // namespace
