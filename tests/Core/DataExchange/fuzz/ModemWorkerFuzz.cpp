@@ -8,15 +8,17 @@
 // still there. Two deliveries of the same SMS (a service centre that
 // delivers twice) are two messages to hand over. Each report is answered as
 // stored at once, as the main thread does once it committed it. No SMS the
-// program was asked to send goes out twice. A script that draws no restart
-// and no dropped line has the modem set up once, at the start, whatever it
-// answers. A violation, or a drain that does not end in time (a message lost
+// program was asked to send goes out twice. A script that draws no restart,
+// no dropped line and no silence (see Silence below) has the modem set up
+// once, at the start, whatever it answers; every script ends with the modem
+// as a set-up leaves it (text mode, its echo off, at the program's line
+// speed). A violation, or a drain that does not end in time (a message lost
 // or stuck), aborts with a message. A delivery may be handed over one extra
 // time only where the modem made its status unknowable (see
 // ModemSimulator::UncertainDeliveries).
 //
 // The input is a script read a byte at a time; a step's missing argument
-// bytes read as 0, and steps beyond kMaxSteps (16) are ignored. Step byte % 13:
+// bytes read as 0, and steps beyond kMaxSteps (16) are ignored. Step byte % 16:
 //   0 store, then byte m: a message with the text kTexts[m & 0x0f]
 //     (plain; "TAVR:STATUS"; a GNET report; two lines; a line "OK" inside,
 //     right after a line or after an empty line; "tavr:level 1" and
@@ -46,12 +48,15 @@
 //     for sender n & 1 when n & 0x80, none otherwise.
 //   8 restart, then byte r: the modem's stored profile becomes echo on unless
 //     r & 1, a "^SYSSTART" line when r & 2, new-message indications on unless
-//     r & 4; then the modem restarts at once, its line left open (what was in
-//     flight is lost; PDU mode, echo and indications as the profile says).
+//     r & 4, a silent boot of kSilentBootMs coming back in text mode when
+//     r & 0x40, the line speed 115200 when r & 0x80; then the modem restarts
+//     at once, its line left open (what was in flight is lost; PDU mode,
+//     echo and indications as the profile says).
 //   9 other entry, then byte k: a status report when k & 1, else a message
-//     stored to be sent with the text kTexts[(k >> 1) & 0x0f], for the
-//     recipient kRecipient, in the lowest free slot and never announced. At
-//     most kMaxOthers (4).
+//     stored to be sent with the text kTexts[(k >> 1) & 0x0f] (or
+//     kListingTexts[(k >> 1) & 7] when k & 0x20), for the recipient
+//     kRecipient, in the lowest free slot and never announced. At most
+//     kMaxOthers (4).
 //   10 unsolicited, then byte u: the line kUnsolicited[u % 4] is sent unasked
 //     before (u & 4 clear) or inside (u & 4 set) the answers of the next
 //     (u >> 3) % 8 command lines, all of them when 0.
@@ -60,11 +65,24 @@
 //     prompt with kPromptRefusals[(s >> 3) % 3]. At most kMaxSends (4).
 //   12 empty slot, then byte e: reads of an empty slot are answered
 //     kEmptySlotAnswers[e % 4] from now on.
-// Then the pace, the faults, the read pause and the prompt refusals end (the
-// stored profile, the lines sent unasked and the empty slot's answer stay: a
-// modem keeps its ways), and the worker has kDrainMs (10 s) to hand
-// everything over and empty the SIM of received messages, and two more
-// sweeps to show that nothing comes again.
+//   13 held answer, then bytes c and d: the next AT+CMGD (c & 1 clear) or
+//     AT+CMGF= (c & 1 set) is carried out at once and its answer held back
+//     until right before (d & 1 clear) or right after (d & 1 set) the answer
+//     of the ((d >> 1) % 4 + 1)-th command line after it.
+//   14 busy SIM, then byte b: the next b % 4 + 1 deletes are refused with
+//     "+CMS ERROR: 314" and not carried out.
+//   15 store, then byte m: as step 0, with the text kListingTexts[m & 7]
+//     (lines like the headers of a listing's entries of each form, and texts
+//     whose last lines read like results), from sender (m >> 3) & 1 with
+//     time stamp (m >> 4) & 3, announced when m & 0x80.
+// Silence: a Silent fault, a fault of AT+CMGF that may meet the question of
+// the mode, or a pace or late answer that leaves the modem silent for
+// kSlowAnswerMs or more: the program may then set the modem up again.
+// Then the pace, the faults, the read pause, the prompt and delete
+// refusals end (the stored profile, the lines sent unasked and the empty
+// slot's answer stay: a modem keeps its ways), and the worker has kDrainMs
+// (10 s) to hand everything over and empty the SIM of received messages, and
+// two more sweeps to show that nothing comes again.
 
 #include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemExchange.h"
@@ -131,6 +149,22 @@ const QByteArray kTexts[] = {
 };
 static_assert(std::size(kTexts) == 16);
 
+// Texts that end in a line like the header of a listing's entry, of a
+// received message, a status report naming another slot, a stored message
+// and the PDU form, and texts whose last lines read like results. Each is
+// handed over as an unrecognised message.
+const QByteArray kListingTexts[] = {
+    "+CMGL: 7,\"REC READ\",\"+34600000007\",,\"09/03/17,14:05:09+04\"",
+    "uno\r\n+CMGL: 2,\"REC UNREAD\",6,42,\"+34600100099\",145,\"24/05/06,07:08:09+04\",\"24/05/06,07:08:09+04\",0",
+    "tavr:uno\r\n+CMGL: 3,\"STO UNSENT\",\"+34600100099\",",
+    "uno\r\n+CMGL: 2,1,,23\r\n07914306000000F0040B914306101122F20000",
+    "kcmd:uno\r\nOK",
+    "dos\r\nOK\r\n\r\nOK",
+    "OK",
+    "+CMGL: 1,0,,23\r\nERROR",
+};
+static_assert(std::size(kListingTexts) == 8);
+
 // The type of the report of each text of kTexts, in its order: a status
 // request, a GNET report, and unrecognised messages, as the others hold no
 // keyword of a message class.
@@ -159,12 +193,23 @@ const ModemSimulator::Fault kFaults[] = {ModemSimulator::Fault::Error,       Mod
                                          ModemSimulator::Fault::Drop,        ModemSimulator::Fault::Late,
                                          ModemSimulator::Fault::ErrorThenOk, ModemSimulator::Fault::Restart};
 
+// A boot that outlasts a command's wait and the echo switch's after it.
+constexpr int kSilentBootMs = 700;
+// The speed the program sets the modem to.
+constexpr int kLineRate = 19200;
+
 ModemSimulator::Profile ProfileOf(uint8_t r)
 {
     ModemSimulator::Profile profile;
     profile.echo = (r & 1) == 0;
     profile.startUpLine = (r & 2) != 0;
     profile.indications = (r & 4) == 0;
+    if (r & 0x40) {
+        profile.silentMs = kSilentBootMs;
+        profile.textMode = true;
+    }
+    if (r & 0x80)
+        profile.lineSpeed = 115200;
     return profile;
 }
 
@@ -340,8 +385,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!modem.Start())
         Finding("the simulator could not open a pseudo-terminal");
     // A pace of two thirds of the reply wait may already cut an answer short
-    // on a loaded machine.
-    modem.SetSlowAnswer(FuzzTimings().replyWait * 2 / 3);
+    // on a loaded machine, and leave the modem silent for a whole wait.
+    const int slowAnswer = FuzzTimings().replyWait * 2 / 3;
+    modem.SetSlowAnswer(slowAnswer);
     Deliveries deliveries(modem);
     CModemExchange& exchange = app.GetIncomingExchange();
     exchange.SetComPort(0);
@@ -367,8 +413,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<std::pair<ModemSimulator::StoredMessage, int>> stored;
     int others = 0;
     int sends = 0;
-    // A restart or a dropped line, after which the modem is set up again.
+    // A restart, a dropped line or silence, after which the modem may be set
+    // up again; and the slowest pace and late answer drawn.
     bool lost = false;
+    int pace = 0;
+    int lateBy = 0;
     const auto deliver = [&](const std::pair<ModemSimulator::StoredMessage, int>& message, bool announce) {
         deliveries.Delivered(message.first, message.second);
         modem.StoreMessage(message.first, announce);
@@ -376,7 +425,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Script script{data, size};
     int runMs = 0;
     for (int step = 0; step < kMaxSteps && !script.AtEnd(); ++step) {
-        switch (script.Next() % 13) {
+        switch (script.Next() % 16) {
         case 0: {
             const uint8_t m = script.Next();
             if (deliveries.Count() >= kMaxMessages)
@@ -403,14 +452,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const ModemSimulator::Fault fault = kFaults[(c / 4) % std::size(kFaults)];
             if (fault == ModemSimulator::Fault::Restart)
                 modem.SetProfile(ProfileOf(d));
-            lost = lost || fault == ModemSimulator::Fault::Restart || fault == ModemSimulator::Fault::Drop;
+            const bool question = c % std::size(kCommands) == 3;
+            lost = lost || fault == ModemSimulator::Fault::Restart || fault == ModemSimulator::Fault::Drop
+                || fault == ModemSimulator::Fault::Silent || (question && fault != ModemSimulator::Fault::None);
+            if (fault == ModemSimulator::Fault::Late || fault == ModemSimulator::Fault::ErrorThenOk)
+                lateBy = qMax(lateBy, d * 4);
             modem.SetFault(kCommands[c % std::size(kCommands)], fault,
                            fault == ModemSimulator::Fault::Restart ? 0 : d * 4, 1);
             break;
         }
-        case 3:
-            modem.SetReplyDelay(script.Next() * FuzzTimings().replyWait / 255);
+        case 3: {
+            const int delay = script.Next() * FuzzTimings().replyWait / 255;
+            pace = qMax(pace, delay);
+            modem.SetReplyDelay(delay);
             break;
+        }
         case 4:
             modem.SetReadPause(script.Next() * 150 / 255);
             break;
@@ -443,7 +499,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             entry.kind = (k & 1) != 0 ? ModemSimulator::StoredMessage::Kind::StatusReport
                                       : ModemSimulator::StoredMessage::Kind::StoredUnsent;
             entry.sender = kRecipient;
-            entry.text = kTexts[(k >> 1) & 0x0f];
+            entry.text = (k & 0x20) != 0 ? kListingTexts[(k >> 1) & 7] : kTexts[(k >> 1) & 0x0f];
             modem.StoreMessage(entry, false);
             break;
         }
@@ -465,11 +521,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             exchange.AddThreadMessage(&request);
             break;
         }
-        default:
+        case 12:
             modem.SetEmptySlotAnswer(kEmptySlotAnswers[script.Next() % 4]);
             break;
+        case 13: {
+            const uint8_t c = script.Next();
+            const uint8_t d = script.Next();
+            modem.HoldAnswer((c & 1) != 0 ? "AT+CMGF=" : "AT+CMGD", (d >> 1) % 4 + 1,
+                             (d & 1) != 0 ? ModemSimulator::Release::AfterAnswer
+                                          : ModemSimulator::Release::BeforeAnswer);
+            break;
+        }
+        case 14:
+            modem.SetDeleteRefusal("+CMS ERROR: 314", script.Next() % 4 + 1);
+            break;
+        default: {
+            const uint8_t m = script.Next();
+            if (deliveries.Count() >= kMaxMessages)
+                break;
+            ModemSimulator::StoredMessage message;
+            message.sender = kSenders[(m >> 3) & 1];
+            message.timestamp = kStamps[(m >> 4) & 3];
+            message.text = kListingTexts[m & 7];
+            stored.emplace_back(message, MT_UNRECOGNISED);
+            deliver(stored.back(), (m & 0x80) != 0);
+            break;
+        }
         }
     }
+    lost = lost || pace >= slowAnswer || pace + lateBy >= slowAnswer;
 
     // The modem behaves from now on; what it still owes (a late answer, a
     // stray OK) may yet come. Its stored profile stays as the script left it.
@@ -477,6 +557,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     modem.SetReplyDelay(0);
     modem.SetReadPause(0);
     modem.SetPromptRefusal({});
+    modem.SetDeleteRefusal({});
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDrainMs);
     const auto drained = [&] { return deliveries.AllTaken() && modem.ReceivedIndexes().isEmpty(); };
     while (!drained()) {
@@ -493,6 +574,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int sweeps = modem.CountCommands("AT+CMGL");
     while (modem.CountCommands("AT+CMGL") < sweeps + 2 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Whatever befell it, the modem ends as a set-up leaves it.
+    const auto setUp = [&] {
+        return modem.CurrentMessageMode() == 1 && !modem.IsEchoOn()
+            && (modem.AnswerRate() == 0 || modem.AnswerRate() == kLineRate);
+    };
+    while (!setUp()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            Finding("the modem was not set up again",
+                    "mode " + QByteArray::number(modem.CurrentMessageMode()) + ", echo "
+                        + (modem.IsEchoOn() ? "on" : "off") + ", speed " + QByteArray::number(modem.AnswerRate()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 
     app.m_bClosing = 1;
     if (!worker.Wait(5000))
@@ -509,6 +602,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Finding("an SMS went out twice", sms.text);
     const int setUps = modem.CountCommands("AT+IPR=");
     if (!lost && setUps != 1)
-        Finding("a modem that never restarted was set up again", QByteArray::number(setUps) + " set-ups");
+        Finding("a modem that never restarted nor fell silent was set up again",
+                QByteArray::number(setUps) + " set-ups");
     return 0;
 }
