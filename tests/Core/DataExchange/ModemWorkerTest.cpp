@@ -144,6 +144,17 @@ protected:
         ASSERT_TRUE(exchange.IsModemRunning());
     }
 
+    // Starts with sweeps that come every sweepPeriod, right after the first,
+    // over the empty SIM.
+    void StartAfterASweep(int sweepPeriod)
+    {
+        ModemTimings timings = ShortTimings();
+        timings.sweepPeriod = sweepPeriod;
+        StartInitialised(timings);
+        ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGL", 1, 10000));
+        WaitForWorker();
+    }
+
     void Queue(const CThreadMessage& request) { ASSERT_TRUE(exchange.AddThreadMessage(&request)); }
 
     // Waits until the worker has finished everything queued before: it
@@ -975,12 +986,8 @@ TEST_F(ModemWorkerPaceTest, ARestartInTheMiddleOfASendLeavesTheNextStatusRequest
 
 TEST_F(ModemWorkerTest, ASweepThatCannotListTheSimIsLoggedAndListedAgainAtTheNextSweepWithoutASetUp)
 {
-    ModemTimings timings = ShortTimings();
-    timings.sweepPeriod = 1500;
-    StartInitialised(timings);
+    StartAfterASweep(1500);
     // A sweep over the empty SIM is no failure.
-    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGL", 1, 10000));
-    WaitForWorker();
     EXPECT_TRUE(ErrorLog().isEmpty()) << ErrorLog().join(u'\n').toStdString();
     sim.modem->SetFault("AT+CMGL", ModemSimulator::Fault::Error, 0, 1);
     const int slot = sim.modem->StoreMessage(Sms("+34600111222", "TAVR:STATUS"), false);
@@ -1259,12 +1266,7 @@ class ModemWorkerBusySimTest : public ModemWorkerPaceTest, public ::testing::Wit
 
 TEST_P(ModemWorkerBusySimTest, AnUnsureDeleteIsSettledOnlyByWhatTheModemSaysOfItsSlot)
 {
-    ModemTimings timings = ShortTimings();
-    timings.sweepPeriod = 1500;
-    StartInitialised(timings);
-    // Right after a sweep of the empty SIM.
-    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CMGL", 1, 10000));
-    WaitForWorker();
+    StartAfterASweep(1500);
     sim.modem->SetDeleteRefusal("+CMS ERROR: 314");
     const QByteArray tricky = "uno\r\n" + GetParam().line;
     Store("+34600111222", tricky, false);
