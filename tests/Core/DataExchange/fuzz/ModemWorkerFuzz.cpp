@@ -422,21 +422,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         deliveries.Delivered(message.first, message.second);
         modem.StoreMessage(message.first, announce);
     };
+    // A new message of that text and type, while deliveries are left.
+    const auto store = [&](int sender, int stamp, const QByteArray& text, int type, bool announce) {
+        if (deliveries.Count() >= kMaxMessages)
+            return;
+        ModemSimulator::StoredMessage message;
+        message.sender = kSenders[sender];
+        message.timestamp = kStamps[stamp];
+        message.text = text;
+        stored.emplace_back(message, type);
+        deliver(stored.back(), announce);
+    };
     Script script{data, size};
     int runMs = 0;
     for (int step = 0; step < kMaxSteps && !script.AtEnd(); ++step) {
         switch (script.Next() % 16) {
         case 0: {
             const uint8_t m = script.Next();
-            if (deliveries.Count() >= kMaxMessages)
-                break;
-            ModemSimulator::StoredMessage message;
-            message.sender = kSenders[(m >> 4) & 1];
-            message.timestamp = kStamps[(m >> 5) & 3];
-            const std::size_t text = m & 0x0f;
-            message.text = kTexts[text];
-            stored.emplace_back(message, kTypes[text]);
-            deliver(stored.back(), (m & 0x80) != 0);
+            store((m >> 4) & 1, (m >> 5) & 3, kTexts[m & 0x0f], kTypes[m & 0x0f], (m & 0x80) != 0);
             break;
         }
         case 1: {
@@ -537,14 +540,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         default: {
             const uint8_t m = script.Next();
-            if (deliveries.Count() >= kMaxMessages)
-                break;
-            ModemSimulator::StoredMessage message;
-            message.sender = kSenders[(m >> 3) & 1];
-            message.timestamp = kStamps[(m >> 4) & 3];
-            message.text = kListingTexts[m & 7];
-            stored.emplace_back(message, MT_UNRECOGNISED);
-            deliver(stored.back(), (m & 0x80) != 0);
+            store((m >> 3) & 1, (m >> 4) & 3, kListingTexts[m & 7], MT_UNRECOGNISED, (m & 0x80) != 0);
             break;
         }
         }
