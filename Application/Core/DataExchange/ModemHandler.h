@@ -9,20 +9,24 @@
 // An answer is used only in the form its command asked for: a text-mode
 // read's header gives a quoted status and then the sender, a PDU-mode read's
 // header a status and the length that its one hexadecimal line agrees with,
-// a listing's entries the slot, a quoted status and the sender. Lines the
-// modem sends unasked may come around them; the text of a message is text,
-// whatever its lines look like. A SIM entry that is no received SMS (a status
-// report, a message stored to be sent) is neither read nor deleted.
+// and the SIM is listed in PDU mode, each entry its header and one such line,
+// whose first octet tells a received SMS from a status report or a message
+// stored to be sent (those are neither read nor deleted). Lines the modem
+// sends unasked may come around them; the text of a message is text,
+// whatever its lines look like, and where it could end at more than one
+// line "OK", the PDU of its slot says where.
 //
 // A modem that restarted on its own answers in the form of its stored
 // profile instead; what it says then (an answer in the other mode, its echo
-// or start-up line, a message mode other than the one set) is kept as a
-// restart sign until it is set up again, and from then on the message mode is
-// never assumed: the switch is sent before the next read. A modem in good
-// order refuses things too (a slot with nothing in it, a message the network
-// will not take): a refusal of a command it took since it was set up, or of
-// one in text mode's form, is answered by asking its message mode, and only
-// a mode it was not set to is a sign.
+// or start-up line, a message mode other than the one set), and what leaves
+// its state unknown (silence while it is brought back in step, a question
+// of its mode refused, unanswered or answered late, a listing left
+// unanswered in PDU mode), is kept as a restart sign until it is set up
+// again, and from then on the message mode is never assumed: the switch is
+// sent before the next read. A modem in good order refuses things too (a
+// slot with nothing in it, a message the network will not take): a refusal
+// of a command it took since it was set up, or of one that only one mode
+// takes, is answered by asking its message mode.
 
 #include "Core/DataExchange/ModemTimings.h"
 #include "Core/Platform/HayesModem.h"
@@ -143,8 +147,9 @@ public:
     enum class ListOutcome { Listed, Empty, Failed };
     ListOutcome GetListOutcome() const { return m_ListOutcome; }
     QString GetListFailure() const { return m_ListFailure; }
-    // The header lines of the entries the last listing named that are no
-    // received SMS, each slot once; they are left on the SIM.
+    // The entries the last listing named that are no received SMS, each as
+    // its header line, a blank and its PDU, each slot once; they are left on
+    // the SIM.
     const QList<QByteArray>& GetOtherEntries() const { return m_OtherEntries; }
 
     // Asks the modem its message mode, as a sweep does to learn whether it
