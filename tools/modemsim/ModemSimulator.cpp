@@ -192,6 +192,14 @@ void ModemSimulator::HandleBytes(const char* data, int size)
         m_Speeds.push_back(speed);
     // A modem at another speed sees only noise and answers nothing.
     if (m_AnswerRate != 0 && speed != m_AnswerRate) {
+        for (int i = 0; i < size; ++i) {
+            if (data[i] != '\r') {
+                m_UnheardLine += data[i];
+                continue;
+            }
+            NoteUnanswered(m_UnheardLine.trimmed().toUpper());
+            m_UnheardLine.clear();
+        }
         m_Changed.notify_all();
         return;
     }
@@ -243,13 +251,17 @@ void ModemSimulator::HandleCommand(const QByteArray& rawLine)
     if (line.isEmpty())
         return;
     m_Commands.push_back(line);
-    if (Booting())
+    if (Booting()) {
+        NoteUnanswered(line.toUpper());
         return;
+    }
     const bool releases = m_Held && --m_Held->linesLeft == 0;
     const std::size_t from = m_Output.size();
     const Clock::time_point lastDue = m_LastDue;
     if (!m_Silent)
         CarryOut(line);
+    else
+        NoteUnanswered(line.toUpper());
     // A restart as the line came lost the held answer with the rest.
     if (releases && m_Held)
         ReleaseHeldAnswer(from, lastDue);
@@ -487,6 +499,13 @@ void ModemSimulator::NoteFault(const QByteArray& command, Fault fault)
         || (m_SlowAnswer > 0 && m_ReplyDelay >= m_SlowAnswer);
     if (mayBeRead && slow && history.deleteUnknown)
         MarkUncertain(index);
+}
+
+// A line the modem took no notice of, which a program cannot tell from one
+// it carried out and lost the answer of with a restart right after.
+void ModemSimulator::NoteUnanswered(const QByteArray& command)
+{
+    NoteFault(command.mid(qMax<qsizetype>(0, command.indexOf("AT"))), Fault::Restart);
 }
 
 // Each time: a program that stored the message again deletes it again.

@@ -205,10 +205,14 @@ public:
     // a held one included, while the message, already read, was there), and
     // then a read of it may have been carried out (marking it read) without
     // its answer reaching the program whole: answered late (a fault, a held
-    // answer, or a pace of at least the slow answer), the line dropped, or the
+    // answer, or a pace of at least the slow answer), the line dropped, the
     // modem restarted as it came (a program cannot tell that from a restart
-    // right after the read). A program that keeps such a message rather than
-    // risk deleting another one unread may store it twice.
+    // right after the read), or it came while the modem answered nothing at
+    // all (silent, booting silently, or deaf at that line speed: a program
+    // cannot even bring it back in step to learn what became of the line,
+    // and a delete that came then is one whose outcome was not known). A
+    // program that keeps such a message rather than risk deleting another
+    // one unread may store it twice.
     QList<StoredMessage> UncertainDeliveries() const;
     // How late an answer must be for a program to miss it (0: never).
     void SetSlowAnswer(int milliseconds);
@@ -244,6 +248,7 @@ public:
     const std::vector<QByteArray>& CommandsUnlocked() const { return m_Commands; }
     const std::vector<SentSms>& SentUnlocked() const { return m_Sent; }
     const std::map<int, StoredMessage>& SlotsUnlocked() const { return m_Slots; }
+    const std::vector<StoredMessage>& UncertainUnlocked() const { return m_Uncertain; }
     int CountCommandsUnlocked(const QByteArray& prefix) const;
 
 private:
@@ -287,6 +292,7 @@ private:
     // mode read's, into whose text nothing goes.
     void AddUnsolicited(std::vector<QByteArray>& chunks, bool holdsText);
     void NoteFault(const QByteArray& command, Fault fault);
+    void NoteUnanswered(const QByteArray& command);
     void MarkUncertain(int index);
     std::vector<QByteArray> ListSlots(const QByteArray& argument);
     void Schedule(std::vector<QByteArray> chunks, bool dropAfterFirst, int extraDelay = 0);
@@ -368,6 +374,8 @@ private:
     std::optional<HeldAnswer> m_Held;
     Clock::time_point m_SilentUntil{};
     QByteArray m_Line;
+    // What arrived at a line speed the modem does not hear, by line.
+    QByteArray m_UnheardLine;
     bool m_InSmsText = false;
     QByteArray m_SmsNumber;
     QByteArray m_SmsText;

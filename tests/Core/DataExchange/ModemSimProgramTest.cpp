@@ -542,6 +542,50 @@ INSTANTIATE_TEST_SUITE_P(HeldAndRefused, ModemSimulatorDeliveryFateTest,
                                                             false}),
                          CaseName<DeliveryFateCase>);
 
+// A line the modem took no notice of (silent, booting silently, deaf at the
+// line's speed) is to a program one whose answer a restart lost.
+INSTANTIATE_TEST_SUITE_P(Unheard, ModemSimulatorDeliveryFateTest,
+                         ::testing::Values(DeliveryFateCase{"AReadWhileItBootsAfterARefusedDelete",
+                                                            [](ModemSimulator& modem, SerialLine& line) {
+                                                                modem.SetDeleteRefusal("+CMS ERROR: 314", 1);
+                                                                Put(modem, line, "AT+CMGD=1");
+                                                                ModemSimulator::Profile profile;
+                                                                profile.silentMs = 5000;
+                                                                modem.SetProfile(profile);
+                                                                modem.Restart();
+                                                                Put(modem, line, "AT+CMGR=1");
+                                                            },
+                                                            true},
+                                           DeliveryFateCase{"AReadWhileItIsSilentAfterARefusedDelete",
+                                                            [](ModemSimulator& modem, SerialLine& line) {
+                                                                modem.SetDeleteRefusal("+CMS ERROR: 314", 1);
+                                                                Put(modem, line, "AT+CMGD=1");
+                                                                modem.SetSilent(true);
+                                                                Put(modem, line, "AT+CMGR=1");
+                                                            },
+                                                            true},
+                                           DeliveryFateCase{"ADeleteAndAReadAtASpeedItDoesNotHear",
+                                                            [](ModemSimulator& modem, SerialLine& line) {
+                                                                EXPECT_EQ(AskModem(line, "AT+CMGR=1").value(3),
+                                                                          QByteArray("OK"));
+                                                                modem.SetAnswerRate(115200);
+                                                                EXPECT_TRUE(line.Write("AT+CMGD=1\rAT+CMGR=1\r"));
+                                                                EXPECT_TRUE(modem.WaitUntil(
+                                                                    [](const ModemSimulator& m) {
+                                                                        return !m.UncertainUnlocked().empty();
+                                                                    },
+                                                                    5000));
+                                                                EXPECT_EQ(modem.StoredIndexes(), QList<int>{1});
+                                                            },
+                                                            true},
+                                           DeliveryFateCase{"AReadWhileItIsSilentWithNoDeleteInDoubt",
+                                                            [](ModemSimulator& modem, SerialLine& line) {
+                                                                modem.SetSilent(true);
+                                                                Put(modem, line, "AT+CMGR=1");
+                                                            },
+                                                            false}),
+                         CaseName<DeliveryFateCase>);
+
 struct HeldCase
 {
     const char* name;
