@@ -231,6 +231,9 @@ int HayesModem::ReadWholeLine(QByteArray& line, int timeoutMs, bool& wasCut)
 // can have caused; its own final result follows, and the echo is off again.
 int HayesModem::BringBackInStep(QList<QByteArray>* before, bool settle)
 {
+    // Until the mark is answered the modem is out of step, also when this
+    // frames an answer that ended in time.
+    m_bOutOfStep = true;
     if (m_bPromptMayBeOpen && !m_Line.Write(QByteArray(1, kEscape)))
         return LineFailed;
     const QByteArray mark = m_Description.prefix + QByteArray(1 + m_Marks++ % kMarkKinds, ' ') + "E0";

@@ -1184,3 +1184,30 @@ TEST_F(ModemHandlerTest, AQuestionRefusedUnansweredOrAnsweredLateIsARestartSign)
 }
 
 } // namespace
+
+namespace {
+
+// A text-mode read is framed; when the modem cannot be brought back in step
+// then, what it still owes comes before the next answer, which is framed
+// in turn.
+TEST_F(ModemHandlerTest, AFramingThatCouldNotBringTheModemBackInStepLeavesItOutOfStep)
+{
+    ASSERT_TRUE(Initialise());
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "tavr:uno"), false);
+    // The echo switch is refused, and a stray "OK" holds back all that
+    // follows past the wait for the mark.
+    sim.modem->SetFault("ATE1", ModemSimulator::Fault::ErrorThenOk, ShortTimings().replyWait + 300, 1);
+    QByteArray header;
+    QByteArray body;
+    EXPECT_FALSE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_EQ(handler.GetReadOutcome(), CModemHandler::ReadOutcome::Unknown);
+    sim.modem->ClearRecords();
+    ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_EQ(body, QByteArray("tavr:uno"));
+    const QList<QByteArray> commands = sim.modem->Commands();
+    ASSERT_FALSE(commands.isEmpty());
+    EXPECT_EQ(commands.first(), QByteArray("ATE1"));
+    EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
+}
+
+} // namespace
