@@ -344,8 +344,9 @@ CModemHandler::ModeCheck CModemHandler::CheckMessageMode(const QByteArray& after
 
 // The answer of a query: the line that names it, then "OK". While a late
 // result may still come, the first final result is not surely the query's:
-// the answer is framed, and the query's result is known only when every
-// final result that may be it is alike.
+// the answer is framed. A query answered with its line was taken, so its
+// result is the "OK" after that line; without one, it is known only when
+// every final result that may be it is alike.
 int CModemHandler::ReadQueryAnswer(const char* name, int timeoutMs, QByteArray& reply, QByteArray& final)
 {
     const bool lateMayCome = m_Modem->LateResults() > 0;
@@ -358,7 +359,17 @@ int CModemHandler::ReadQueryAnswer(const char* name, int timeoutMs, QByteArray& 
         if (m_Modem->Frame(answer) != HayesModem::Done)
             return HayesModem::NoAnswer;
         end = answer.final;
+        qsizetype named = -1;
+        for (qsizetype i = 0; i < end && named < 0; ++i)
+            if (StartsWithNoCase(answer.lines[i], name))
+                named = i;
         own = HayesModem::OwnFinal(answer);
+        for (qsizetype i = named + 1; named >= 0 && i < end; ++i) {
+            if (answer.lines[i] == "OK") {
+                own = int(i);
+                break;
+            }
+        }
         int finals = 0;
         for (qsizetype i = 0; i < end; ++i)
             finals += HayesModem::IsFinalResult(answer.lines[i]);
@@ -1122,17 +1133,20 @@ bool CModemHandler::TakeListing(const HayesModem::Answer& answer, bool framed, b
     }
     if (!header.isEmpty())
         return ListingFailed(QStringLiteral("not in the form asked: ") + QString::fromLatin1(header));
-    // The listing's own result comes after its last entry; every final
-    // result there that may be it must be alike.
+    // The listing's own result comes after its last entry: a listing that
+    // gave entries was taken, so it is the "OK" after them; one that gave
+    // none has every final result that may be it alike.
     int own = HayesModem::NoFinal;
     int finals = 0;
     for (qsizetype i = 0; i < end; ++i) {
         if (!HayesModem::IsFinalResult(lines[i]))
             continue;
         ++finals;
-        if (i < lastEntry)
+        if (i < lastEntry || (lastEntry >= 0 && own >= 0))
             continue;
-        if (own == HayesModem::NoFinal)
+        if (lastEntry >= 0)
+            own = lines[i] == "OK" ? int(i) : own;
+        else if (own == HayesModem::NoFinal)
             own = int(i);
         else if (own >= 0 && lines[i].trimmed().toUpper() != lines[own].trimmed().toUpper())
             own = HayesModem::FinalUnknown;

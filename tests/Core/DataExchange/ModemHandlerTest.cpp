@@ -1210,4 +1210,22 @@ TEST_F(ModemHandlerTest, AFramingThatCouldNotBringTheModemBackInStepLeavesItOutO
     EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
 }
 
+// While a late result may still come, the question's answer is framed; a
+// late refusal among its results does not hide the mode it gave.
+TEST_F(ModemHandlerTest, AQuestionAnsweredWithItsLineIsTakenWhateverLateResultCameBesideIt)
+{
+    ASSERT_TRUE(Initialise());
+    TakeTheMessageCommands();
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    // The delete is refused, and its "ERROR" held back until right before
+    // the answer of the echo switch that frames the question: the echo
+    // switch and the mark before the question, the question, that switch.
+    sim.modem->SetFault("AT+CMGD", ModemSimulator::Fault::Error, 0, 1);
+    sim.modem->HoldAnswer("AT+CMGD", 4, ModemSimulator::Release::BeforeAnswer);
+    EXPECT_FALSE(handler.DeleteMessage(slot));
+    EXPECT_TRUE(handler.ConfirmMessageMode());
+    EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
+    EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{slot});
+}
+
 } // namespace
