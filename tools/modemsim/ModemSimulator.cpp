@@ -258,16 +258,30 @@ void ModemSimulator::HandleCommand(const QByteArray& rawLine)
     const bool releases = m_Held && --m_Held->linesLeft == 0;
     const std::size_t from = m_Output.size();
     const Clock::time_point lastDue = m_LastDue;
+    const Clock::time_point arrival = Clock::now();
+    Fault fault = Fault::Silent;
     if (!m_Silent)
-        CarryOut(line);
+        fault = CarryOut(line);
     else
         NoteUnanswered(line.toUpper());
+    // A restart empties what was to go out.
+    const std::size_t answer = m_Output.size() > from ? m_Output.size() - from : 0;
+    std::size_t first = from;
     // A restart as the line came lost the held answer with the rest.
-    if (releases && m_Held)
+    if (releases && m_Held) {
+        if (m_Held->release == Release::BeforeAnswer)
+            first = from + m_Held->chunks.size();
         ReleaseHeldAnswer(from, lastDue);
+    }
+    // An answer queued behind one still going out (a late one, a held one
+    // with its stray result, a paused text) is as late as it.
+    const bool carriedOut = fault == Fault::None || fault == Fault::Late;
+    if (carriedOut && answer > 0 && m_SlowAnswer > 0
+        && m_Output[first].due - arrival >= std::chrono::milliseconds(m_SlowAnswer))
+        NoteFault(line.toUpper(), Fault::Late);
 }
 
-void ModemSimulator::CarryOut(const QByteArray& line)
+ModemSimulator::Fault ModemSimulator::CarryOut(const QByteArray& line)
 {
     const QByteArray upper = line.toUpper();
     Fault fault = Fault::None;
@@ -294,13 +308,14 @@ void ModemSimulator::CarryOut(const QByteArray& line)
     NoteFault(upper, holds && fault == Fault::None ? Fault::Late : fault);
     if (fault == Fault::Restart) {
         DoRestart();
-        return;
+        return fault;
     }
     const std::size_t from = m_Output.size();
     const Clock::time_point lastDue = m_LastDue;
     ScheduleAnswer(line, fault, faultDelay, refusal);
     if (holds)
         HoldAnswerScheduledSince(from, lastDue);
+    return fault;
 }
 
 void ModemSimulator::ScheduleAnswer(const QByteArray& line, Fault fault, int faultDelay, const QByteArray& refusal)

@@ -205,14 +205,15 @@ public:
     // a held one included, while the message, already read, was there), and
     // then a read of it may have been carried out (marking it read) without
     // its answer reaching the program whole: answered late (a fault, a held
-    // answer, or a pace of at least the slow answer), the line dropped, the
-    // modem restarted as it came (a program cannot tell that from a restart
-    // right after the read), or it came while the modem answered nothing at
-    // all (silent, booting silently, or deaf at that line speed: a program
-    // cannot even bring it back in step to learn what became of the line,
-    // and a delete that came then is one whose outcome was not known). A
-    // program that keeps such a message rather than risk deleting another
-    // one unread may store it twice.
+    // answer, a pace of at least the slow answer, or queued behind an answer
+    // that goes out that late), the line dropped, the modem restarted as it
+    // came (a program cannot tell that from a restart right after the read),
+    // or it came while the modem answered nothing at all (silent, booting
+    // silently, or deaf at that line speed: a program cannot even bring it
+    // back in step to learn what became of the line, and a delete that came
+    // then is one whose outcome was not known). A program that keeps such a
+    // message rather than risk deleting another one unread may store it
+    // twice.
     QList<StoredMessage> UncertainDeliveries() const;
     // How late an answer must be for a program to miss it (0: never).
     void SetSlowAnswer(int milliseconds);
@@ -269,8 +270,9 @@ private:
     void RunOnItsThread(bool& requested);
     void HandleBytes(const char* data, int size);
     void HandleCommand(const QByteArray& line);
-    // Takes the line's fault, refusal and hold, and answers it.
-    void CarryOut(const QByteArray& line);
+    // Takes the line's fault, refusal and hold, and answers it; gives the
+    // fault it met.
+    Fault CarryOut(const QByteArray& line);
     // refusal: what an Error fault answers.
     void ScheduleAnswer(const QByteArray& line, Fault fault, int faultDelay, const QByteArray& refusal);
     // Moves what was scheduled from the index on into the held answer;

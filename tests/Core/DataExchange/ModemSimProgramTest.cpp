@@ -586,6 +586,61 @@ INSTANTIATE_TEST_SUITE_P(Unheard, ModemSimulatorDeliveryFateTest,
                                                             false}),
                          CaseName<DeliveryFateCase>);
 
+// Answers go out in order: a read's answer queued behind one that goes out
+// late (with a held refusal's stray result too) is as late as it.
+INSTANTIATE_TEST_SUITE_P(
+    QueuedBehind, ModemSimulatorDeliveryFateTest,
+    ::testing::Values(DeliveryFateCase{"ALateAnswerAfterARefusedDelete",
+                                       [](ModemSimulator& modem, SerialLine& line) {
+                                           modem.SetSlowAnswer(200);
+                                           modem.SetDeleteRefusal("+CMS ERROR: 314", 1);
+                                           Put(modem, line, "AT+CMGD=1");
+                                           modem.SetFault("AT+CSQ", ModemSimulator::Fault::Late, 1000, 1);
+                                           Put(modem, line, "AT+CSQ");
+                                           Put(modem, line, "AT+CMGR=1");
+                                       },
+                                       true},
+                      DeliveryFateCase{"AnAnswerALittleLateAfterARefusedDelete",
+                                       [](ModemSimulator& modem, SerialLine& line) {
+                                           modem.SetSlowAnswer(200);
+                                           modem.SetDeleteRefusal("+CMS ERROR: 314", 1);
+                                           Put(modem, line, "AT+CMGD=1");
+                                           modem.SetFault("AT+CSQ", ModemSimulator::Fault::Late, 20, 1);
+                                           Put(modem, line, "AT+CSQ");
+                                           Put(modem, line, "AT+CMGR=1");
+                                       },
+                                       false},
+                      DeliveryFateCase{"AHeldRefusedDeleteReleasedBeforeTheLineAhead",
+                                       [](ModemSimulator& modem, SerialLine& line) {
+                                           modem.SetSlowAnswer(200);
+                                           modem.SetFault("AT+CMGD", ModemSimulator::Fault::ErrorThenOk, 1000, 1);
+                                           modem.HoldAnswer("AT+CMGD", 2, ModemSimulator::Release::BeforeAnswer);
+                                           Put(modem, line, "AT+CMGD=1");
+                                           Put(modem, line, "ATE1");
+                                           Put(modem, line, "ATE0");
+                                           Put(modem, line, "AT+CMGR=1");
+                                       },
+                                       true},
+                      DeliveryFateCase{"AHeldRefusedDeleteReleasedBeforeTheRead",
+                                       [](ModemSimulator& modem, SerialLine& line) {
+                                           modem.SetSlowAnswer(200);
+                                           modem.SetFault("AT+CMGD", ModemSimulator::Fault::ErrorThenOk, 1000, 1);
+                                           modem.HoldAnswer("AT+CMGD", 1, ModemSimulator::Release::BeforeAnswer);
+                                           Put(modem, line, "AT+CMGD=1");
+                                           Put(modem, line, "AT+CMGR=1");
+                                       },
+                                       true},
+                      DeliveryFateCase{"AHeldRefusedDeleteReleasedAfterTheRead",
+                                       [](ModemSimulator& modem, SerialLine& line) {
+                                           modem.SetSlowAnswer(200);
+                                           modem.SetFault("AT+CMGD", ModemSimulator::Fault::ErrorThenOk, 1000, 1);
+                                           modem.HoldAnswer("AT+CMGD", 1, ModemSimulator::Release::AfterAnswer);
+                                           Put(modem, line, "AT+CMGD=1");
+                                           Put(modem, line, "AT+CMGR=1");
+                                       },
+                                       false}),
+    CaseName<DeliveryFateCase>);
+
 struct HeldCase
 {
     const char* name;
