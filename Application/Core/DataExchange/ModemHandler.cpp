@@ -44,6 +44,17 @@ bool IsReadHeader(const QByteArray& line)
     return StartsWithNoCase(line, "+CMGR:");
 }
 
+// The first line "OK" after the one at `after` and before `end`: the result
+// of a command whose lines show that it was taken (HayesModem::NoFinal when
+// none came).
+int OkAfter(const QList<QByteArray>& lines, qsizetype after, qsizetype end)
+{
+    for (qsizetype i = after + 1; i < end; ++i)
+        if (lines[i] == "OK")
+            return int(i);
+    return HayesModem::NoFinal;
+}
+
 // The fields of a header after its colon, split at the commas outside
 // quotes, each as it stands.
 QList<QByteArray> HeaderFields(const QByteArray& header)
@@ -359,14 +370,11 @@ int CModemHandler::ReadQueryAnswer(const char* name, int timeoutMs, QByteArray& 
         if (m_Modem->Frame(answer) != HayesModem::Done)
             return HayesModem::NoAnswer;
         end = answer.final;
-        qsizetype named = -1;
-        for (qsizetype i = 0; i < end && named < 0; ++i)
-            if (StartsWithNoCase(answer.lines[i], name))
-                named = i;
         own = HayesModem::OwnFinal(answer);
-        for (qsizetype i = named + 1; named >= 0 && i < end; ++i) {
-            if (answer.lines[i] == "OK") {
-                own = int(i);
+        for (qsizetype i = 0; i < end; ++i) {
+            if (StartsWithNoCase(answer.lines[i], name)) {
+                if (const int ok = OkAfter(answer.lines, i, end); ok >= 0)
+                    own = ok;
                 break;
             }
         }
@@ -1136,21 +1144,10 @@ bool CModemHandler::TakeListing(const HayesModem::Answer& answer, bool framed, b
     // The listing's own result comes after its last entry: a listing that
     // gave entries was taken, so it is the "OK" after them; one that gave
     // none has every final result that may be it alike.
-    int own = HayesModem::NoFinal;
+    const int own = lastEntry >= 0 ? OkAfter(lines, lastEntry, end) : HayesModem::OwnFinal(lines, 0, end);
     int finals = 0;
-    for (qsizetype i = 0; i < end; ++i) {
-        if (!HayesModem::IsFinalResult(lines[i]))
-            continue;
-        ++finals;
-        if (i < lastEntry || (lastEntry >= 0 && own >= 0))
-            continue;
-        if (lastEntry >= 0)
-            own = lines[i] == "OK" ? int(i) : own;
-        else if (own == HayesModem::NoFinal)
-            own = int(i);
-        else if (own >= 0 && lines[i].trimmed().toUpper() != lines[own].trimmed().toUpper())
-            own = HayesModem::FinalUnknown;
-    }
+    for (qsizetype i = 0; i < end; ++i)
+        finals += HayesModem::IsFinalResult(lines[i]);
     if (framed)
         m_Modem->LateResultsCame(finals - (own >= 0 && !timedOut ? 1 : 0));
     if (own == HayesModem::NoFinal) {

@@ -135,15 +135,15 @@ void HayesModem::NoteLines(const QList<QByteArray>& lines, qsizetype from)
     }
 }
 
-int HayesModem::OwnFinal(const Answer& framed, qsizetype from)
+int HayesModem::OwnFinal(const QList<QByteArray>& lines, qsizetype from, qsizetype end)
 {
     int own = NoFinal;
-    for (qsizetype i = from; i < framed.final; ++i) {
-        if (!IsFinalResult(framed.lines[i]))
+    for (qsizetype i = from; i < end; ++i) {
+        if (!IsFinalResult(lines[i]))
             continue;
         if (own == NoFinal)
             own = int(i);
-        else if (framed.lines[i].trimmed().toUpper() != framed.lines[own].trimmed().toUpper())
+        else if (lines[i].trimmed().toUpper() != lines[own].trimmed().toUpper())
             return FinalUnknown;
     }
     return own;

@@ -149,7 +149,10 @@ public:
     // `from` on: every final result there but the last may be the command's,
     // so they must all be alike. NoFinal when none came, FinalUnknown when
     // they differ.
-    static int OwnFinal(const Answer& framed, qsizetype from = 0);
+    static int OwnFinal(const Answer& framed, qsizetype from = 0) { return OwnFinal(framed.lines, from, framed.final); }
+    // The same among lines from `from` up to `end`, every final result there
+    // one that may be the command's.
+    static int OwnFinal(const QList<QByteArray>& lines, qsizetype from, qsizetype end);
     // Notes lines the modem sent outside any message text: a start-up line
     // is a restart sign, an indication is kept.
     void NoteLines(const QList<QByteArray>& lines, qsizetype from = 0);
