@@ -273,8 +273,9 @@ void ModemSimulator::HandleCommand(const QByteArray& rawLine)
             first = from + m_Held->chunks.size();
         ReleaseHeldAnswer(from, lastDue);
     }
-    // An answer queued behind one still going out (a late one, a held one
-    // with its stray result, a paused text) is as late as it.
+    // An answer goes out at the modem's pace and behind every one before it
+    // (a late one, a held one with its stray result, a paused text): one
+    // that starts that late is a late one.
     const bool carriedOut = fault == Fault::None || fault == Fault::Late;
     if (carriedOut && answer > 0 && m_SlowAnswer > 0
         && m_Output[first].due - arrival >= std::chrono::milliseconds(m_SlowAnswer))
@@ -510,8 +511,9 @@ void ModemSimulator::NoteFault(const QByteArray& command, Fault fault)
     // A restart as the read arrives looks to a program like one right after
     // the read was carried out: it may have marked the message read.
     const bool mayBeRead = carriedOut || fault == Fault::Restart;
-    const bool slow = fault == Fault::Late || fault == Fault::Drop || fault == Fault::Restart
-        || (m_SlowAnswer > 0 && m_ReplyDelay >= m_SlowAnswer);
+    // An answer that goes out late only by the modem's pace or by what is
+    // queued ahead of it is noted once it is scheduled (HandleCommand).
+    const bool slow = fault == Fault::Late || fault == Fault::Drop || fault == Fault::Restart;
     if (mayBeRead && slow && history.deleteUnknown)
         MarkUncertain(index);
 }
