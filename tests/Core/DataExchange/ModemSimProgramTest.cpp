@@ -586,59 +586,49 @@ INSTANTIATE_TEST_SUITE_P(Unheard, ModemSimulatorDeliveryFateTest,
                                                             false}),
                          CaseName<DeliveryFateCase>);
 
+// A refused delete, then a read queued behind an answer lateMs late.
+std::function<void(ModemSimulator&, SerialLine&)> ReadBehindAnAnswerLateBy(int lateMs)
+{
+    return [lateMs](ModemSimulator& modem, SerialLine& line) {
+        modem.SetSlowAnswer(200);
+        modem.SetDeleteRefusal("+CMS ERROR: 314", 1);
+        Put(modem, line, "AT+CMGD=1");
+        modem.SetFault("AT+CSQ", ModemSimulator::Fault::Late, lateMs, 1);
+        Put(modem, line, "AT+CSQ");
+        Put(modem, line, "AT+CMGR=1");
+    };
+}
+
+// A delete refused with a stray OK a second after, its answer held until
+// the answer of the next line or the one after, then the lines before the
+// read, and the read.
+std::function<void(ModemSimulator&, SerialLine&)> ReadAfterAHeldRefusedDelete(ModemSimulator::Release release,
+                                                                              const QList<QByteArray>& before)
+{
+    return [release, before](ModemSimulator& modem, SerialLine& line) {
+        modem.SetSlowAnswer(200);
+        modem.SetFault("AT+CMGD", ModemSimulator::Fault::ErrorThenOk, 1000, 1);
+        modem.HoldAnswer("AT+CMGD", before.isEmpty() ? 1 : 2, release);
+        Put(modem, line, "AT+CMGD=1");
+        for (const QByteArray& command : before)
+            Put(modem, line, command);
+        Put(modem, line, "AT+CMGR=1");
+    };
+}
+
 // Answers go out in order: a read's answer queued behind one that goes out
 // late (with a held refusal's stray result too) is as late as it.
 INSTANTIATE_TEST_SUITE_P(
     QueuedBehind, ModemSimulatorDeliveryFateTest,
-    ::testing::Values(DeliveryFateCase{"ALateAnswerAfterARefusedDelete",
-                                       [](ModemSimulator& modem, SerialLine& line) {
-                                           modem.SetSlowAnswer(200);
-                                           modem.SetDeleteRefusal("+CMS ERROR: 314", 1);
-                                           Put(modem, line, "AT+CMGD=1");
-                                           modem.SetFault("AT+CSQ", ModemSimulator::Fault::Late, 1000, 1);
-                                           Put(modem, line, "AT+CSQ");
-                                           Put(modem, line, "AT+CMGR=1");
-                                       },
-                                       true},
-                      DeliveryFateCase{"AnAnswerALittleLateAfterARefusedDelete",
-                                       [](ModemSimulator& modem, SerialLine& line) {
-                                           modem.SetSlowAnswer(200);
-                                           modem.SetDeleteRefusal("+CMS ERROR: 314", 1);
-                                           Put(modem, line, "AT+CMGD=1");
-                                           modem.SetFault("AT+CSQ", ModemSimulator::Fault::Late, 20, 1);
-                                           Put(modem, line, "AT+CSQ");
-                                           Put(modem, line, "AT+CMGR=1");
-                                       },
-                                       false},
-                      DeliveryFateCase{"AHeldRefusedDeleteReleasedBeforeTheLineAhead",
-                                       [](ModemSimulator& modem, SerialLine& line) {
-                                           modem.SetSlowAnswer(200);
-                                           modem.SetFault("AT+CMGD", ModemSimulator::Fault::ErrorThenOk, 1000, 1);
-                                           modem.HoldAnswer("AT+CMGD", 2, ModemSimulator::Release::BeforeAnswer);
-                                           Put(modem, line, "AT+CMGD=1");
-                                           Put(modem, line, "ATE1");
-                                           Put(modem, line, "ATE0");
-                                           Put(modem, line, "AT+CMGR=1");
-                                       },
-                                       true},
+    ::testing::Values(DeliveryFateCase{"ALateAnswerAfterARefusedDelete", ReadBehindAnAnswerLateBy(1000), true},
+                      DeliveryFateCase{"AnAnswerALittleLateAfterARefusedDelete", ReadBehindAnAnswerLateBy(20), false},
+                      DeliveryFateCase{
+                          "AHeldRefusedDeleteReleasedBeforeTheLineAhead",
+                          ReadAfterAHeldRefusedDelete(ModemSimulator::Release::BeforeAnswer, {"ATE1", "ATE0"}), true},
                       DeliveryFateCase{"AHeldRefusedDeleteReleasedBeforeTheRead",
-                                       [](ModemSimulator& modem, SerialLine& line) {
-                                           modem.SetSlowAnswer(200);
-                                           modem.SetFault("AT+CMGD", ModemSimulator::Fault::ErrorThenOk, 1000, 1);
-                                           modem.HoldAnswer("AT+CMGD", 1, ModemSimulator::Release::BeforeAnswer);
-                                           Put(modem, line, "AT+CMGD=1");
-                                           Put(modem, line, "AT+CMGR=1");
-                                       },
-                                       true},
+                                       ReadAfterAHeldRefusedDelete(ModemSimulator::Release::BeforeAnswer, {}), true},
                       DeliveryFateCase{"AHeldRefusedDeleteReleasedAfterTheRead",
-                                       [](ModemSimulator& modem, SerialLine& line) {
-                                           modem.SetSlowAnswer(200);
-                                           modem.SetFault("AT+CMGD", ModemSimulator::Fault::ErrorThenOk, 1000, 1);
-                                           modem.HoldAnswer("AT+CMGD", 1, ModemSimulator::Release::AfterAnswer);
-                                           Put(modem, line, "AT+CMGD=1");
-                                           Put(modem, line, "AT+CMGR=1");
-                                       },
-                                       false}),
+                                       ReadAfterAHeldRefusedDelete(ModemSimulator::Release::AfterAnswer, {}), false}),
     CaseName<DeliveryFateCase>);
 
 struct HeldCase
