@@ -1,5 +1,6 @@
 #include "Core/Reports/IncomingSms.h"
 
+#include "Core/Platform/GsmAlphabet.h"
 #include "Core/Reports/HexPairToByte.h"
 #include "Core/Reports/MessageType.h"
 #include "Core/Reports/SmsFieldReading.h"
@@ -169,10 +170,22 @@ SmsTimeStamp StampOf(const std::array<int, 7>& fields)
 
 } // namespace
 
-void CIncomingSms::SetRaw(const QByteArray& header, const QByteArray& body)
+void CIncomingSms::SetRaw(const QByteArray& header, const QByteArray& body, ShownIn shownIn)
 {
+    m_HeaderShownIn = shownIn;
+    if (shownIn == ShownIn::GsmSet) {
+        // The byte 0 is '@' there, no end of the text.
+        m_Header = header.left(BufferSize);
+        m_BodyText = GsmAlphabet::Decode(QByteArrayView(body).first(qMin(body.size(), qsizetype(BufferSize))));
+        return;
+    }
     m_Header = BufferContents(header);
     m_BodyText = QString::fromLatin1(BufferContents(body));
+}
+
+QString CIncomingSms::HeaderText(QByteArrayView field) const
+{
+    return m_HeaderShownIn == ShownIn::GsmSet ? GsmAlphabet::Decode(field) : QString::fromLatin1(field);
 }
 
 const ExchangeServices& CIncomingSms::Services() const
@@ -188,7 +201,7 @@ QString CIncomingSms::GetBody() const
 
 QString CIncomingSms::GetHeader() const
 {
-    return QString::fromLatin1(m_Header);
+    return HeaderText(m_Header);
 }
 
 void CIncomingSms::Parse()
@@ -212,11 +225,11 @@ void CIncomingSms::ParseTextHeader()
     if (statusEnd < 0)
         return;
     QByteArray kept;
-    m_Status = QString::fromLatin1(WithoutQuotes(header.sliced(blank + 1, statusEnd - blank - 1), kept));
+    m_Status = HeaderText(WithoutQuotes(header.sliced(blank + 1, statusEnd - blank - 1), kept));
     const qsizetype senderEnd = header.indexOf(',', statusEnd + 1);
     if (senderEnd < 0)
         return;
-    m_Sender = QString::fromLatin1(WithoutQuotes(header.sliced(statusEnd + 1, senderEnd - statusEnd - 1), kept));
+    m_Sender = HeaderText(WithoutQuotes(header.sliced(statusEnd + 1, senderEnd - statusEnd - 1), kept));
 
     // The comma after the sender and the one character after it (the comma
     // that closes the empty third field) are skipped. With a third field its

@@ -31,10 +31,16 @@ public:
     CIncomingSms(const CIncomingSms&) = default;
     CIncomingSms& operator=(const CIncomingSms&) = default;
 
+    // The character set a modem showed a text-mode read in: its bytes read
+    // as Latin-1 (IRA, 8859-1, and any set the modem did not name), or the
+    // GSM 7-bit default alphabet, a byte a character, where the byte 0 is
+    // '@' and the escape comes before a character of the extension table.
+    enum class ShownIn { Latin1, GsmSet };
+
     void SetPduFlag(bool pdu) { m_bPdu = pdu; }
-    // Copies each buffer, at most BufferSize bytes and up to its first zero
-    // byte; an empty one stands for a buffer that is not there.
-    void SetRaw(const QByteArray& header, const QByteArray& body);
+    // Copies each buffer, at most BufferSize bytes and, in Latin-1, up to its
+    // first zero byte; an empty one stands for a buffer that is not there.
+    void SetRaw(const QByteArray& header, const QByteArray& body, ShownIn shownIn = ShownIn::Latin1);
     void SetSIMIndex(int index) { m_SIMIndex = index; }
     // Where decoding reads the number prefix and the parsers write their log
     // lines and read the clock; must outlive this object. None by default.
@@ -75,6 +81,8 @@ public:
 
 private:
     void ParseTextHeader();
+    // A field of the text-mode header as text, in the set it was shown in.
+    QString HeaderText(QByteArrayView field) const;
     void DecodePdu();
 
     const ExchangeServices* m_Services = nullptr;
@@ -88,6 +96,7 @@ private:
     SmsTimeStamp m_TimeStamp;
     QString m_Status;
     QByteArray m_Header;
+    ShownIn m_HeaderShownIn = ShownIn::Latin1;
     quint8 m_SMSCLength = 0;
     quint8 m_SMSCTypeOfAddress = 0;
     QString m_SMSCNumber;

@@ -82,6 +82,29 @@ TEST_F(IncomingSmsTest, RawBuffersStopAtTheirFirstZeroByteAndTheirSize)
     EXPECT_TRUE(sms.GetHeader().isEmpty());
 }
 
+// A modem that shows texts in the GSM character set shows '@' as the byte 0
+// and each character as its septet: the header and the text read as the
+// sender wrote them, whole, and are classified from that.
+TEST_F(IncomingSmsTest, ATextReadInTheGsmSetIsReadAsTheSenderWroteIt)
+{
+    const QByteArray header = QByteArrayLiteral("+CMGR: \"REC UNREAD\",\"Un\x00t\x02\",,\"24/05/06,07:08:09+04\"");
+    const QByteArray body = QByteArrayLiteral("tavr:user\x00host \x11 A\x7do \x1b\x65\r\n\x1b\x3c"
+                                              "5\x1b\x3e");
+    CIncomingSms sms;
+    sms.SetRaw(header, body, CIncomingSms::ShownIn::GsmSet);
+    sms.Parse();
+    EXPECT_EQ(sms.GetStatus(), QStringLiteral("REC UNREAD"));
+    EXPECT_EQ(sms.GetSender(), QStringLiteral("Un@t$"));
+    EXPECT_EQ(sms.GetTimeStamp(), Stamp(24, 5, 6, 7, 8, 9, 4));
+    EXPECT_EQ(sms.GetText(), QStringLiteral("tavr:user@host _ Año €\r\n[5]"));
+    EXPECT_EQ(sms.GetBody(), sms.GetText());
+    EXPECT_EQ(sms.GetHeader(), QStringLiteral("+CMGR: \"REC UNREAD\",\"Un@t$\",,\"24/05/06,07:08:09+04\""));
+    EXPECT_EQ(sms.GetType(), MT_UNRECOGNISED);
+    // Read as Latin-1, the same bytes stop at the first zero byte.
+    sms.SetRaw(header, body);
+    EXPECT_EQ(sms.GetBody(), QStringLiteral("tavr:user"));
+}
+
 TEST_F(IncomingSmsTest, PduGivesNumbersTimeStampAndUserData)
 {
     const CIncomingSms sms = ReceivedSms::FromPdu(ReceivedSms::Pdu(QStringLiteral("0102AB")));
