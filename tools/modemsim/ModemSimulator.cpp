@@ -287,16 +287,17 @@ ModemSimulator::Fault ModemSimulator::CarryOut(const QByteArray& line)
     const QByteArray upper = line.toUpper();
     Fault fault = Fault::None;
     int faultDelay = 0;
+    QByteArray refusal = Error();
     for (FaultEntry& entry : m_Faults) {
         if (!upper.startsWith(entry.prefix))
             continue;
         fault = entry.kind;
         faultDelay = entry.delayMs;
+        refusal = Line(entry.refusal);
         if (entry.timesLeft > 0 && --entry.timesLeft == 0)
             entry.kind = Fault::None;
     }
     std::erase_if(m_Faults, [](const FaultEntry& entry) { return entry.kind == Fault::None; });
-    QByteArray refusal = Error();
     if (fault == Fault::None && upper.startsWith("AT+CMGD=") && !m_DeleteRefusal.isEmpty()) {
         fault = Fault::Error;
         refusal = Line(m_DeleteRefusal);
@@ -331,7 +332,7 @@ void ModemSimulator::ScheduleAnswer(const QByteArray& line, Fault fault, int fau
     }
     if (fault == Fault::ErrorThenOk) {
         // A modem that refused the command, then let a stray result through.
-        Schedule({Error()}, false);
+        Schedule({refusal}, false);
         Schedule({Ok()}, false, faultDelay);
         return;
     }
@@ -806,13 +807,13 @@ void ModemSimulator::SetSilent(bool silent)
     m_Silent = silent;
 }
 
-void ModemSimulator::SetFault(const QByteArray& prefix, Fault fault, int delayMs, int times)
+void ModemSimulator::SetFault(const QByteArray& prefix, Fault fault, int delayMs, int times, const QByteArray& refusal)
 {
     std::lock_guard guard(m_Lock);
     const QByteArray key = prefix.toUpper();
     std::erase_if(m_Faults, [&](const FaultEntry& entry) { return entry.prefix == key; });
     if (fault != Fault::None)
-        m_Faults.push_back({key, fault, delayMs, times});
+        m_Faults.push_back({key, fault, delayMs, times, refusal});
 }
 
 void ModemSimulator::SetReadPause(int milliseconds)

@@ -40,21 +40,21 @@
 // SetAnswerRate, until AT+IPR moves it).
 //
 // Faults: SetAnswerRate makes it deaf at other line speeds (the baud probe);
-// SetReplyDelay makes it slow; SetSendResult delays or refuses the result of
-// a sent text; SetSilent makes it answer nothing; SetFault gives a command
-// ERROR, silence, a dropped line after the first line of its reply (a delete
-// is carried out, then the line drops before its "OK"), an answer that comes
-// late (the command is carried out at once), ERROR followed by a stray "OK",
-// or a restart as the command line arrives (nothing of it is carried out);
-// SetReadPause makes the modem pause after each line of a text it reads out;
-// HoldAnswer carries a command out at once and holds its answer back until
-// right before or after the answer of a later command line, so that answers
-// come out of order; SetDeleteRefusal refuses deletes for a while (a SIM
-// busy), not carrying them out; DropLine drops the line at once.
-// SetPhonebookName gives a sender the name that the text-mode header shows
-// after the number. A dropped line is a closed pseudo-terminal: the program's
-// reads fail. The simulator then opens a new one behind the same link path,
-// so that opening the port again works.
+// SetReplyDelay makes it slow; SetSendResult delays or refuses the result of a
+// sent text; SetSilent makes it answer nothing; SetFault gives a command ERROR
+// (or a refusal of one's choice: "+CMS ERROR: 304"), silence, a dropped line
+// after the first line of its reply (a delete is carried out, then the line
+// drops before its "OK"), an answer that comes late (the command is carried out
+// at once), ERROR followed by a stray "OK", or a restart as the command line
+// arrives (nothing of it is carried out); SetReadPause makes the modem pause
+// after each line of a text it reads out; HoldAnswer carries a command out at
+// once and holds its answer back until right before or after the answer of a
+// later command line, so that answers come out of order; SetDeleteRefusal
+// refuses deletes for a while (a SIM busy), not carrying them out; DropLine
+// drops the line at once. SetPhonebookName gives a sender the name that the
+// text-mode header shows after the number. A dropped line is a closed
+// pseudo-terminal: the program's reads fail. The simulator then opens a new one
+// behind the same link path, so that opening the port again works.
 //
 // Use in-process: make one with a link path in a temporary folder, Start() it,
 // point the program's SerialDeviceTemplate at the link path, drive it with
@@ -78,8 +78,9 @@
 class ModemSimulator
 {
 public:
+    // Error: refused, "ERROR" or the refusal SetFault names.
     // Late: carried out at once, answered after the fault's delay.
-    // ErrorThenOk: refused with "ERROR", and an "OK" follows after the delay.
+    // ErrorThenOk: refused so, and an "OK" follows after the delay.
     // Restart: the modem restarts as the command line arrives.
     enum class Fault { None, Error, Silent, Drop, Late, ErrorThenOk, Restart };
 
@@ -146,7 +147,10 @@ public:
     // Applies to every command line that starts with prefix (compared in
     // upper case, "AT" included: "AT+CMGR"). An empty prefix matches all.
     // times: how many command lines it applies to before it ends; 0 for all.
-    void SetFault(const QByteArray& prefix, Fault fault, int delayMs = 0, int times = 0);
+    // refusal: the line an Error or ErrorThenOk fault refuses with
+    // ("+CMS ERROR: 304", as a modem without PDU mode refuses AT+CMGF=0).
+    void SetFault(const QByteArray& prefix, Fault fault, int delayMs = 0, int times = 0,
+                  const QByteArray& refusal = "ERROR");
     void ClearFaults();
     void SetSignal(int rssi, int bitErrorRate);
     // A text-mode read answer pauses this long after each line of the
@@ -273,7 +277,7 @@ private:
     // Takes the line's fault, refusal and hold, and answers it; gives the
     // fault it met.
     Fault CarryOut(const QByteArray& line);
-    // refusal: what an Error fault answers.
+    // refusal: what an Error or ErrorThenOk fault answers.
     void ScheduleAnswer(const QByteArray& line, Fault fault, int faultDelay, const QByteArray& refusal);
     // Moves what was scheduled from the index on into the held answer;
     // lastDue: the time the last answer before it was due.
@@ -344,6 +348,7 @@ private:
         Fault kind;
         int delayMs;
         int timesLeft; // 0: every time
+        QByteArray refusal;
     };
     std::vector<FaultEntry> m_Faults;
     int m_ReadPause = 0;

@@ -27,6 +27,11 @@
 //   fault PREFIX errorok MS    refuse them with ERROR, and send a stray OK MS later
 //   fault PREFIX restart       restart the modem as such a command arrives, before
 //                              it is carried out
+//   refuse PREFIX REFUSAL [TIMES]
+//                              refuse the next TIMES commands starting with PREFIX
+//                              (default: all) with the line REFUSAL, one word with
+//                              its blanks written \x20 ("+CMS\x20ERROR:\x20304");
+//                              "fault PREFIX none" stops it
 //   unsolicited before|inside LINE
 //                              send LINE unasked before every answer, or between
 //                              the lines of every answer whose forms tell them
@@ -252,6 +257,16 @@ int main(int argc, char** argv)
                 : kind == "restart"                             ? ModemSimulator::Fault::Restart
                                                                 : ModemSimulator::Fault::None;
             modem.SetFault(prefix, fault, rest.toInt());
+        } else if (verb == "refuse") {
+            const QByteArray prefix = TakeWord(rest);
+            const QByteArray refusal = Unescape(TakeWord(rest));
+            bool counted = true;
+            const int times = rest.isEmpty() ? 0 : rest.toInt(&counted);
+            if (prefix.isEmpty() || refusal.isEmpty() || !counted || times < 0) {
+                Say("ERROR refuse PREFIX REFUSAL [TIMES]");
+                continue;
+            }
+            modem.SetFault(prefix, ModemSimulator::Fault::Error, 0, times, refusal);
         } else if (verb == "readpause") {
             modem.SetReadPause(rest.toInt());
         } else if (verb == "signal") {

@@ -305,6 +305,24 @@ TEST_F(ModemSimProgramTest, PlaysRefusedDeletesHeldAnswersAndASilentBootAtAnothe
     EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
 }
 
+TEST_F(ModemSimProgramTest, PlaysACommandRefusedInWordsOfItsOwn)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("refuse AT+CMGF=0 +CMS\\x20ERROR:\\x20304 1"), QList<QByteArray>{"OK"});
+    for (const QByteArray wrong : {"refuse AT+CMGF=0", "refuse AT+CMGF=0 ERROR twice", "refuse"})
+        EXPECT_EQ(Ask(wrong), QList<QByteArray>{"ERROR refuse PREFIX REFUSAL [TIMES]"}) << wrong.constData();
+
+    SerialLine line;
+    ASSERT_TRUE(line.Open(folder.filePath(QStringLiteral("ttySIM0"))));
+    EXPECT_EQ(AskModem(line, "AT+CMGF=0"), (QList<QByteArray>{"AT+CMGF=0", "+CMS ERROR: 304"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGF=0"), (QList<QByteArray>{"AT+CMGF=0", "OK"}));
+    EXPECT_EQ(Ask("refuse AT+CMGL=4 ERROR"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), (QList<QByteArray>{"AT+CMGL=4", "ERROR"}));
+    EXPECT_EQ(Ask("fault AT+CMGL=4 none"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), (QList<QByteArray>{"AT+CMGL=4", "OK"}));
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
 struct ProfileCase
 {
     const char* name;
@@ -884,6 +902,29 @@ TEST(ModemSimulatorTest, APduListingShowsEachEntryAsItsPdu)
     }
     EXPECT_EQ(listing[1], kHolaPdu);
     EXPECT_EQ(listing[6], QByteArray("OK"));
+}
+
+// A modem without PDU mode refuses its switch and its listing in words of its
+// own; the text-mode listing, which only starts alike, is answered as ever.
+TEST(ModemSimulatorTest, RefusesACommandInWordsOfItsOwnLeavingOtherFormsAlone)
+{
+    SimulatedModem sim;
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    sim.modem->SetFault("AT+CMGF=0", ModemSimulator::Fault::Error, 0, 0, "+CMS ERROR: 304");
+    sim.modem->SetFault("at+cmgl=4", ModemSimulator::Fault::Error, 0, 1, "+CMS ERROR: 304");
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    ASSERT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+
+    EXPECT_EQ(AskModem(line, "AT+CMGF=0"), QList<QByteArray>{"+CMS ERROR: 304"});
+    EXPECT_EQ(sim.modem->CurrentMessageMode(), 1);
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), QList<QByteArray>{"+CMS ERROR: 304"});
+    EXPECT_EQ(AskModem(line, "AT+CMGL=\"ALL\""),
+              (QList<QByteArray>{"+CMGL: 1,\"REC UNREAD\",\"+34600111222\",,\"24/05/06,07:08:09+04\"", "hola", "OK"}));
+    // Its one time used, the listing meets text mode's own refusal.
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), QList<QByteArray>{"ERROR"});
+    EXPECT_EQ(AskModem(line, "AT+CMGF=0"), QList<QByteArray>{"+CMS ERROR: 304"});
 }
 
 } // namespace
