@@ -1,59 +1,11 @@
 #include "DeliverPdu.h"
 
+#include "GsmAlphabet.h"
+
 namespace {
 
 // The service centre a Spanish network would name; decoders skip it.
 constexpr char kServiceCentre[] = "07914306000000F0";
-
-// ASCII to the GSM 7-bit default alphabet; characters of the extension table
-// come back as two septets (escape 0x1B first).
-QByteArray ToSeptets(const QByteArray& text)
-{
-    QByteArray septets;
-    for (char c : text) {
-        switch (c) {
-        case '@':
-            septets += char(0x00);
-            break;
-        case '$':
-            septets += char(0x02);
-            break;
-        case '_':
-            septets += char(0x11);
-            break;
-        case '^':
-            septets += "\x1b\x14";
-            break;
-        case '{':
-            septets += "\x1b\x28";
-            break;
-        case '}':
-            septets += "\x1b\x29";
-            break;
-        case '\\':
-            septets += "\x1b\x2f";
-            break;
-        case '[':
-            septets += "\x1b\x3c";
-            break;
-        case '~':
-            septets += "\x1b\x3d";
-            break;
-        case ']':
-            septets += "\x1b\x3e";
-            break;
-        case '|':
-            septets += "\x1b\x40";
-            break;
-        case '`':
-            septets += '?';
-            break;
-        default:
-            septets += (c == '\n' || c == '\r' || (c >= 0x20 && c < 0x7f)) ? c : '?';
-        }
-    }
-    return septets;
-}
 
 QByteArray SwappedDigits(QByteArray digits)
 {
@@ -125,7 +77,7 @@ QByteArray TimeStamp(const QByteArray& timestamp)
 
 QByteArray UserData(const QByteArray& text)
 {
-    const QByteArray septets = ToSeptets(text);
+    const QByteArray septets = GsmSeptets(QString::fromUtf8(text));
     return HexByte(septets.size()) + PackSeptets(septets).toHex().toUpper();
 }
 

@@ -113,8 +113,12 @@ public:
         Kind kind = Kind::Received;
         // Of a received SMS the sender; of the others the recipient.
         QByteArray sender;
-        QByteArray text; // the text-mode body
-        QByteArray pdu;  // PDU-mode body as hex; built from the text when empty
+        // The text as the sender wrote it, in UTF-8; a text-mode read shows
+        // its bytes.
+        QByteArray text;
+        // PDU-mode body as hex; when empty, built from the text in the GSM
+        // 7-bit default alphabet.
+        QByteArray pdu;
         QByteArray timestamp = "24/05/06,07:08:09+04";
         QByteArray status = "REC UNREAD";
     };

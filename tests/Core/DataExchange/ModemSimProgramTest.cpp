@@ -1,5 +1,6 @@
 #include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemHandler.h"
+#include "Core/DataExchange/SmsPdu.h"
 #include "Core/Platform/SerialLine.h"
 #include "ModemTestSupport.h"
 
@@ -925,6 +926,42 @@ TEST(ModemSimulatorTest, RefusesACommandInWordsOfItsOwnLeavingOtherFormsAlone)
     // Its one time used, the listing meets text mode's own refusal.
     EXPECT_EQ(AskModem(line, "AT+CMGL=4"), QList<QByteArray>{"ERROR"});
     EXPECT_EQ(AskModem(line, "AT+CMGF=0"), QList<QByteArray>{"+CMS ERROR: 304"});
+}
+
+// The PDU of a stored text, a PDU listing shows, carries it in the GSM 7-bit
+// default alphabet and its extension table: "é€" is the septets 05, 1B 65,
+// packed into 85 4D 19.
+TEST(ModemSimulatorTest, CarriesAStoredTextInTheGsmAlphabet)
+{
+    const struct
+    {
+        QString text;
+        QString carried; // as the PDU gives it back
+    } cases[] = {
+        {QStringLiteral("@$_ ¿¡ ñé"), QStringLiteral("@$_ ¿¡ ñé")},
+        {QStringLiteral("€[]{}~^\\|"), QStringLiteral("€[]{}~^\\|")},
+        {QStringLiteral("£¥èùìòÇØøÅåΔΦΓΛΩΠΨΣΘΞÆæßÉ¤ÄÖÑÜ§äöüà"), QStringLiteral("£¥èùìòÇØøÅåΔΦΓΛΩΠΨΣΘΞÆæßÉ¤ÄÖÑÜ§äöüà")},
+        {QStringLiteral("uno\r\ndos\fx"), QStringLiteral("uno\r\ndos\fx")},
+        // Characters the alphabet lacks.
+        {QStringLiteral("`ж\t☺"), QStringLiteral("????")},
+    };
+    SimulatedModem sim;
+    for (const auto& c : cases)
+        sim.modem->StoreMessage(Sms("+34600111222", c.text.toUtf8()), false);
+    const int hand = sim.modem->StoreMessage(Sms("+34600111222", QStringLiteral("é€").toUtf8()), false);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+
+    const QList<QByteArray> listing = AskModem(line, "AT+CMGL=4");
+    ASSERT_EQ(listing.size(), 2 * hand + 1);
+    for (int entry = 0; entry < int(std::size(cases)); ++entry) {
+        SCOPED_TRACE(cases[entry].text.toStdString());
+        QString text;
+        ASSERT_TRUE(SmsPdu::DeliverText(listing[2 * entry + 1], text));
+        EXPECT_EQ(text, cases[entry].carried);
+    }
+    EXPECT_TRUE(listing[2 * hand - 1].endsWith("03854D19")) << listing[2 * hand - 1].constData();
 }
 
 } // namespace
