@@ -1,6 +1,7 @@
 #include "ModemSimulator.h"
 
 #include "DeliverPdu.h"
+#include "GsmAlphabet.h"
 #include "PtySpeed.h"
 
 #include <QFile>
@@ -38,6 +39,45 @@ QByteArray Unquoted(QByteArray argument)
     if (argument.endsWith('"'))
         argument.chop(1);
     return argument;
+}
+
+QByteArray CharacterSetName(ModemSimulator::CharacterSet set)
+{
+    switch (set) {
+    case ModemSimulator::CharacterSet::Gsm:
+        return "GSM";
+    case ModemSimulator::CharacterSet::Ira:
+        return "IRA";
+    case ModemSimulator::CharacterSet::Latin1:
+        break;
+    }
+    return "8859-1";
+}
+
+// The set a name names, in either letter case.
+std::optional<ModemSimulator::CharacterSet> CharacterSetNamed(const QByteArray& name)
+{
+    using Set = ModemSimulator::CharacterSet;
+    for (const Set set : {Set::Gsm, Set::Ira, Set::Latin1})
+        if (name.toUpper() == CharacterSetName(set))
+            return set;
+    return std::nullopt;
+}
+
+// A text as the modem shows it in a character set: in the GSM set each
+// character is its septet value as one byte (an extension character the
+// escape and its code), IRA is ASCII and 8859-1 Latin-1; a character a set
+// lacks is '?'.
+QByteArray InCharacterSet(const QByteArray& utf8, ModemSimulator::CharacterSet set)
+{
+    const QString text = QString::fromUtf8(utf8);
+    if (set == ModemSimulator::CharacterSet::Gsm)
+        return GsmSeptets(text);
+    const char32_t beyond = set == ModemSimulator::CharacterSet::Ira ? 0x80 : 0x100;
+    QByteArray bytes;
+    for (const char32_t character : text.toUcs4())
+        bytes += character < beyond ? char(character) : '?';
+    return bytes;
 }
 
 } // namespace
@@ -120,9 +160,7 @@ bool ModemSimulator::OpenTerminal()
         if (symlink(name, temporary.constData()) != 0 || rename(temporary.constData(), link.constData()) != 0)
             return false;
     }
-    m_Echo = m_Profile.echo;
-    m_Indications = m_Profile.indications;
-    m_Mode = m_Profile.textMode ? 1 : 0;
+    TakeProfile();
     m_Line.clear();
     m_InSmsText = false;
     return true;
@@ -137,6 +175,14 @@ void ModemSimulator::CloseTerminal()
     m_Master = m_Terminal = -1;
     m_Output.clear();
     m_Held.reset();
+}
+
+void ModemSimulator::TakeProfile()
+{
+    m_Echo = m_Profile.echo;
+    m_Indications = m_Profile.indications;
+    m_Mode = m_Profile.textMode ? 1 : 0;
+    m_CharacterSet = m_Profile.characterSet;
 }
 
 void ModemSimulator::Wake()
@@ -414,9 +460,7 @@ std::vector<QByteArray> ModemSimulator::Answer(const QByteArray& line)
     if (command.isEmpty())
         return {Ok()};
     if (command == "Z") {
-        m_Echo = m_Profile.echo;
-        m_Indications = m_Profile.indications;
-        m_Mode = m_Profile.textMode ? 1 : 0;
+        TakeProfile();
         return {Ok()};
     }
     if (command.startsWith("+IPR=")) {
@@ -438,6 +482,21 @@ std::vector<QByteArray> ModemSimulator::Answer(const QByteArray& line)
     }
     if (command == "+CMGF?")
         return {Line("+CMGF: " + QByteArray::number(m_Mode)) + Ok()};
+    if (command == "+CSCS=?")
+        return {Line("+CSCS: (\"GSM\",\"IRA\",\"8859-1\")") + Ok()};
+    if (command == "+CSCS?")
+        return {Line("+CSCS: \"" + CharacterSetName(m_CharacterSet) + '"') + Ok()};
+    if (command.startsWith("+CSCS=")) {
+        // A string parameter comes in double quotes.
+        const QByteArray value = argument.trimmed();
+        const std::optional<CharacterSet> set = value.size() >= 2 && value.startsWith('"') && value.endsWith('"')
+            ? CharacterSetNamed(value.mid(1, value.size() - 2))
+            : std::nullopt;
+        if (!set)
+            return {Error()};
+        m_CharacterSet = *set;
+        return {Ok()};
+    }
     if (command.startsWith("+CNMI=")) {
         // <mode>,<mt>,...: mt 1 announces each stored message, 0 none; a
         // value left out stays as it was.
@@ -538,8 +597,9 @@ void ModemSimulator::MarkUncertain(int index)
 QByteArray ModemSimulator::HeaderFields(const StoredMessage& message) const
 {
     const auto name = m_Phonebook.find(message.sender);
-    const QByteArray alpha = name == m_Phonebook.end() ? QByteArray() : '"' + name->second + '"';
-    return '"' + message.sender + "\"," + alpha + ",\"" + message.timestamp + '"';
+    const QByteArray alpha =
+        name == m_Phonebook.end() ? QByteArray() : '"' + InCharacterSet(name->second, m_CharacterSet) + '"';
+    return '"' + InCharacterSet(message.sender, m_CharacterSet) + "\"," + alpha + ",\"" + message.timestamp + '"';
 }
 
 // Received and stored messages show their text after the header; a status
@@ -549,14 +609,15 @@ QByteArray ModemSimulator::HeaderFields(const StoredMessage& message) const
 QByteArray ModemSimulator::TextForm(const StoredMessage& message, const QByteArray& status) const
 {
     using Kind = StoredMessage::Kind;
+    const QByteArray recipient = InCharacterSet(message.sender, m_CharacterSet);
     if (message.kind == Kind::StatusReport)
-        return '"' + status + "\",6,42,\"" + message.sender + "\",145,\"" + message.timestamp + "\",\""
-            + message.timestamp + "\",0\r\n";
+        return '"' + status + "\",6,42,\"" + recipient + "\",145,\"" + message.timestamp + "\",\"" + message.timestamp
+            + "\",0\r\n";
     if (message.kind == Kind::StoredUnsent) {
-        const QByteArray recipient = message.sender.isEmpty() ? QByteArray() : '"' + message.sender + '"';
-        return "\"STO UNSENT\"," + recipient + ",\r\n" + message.text + "\r\n";
+        const QByteArray quoted = message.sender.isEmpty() ? QByteArray() : '"' + recipient + '"';
+        return "\"STO UNSENT\"," + quoted + ",\r\n" + ShownText(message, m_CharacterSet) + "\r\n";
     }
-    return '"' + status + "\"," + HeaderFields(message) + "\r\n" + message.text + "\r\n";
+    return '"' + status + "\"," + HeaderFields(message) + "\r\n" + ShownText(message, m_CharacterSet) + "\r\n";
 }
 
 std::vector<QByteArray> ModemSimulator::ReadSlot(int index)
@@ -575,11 +636,11 @@ std::vector<QByteArray> ModemSimulator::ReadSlot(int index)
     if (m_Mode == 1) {
         m_AnswerHoldsText = true;
         const QByteArray header = "+CMGR: \"" + status + "\"," + HeaderFields(message);
+        QByteArray text = ShownText(message, m_CharacterSet) + "\r\n";
         if (m_ReadPause <= 0)
-            return {Line(header), message.text + "\r\n", Ok()};
+            return {Line(header), text, Ok()};
         // Each line of the text goes out on its own, the pause after it.
         std::vector<QByteArray> chunks{Line(header)};
-        QByteArray text = message.text + "\r\n";
         for (qsizetype end = text.indexOf('\r'); end >= 0; end = text.indexOf('\r')) {
             qsizetype next = end + 1;
             if (next < text.size() && text[next] == '\n')
@@ -623,6 +684,11 @@ std::vector<QByteArray> ModemSimulator::ListSlots(const QByteArray& argument)
     }
     chunks.push_back(Ok());
     return chunks;
+}
+
+QByteArray ModemSimulator::ShownText(const StoredMessage& message, CharacterSet set)
+{
+    return InCharacterSet(message.text, set);
 }
 
 QByteArray ModemSimulator::PduOf(const StoredMessage& message) const
@@ -767,9 +833,7 @@ void ModemSimulator::DoRestart()
     m_Line.clear();
     m_InSmsText = false;
     m_SmsText.clear();
-    m_Echo = m_Profile.echo;
-    m_Indications = m_Profile.indications;
-    m_Mode = m_Profile.textMode ? 1 : 0;
+    TakeProfile();
     if (m_Profile.lineSpeed != 0)
         m_AnswerRate = m_Profile.lineSpeed;
     // Nothing goes out before the modem is up, its start-up line first.
@@ -814,6 +878,18 @@ void ModemSimulator::SetFault(const QByteArray& prefix, Fault fault, int delayMs
     std::erase_if(m_Faults, [&](const FaultEntry& entry) { return entry.prefix == key; });
     if (fault != Fault::None)
         m_Faults.push_back({key, fault, delayMs, times, refusal});
+}
+
+void ModemSimulator::SetCharacterSet(CharacterSet set)
+{
+    std::lock_guard guard(m_Lock);
+    m_CharacterSet = set;
+}
+
+ModemSimulator::CharacterSet ModemSimulator::CurrentCharacterSet() const
+{
+    std::lock_guard guard(m_Lock);
+    return m_CharacterSet;
 }
 
 void ModemSimulator::SetReadPause(int milliseconds)

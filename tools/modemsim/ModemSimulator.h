@@ -3,19 +3,27 @@
 // the program.
 //
 // It answers the AT dialogue of a Falcom modem: the reset and initialisation
-// string (echo follows E0/E1), AT+IPR, AT+CMGF (text and PDU mode), AT+CSMP,
-// AT+CPMS, AT^SSMSS, AT+CNMI, AT+CSQ, AT+CMGR, AT+CMGD, AT+CMGL and AT+CMGS
-// with its "> " prompt (the text ends with Ctrl-Z, Ctrl-[ aborts; a carriage
-// return in the text gets a new prompt, and whatever comes meanwhile, a
-// reset included, is text). A command line starts at its "AT". Each mode
-// takes only its own forms: a read answers "+CMGR: <stat>,,<length>" and the
-// PDU as hex in PDU mode; a listing takes the string status "ALL" in text
-// mode and 4 in PDU mode; a send to a quoted number is refused in PDU mode
-// ("+CMS ERROR: 304"), where a PDU length is due. The SIM holds numbered
-// slots that a test fills, announcing each with +CMTI: "SM",<n> while
-// new-message indications are on (AT+CNMI's second value 1 switches them on,
-// 0 off) or silently for the program's sweep. Every command line and every
-// SMS the modem is asked to send is recorded, and every byte that reached it.
+// string (echo follows E0/E1), AT+IPR, AT+CMGF (text and PDU mode), AT+CSCS
+// (the character set: "GSM", "IRA" or "8859-1"), AT+CSMP, AT+CPMS, AT^SSMSS,
+// AT+CNMI, AT+CSQ, AT+CMGR, AT+CMGD, AT+CMGL and AT+CMGS with its "> " prompt
+// (the text ends with Ctrl-Z, Ctrl-[ aborts; a carriage return in the text gets
+// a new prompt, and whatever comes meanwhile, a reset included, is text). A
+// command line starts at its "AT". Each mode takes only its own forms: a read
+// answers "+CMGR: <stat>,,<length>" and the PDU as hex in PDU mode; a listing
+// takes the string status "ALL" in text mode and 4 in PDU mode; a send to a
+// quoted number is refused in PDU mode ("+CMS ERROR: 304"), where a PDU length
+// is due. The SIM holds numbered slots that a test fills, announcing each with
+// +CMTI: "SM",<n> while new-message indications are on (AT+CNMI's second value
+// 1 switches them on, 0 off) or silently for the program's sweep. Every command
+// line and every SMS the modem is asked to send is recorded, and every byte
+// that reached it.
+//
+// A stored message's text is the text its sender wrote. Text mode shows it,
+// and the quoted sender and phonebook name of its header, in the current
+// character set: in "GSM" each character is its value in the GSM 7-bit
+// default alphabet as one byte ('@' 0x00, 'ñ' 0x7D), a character of the
+// extension table ('€', '[', form feed...) the escape 0x1B and its code;
+// "IRA" is ASCII and "8859-1" Latin-1. A character the set lacks is '?'.
 //
 // Besides received messages the SIM may hold entries of other forms, which a
 // program must leave there: a status report (text-mode headers give its
@@ -29,15 +37,18 @@
 // otherwise (SetEmptySlotAnswer), and a send may be refused before its
 // prompt (SetPromptRefusal), as the network or the SIM refuses it.
 //
-// The modem keeps a stored profile: echo on or off, indications on or off,
-// its message mode (PDU unless stored otherwise), and whether it says
-// "^SYSSTART" when it restarts. ATZ, a restart and the new line after a drop
-// bring echo, indications and the message mode back from it. A restart (Restart, or the fault below) leaves the line
-// open and loses what was in flight: answers not yet written out, a held answer, a command line half received, a prompt
-// and its text (nothing is sent). Faults, pace, phonebook names and the SIM's messages stay. Only a restart, not ATZ,
-// may also boot silently (the profile's silentMs: no echo, answer or +CMTI, the lines that arrive recorded but not
-// carried out, "^SYSSTART" at its end) and come back at its stored line speed (lineSpeed: deaf at any other, as
-// SetAnswerRate, until AT+IPR moves it).
+// The modem keeps a stored profile: echo on or off, indications on or off, its
+// message mode (PDU unless stored otherwise), its character set (IRA unless
+// stored otherwise), and whether it says "^SYSSTART" when it restarts. ATZ, a
+// restart and the new line after a drop bring echo, indications, the message
+// mode and the character set back from it. A restart (Restart, or the fault
+// below) leaves the line open and loses what was in flight: answers not yet
+// written out, a held answer, a command line half received, a prompt and its
+// text (nothing is sent). Faults, pace, phonebook names and the SIM's messages
+// stay. Only a restart, not ATZ, may also boot silently (the profile's
+// silentMs: no echo, answer or +CMTI, the lines that arrive recorded but not
+// carried out, "^SYSSTART" at its end) and come back at its stored line speed
+// (lineSpeed: deaf at any other, as SetAnswerRate, until AT+IPR moves it).
 //
 // Faults: SetAnswerRate makes it deaf at other line speeds (the baud probe);
 // SetReplyDelay makes it slow; SetSendResult delays or refuses the result of a
@@ -84,6 +95,10 @@ public:
     // Restart: the modem restarts as the command line arrives.
     enum class Fault { None, Error, Silent, Drop, Late, ErrorThenOk, Restart };
 
+    // The character set in which text mode shows texts (AT+CSCS): "GSM",
+    // "IRA" or "8859-1".
+    enum class CharacterSet { Gsm, Ira, Latin1 };
+
     // What the modem comes back with after a reset or a restart.
     struct Profile
     {
@@ -98,6 +113,7 @@ public:
         // After a restart it hears only this line speed (the one it stored),
         // as SetAnswerRate does; 0: unchanged.
         int lineSpeed = 0;
+        CharacterSet characterSet = CharacterSet::Ira;
     };
 
     // Where a held answer goes: right before or right after a later one.
@@ -113,8 +129,8 @@ public:
         Kind kind = Kind::Received;
         // Of a received SMS the sender; of the others the recipient.
         QByteArray sender;
-        // The text as the sender wrote it, in UTF-8; a text-mode read shows
-        // its bytes.
+        // The text as the sender wrote it, in UTF-8; text mode shows it in
+        // the modem's character set (ShownText).
         QByteArray text;
         // PDU-mode body as hex; when empty, built from the text in the GSM
         // 7-bit default alphabet.
@@ -157,6 +173,8 @@ public:
                   const QByteArray& refusal = "ERROR");
     void ClearFaults();
     void SetSignal(int rssi, int bitErrorRate);
+    // The character set from now on, as AT+CSCS sets it.
+    void SetCharacterSet(CharacterSet set);
     // A text-mode read answer pauses this long after each line of the
     // message text (0: none).
     void SetReadPause(int milliseconds);
@@ -240,10 +258,15 @@ public:
     // an "AT+IPR=" comes after that index.
     int CommandsAtLastRestart() const;
     int CurrentMessageMode() const; // 0 PDU, 1 text
+    CharacterSet CurrentCharacterSet() const;
     bool IsEchoOn() const;
     // The line speed it hears now (0: any).
     int AnswerRate() const;
     void ClearRecords();
+
+    // Exactly the bytes a text-mode read shows of the message's text in the
+    // set.
+    static QByteArray ShownText(const StoredMessage& message, CharacterSet set);
 
     // Waits (without polling) until condition holds; the condition runs with
     // the simulator's state locked and must only call the const accessors'
@@ -290,6 +313,9 @@ private:
     void ReleaseHeldAnswer(std::size_t from, Clock::time_point lastDue);
     // In a silent boot: nothing goes out, nothing is carried out.
     bool Booting() const;
+    // Echo, indications, message mode and character set as the stored
+    // profile has them.
+    void TakeProfile();
     // Nothing goes out, unasked or echoed.
     bool Quiet() const { return m_Silent || Booting(); }
     std::vector<QByteArray> Answer(const QByteArray& command);
@@ -332,6 +358,7 @@ private:
     // Modem state.
     bool m_Echo = true;
     int m_Mode = 0;
+    CharacterSet m_CharacterSet = CharacterSet::Ira;
     int m_AnswerRate = 0;
     int m_ReplyDelay = 0;
     int m_SendResultDelay = 0;

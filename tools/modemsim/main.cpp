@@ -5,7 +5,8 @@
 // Prints "PTY <path>" (the link path when given, else the terminal's name),
 // then reads one command per line from standard input and answers each with
 // lines on standard output, the last of which is "OK" or "ERROR <reason>".
-// Texts in commands and answers use the escapes \n \r \t \\ and \xHH.
+// Texts in commands and answers use the escapes \n \r \t \\ and \xHH; a
+// message's text is UTF-8, as its sender wrote it.
 //
 //   store SENDER TEXT          put a message on the SIM silently -> "STORED <slot>"
 //   receive SENDER TEXT        the same, announced with +CMTI      -> "STORED <slot>"
@@ -52,15 +53,18 @@
 //                              answer of the LINES-th command line after it
 //   readpause MS               pause MS milliseconds after each line of a text read out
 //   signal RSSI BER            the +CSQ answer
+//   charset GSM|IRA|8859-1     the character set text mode shows texts in from now
+//                              on, as AT+CSCS sets it
 //   drop                       drop the line now (a new terminal appears at the same link)
 //   profile echo|noecho [sysstart] [noindications] [textmode] [silent=MS] [speed=BAUD]
+//           [charset=GSM|IRA|8859-1]
 //                              the stored profile a reset or restart brings back:
 //                              echo, a "^SYSSTART" line at a restart, +CMTI
-//                              notices unless noindications, and PDU mode unless
-//                              textmode; a restart also keeps
-//                              silent for MS milliseconds (no echo, no answer, the
-//                              commands not carried out) and then answers only at
-//                              BAUD until AT+IPR moves it
+//                              notices unless noindications, PDU mode unless
+//                              textmode, and the character set (IRA unless told);
+//                              a restart also keeps silent for MS milliseconds (no
+//                              echo, no answer, the commands not carried out) and
+//                              then answers only at BAUD until AT+IPR moves it
 //   restart                    restart the modem now, its line left open: what was
 //                              in flight is lost, the stored profile comes back,
 //                              the SIM keeps its messages
@@ -79,6 +83,7 @@
 #include <QString>
 
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -134,6 +139,18 @@ QByteArray TakeWord(QByteArray& text)
     const QByteArray word = blank < 0 ? text : text.left(blank);
     text = blank < 0 ? QByteArray() : text.mid(blank + 1);
     return word;
+}
+
+// The character set a name names, as AT+CSCS names it.
+std::optional<ModemSimulator::CharacterSet> CharacterSetNamed(const QByteArray& name)
+{
+    if (name == "GSM")
+        return ModemSimulator::CharacterSet::Gsm;
+    if (name == "IRA")
+        return ModemSimulator::CharacterSet::Ira;
+    if (name == "8859-1")
+        return ModemSimulator::CharacterSet::Latin1;
+    return std::nullopt;
 }
 
 void Say(const QByteArray& line)
@@ -272,6 +289,13 @@ int main(int argc, char** argv)
         } else if (verb == "signal") {
             const int rssi = TakeWord(rest).toInt();
             modem.SetSignal(rssi, rest.toInt());
+        } else if (verb == "charset") {
+            const std::optional<ModemSimulator::CharacterSet> set = CharacterSetNamed(rest);
+            if (!set) {
+                Say("ERROR charset GSM|IRA|8859-1");
+                continue;
+            }
+            modem.SetCharacterSet(*set);
         } else if (verb == "drop") {
             modem.DropLine();
         } else if (verb == "profile") {
@@ -279,6 +303,7 @@ int main(int argc, char** argv)
             const QByteArray echo = TakeWord(rest);
             profile.echo = echo == "echo";
             bool known = profile.echo || echo == "noecho";
+            bool charset = true;
             for (const QByteArray& word : rest.split(' ')) {
                 bool number = true;
                 if (word == "sysstart")
@@ -291,9 +316,17 @@ int main(int argc, char** argv)
                     profile.silentMs = word.mid(7).toInt(&number);
                 else if (word.startsWith("speed="))
                     profile.lineSpeed = word.mid(6).toInt(&number);
-                else
+                else if (word.startsWith("charset=")) {
+                    const std::optional<ModemSimulator::CharacterSet> set = CharacterSetNamed(word.mid(8));
+                    charset = charset && set.has_value();
+                    profile.characterSet = set.value_or(profile.characterSet);
+                } else
                     known = known && word.isEmpty();
                 known = known && number && profile.silentMs >= 0 && profile.lineSpeed >= 0;
+            }
+            if (!charset) {
+                Say("ERROR profile charset=GSM|IRA|8859-1");
+                continue;
             }
             if (!known) {
                 Say("ERROR profile echo|noecho [sysstart] [noindications] [textmode] [silent=MS] [speed=BAUD]");

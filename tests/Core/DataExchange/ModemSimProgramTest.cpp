@@ -324,6 +324,36 @@ TEST_F(ModemSimProgramTest, PlaysACommandRefusedInWordsOfItsOwn)
     EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
 }
 
+TEST_F(ModemSimProgramTest, PlaysAModemThatShowsTextsInItsCharacterSet)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("store +34600111222 Peña @ 5€"), (QList<QByteArray>{"STORED 1", "OK"}));
+    EXPECT_EQ(Ask("charset GSM"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("charset UTF-8"), QList<QByteArray>{"ERROR charset GSM|IRA|8859-1"});
+    EXPECT_EQ(Ask("profile noecho charset=UCS2"), QList<QByteArray>{"ERROR profile charset=GSM|IRA|8859-1"});
+    EXPECT_EQ(Ask("profile noecho charset=8859-1"), QList<QByteArray>{"OK"});
+
+    SerialLine line;
+    ASSERT_TRUE(line.Open(folder.filePath(QStringLiteral("ttySIM0"))));
+    EXPECT_EQ(AskModem(line, "AT+CMGF=1"), (QList<QByteArray>{"AT+CMGF=1", "OK"}));
+    const QByteArray header = "\"+34600111222\",,\"24/05/06,07:08:09+04\"";
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"),
+              (QList<QByteArray>{"AT+CMGR=1", "+CMGR: \"REC UNREAD\"," + header,
+                                 QByteArrayLiteral("Pe\x7d"
+                                                   "a \x00 5\x1b\x65"),
+                                 "OK"}));
+    // The stored profile comes back with its set.
+    EXPECT_EQ(Ask("restart"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CSCS?"), (QList<QByteArray>{"+CSCS: \"8859-1\"", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"),
+              (QList<QByteArray>{"+CMGR: \"REC READ\"," + header,
+                                 "Pe\xf1"
+                                 "a @ 5?",
+                                 "OK"}));
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
 struct ProfileCase
 {
     const char* name;
@@ -962,6 +992,146 @@ TEST(ModemSimulatorTest, CarriesAStoredTextInTheGsmAlphabet)
         EXPECT_EQ(text, cases[entry].carried);
     }
     EXPECT_TRUE(listing[2 * hand - 1].endsWith("03854D19")) << listing[2 * hand - 1].constData();
+}
+
+// A program asks the modem which character sets it has and switches among
+// them; a reset, a restart and the new line after a drop bring back the one
+// the profile stored.
+TEST(ModemSimulatorTest, AnswersAndSwitchesItsCharacterSetAsAProgramSeesIt)
+{
+    using Set = ModemSimulator::CharacterSet;
+    SimulatedModem sim;
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CSCS=?"), (QList<QByteArray>{"+CSCS: (\"GSM\",\"IRA\",\"8859-1\")", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CSCS?"), (QList<QByteArray>{"+CSCS: \"IRA\"", "OK"}));
+    const struct
+    {
+        QByteArray command;
+        QByteArray result;
+        QByteArray name; // as AT+CSCS? gives it after the command
+        Set set;
+    } steps[] = {
+        {"AT+CSCS=\"GSM\"", "OK", "\"GSM\"", Set::Gsm},
+        {"at+cscs=\"8859-1\"", "OK", "\"8859-1\"", Set::Latin1},
+        {"AT+CSCS=\"ira\"", "OK", "\"IRA\"", Set::Ira},
+        {"AT+CSCS=\"Gsm\"", "OK", "\"GSM\"", Set::Gsm},
+        // A set it lacks, a name out of quotes, no name: refused, the set kept.
+        {"AT+CSCS=\"UCS2\"", "ERROR", "\"GSM\"", Set::Gsm},
+        {"AT+CSCS=IRA", "ERROR", "\"GSM\"", Set::Gsm},
+        {"AT+CSCS=", "ERROR", "\"GSM\"", Set::Gsm},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.command.toStdString());
+        EXPECT_EQ(AskModem(line, step.command), QList<QByteArray>{step.result});
+        EXPECT_EQ(AskModem(line, "AT+CSCS?"), (QList<QByteArray>{"+CSCS: " + step.name, "OK"}));
+        EXPECT_EQ(sim.modem->CurrentCharacterSet(), step.set);
+    }
+
+    ModemSimulator::Profile profile;
+    profile.echo = false;
+    profile.characterSet = Set::Latin1;
+    sim.modem->SetProfile(profile);
+    const struct
+    {
+        const char* name;
+        std::function<void(ModemSimulator&, SerialLine&)> comeBack;
+    } ways[] = {
+        {"reset", [](ModemSimulator&, SerialLine& line) { EXPECT_EQ(AskModem(line, "ATZ"), QList<QByteArray>{"OK"}); }},
+        {"restart", [](ModemSimulator& modem, SerialLine&) { modem.Restart(); }},
+        {"restart as a command arrives",
+         [](ModemSimulator& modem, SerialLine& line) {
+             modem.SetFault("AT+CSQ", ModemSimulator::Fault::Restart, 0, 1);
+             Put(modem, line, "AT+CSQ");
+         }},
+        {"dropped line",
+         [](ModemSimulator& modem, SerialLine& line) {
+             modem.DropLine();
+             line.Close();
+             EXPECT_TRUE(line.Open(modem.DevicePath()));
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        sim.modem->SetCharacterSet(Set::Gsm);
+        way.comeBack(*sim.modem, line);
+        EXPECT_EQ(AskModem(line, "AT+CSCS?"), (QList<QByteArray>{"+CSCS: \"8859-1\"", "OK"}));
+    }
+}
+
+// The lines a text gives a line reader: its CR LF ends a line, a lone line
+// feed stays inside one.
+QList<QByteArray> TextLines(const QByteArray& text)
+{
+    QList<QByteArray> lines;
+    for (const QByteArray& line : text.split('\r'))
+        if (const QByteArray kept = line.startsWith('\n') ? line.mid(1) : line; !kept.isEmpty())
+            lines << kept;
+    return lines;
+}
+
+// Text mode shows a text, and the phonebook's name in its header, in the
+// current character set, in a read and in a listing alike.
+TEST(ModemSimulatorTest, ShowsTextsInItsCharacterSet)
+{
+    using Set = ModemSimulator::CharacterSet;
+    const Set sets[] = {Set::Gsm, Set::Ira, Set::Latin1};
+    const struct
+    {
+        const char* name;
+        QString text;
+        QByteArray shown[3]; // in the GSM, IRA and 8859-1 sets
+    } cases[] = {
+        {"Signs", QStringLiteral("@$_ 1"), {QByteArrayLiteral("\x00\x02\x11 1"), "@$_ 1", "@$_ 1"}},
+        {"ExtensionTable",
+         QStringLiteral("€[]{}~^\\|\f"),
+         {"\x1b\x65\x1b\x3c\x1b\x3e\x1b\x28\x1b\x29\x1b\x3d\x1b\x14\x1b\x2f\x1b\x40\x1b\x0a", "?[]{}~^\\|\f",
+          "?[]{}~^\\|\f"}},
+        // 'í' is no character of the GSM alphabet.
+        {"Accents",
+         QStringLiteral("¿Qué tal, Señor? ¡Sí!"),
+         {"\x60Qu\x05 tal, Se\x7dor? \x40S?!", "?Qu? tal, Se?or? ?S?!", "\xbfQu\xe9 tal, Se\xf1or? \xa1S\xed!"}},
+        {"LineReadingOk",
+         QStringLiteral("uno\r\nOK\r\ndos"),
+         {"uno\r\nOK\r\ndos", "uno\r\nOK\r\ndos", "uno\r\nOK\r\ndos"}},
+        {"Lacking", QStringLiteral("ΔΩ ж€"), {"\x10\x15 ?\x1b\x65", "?? ??", "?? ??"}},
+    };
+    const QByteArray names[] = {"Pe\x7d"
+                                "a",
+                                "Pe?a",
+                                "Pe\xf1"
+                                "a"};
+    SimulatedModem sim;
+    sim.modem->SetPhonebookName("+34600111222", QStringLiteral("Peña").toUtf8());
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    ASSERT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+
+    for (int set = 0; set < 3; ++set) {
+        SCOPED_TRACE(set);
+        sim.modem->SetCharacterSet(sets[set]);
+        const QByteArray header = ",\"+34600111222\",\"" + names[set] + "\",\"24/05/06,07:08:09+04\"";
+        QList<QByteArray> listing;
+        for (int slot = 1; slot <= int(std::size(cases)); ++slot) {
+            const auto& c = cases[slot - 1];
+            const ModemSimulator::StoredMessage message = Sms("+34600111222", c.text.toUtf8());
+            EXPECT_EQ(ModemSimulator::ShownText(message, sets[set]), c.shown[set]) << c.name;
+            sim.modem->StoreMessageAt(slot, message, false);
+            listing << "+CMGL: " + QByteArray::number(slot) + ",\"REC UNREAD\"" + header << TextLines(c.shown[set]);
+        }
+        listing << "OK";
+        ASSERT_TRUE(line.Write("AT+CMGL=\"ALL\"\r"));
+        EXPECT_EQ(ModemLines(line, int(listing.size())), listing);
+        for (int slot = 1; slot <= int(std::size(cases)); ++slot) {
+            SCOPED_TRACE(cases[slot - 1].name);
+            const QList<QByteArray> read = QList<QByteArray>{"+CMGR: \"REC UNREAD\"" + header}
+                << TextLines(cases[slot - 1].shown[set]) << "OK";
+            ASSERT_TRUE(line.Write("AT+CMGR=" + QByteArray::number(slot) + '\r'));
+            EXPECT_EQ(ModemLines(line, int(read.size())), read);
+        }
+    }
 }
 
 } // namespace
