@@ -688,7 +688,11 @@ std::vector<QByteArray> ModemSimulator::ListSlots(const QByteArray& argument)
 
 QByteArray ModemSimulator::ShownText(const StoredMessage& message, CharacterSet set)
 {
-    return InCharacterSet(message.text, set);
+    // What a modem cannot show as characters of the set it shows as hex.
+    const bool characters = message.coding == StoredMessage::Coding::Gsm7 && !message.userDataHeader;
+    if (characters || !message.pdu.isEmpty())
+        return InCharacterSet(message.text, set);
+    return UserDataOctets(message).toHex().toUpper();
 }
 
 QByteArray ModemSimulator::PduOf(const StoredMessage& message) const
@@ -699,11 +703,11 @@ QByteArray ModemSimulator::PduOf(const StoredMessage& message) const
     case StoredMessage::Kind::StatusReport:
         return BuildStatusReportPdu(message.sender, message.timestamp);
     case StoredMessage::Kind::StoredUnsent:
-        return BuildSubmitPdu(message.sender, message.text);
+        return BuildSubmitPdu(message);
     case StoredMessage::Kind::Received:
         break;
     }
-    return BuildDeliverPdu(message.sender, message.timestamp, message.text);
+    return BuildDeliverPdu(message);
 }
 
 // The status as PDU mode gives it: 0 received unread, 1 received read,

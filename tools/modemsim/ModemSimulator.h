@@ -18,12 +18,16 @@
 // line and every SMS the modem is asked to send is recorded, and every byte
 // that reached it.
 //
-// A stored message's text is the text its sender wrote. Text mode shows it,
-// and the quoted sender and phonebook name of its header, in the current
-// character set: in "GSM" each character is its value in the GSM 7-bit
-// default alphabet as one byte ('@' 0x00, 'ñ' 0x7D), a character of the
-// extension table ('€', '[', form feed...) the escape 0x1B and its code;
-// "IRA" is ASCII and "8859-1" Latin-1. A character the set lacks is '?'.
+// A stored message's text is the text its sender wrote. Text mode shows it, and
+// the quoted sender and phonebook name of its header, in the current character
+// set: in "GSM" each character is its value in the GSM 7-bit default alphabet
+// as one byte ('@' 0x00, 'ñ' 0x7D), a character of the extension table ('€',
+// '[', form feed...) the escape 0x1B and its code; "IRA" is ASCII and "8859-1"
+// Latin-1. A character the set lacks is '?'. The message's PDU carries the text
+// in the GSM 7-bit default alphabet, as 8-bit data (Latin-1) or as UCS2, after
+// a concatenation header (05 00 03 2A 01 01) when told; text mode shows 8-bit
+// and UCS2 data, and any user data after a header, as upper-case hex on one
+// line, the header included.
 //
 // Besides received messages the SIM may hold entries of other forms, which a
 // program must leave there: a status report (text-mode headers give its
@@ -129,14 +133,19 @@ public:
         Kind kind = Kind::Received;
         // Of a received SMS the sender; of the others the recipient.
         QByteArray sender;
-        // The text as the sender wrote it, in UTF-8; text mode shows it in
-        // the modem's character set (ShownText).
+        // The text as the sender wrote it, in UTF-8; text mode shows it as
+        // ShownText says.
         QByteArray text;
-        // PDU-mode body as hex; when empty, built from the text in the GSM
-        // 7-bit default alphabet.
+        // PDU-mode body as hex; when empty, built from the text, as coding and
+        // userDataHeader say.
         QByteArray pdu;
         QByteArray timestamp = "24/05/06,07:08:09+04";
         QByteArray status = "REC UNREAD";
+        // The GSM 7-bit default alphabet, 8-bit data (Latin-1, '?' for what
+        // it lacks) or UCS2.
+        enum class Coding { Gsm7, EightBit, Ucs2 };
+        Coding coding = Coding::Gsm7; // how the PDU carries the text
+        bool userDataHeader = false;  // the PDU carries a concatenation header (8-bit reference) before the text
     };
     struct SentSms
     {
@@ -265,7 +274,9 @@ public:
     void ClearRecords();
 
     // Exactly the bytes a text-mode read shows of the message's text in the
-    // set.
+    // set: a text in the default alphabet without a header in the set, other
+    // user data (its header included) as upper-case hex on one line. A
+    // message given its PDU shows its text in the set.
     static QByteArray ShownText(const StoredMessage& message, CharacterSet set);
 
     // Waits (without polling) until condition holds; the condition runs with

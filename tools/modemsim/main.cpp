@@ -11,6 +11,10 @@
 //   store SENDER TEXT          put a message on the SIM silently -> "STORED <slot>"
 //   receive SENDER TEXT        the same, announced with +CMTI      -> "STORED <slot>"
 //   storepdu SENDER HEX [TEXT] a message whose PDU form is HEX (and text form TEXT)
+//   storecoded SENDER gsm7|8bit|ucs2 [udh] TEXT
+//                              put a message on the SIM silently whose PDU carries
+//                              TEXT in the GSM alphabet, as 8-bit data or as UCS2,
+//                              after a concatenation header with udh -> "STORED <slot>"
 //   report RECIPIENT           put a status report on the SIM (no notice)  -> "STORED <slot>"
 //   unsent RECIPIENT TEXT      put a message stored to be sent on the SIM  -> "STORED <slot>"
 //   announce SLOT              send +CMTI for a slot
@@ -153,6 +157,18 @@ std::optional<ModemSimulator::CharacterSet> CharacterSetNamed(const QByteArray& 
     return std::nullopt;
 }
 
+std::optional<ModemSimulator::StoredMessage::Coding> CodingNamed(const QByteArray& name)
+{
+    using Coding = ModemSimulator::StoredMessage::Coding;
+    if (name == "gsm7")
+        return Coding::Gsm7;
+    if (name == "8bit")
+        return Coding::EightBit;
+    if (name == "ucs2")
+        return Coding::Ucs2;
+    return std::nullopt;
+}
+
 void Say(const QByteArray& line)
 {
     std::cout << line.constData() << '\n' << std::flush;
@@ -200,6 +216,22 @@ int main(int argc, char** argv)
             ModemSimulator::StoredMessage message;
             message.sender = TakeWord(rest);
             message.pdu = TakeWord(rest).toUpper();
+            message.text = Unescape(rest);
+            message.timestamp = stamp;
+            last = message;
+            Say("STORED " + QByteArray::number(modem.StoreMessage(message, false)));
+        } else if (verb == "storecoded") {
+            ModemSimulator::StoredMessage message;
+            message.sender = TakeWord(rest);
+            const std::optional<ModemSimulator::StoredMessage::Coding> coding = CodingNamed(TakeWord(rest));
+            if (message.sender.isEmpty() || !coding) {
+                Say("ERROR storecoded SENDER gsm7|8bit|ucs2 [udh] TEXT");
+                continue;
+            }
+            message.coding = *coding;
+            message.userDataHeader = rest == "udh" || rest.startsWith("udh ");
+            if (message.userDataHeader)
+                TakeWord(rest);
             message.text = Unescape(rest);
             message.timestamp = stamp;
             last = message;

@@ -354,6 +354,28 @@ TEST_F(ModemSimProgramTest, PlaysAModemThatShowsTextsInItsCharacterSet)
     EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
 }
 
+TEST_F(ModemSimProgramTest, PlaysMessagesInOtherCodingsAndAfterAHeader)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("storecoded +34600111222 ucs2 udh h€"), (QList<QByteArray>{"STORED 1", "OK"}));
+    EXPECT_EQ(Ask("storecoded +34600111222 8bit hé"), (QList<QByteArray>{"STORED 2", "OK"}));
+    EXPECT_EQ(Ask("storecoded +34600111222 gsm7 uno\\r\\ndos"), (QList<QByteArray>{"STORED 3", "OK"}));
+    EXPECT_EQ(Ask("again store"), (QList<QByteArray>{"STORED 4", "OK"}));
+    for (const QByteArray wrong : {"storecoded +34600111222 utf8 hola", "storecoded"})
+        EXPECT_EQ(Ask(wrong), QList<QByteArray>{"ERROR storecoded SENDER gsm7|8bit|ucs2 [udh] TEXT"})
+            << wrong.constData();
+
+    SerialLine line;
+    ASSERT_TRUE(line.Open(folder.filePath(QStringLiteral("ttySIM0"))));
+    EXPECT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+    const QByteArray header = "\"REC UNREAD\",\"+34600111222\",,\"24/05/06,07:08:09+04\"";
+    EXPECT_EQ(AskModem(line, "AT+CMGL=\"ALL\""),
+              (QList<QByteArray>{"+CMGL: 1," + header, "0500032A0101006820AC", "+CMGL: 2," + header, "68E9",
+                                 "+CMGL: 3," + header, "uno", "dos", "+CMGL: 4," + header, "uno", "dos", "OK"}));
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
 struct ProfileCase
 {
     const char* name;
@@ -1130,6 +1152,91 @@ TEST(ModemSimulatorTest, ShowsTextsInItsCharacterSet)
                 << TextLines(cases[slot - 1].shown[set]) << "OK";
             ASSERT_TRUE(line.Write("AT+CMGR=" + QByteArray::number(slot) + '\r'));
             EXPECT_EQ(ModemLines(line, int(read.size())), read);
+        }
+    }
+}
+
+ModemSimulator::StoredMessage Coded(const QString& text, ModemSimulator::StoredMessage::Coding coding, bool header)
+{
+    ModemSimulator::StoredMessage message = Sms("+34600111222", text.toUtf8());
+    message.coding = coding;
+    message.userDataHeader = header;
+    return message;
+}
+
+// A text's PDU in each coding, octet by octet, and what text mode shows of
+// it: 8-bit data, UCS2 and any user data after a header as hex.
+TEST(ModemSimulatorTest, CarriesATextInEachCodingAndShowsWhatIsNoTextAsHex)
+{
+    using Coding = ModemSimulator::StoredMessage::Coding;
+    // The service centre, the first octet, the sender, the protocol, then the
+    // coding scheme, the service centre's time stamp and the user data.
+    const QByteArray sender = "0B914306101122F200";
+    const QByteArray stamp = "42506070809040";
+    const struct
+    {
+        const char* name;
+        ModemSimulator::StoredMessage message;
+        QByteArray firstOctet;
+        QByteArray userData; // the coding scheme, then the user data after the time stamp
+        QByteArray shown;    // in text mode
+    } cases[] = {
+        {"hola", Coded(QStringLiteral("hola"), Coding::Gsm7, false), "04", "00" + stamp + "04E8373B0C", "hola"},
+        {"8-bit", Coded(QStringLiteral("hé€"), Coding::EightBit, false), "04", "04" + stamp + "0368E93F", "68E93F"},
+        {"UCS2", Coded(QStringLiteral("h€"), Coding::Ucs2, false), "04", "08" + stamp + "04006820AC", "006820AC"},
+        // Six octets of header, one fill bit, then 'h' and 'i': nine septets.
+        {"7-bit after a header", Coded(QStringLiteral("hi"), Coding::Gsm7, true), "44",
+         "00" + stamp + "090500032A0101D069", "0500032A0101D069"},
+        {"8-bit after a header", Coded(QStringLiteral("ok"), Coding::EightBit, true), "44",
+         "04" + stamp + "080500032A01016F6B", "0500032A01016F6B"},
+    };
+    SimulatedModem sim;
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ModemSimulator::ShownText(c.message, ModemSimulator::CharacterSet::Gsm), c.shown);
+        sim.modem->StoreMessageAt(1, c.message, false);
+        const QByteArray pdu = "07914306000000F0" + c.firstOctet + sender + c.userData;
+        ASSERT_EQ(AskModem(line, "AT+CMGF=0"), QList<QByteArray>{"OK"});
+        EXPECT_EQ(AskModem(line, "AT+CMGR=1"),
+                  (QList<QByteArray>{"+CMGR: 0,," + QByteArray::number(pdu.size() / 2 - 8), pdu, "OK"}));
+        ASSERT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+        EXPECT_EQ(AskModem(line, "AT+CMGR=1"),
+                  (QList<QByteArray>{"+CMGR: \"REC READ\",\"+34600111222\",,\"24/05/06,07:08:09+04\"", c.shown, "OK"}));
+    }
+}
+
+// Each coding, with a header or without, decodes back to the text less what
+// it cannot carry.
+TEST(ModemSimulatorTest, APduOfEachCodingDecodesBackToItsText)
+{
+    using Coding = ModemSimulator::StoredMessage::Coding;
+    const QString text = QStringLiteral("¿Qué tal? 5€ [ok] ж\r\nadiós");
+    const struct
+    {
+        Coding coding;
+        QString carried;
+    } codings[] = {
+        {Coding::Gsm7, QStringLiteral("¿Qué tal? 5€ [ok] ?\r\nadi?s")},
+        {Coding::EightBit, QStringLiteral("¿Qué tal? 5? [ok] ?\r\nadiós")},
+        {Coding::Ucs2, text},
+    };
+    for (const auto& c : codings) {
+        for (const bool header : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(c.coding) << (header ? " with a header" : ""));
+            SimulatedModem sim;
+            sim.modem->StoreMessage(Coded(text, c.coding, header), false);
+            SerialLine line;
+            ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+            ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+            const QList<QByteArray> read = AskModem(line, "AT+CMGR=1");
+            ASSERT_EQ(read.size(), 3);
+            QString decoded;
+            ASSERT_TRUE(SmsPdu::DeliverText(read[1], decoded));
+            EXPECT_EQ(decoded, c.carried);
+            EXPECT_TRUE(SmsPdu::AgreesWithLength(read[1], read[0].mid(read[0].lastIndexOf(',') + 1).toInt()));
         }
     }
 }
