@@ -2,6 +2,8 @@
 
 #include "GsmAlphabet.h"
 
+#include <algorithm>
+
 namespace {
 
 // The service centre a Spanish network would name; decoders skip it.
@@ -62,9 +64,16 @@ QByteArray PackSeptets(const QByteArray& septets, int fillBits)
 
 namespace {
 
-// An address as its length in digits, its type and its digits.
+// An address as its length in digits, its type and its digits; a name (a
+// letter in it) as its length in the semi-octets its packed septets use, the
+// alphanumeric type and its characters in the default alphabet.
 QByteArray Address(const QByteArray& number)
 {
+    const QString name = QString::fromUtf8(number);
+    if (std::any_of(name.begin(), name.end(), [](QChar character) { return character.isLetter(); })) {
+        const QByteArray septets = GsmSeptets(name);
+        return HexByte((int(septets.size()) * 7 + 3) / 4) + "D0" + PackSeptets(septets).toHex().toUpper();
+    }
     const bool international = number.startsWith('+');
     const QByteArray digits = international ? number.mid(1) : number;
     return HexByte(digits.size()) + (international ? "91" : "81") + SwappedDigits(digits);

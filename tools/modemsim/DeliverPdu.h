@@ -10,7 +10,8 @@
 // The message's sender, time stamp and text in the coding it names, after a
 // concatenation header (05 00 03 2A 01 01: reference 42, part 1 of 1) when
 // it has one. sender: "+" and digits for an international number, else
-// digits; timestamp: "yy/MM/dd,hh:mm:ss+zz" as the text-mode header shows it.
+// digits, or a name with a letter in it (UTF-8) for an alphanumeric sender;
+// timestamp: "yy/MM/dd,hh:mm:ss+zz" as the text-mode header shows it.
 QByteArray BuildDeliverPdu(const ModemSimulator::StoredMessage& message);
 // The same for a text in the GSM 7-bit default alphabet without a header.
 QByteArray BuildDeliverPdu(const QByteArray& sender, const QByteArray& timestamp, const QByteArray& text);

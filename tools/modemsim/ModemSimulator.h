@@ -27,7 +27,8 @@
 // in the GSM 7-bit default alphabet, as 8-bit data (Latin-1) or as UCS2, after
 // a concatenation header (05 00 03 2A 01 01) when told; text mode shows 8-bit
 // and UCS2 data, and any user data after a header, as upper-case hex on one
-// line, the header included.
+// line, the header included. A sender named rather than numbered (a letter in
+// it) has an alphanumeric address in the PDU.
 //
 // Besides received messages the SIM may hold entries of other forms, which a
 // program must leave there: a status report (text-mode headers give its
@@ -131,7 +132,9 @@ public:
         // A received SMS, or an entry of another form.
         enum class Kind { Received, StatusReport, StoredUnsent };
         Kind kind = Kind::Received;
-        // Of a received SMS the sender; of the others the recipient.
+        // Of a received SMS the sender; of the others the recipient. A
+        // number, or a name (UTF-8, a letter in it) that the PDU gives as an
+        // alphanumeric address.
         QByteArray sender;
         // The text as the sender wrote it, in UTF-8; text mode shows it as
         // ShownText says.

@@ -6,7 +6,8 @@
 // then reads one command per line from standard input and answers each with
 // lines on standard output, the last of which is "OK" or "ERROR <reason>".
 // Texts in commands and answers use the escapes \n \r \t \\ and \xHH; a
-// message's text is UTF-8, as its sender wrote it.
+// message's text is UTF-8, as its sender wrote it. A SENDER with a letter in
+// it is a name, which the PDU gives as an alphanumeric address.
 //
 //   store SENDER TEXT          put a message on the SIM silently -> "STORED <slot>"
 //   receive SENDER TEXT        the same, announced with +CMTI      -> "STORED <slot>"

@@ -1241,4 +1241,38 @@ TEST(ModemSimulatorTest, APduOfEachCodingDecodesBackToItsText)
     }
 }
 
+// A sender named, not numbered: the PDU gives its address the alphanumeric
+// type and the name in the default alphabet, packed ("Tavrin": 11 useful
+// semi-octets); text mode shows the name in the current set.
+TEST(ModemSimulatorTest, GivesANamedSenderAnAlphanumericAddress)
+{
+    SimulatedModem sim;
+    sim.modem->StoreMessage(Sms("Tavrin", "hola"), false);
+    sim.modem->StoreMessage(Sms(QStringLiteral("Señal").toUtf8(), "hola"), false);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+
+    const QList<QByteArray> listing = AskModem(line, "AT+CMGL=4");
+    ASSERT_EQ(listing.size(), 5);
+    const QByteArray addresses[] = {"0BD0D4B05D9E7603", "09D0D3723FCC06"};
+    for (int entry = 0; entry < 2; ++entry) {
+        SCOPED_TRACE(entry);
+        const QByteArray pdu = listing[2 * entry + 1];
+        EXPECT_EQ(pdu.mid(18, addresses[entry].size()), addresses[entry]);
+        EXPECT_TRUE(
+            SmsPdu::AgreesWithLength(pdu, listing[2 * entry].mid(listing[2 * entry].lastIndexOf(',') + 1).toInt()));
+        QString text;
+        ASSERT_TRUE(SmsPdu::DeliverText(pdu, text));
+        EXPECT_EQ(text, QStringLiteral("hola"));
+    }
+    ASSERT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+    sim.modem->SetCharacterSet(ModemSimulator::CharacterSet::Gsm);
+    EXPECT_EQ(AskModem(line, "AT+CMGR=2").value(0),
+              "+CMGR: \"REC UNREAD\",\"Se\x7d"
+              "al\",,\"24/05/06,07:08:09+04\"");
+    sim.modem->SetCharacterSet(ModemSimulator::CharacterSet::Ira);
+    EXPECT_EQ(AskModem(line, "AT+CMGR=2").value(0), "+CMGR: \"REC READ\",\"Se?al\",,\"24/05/06,07:08:09+04\"");
+}
+
 } // namespace
