@@ -670,20 +670,44 @@ std::vector<QByteArray> ModemSimulator::ListSlots(const QByteArray& argument)
     // As 3GPP TS 27.005 lays a listing out: each entry right after the line
     // end of the one before, with no blank line between them.
     std::vector<QByteArray> chunks;
-    for (const auto& [index, message] : m_Slots) {
+    for (auto& [index, message] : m_Slots) {
         QByteArray entry = chunks.empty() ? "\r\n+CMGL: " : "+CMGL: ";
         if (text) {
             entry += QByteArray::number(index) + "," + TextForm(message, message.status);
         } else {
-            const QByteArray pdu = PduOf(message);
-            const int length = pdu.size() / 2 - (pdu.left(2).toInt(nullptr, 16) + 1);
-            entry += QByteArray::number(index) + "," + PduStatus(message, message.status) + ",,"
-                + QByteArray::number(length) + "\r\n" + pdu + "\r\n";
+            entry += QByteArray::number(index) + "," + PduStatus(message, message.status) + ",," + ListedPdu(message);
         }
         chunks.push_back(entry);
     }
     chunks.push_back(Ok());
     return chunks;
+}
+
+// The length and the PDU line of a PDU listing's entry, as its listing
+// fault, while it lasts, spoils them.
+QByteArray ModemSimulator::ListedPdu(StoredMessage& message) const
+{
+    using ListingFault = StoredMessage::ListingFault;
+    QByteArray pdu = PduOf(message);
+    int length = int(pdu.size() / 2) - (pdu.left(2).toInt(nullptr, 16) + 1);
+    switch (message.listingFault) {
+    case ListingFault::WrongLength:
+        length += 4;
+        break;
+    case ListingFault::EmptyPdu:
+        length = 0;
+        pdu = "00";
+        break;
+    case ListingFault::CutPdu:
+        // Half its digits, whole octets.
+        pdu = pdu.left(pdu.size() / 4 * 2);
+        break;
+    case ListingFault::None:
+        break;
+    }
+    if (message.listingFaultTimes > 0 && --message.listingFaultTimes == 0)
+        message.listingFault = ListingFault::None;
+    return QByteArray::number(length) + "\r\n" + pdu + "\r\n";
 }
 
 QByteArray ModemSimulator::ShownText(const StoredMessage& message, CharacterSet set)
@@ -882,6 +906,17 @@ void ModemSimulator::SetFault(const QByteArray& prefix, Fault fault, int delayMs
     std::erase_if(m_Faults, [&](const FaultEntry& entry) { return entry.prefix == key; });
     if (fault != Fault::None)
         m_Faults.push_back({key, fault, delayMs, times, refusal});
+}
+
+bool ModemSimulator::SetListingFault(int index, StoredMessage::ListingFault fault, int times)
+{
+    std::lock_guard guard(m_Lock);
+    const auto found = m_Slots.find(index);
+    if (found == m_Slots.end())
+        return false;
+    found->second.listingFault = fault;
+    found->second.listingFaultTimes = times;
+    return true;
 }
 
 void ModemSimulator::SetCharacterSet(CharacterSet set)

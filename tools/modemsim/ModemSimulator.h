@@ -67,10 +67,13 @@
 // once and holds its answer back until right before or after the answer of a
 // later command line, so that answers come out of order; SetDeleteRefusal
 // refuses deletes for a while (a SIM busy), not carrying them out; DropLine
-// drops the line at once. SetPhonebookName gives a sender the name that the
-// text-mode header shows after the number. A dropped line is a closed
-// pseudo-terminal: the program's reads fail. The simulator then opens a new one
-// behind the same link path, so that opening the port again works.
+// drops the line at once. A stored message's listing fault spoils its entry in
+// PDU listings (a length 4 octets too long, length 0 over a PDU line "00", or a
+// PDU line cut to half its digits) for as many listings as told.
+// SetPhonebookName gives a sender the name that the text-mode header shows
+// after the number. A dropped line is a closed pseudo-terminal: the program's
+// reads fail. The simulator then opens a new one behind the same link path, so
+// that opening the port again works.
 //
 // Use in-process: make one with a link path in a temporary folder, Start() it,
 // point the program's SerialDeviceTemplate at the link path, drive it with
@@ -149,6 +152,13 @@ public:
         enum class Coding { Gsm7, EightBit, Ucs2 };
         Coding coding = Coding::Gsm7; // how the PDU carries the text
         bool userDataHeader = false;  // the PDU carries a concatenation header (8-bit reference) before the text
+        // How a PDU listing shows the entry (a read of its slot and a text-mode
+        // listing show it right): with a length 4 octets more than its PDU
+        // has, with length 0 and the PDU line "00", or with the right length
+        // over a PDU line cut to half its digits.
+        enum class ListingFault { None, WrongLength, EmptyPdu, CutPdu };
+        ListingFault listingFault = ListingFault::None;
+        int listingFaultTimes = 0; // how many PDU listings show the entry so (counted per slot); 0: every one
     };
     struct SentSms
     {
@@ -225,6 +235,9 @@ public:
     int StoreMessage(const StoredMessage& message, bool announce);
     // Puts a message in a given slot (replacing what it held).
     void StoreMessageAt(int index, const StoredMessage& message, bool announce);
+    // Gives the message in a slot a listing fault from now on, as its
+    // listingFault and listingFaultTimes do; false when the slot is empty.
+    bool SetListingFault(int index, StoredMessage::ListingFault fault, int times = 0);
     // Sends +CMTI for a slot while new-message indications are on, as the
     // two above do when told to announce.
     void Announce(int index);
@@ -355,6 +368,8 @@ private:
     // What a program may have missed when answers in flight are lost.
     void LoseAnswersInFlight();
     QByteArray PduOf(const StoredMessage& message) const;
+    // Counts the listing fault's times down.
+    QByteArray ListedPdu(StoredMessage& message) const;
     static QByteArray PduStatus(const StoredMessage& message, const QByteArray& status);
 
     QString m_LinkPath;

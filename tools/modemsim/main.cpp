@@ -19,6 +19,11 @@
 //   report RECIPIENT           put a status report on the SIM (no notice)  -> "STORED <slot>"
 //   unsent RECIPIENT TEXT      put a message stored to be sent on the SIM  -> "STORED <slot>"
 //   announce SLOT              send +CMTI for a slot
+//   listing SLOT wronglength|emptypdu|cutpdu|none [TIMES]
+//                              show the message in SLOT in the next TIMES PDU
+//                              listings (default: all) with a length 4 octets too
+//                              long, with length 0 and the PDU line "00", or with
+//                              its PDU line cut to half; none: right again
 //   stamp TIMESTAMP            the time stamp of the messages stored from now on
 //                              (as the header shows it: 24/05/06,07:08:09+04)
 //   again store|receive        deliver the message stored last once more, as a
@@ -170,6 +175,20 @@ std::optional<ModemSimulator::StoredMessage::Coding> CodingNamed(const QByteArra
     return std::nullopt;
 }
 
+std::optional<ModemSimulator::StoredMessage::ListingFault> ListingFaultNamed(const QByteArray& name)
+{
+    using ListingFault = ModemSimulator::StoredMessage::ListingFault;
+    if (name == "wronglength")
+        return ListingFault::WrongLength;
+    if (name == "emptypdu")
+        return ListingFault::EmptyPdu;
+    if (name == "cutpdu")
+        return ListingFault::CutPdu;
+    if (name == "none")
+        return ListingFault::None;
+    return std::nullopt;
+}
+
 void Say(const QByteArray& line)
 {
     std::cout << line.constData() << '\n' << std::flush;
@@ -288,6 +307,20 @@ int main(int argc, char** argv)
         } else if (verb == "name") {
             const QByteArray sender = TakeWord(rest);
             modem.SetPhonebookName(sender, rest);
+        } else if (verb == "listing") {
+            bool numbered = false;
+            const int slot = TakeWord(rest).toInt(&numbered);
+            const std::optional<ModemSimulator::StoredMessage::ListingFault> fault = ListingFaultNamed(TakeWord(rest));
+            bool counted = true;
+            const int times = rest.isEmpty() ? 0 : rest.toInt(&counted);
+            if (!numbered || !fault || !counted || times < 0) {
+                Say("ERROR listing SLOT wronglength|emptypdu|cutpdu|none [TIMES]");
+                continue;
+            }
+            if (!modem.SetListingFault(slot, *fault, times)) {
+                Say("ERROR no message in slot " + QByteArray::number(slot));
+                continue;
+            }
         } else if (verb == "announce") {
             modem.Announce(rest.toInt());
         } else if (verb == "rate") {

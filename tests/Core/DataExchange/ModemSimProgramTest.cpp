@@ -376,6 +376,28 @@ TEST_F(ModemSimProgramTest, PlaysMessagesInOtherCodingsAndAfterAHeader)
     EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
 }
 
+TEST_F(ModemSimProgramTest, PlaysAListingThatSpoilsAnEntry)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("store +34600111222 hola"), (QList<QByteArray>{"STORED 1", "OK"}));
+    EXPECT_EQ(Ask("listing 1 emptypdu 1"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("listing 9 cutpdu"), QList<QByteArray>{"ERROR no message in slot 9"});
+    for (const QByteArray wrong : {"listing 1 sideways", "listing one cutpdu", "listing 1 cutpdu twice", "listing"})
+        EXPECT_EQ(Ask(wrong), QList<QByteArray>{"ERROR listing SLOT wronglength|emptypdu|cutpdu|none [TIMES]"})
+            << wrong.constData();
+
+    SerialLine line;
+    ASSERT_TRUE(line.Open(folder.filePath(QStringLiteral("ttySIM0"))));
+    EXPECT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), (QList<QByteArray>{"+CMGL: 1,0,,0", "00", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), (QList<QByteArray>{"+CMGL: 1,0,,23", kHolaPdu, "OK"}));
+    EXPECT_EQ(Ask("listing 1 wronglength"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), (QList<QByteArray>{"+CMGL: 1,0,,27", kHolaPdu, "OK"}));
+    EXPECT_EQ(Ask("listing 1 none"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), (QList<QByteArray>{"+CMGL: 1,0,,23", kHolaPdu, "OK"}));
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
 struct ProfileCase
 {
     const char* name;
@@ -1274,5 +1296,64 @@ TEST(ModemSimulatorTest, GivesANamedSenderAnAlphanumericAddress)
     sim.modem->SetCharacterSet(ModemSimulator::CharacterSet::Ira);
     EXPECT_EQ(AskModem(line, "AT+CMGR=2").value(0), "+CMGR: \"REC READ\",\"Se?al\",,\"24/05/06,07:08:09+04\"");
 }
+
+struct ListingFaultCase
+{
+    const char* name;
+    ModemSimulator::StoredMessage::ListingFault fault;
+    int times;
+    QList<QByteArray> shown; // the entry's lines while the fault lasts
+};
+
+void PrintTo(const ListingFaultCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ModemSimulatorListingFaultTest : public ::testing::TestWithParam<ListingFaultCase>
+{ };
+
+// An entry that a PDU listing spoils for a number of listings, then lists
+// right; its neighbour, a PDU read of its slot and a text-mode listing are
+// untouched, and count none of the times.
+TEST_P(ModemSimulatorListingFaultTest, SpoilsAnEntryOfAPduListingAsManyTimesAsTold)
+{
+    const ListingFaultCase& c = GetParam();
+    SimulatedModem sim;
+    ModemSimulator::StoredMessage spoilt = Sms("+34600111222", "hola");
+    spoilt.status = "REC READ";
+    spoilt.listingFault = c.fault;
+    spoilt.listingFaultTimes = c.times;
+    sim.modem->StoreMessage(spoilt, false);
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+
+    for (int listing = 0; listing < 3; ++listing) {
+        SCOPED_TRACE(listing);
+        const bool spoils = c.times == 0 || listing < c.times;
+        const QList<QByteArray> first = spoils ? c.shown : QList<QByteArray>{"+CMGL: 1,1,,23", kHolaPdu};
+        EXPECT_EQ(AskModem(line, "AT+CMGL=4"), first + QList<QByteArray>({"+CMGL: 2,0,,23", kHolaPdu, "OK"}));
+        EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: 1,,23", kHolaPdu, "OK"}));
+        ASSERT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+        EXPECT_EQ(AskModem(line, "AT+CMGL=\"ALL\"").mid(0, 2),
+                  (QList<QByteArray>{"+CMGL: 1,\"REC READ\",\"+34600111222\",,\"24/05/06,07:08:09+04\"", "hola"}));
+        ASSERT_EQ(AskModem(line, "AT+CMGF=0"), QList<QByteArray>{"OK"});
+    }
+}
+
+// The PDU line of "hola" has 62 digits, 23 octets after the service centre.
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ModemSimulatorListingFaultTest,
+    ::testing::Values(
+        ListingFaultCase{
+            "WrongLength", ModemSimulator::StoredMessage::ListingFault::WrongLength, 2, {"+CMGL: 1,1,,27", kHolaPdu}},
+        ListingFaultCase{"EmptyPdu", ModemSimulator::StoredMessage::ListingFault::EmptyPdu, 1, {"+CMGL: 1,1,,0", "00"}},
+        ListingFaultCase{"CutPduInEveryListing",
+                         ModemSimulator::StoredMessage::ListingFault::CutPdu,
+                         0,
+                         {"+CMGL: 1,1,,23", "07914306000000F0040B9143061011"}}),
+    CaseName<ListingFaultCase>);
 
 } // namespace
