@@ -636,6 +636,13 @@ std::vector<QByteArray> ModemSimulator::ReadSlot(int index)
     if (m_Mode == 1) {
         m_AnswerHoldsText = true;
         const QByteArray header = "+CMGR: \"" + status + "\"," + HeaderFields(message);
+        if (m_LostTextLeft) {
+            if (*m_LostTextLeft > 0 && --*m_LostTextLeft == 0)
+                m_LostTextLeft.reset();
+            // The text and the line end after it never arrived; the program
+            // still sees the status in the header.
+            return {Line(header), Ok()};
+        }
         QByteArray text = ShownText(message, m_CharacterSet) + "\r\n";
         if (m_ReadPause <= 0)
             return {Line(header), text, Ok()};
@@ -917,6 +924,12 @@ bool ModemSimulator::SetListingFault(int index, StoredMessage::ListingFault faul
     found->second.listingFault = fault;
     found->second.listingFaultTimes = times;
     return true;
+}
+
+void ModemSimulator::SetLostText(int times)
+{
+    std::lock_guard guard(m_Lock);
+    m_LostTextLeft = times < 0 ? std::nullopt : std::optional<int>(times);
 }
 
 void ModemSimulator::SetCharacterSet(CharacterSet set)

@@ -67,13 +67,15 @@
 // once and holds its answer back until right before or after the answer of a
 // later command line, so that answers come out of order; SetDeleteRefusal
 // refuses deletes for a while (a SIM busy), not carrying them out; DropLine
-// drops the line at once. A stored message's listing fault spoils its entry in
-// PDU listings (a length 4 octets too long, length 0 over a PDU line "00", or a
-// PDU line cut to half its digits) for as many listings as told.
-// SetPhonebookName gives a sender the name that the text-mode header shows
-// after the number. A dropped line is a closed pseudo-terminal: the program's
-// reads fail. The simulator then opens a new one behind the same link path, so
-// that opening the port again works.
+// drops the line at once. SetLostText makes text-mode reads lose the line of
+// the text (the header, then the result; the message is marked read all the
+// same). A stored message's listing fault spoils its entry in PDU listings (a
+// length 4 octets too long, length 0 over a PDU line "00", or a PDU line cut to
+// half its digits) for as many listings as told. SetPhonebookName gives a
+// sender the name that the text-mode header shows after the number. A dropped
+// line is a closed pseudo-terminal: the program's reads fail. The simulator
+// then opens a new one behind the same link path, so that opening the port
+// again works.
 //
 // Use in-process: make one with a link path in a temporary folder, Start() it,
 // point the program's SerialDeviceTemplate at the link path, drive it with
@@ -195,6 +197,11 @@ public:
                   const QByteArray& refusal = "ERROR");
     void ClearFaults();
     void SetSignal(int rssi, int bitErrorRate);
+    // The next times text-mode reads of a received message (0: all) lose the
+    // line of the text: the header, then the final result, as if the text and
+    // the line end after it never arrived. The read is carried out (the
+    // message marked read). A negative times ends it.
+    void SetLostText(int times);
     // The character set from now on, as AT+CSCS sets it.
     void SetCharacterSet(CharacterSet set);
     // A text-mode read answer pauses this long after each line of the
@@ -420,6 +427,7 @@ private:
         int timesLeft = 0; // 0: every time
     };
     std::map<Placement, UnsolicitedEntry> m_Unsolicited;
+    std::optional<int> m_LostTextLeft; // 0: every read
     QByteArray m_EmptySlotAnswer = "+CMS ERROR: 321";
     QByteArray m_PromptRefusal;
     int m_PromptRefusalsLeft = 0;

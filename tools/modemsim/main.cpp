@@ -62,6 +62,9 @@
 //                              once, and send its answer right before or after the
 //                              answer of the LINES-th command line after it
 //   readpause MS               pause MS milliseconds after each line of a text read out
+//   losttext [TIMES|off]       the next TIMES text-mode reads (default: all) lose the
+//                              line of the text: the header, then OK; the message
+//                              is marked read all the same; off: whole again
 //   signal RSSI BER            the +CSQ answer
 //   charset GSM|IRA|8859-1     the character set text mode shows texts in from now
 //                              on, as AT+CSCS sets it
@@ -350,6 +353,14 @@ int main(int argc, char** argv)
                 continue;
             }
             modem.SetFault(prefix, ModemSimulator::Fault::Error, 0, times, refusal);
+        } else if (verb == "losttext") {
+            bool counted = true;
+            const int times = rest.isEmpty() ? 0 : rest == "off" ? -1 : rest.toInt(&counted);
+            if (!counted || times < -1) {
+                Say("ERROR losttext [TIMES|off]");
+                continue;
+            }
+            modem.SetLostText(times);
         } else if (verb == "readpause") {
             modem.SetReadPause(rest.toInt());
         } else if (verb == "signal") {

@@ -398,6 +398,27 @@ TEST_F(ModemSimProgramTest, PlaysAListingThatSpoilsAnEntry)
     EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
 }
 
+TEST_F(ModemSimProgramTest, PlaysAReadThatLosesItsTextLine)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("store +34600111222 hola"), (QList<QByteArray>{"STORED 1", "OK"}));
+    EXPECT_EQ(Ask("losttext 1"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("losttext sometimes"), QList<QByteArray>{"ERROR losttext [TIMES|off]"});
+
+    SerialLine line;
+    ASSERT_TRUE(line.Open(folder.filePath(QStringLiteral("ttySIM0"))));
+    EXPECT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+    const QByteArray header = "\"+34600111222\",,\"24/05/06,07:08:09+04\"";
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: \"REC UNREAD\"," + header, "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: \"REC READ\"," + header, "hola", "OK"}));
+    EXPECT_EQ(Ask("losttext"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: \"REC READ\"," + header, "OK"}));
+    EXPECT_EQ(Ask("losttext off"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: \"REC READ\"," + header, "hola", "OK"}));
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
 struct ProfileCase
 {
     const char* name;
@@ -1355,5 +1376,48 @@ INSTANTIATE_TEST_SUITE_P(
                          0,
                          {"+CMGL: 1,1,,23", "07914306000000F0040B9143061011"}}),
     CaseName<ListingFaultCase>);
+
+// The next count lines the modem wrote, blank ones included.
+QList<QByteArray> RawLines(SerialLine& line, int count)
+{
+    QList<QByteArray> lines;
+    for (QByteArray text; lines.size() < count && line.ReadWholeLine(text, 5000) >= 0;)
+        lines << text;
+    return lines;
+}
+
+// A text-mode read whose text line never arrived: the header, then the
+// result. The read was carried out and the program saw the status, so even
+// after a delete in doubt the delivery is not uncertain. PDU reads and the
+// text-mode listing lose nothing and use up none of the times.
+TEST(ModemSimulatorTest, LosesTheTextLineOfATextModeRead)
+{
+    SimulatedModem sim;
+    const QByteArray header = "\"+34600111222\",,\"24/05/06,07:08:09+04\"";
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    sim.modem->SetLostText(1);
+    sim.modem->SetDeleteRefusal("+CMS ERROR: 314", 1);
+    EXPECT_EQ(AskModem(line, "AT+CMGD=1"), QList<QByteArray>{"+CMS ERROR: 314"});
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), (QList<QByteArray>{"+CMGL: 1,0,,23", kHolaPdu, "OK"}));
+    ASSERT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGL=\"ALL\""),
+              (QList<QByteArray>{"+CMGL: 1,\"REC UNREAD\"," + header, "hola", "OK"}));
+
+    ASSERT_TRUE(line.Write("AT+CMGR=1\r"));
+    EXPECT_EQ(RawLines(line, 4), (QList<QByteArray>{"", "+CMGR: \"REC UNREAD\"," + header, "", "OK"}));
+    EXPECT_FALSE(line.WaitForInput(200));
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: \"REC READ\"," + header, "hola", "OK"}));
+    EXPECT_TRUE(sim.modem->UncertainDeliveries().isEmpty());
+
+    // Every read, until told otherwise.
+    sim.modem->SetLostText(0);
+    for (int read = 0; read < 2; ++read)
+        EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: \"REC READ\"," + header, "OK"}));
+    sim.modem->SetLostText(-1);
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: \"REC READ\"," + header, "hola", "OK"}));
+}
 
 } // namespace
