@@ -1,6 +1,7 @@
 #include "ModemSimulator.h"
 
 #include "DeliverPdu.h"
+#include "GsmAlphabet.h"
 #include "PtySpeed.h"
 
 #include <QFile>
@@ -38,6 +39,45 @@ QByteArray Unquoted(QByteArray argument)
     if (argument.endsWith('"'))
         argument.chop(1);
     return argument;
+}
+
+QByteArray CharacterSetName(ModemSimulator::CharacterSet set)
+{
+    switch (set) {
+    case ModemSimulator::CharacterSet::Gsm:
+        return "GSM";
+    case ModemSimulator::CharacterSet::Ira:
+        return "IRA";
+    case ModemSimulator::CharacterSet::Latin1:
+        break;
+    }
+    return "8859-1";
+}
+
+// The set a name names, in either letter case.
+std::optional<ModemSimulator::CharacterSet> CharacterSetNamed(const QByteArray& name)
+{
+    using Set = ModemSimulator::CharacterSet;
+    for (const Set set : {Set::Gsm, Set::Ira, Set::Latin1})
+        if (name.toUpper() == CharacterSetName(set))
+            return set;
+    return std::nullopt;
+}
+
+// A text as the modem shows it in a character set: in the GSM set each
+// character is its septet value as one byte (an extension character the
+// escape and its code), IRA is ASCII and 8859-1 Latin-1; a character a set
+// lacks is '?'.
+QByteArray InCharacterSet(const QByteArray& utf8, ModemSimulator::CharacterSet set)
+{
+    const QString text = QString::fromUtf8(utf8);
+    if (set == ModemSimulator::CharacterSet::Gsm)
+        return GsmSeptets(text);
+    const char32_t beyond = set == ModemSimulator::CharacterSet::Ira ? 0x80 : 0x100;
+    QByteArray bytes;
+    for (const char32_t character : text.toUcs4())
+        bytes += character < beyond ? char(character) : '?';
+    return bytes;
 }
 
 } // namespace
@@ -120,9 +160,7 @@ bool ModemSimulator::OpenTerminal()
         if (symlink(name, temporary.constData()) != 0 || rename(temporary.constData(), link.constData()) != 0)
             return false;
     }
-    m_Echo = m_Profile.echo;
-    m_Indications = m_Profile.indications;
-    m_Mode = m_Profile.textMode ? 1 : 0;
+    TakeProfile();
     m_Line.clear();
     m_InSmsText = false;
     return true;
@@ -137,6 +175,14 @@ void ModemSimulator::CloseTerminal()
     m_Master = m_Terminal = -1;
     m_Output.clear();
     m_Held.reset();
+}
+
+void ModemSimulator::TakeProfile()
+{
+    m_Echo = m_Profile.echo;
+    m_Indications = m_Profile.indications;
+    m_Mode = m_Profile.textMode ? 1 : 0;
+    m_CharacterSet = m_Profile.characterSet;
 }
 
 void ModemSimulator::Wake()
@@ -287,16 +333,17 @@ ModemSimulator::Fault ModemSimulator::CarryOut(const QByteArray& line)
     const QByteArray upper = line.toUpper();
     Fault fault = Fault::None;
     int faultDelay = 0;
+    QByteArray refusal = Error();
     for (FaultEntry& entry : m_Faults) {
         if (!upper.startsWith(entry.prefix))
             continue;
         fault = entry.kind;
         faultDelay = entry.delayMs;
+        refusal = Line(entry.refusal);
         if (entry.timesLeft > 0 && --entry.timesLeft == 0)
             entry.kind = Fault::None;
     }
     std::erase_if(m_Faults, [](const FaultEntry& entry) { return entry.kind == Fault::None; });
-    QByteArray refusal = Error();
     if (fault == Fault::None && upper.startsWith("AT+CMGD=") && !m_DeleteRefusal.isEmpty()) {
         fault = Fault::Error;
         refusal = Line(m_DeleteRefusal);
@@ -331,7 +378,7 @@ void ModemSimulator::ScheduleAnswer(const QByteArray& line, Fault fault, int fau
     }
     if (fault == Fault::ErrorThenOk) {
         // A modem that refused the command, then let a stray result through.
-        Schedule({Error()}, false);
+        Schedule({refusal}, false);
         Schedule({Ok()}, false, faultDelay);
         return;
     }
@@ -413,9 +460,7 @@ std::vector<QByteArray> ModemSimulator::Answer(const QByteArray& line)
     if (command.isEmpty())
         return {Ok()};
     if (command == "Z") {
-        m_Echo = m_Profile.echo;
-        m_Indications = m_Profile.indications;
-        m_Mode = m_Profile.textMode ? 1 : 0;
+        TakeProfile();
         return {Ok()};
     }
     if (command.startsWith("+IPR=")) {
@@ -437,6 +482,21 @@ std::vector<QByteArray> ModemSimulator::Answer(const QByteArray& line)
     }
     if (command == "+CMGF?")
         return {Line("+CMGF: " + QByteArray::number(m_Mode)) + Ok()};
+    if (command == "+CSCS=?")
+        return {Line("+CSCS: (\"GSM\",\"IRA\",\"8859-1\")") + Ok()};
+    if (command == "+CSCS?")
+        return {Line("+CSCS: \"" + CharacterSetName(m_CharacterSet) + '"') + Ok()};
+    if (command.startsWith("+CSCS=")) {
+        // A string parameter comes in double quotes.
+        const QByteArray value = argument.trimmed();
+        const std::optional<CharacterSet> set = value.size() >= 2 && value.startsWith('"') && value.endsWith('"')
+            ? CharacterSetNamed(value.mid(1, value.size() - 2))
+            : std::nullopt;
+        if (!set)
+            return {Error()};
+        m_CharacterSet = *set;
+        return {Ok()};
+    }
     if (command.startsWith("+CNMI=")) {
         // <mode>,<mt>,...: mt 1 announces each stored message, 0 none; a
         // value left out stays as it was.
@@ -537,8 +597,9 @@ void ModemSimulator::MarkUncertain(int index)
 QByteArray ModemSimulator::HeaderFields(const StoredMessage& message) const
 {
     const auto name = m_Phonebook.find(message.sender);
-    const QByteArray alpha = name == m_Phonebook.end() ? QByteArray() : '"' + name->second + '"';
-    return '"' + message.sender + "\"," + alpha + ",\"" + message.timestamp + '"';
+    const QByteArray alpha =
+        name == m_Phonebook.end() ? QByteArray() : '"' + InCharacterSet(name->second, m_CharacterSet) + '"';
+    return '"' + InCharacterSet(message.sender, m_CharacterSet) + "\"," + alpha + ",\"" + message.timestamp + '"';
 }
 
 // Received and stored messages show their text after the header; a status
@@ -548,14 +609,15 @@ QByteArray ModemSimulator::HeaderFields(const StoredMessage& message) const
 QByteArray ModemSimulator::TextForm(const StoredMessage& message, const QByteArray& status) const
 {
     using Kind = StoredMessage::Kind;
+    const QByteArray recipient = InCharacterSet(message.sender, m_CharacterSet);
     if (message.kind == Kind::StatusReport)
-        return '"' + status + "\",6,42,\"" + message.sender + "\",145,\"" + message.timestamp + "\",\""
-            + message.timestamp + "\",0\r\n";
+        return '"' + status + "\",6,42,\"" + recipient + "\",145,\"" + message.timestamp + "\",\"" + message.timestamp
+            + "\",0\r\n";
     if (message.kind == Kind::StoredUnsent) {
-        const QByteArray recipient = message.sender.isEmpty() ? QByteArray() : '"' + message.sender + '"';
-        return "\"STO UNSENT\"," + recipient + ",\r\n" + message.text + "\r\n";
+        const QByteArray quoted = message.sender.isEmpty() ? QByteArray() : '"' + recipient + '"';
+        return "\"STO UNSENT\"," + quoted + ",\r\n" + ShownText(message, m_CharacterSet) + "\r\n";
     }
-    return '"' + status + "\"," + HeaderFields(message) + "\r\n" + message.text + "\r\n";
+    return '"' + status + "\"," + HeaderFields(message) + "\r\n" + ShownText(message, m_CharacterSet) + "\r\n";
 }
 
 std::vector<QByteArray> ModemSimulator::ReadSlot(int index)
@@ -574,11 +636,18 @@ std::vector<QByteArray> ModemSimulator::ReadSlot(int index)
     if (m_Mode == 1) {
         m_AnswerHoldsText = true;
         const QByteArray header = "+CMGR: \"" + status + "\"," + HeaderFields(message);
+        if (m_LostTextLeft) {
+            if (*m_LostTextLeft > 0 && --*m_LostTextLeft == 0)
+                m_LostTextLeft.reset();
+            // The text and the line end after it never arrived; the program
+            // still sees the status in the header.
+            return {Line(header), Ok()};
+        }
+        QByteArray text = ShownText(message, m_CharacterSet) + "\r\n";
         if (m_ReadPause <= 0)
-            return {Line(header), message.text + "\r\n", Ok()};
+            return {Line(header), text, Ok()};
         // Each line of the text goes out on its own, the pause after it.
         std::vector<QByteArray> chunks{Line(header)};
-        QByteArray text = message.text + "\r\n";
         for (qsizetype end = text.indexOf('\r'); end >= 0; end = text.indexOf('\r')) {
             qsizetype next = end + 1;
             if (next < text.size() && text[next] == '\n')
@@ -608,20 +677,53 @@ std::vector<QByteArray> ModemSimulator::ListSlots(const QByteArray& argument)
     // As 3GPP TS 27.005 lays a listing out: each entry right after the line
     // end of the one before, with no blank line between them.
     std::vector<QByteArray> chunks;
-    for (const auto& [index, message] : m_Slots) {
+    for (auto& [index, message] : m_Slots) {
         QByteArray entry = chunks.empty() ? "\r\n+CMGL: " : "+CMGL: ";
         if (text) {
             entry += QByteArray::number(index) + "," + TextForm(message, message.status);
         } else {
-            const QByteArray pdu = PduOf(message);
-            const int length = pdu.size() / 2 - (pdu.left(2).toInt(nullptr, 16) + 1);
-            entry += QByteArray::number(index) + "," + PduStatus(message, message.status) + ",,"
-                + QByteArray::number(length) + "\r\n" + pdu + "\r\n";
+            entry += QByteArray::number(index) + "," + PduStatus(message, message.status) + ",," + ListedPdu(message);
         }
         chunks.push_back(entry);
     }
     chunks.push_back(Ok());
     return chunks;
+}
+
+// The length and the PDU line of a PDU listing's entry, as its listing
+// fault, while it lasts, spoils them.
+QByteArray ModemSimulator::ListedPdu(StoredMessage& message) const
+{
+    using ListingFault = StoredMessage::ListingFault;
+    QByteArray pdu = PduOf(message);
+    int length = int(pdu.size() / 2) - (pdu.left(2).toInt(nullptr, 16) + 1);
+    switch (message.listingFault) {
+    case ListingFault::WrongLength:
+        length += 4;
+        break;
+    case ListingFault::EmptyPdu:
+        length = 0;
+        pdu = "00";
+        break;
+    case ListingFault::CutPdu:
+        // Half its digits, whole octets.
+        pdu = pdu.left(pdu.size() / 4 * 2);
+        break;
+    case ListingFault::None:
+        break;
+    }
+    if (message.listingFaultTimes > 0 && --message.listingFaultTimes == 0)
+        message.listingFault = ListingFault::None;
+    return QByteArray::number(length) + "\r\n" + pdu + "\r\n";
+}
+
+QByteArray ModemSimulator::ShownText(const StoredMessage& message, CharacterSet set)
+{
+    // What a modem cannot show as characters of the set it shows as hex.
+    const bool characters = message.coding == StoredMessage::Coding::Gsm7 && !message.userDataHeader;
+    if (characters || !message.pdu.isEmpty())
+        return InCharacterSet(message.text, set);
+    return UserDataOctets(message).toHex().toUpper();
 }
 
 QByteArray ModemSimulator::PduOf(const StoredMessage& message) const
@@ -632,11 +734,11 @@ QByteArray ModemSimulator::PduOf(const StoredMessage& message) const
     case StoredMessage::Kind::StatusReport:
         return BuildStatusReportPdu(message.sender, message.timestamp);
     case StoredMessage::Kind::StoredUnsent:
-        return BuildSubmitPdu(message.sender, message.text);
+        return BuildSubmitPdu(message);
     case StoredMessage::Kind::Received:
         break;
     }
-    return BuildDeliverPdu(message.sender, message.timestamp, message.text);
+    return BuildDeliverPdu(message);
 }
 
 // The status as PDU mode gives it: 0 received unread, 1 received read,
@@ -766,9 +868,7 @@ void ModemSimulator::DoRestart()
     m_Line.clear();
     m_InSmsText = false;
     m_SmsText.clear();
-    m_Echo = m_Profile.echo;
-    m_Indications = m_Profile.indications;
-    m_Mode = m_Profile.textMode ? 1 : 0;
+    TakeProfile();
     if (m_Profile.lineSpeed != 0)
         m_AnswerRate = m_Profile.lineSpeed;
     // Nothing goes out before the modem is up, its start-up line first.
@@ -806,13 +906,42 @@ void ModemSimulator::SetSilent(bool silent)
     m_Silent = silent;
 }
 
-void ModemSimulator::SetFault(const QByteArray& prefix, Fault fault, int delayMs, int times)
+void ModemSimulator::SetFault(const QByteArray& prefix, Fault fault, int delayMs, int times, const QByteArray& refusal)
 {
     std::lock_guard guard(m_Lock);
     const QByteArray key = prefix.toUpper();
     std::erase_if(m_Faults, [&](const FaultEntry& entry) { return entry.prefix == key; });
     if (fault != Fault::None)
-        m_Faults.push_back({key, fault, delayMs, times});
+        m_Faults.push_back({key, fault, delayMs, times, refusal});
+}
+
+bool ModemSimulator::SetListingFault(int index, StoredMessage::ListingFault fault, int times)
+{
+    std::lock_guard guard(m_Lock);
+    const auto found = m_Slots.find(index);
+    if (found == m_Slots.end())
+        return false;
+    found->second.listingFault = fault;
+    found->second.listingFaultTimes = times;
+    return true;
+}
+
+void ModemSimulator::SetLostText(int times)
+{
+    std::lock_guard guard(m_Lock);
+    m_LostTextLeft = times < 0 ? std::nullopt : std::optional<int>(times);
+}
+
+void ModemSimulator::SetCharacterSet(CharacterSet set)
+{
+    std::lock_guard guard(m_Lock);
+    m_CharacterSet = set;
+}
+
+ModemSimulator::CharacterSet ModemSimulator::CurrentCharacterSet() const
+{
+    std::lock_guard guard(m_Lock);
+    return m_CharacterSet;
 }
 
 void ModemSimulator::SetReadPause(int milliseconds)

@@ -3,19 +3,32 @@
 // the program.
 //
 // It answers the AT dialogue of a Falcom modem: the reset and initialisation
-// string (echo follows E0/E1), AT+IPR, AT+CMGF (text and PDU mode), AT+CSMP,
-// AT+CPMS, AT^SSMSS, AT+CNMI, AT+CSQ, AT+CMGR, AT+CMGD, AT+CMGL and AT+CMGS
-// with its "> " prompt (the text ends with Ctrl-Z, Ctrl-[ aborts; a carriage
-// return in the text gets a new prompt, and whatever comes meanwhile, a
-// reset included, is text). A command line starts at its "AT". Each mode
-// takes only its own forms: a read answers "+CMGR: <stat>,,<length>" and the
-// PDU as hex in PDU mode; a listing takes the string status "ALL" in text
-// mode and 4 in PDU mode; a send to a quoted number is refused in PDU mode
-// ("+CMS ERROR: 304"), where a PDU length is due. The SIM holds numbered
-// slots that a test fills, announcing each with +CMTI: "SM",<n> while
-// new-message indications are on (AT+CNMI's second value 1 switches them on,
-// 0 off) or silently for the program's sweep. Every command line and every
-// SMS the modem is asked to send is recorded, and every byte that reached it.
+// string (echo follows E0/E1), AT+IPR, AT+CMGF (text and PDU mode), AT+CSCS
+// (the character set: "GSM", "IRA" or "8859-1"), AT+CSMP, AT+CPMS, AT^SSMSS,
+// AT+CNMI, AT+CSQ, AT+CMGR, AT+CMGD, AT+CMGL and AT+CMGS with its "> " prompt
+// (the text ends with Ctrl-Z, Ctrl-[ aborts; a carriage return in the text gets
+// a new prompt, and whatever comes meanwhile, a reset included, is text). A
+// command line starts at its "AT". Each mode takes only its own forms: a read
+// answers "+CMGR: <stat>,,<length>" and the PDU as hex in PDU mode; a listing
+// takes the string status "ALL" in text mode and 4 in PDU mode; a send to a
+// quoted number is refused in PDU mode ("+CMS ERROR: 304"), where a PDU length
+// is due. The SIM holds numbered slots that a test fills, announcing each with
+// +CMTI: "SM",<n> while new-message indications are on (AT+CNMI's second value
+// 1 switches them on, 0 off) or silently for the program's sweep. Every command
+// line and every SMS the modem is asked to send is recorded, and every byte
+// that reached it.
+//
+// A stored message's text is the text its sender wrote. Text mode shows it, and
+// the quoted sender and phonebook name of its header, in the current character
+// set: in "GSM" each character is its value in the GSM 7-bit default alphabet
+// as one byte ('@' 0x00, 'ñ' 0x7D), a character of the extension table ('€',
+// '[', form feed...) the escape 0x1B and its code; "IRA" is ASCII and "8859-1"
+// Latin-1. A character the set lacks is '?'. The message's PDU carries the text
+// in the GSM 7-bit default alphabet, as 8-bit data (Latin-1) or as UCS2, after
+// a concatenation header (05 00 03 2A 01 01) when told; text mode shows 8-bit
+// and UCS2 data, and any user data after a header, as upper-case hex on one
+// line, the header included. A sender named rather than numbered (a letter in
+// it) has an alphanumeric address in the PDU.
 //
 // Besides received messages the SIM may hold entries of other forms, which a
 // program must leave there: a status report (text-mode headers give its
@@ -29,32 +42,40 @@
 // otherwise (SetEmptySlotAnswer), and a send may be refused before its
 // prompt (SetPromptRefusal), as the network or the SIM refuses it.
 //
-// The modem keeps a stored profile: echo on or off, indications on or off,
-// its message mode (PDU unless stored otherwise), and whether it says
-// "^SYSSTART" when it restarts. ATZ, a restart and the new line after a drop
-// bring echo, indications and the message mode back from it. A restart (Restart, or the fault below) leaves the line
-// open and loses what was in flight: answers not yet written out, a held answer, a command line half received, a prompt
-// and its text (nothing is sent). Faults, pace, phonebook names and the SIM's messages stay. Only a restart, not ATZ,
-// may also boot silently (the profile's silentMs: no echo, answer or +CMTI, the lines that arrive recorded but not
-// carried out, "^SYSSTART" at its end) and come back at its stored line speed (lineSpeed: deaf at any other, as
-// SetAnswerRate, until AT+IPR moves it).
+// The modem keeps a stored profile: echo on or off, indications on or off, its
+// message mode (PDU unless stored otherwise), its character set (IRA unless
+// stored otherwise), and whether it says "^SYSSTART" when it restarts. ATZ, a
+// restart and the new line after a drop bring echo, indications, the message
+// mode and the character set back from it. A restart (Restart, or the fault
+// below) leaves the line open and loses what was in flight: answers not yet
+// written out, a held answer, a command line half received, a prompt and its
+// text (nothing is sent). Faults, pace, phonebook names and the SIM's messages
+// stay. Only a restart, not ATZ, may also boot silently (the profile's
+// silentMs: no echo, answer or +CMTI, the lines that arrive recorded but not
+// carried out, "^SYSSTART" at its end) and come back at its stored line speed
+// (lineSpeed: deaf at any other, as SetAnswerRate, until AT+IPR moves it).
 //
 // Faults: SetAnswerRate makes it deaf at other line speeds (the baud probe);
-// SetReplyDelay makes it slow; SetSendResult delays or refuses the result of
-// a sent text; SetSilent makes it answer nothing; SetFault gives a command
-// ERROR, silence, a dropped line after the first line of its reply (a delete
-// is carried out, then the line drops before its "OK"), an answer that comes
-// late (the command is carried out at once), ERROR followed by a stray "OK",
-// or a restart as the command line arrives (nothing of it is carried out);
-// SetReadPause makes the modem pause after each line of a text it reads out;
-// HoldAnswer carries a command out at once and holds its answer back until
-// right before or after the answer of a later command line, so that answers
-// come out of order; SetDeleteRefusal refuses deletes for a while (a SIM
-// busy), not carrying them out; DropLine drops the line at once.
-// SetPhonebookName gives a sender the name that the text-mode header shows
-// after the number. A dropped line is a closed pseudo-terminal: the program's
-// reads fail. The simulator then opens a new one behind the same link path,
-// so that opening the port again works.
+// SetReplyDelay makes it slow; SetSendResult delays or refuses the result of a
+// sent text; SetSilent makes it answer nothing; SetFault gives a command ERROR
+// (or a refusal of one's choice: "+CMS ERROR: 304"), silence, a dropped line
+// after the first line of its reply (a delete is carried out, then the line
+// drops before its "OK"), an answer that comes late (the command is carried out
+// at once), ERROR followed by a stray "OK", or a restart as the command line
+// arrives (nothing of it is carried out); SetReadPause makes the modem pause
+// after each line of a text it reads out; HoldAnswer carries a command out at
+// once and holds its answer back until right before or after the answer of a
+// later command line, so that answers come out of order; SetDeleteRefusal
+// refuses deletes for a while (a SIM busy), not carrying them out; DropLine
+// drops the line at once. SetLostText makes text-mode reads lose the line of
+// the text (the header, then the result; the message is marked read all the
+// same). A stored message's listing fault spoils its entry in PDU listings (a
+// length 4 octets too long, length 0 over a PDU line "00", or a PDU line cut to
+// half its digits) for as many listings as told. SetPhonebookName gives a
+// sender the name that the text-mode header shows after the number. A dropped
+// line is a closed pseudo-terminal: the program's reads fail. The simulator
+// then opens a new one behind the same link path, so that opening the port
+// again works.
 //
 // Use in-process: make one with a link path in a temporary folder, Start() it,
 // point the program's SerialDeviceTemplate at the link path, drive it with
@@ -78,10 +99,15 @@
 class ModemSimulator
 {
 public:
+    // Error: refused, "ERROR" or the refusal SetFault names.
     // Late: carried out at once, answered after the fault's delay.
-    // ErrorThenOk: refused with "ERROR", and an "OK" follows after the delay.
+    // ErrorThenOk: refused so, and an "OK" follows after the delay.
     // Restart: the modem restarts as the command line arrives.
     enum class Fault { None, Error, Silent, Drop, Late, ErrorThenOk, Restart };
+
+    // The character set in which text mode shows texts (AT+CSCS): "GSM",
+    // "IRA" or "8859-1".
+    enum class CharacterSet { Gsm, Ira, Latin1 };
 
     // What the modem comes back with after a reset or a restart.
     struct Profile
@@ -97,6 +123,7 @@ public:
         // After a restart it hears only this line speed (the one it stored),
         // as SetAnswerRate does; 0: unchanged.
         int lineSpeed = 0;
+        CharacterSet characterSet = CharacterSet::Ira;
     };
 
     // Where a held answer goes: right before or right after a later one.
@@ -110,12 +137,30 @@ public:
         // A received SMS, or an entry of another form.
         enum class Kind { Received, StatusReport, StoredUnsent };
         Kind kind = Kind::Received;
-        // Of a received SMS the sender; of the others the recipient.
+        // Of a received SMS the sender; of the others the recipient. A
+        // number, or a name (UTF-8, a letter in it) that the PDU gives as an
+        // alphanumeric address.
         QByteArray sender;
-        QByteArray text; // the text-mode body
-        QByteArray pdu;  // PDU-mode body as hex; built from the text when empty
+        // The text as the sender wrote it, in UTF-8; text mode shows it as
+        // ShownText says.
+        QByteArray text;
+        // PDU-mode body as hex; when empty, built from the text, as coding and
+        // userDataHeader say.
+        QByteArray pdu;
         QByteArray timestamp = "24/05/06,07:08:09+04";
         QByteArray status = "REC UNREAD";
+        // The GSM 7-bit default alphabet, 8-bit data (Latin-1, '?' for what
+        // it lacks) or UCS2.
+        enum class Coding { Gsm7, EightBit, Ucs2 };
+        Coding coding = Coding::Gsm7; // how the PDU carries the text
+        bool userDataHeader = false;  // the PDU carries a concatenation header (8-bit reference) before the text
+        // How a PDU listing shows the entry (a read of its slot and a text-mode
+        // listing show it right): with a length 4 octets more than its PDU
+        // has, with length 0 and the PDU line "00", or with the right length
+        // over a PDU line cut to half its digits.
+        enum class ListingFault { None, WrongLength, EmptyPdu, CutPdu };
+        ListingFault listingFault = ListingFault::None;
+        int listingFaultTimes = 0; // how many PDU listings show the entry so (counted per slot); 0: every one
     };
     struct SentSms
     {
@@ -146,9 +191,19 @@ public:
     // Applies to every command line that starts with prefix (compared in
     // upper case, "AT" included: "AT+CMGR"). An empty prefix matches all.
     // times: how many command lines it applies to before it ends; 0 for all.
-    void SetFault(const QByteArray& prefix, Fault fault, int delayMs = 0, int times = 0);
+    // refusal: the line an Error or ErrorThenOk fault refuses with
+    // ("+CMS ERROR: 304", as a modem without PDU mode refuses AT+CMGF=0).
+    void SetFault(const QByteArray& prefix, Fault fault, int delayMs = 0, int times = 0,
+                  const QByteArray& refusal = "ERROR");
     void ClearFaults();
     void SetSignal(int rssi, int bitErrorRate);
+    // The next times text-mode reads of a received message (0: all) lose the
+    // line of the text: the header, then the final result, as if the text and
+    // the line end after it never arrived. The read is carried out (the
+    // message marked read). A negative times ends it.
+    void SetLostText(int times);
+    // The character set from now on, as AT+CSCS sets it.
+    void SetCharacterSet(CharacterSet set);
     // A text-mode read answer pauses this long after each line of the
     // message text (0: none).
     void SetReadPause(int milliseconds);
@@ -187,6 +242,9 @@ public:
     int StoreMessage(const StoredMessage& message, bool announce);
     // Puts a message in a given slot (replacing what it held).
     void StoreMessageAt(int index, const StoredMessage& message, bool announce);
+    // Gives the message in a slot a listing fault from now on, as its
+    // listingFault and listingFaultTimes do; false when the slot is empty.
+    bool SetListingFault(int index, StoredMessage::ListingFault fault, int times = 0);
     // Sends +CMTI for a slot while new-message indications are on, as the
     // two above do when told to announce.
     void Announce(int index);
@@ -232,10 +290,17 @@ public:
     // an "AT+IPR=" comes after that index.
     int CommandsAtLastRestart() const;
     int CurrentMessageMode() const; // 0 PDU, 1 text
+    CharacterSet CurrentCharacterSet() const;
     bool IsEchoOn() const;
     // The line speed it hears now (0: any).
     int AnswerRate() const;
     void ClearRecords();
+
+    // Exactly the bytes a text-mode read shows of the message's text in the
+    // set: a text in the default alphabet without a header in the set, other
+    // user data (its header included) as upper-case hex on one line. A
+    // message given its PDU shows its text in the set.
+    static QByteArray ShownText(const StoredMessage& message, CharacterSet set);
 
     // Waits (without polling) until condition holds; the condition runs with
     // the simulator's state locked and must only call the const accessors'
@@ -273,7 +338,7 @@ private:
     // Takes the line's fault, refusal and hold, and answers it; gives the
     // fault it met.
     Fault CarryOut(const QByteArray& line);
-    // refusal: what an Error fault answers.
+    // refusal: what an Error or ErrorThenOk fault answers.
     void ScheduleAnswer(const QByteArray& line, Fault fault, int faultDelay, const QByteArray& refusal);
     // Moves what was scheduled from the index on into the held answer;
     // lastDue: the time the last answer before it was due.
@@ -282,6 +347,9 @@ private:
     void ReleaseHeldAnswer(std::size_t from, Clock::time_point lastDue);
     // In a silent boot: nothing goes out, nothing is carried out.
     bool Booting() const;
+    // Echo, indications, message mode and character set as the stored
+    // profile has them.
+    void TakeProfile();
     // Nothing goes out, unasked or echoed.
     bool Quiet() const { return m_Silent || Booting(); }
     std::vector<QByteArray> Answer(const QByteArray& command);
@@ -307,6 +375,8 @@ private:
     // What a program may have missed when answers in flight are lost.
     void LoseAnswersInFlight();
     QByteArray PduOf(const StoredMessage& message) const;
+    // Counts the listing fault's times down.
+    QByteArray ListedPdu(StoredMessage& message) const;
     static QByteArray PduStatus(const StoredMessage& message, const QByteArray& status);
 
     QString m_LinkPath;
@@ -324,6 +394,7 @@ private:
     // Modem state.
     bool m_Echo = true;
     int m_Mode = 0;
+    CharacterSet m_CharacterSet = CharacterSet::Ira;
     int m_AnswerRate = 0;
     int m_ReplyDelay = 0;
     int m_SendResultDelay = 0;
@@ -344,6 +415,7 @@ private:
         Fault kind;
         int delayMs;
         int timesLeft; // 0: every time
+        QByteArray refusal;
     };
     std::vector<FaultEntry> m_Faults;
     int m_ReadPause = 0;
@@ -355,6 +427,7 @@ private:
         int timesLeft = 0; // 0: every time
     };
     std::map<Placement, UnsolicitedEntry> m_Unsolicited;
+    std::optional<int> m_LostTextLeft; // 0: every read
     QByteArray m_EmptySlotAnswer = "+CMS ERROR: 321";
     QByteArray m_PromptRefusal;
     int m_PromptRefusalsLeft = 0;

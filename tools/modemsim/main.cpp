@@ -5,14 +5,25 @@
 // Prints "PTY <path>" (the link path when given, else the terminal's name),
 // then reads one command per line from standard input and answers each with
 // lines on standard output, the last of which is "OK" or "ERROR <reason>".
-// Texts in commands and answers use the escapes \n \r \t \\ and \xHH.
+// Texts in commands and answers use the escapes \n \r \t \\ and \xHH; a
+// message's text is UTF-8, as its sender wrote it. A SENDER with a letter in
+// it is a name, which the PDU gives as an alphanumeric address.
 //
 //   store SENDER TEXT          put a message on the SIM silently -> "STORED <slot>"
 //   receive SENDER TEXT        the same, announced with +CMTI      -> "STORED <slot>"
 //   storepdu SENDER HEX [TEXT] a message whose PDU form is HEX (and text form TEXT)
+//   storecoded SENDER gsm7|8bit|ucs2 [udh] TEXT
+//                              put a message on the SIM silently whose PDU carries
+//                              TEXT in the GSM alphabet, as 8-bit data or as UCS2,
+//                              after a concatenation header with udh -> "STORED <slot>"
 //   report RECIPIENT           put a status report on the SIM (no notice)  -> "STORED <slot>"
 //   unsent RECIPIENT TEXT      put a message stored to be sent on the SIM  -> "STORED <slot>"
 //   announce SLOT              send +CMTI for a slot
+//   listing SLOT wronglength|emptypdu|cutpdu|none [TIMES]
+//                              show the message in SLOT in the next TIMES PDU
+//                              listings (default: all) with a length 4 octets too
+//                              long, with length 0 and the PDU line "00", or with
+//                              its PDU line cut to half; none: right again
 //   stamp TIMESTAMP            the time stamp of the messages stored from now on
 //                              (as the header shows it: 24/05/06,07:08:09+04)
 //   again store|receive        deliver the message stored last once more, as a
@@ -27,6 +38,11 @@
 //   fault PREFIX errorok MS    refuse them with ERROR, and send a stray OK MS later
 //   fault PREFIX restart       restart the modem as such a command arrives, before
 //                              it is carried out
+//   refuse PREFIX REFUSAL [TIMES]
+//                              refuse the next TIMES commands starting with PREFIX
+//                              (default: all) with the line REFUSAL, one word with
+//                              its blanks written \x20 ("+CMS\x20ERROR:\x20304");
+//                              "fault PREFIX none" stops it
 //   unsolicited before|inside LINE
 //                              send LINE unasked before every answer, or between
 //                              the lines of every answer whose forms tell them
@@ -46,16 +62,22 @@
 //                              once, and send its answer right before or after the
 //                              answer of the LINES-th command line after it
 //   readpause MS               pause MS milliseconds after each line of a text read out
+//   losttext [TIMES|off]       the next TIMES text-mode reads (default: all) lose the
+//                              line of the text: the header, then OK; the message
+//                              is marked read all the same; off: whole again
 //   signal RSSI BER            the +CSQ answer
+//   charset GSM|IRA|8859-1     the character set text mode shows texts in from now
+//                              on, as AT+CSCS sets it
 //   drop                       drop the line now (a new terminal appears at the same link)
 //   profile echo|noecho [sysstart] [noindications] [textmode] [silent=MS] [speed=BAUD]
+//           [charset=GSM|IRA|8859-1]
 //                              the stored profile a reset or restart brings back:
 //                              echo, a "^SYSSTART" line at a restart, +CMTI
-//                              notices unless noindications, and PDU mode unless
-//                              textmode; a restart also keeps
-//                              silent for MS milliseconds (no echo, no answer, the
-//                              commands not carried out) and then answers only at
-//                              BAUD until AT+IPR moves it
+//                              notices unless noindications, PDU mode unless
+//                              textmode, and the character set (IRA unless told);
+//                              a restart also keeps silent for MS milliseconds (no
+//                              echo, no answer, the commands not carried out) and
+//                              then answers only at BAUD until AT+IPR moves it
 //   restart                    restart the modem now, its line left open: what was
 //                              in flight is lost, the stored profile comes back,
 //                              the SIM keeps its messages
@@ -74,6 +96,7 @@
 #include <QString>
 
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -131,6 +154,44 @@ QByteArray TakeWord(QByteArray& text)
     return word;
 }
 
+// The character set a name names, as AT+CSCS names it.
+std::optional<ModemSimulator::CharacterSet> CharacterSetNamed(const QByteArray& name)
+{
+    if (name == "GSM")
+        return ModemSimulator::CharacterSet::Gsm;
+    if (name == "IRA")
+        return ModemSimulator::CharacterSet::Ira;
+    if (name == "8859-1")
+        return ModemSimulator::CharacterSet::Latin1;
+    return std::nullopt;
+}
+
+std::optional<ModemSimulator::StoredMessage::Coding> CodingNamed(const QByteArray& name)
+{
+    using Coding = ModemSimulator::StoredMessage::Coding;
+    if (name == "gsm7")
+        return Coding::Gsm7;
+    if (name == "8bit")
+        return Coding::EightBit;
+    if (name == "ucs2")
+        return Coding::Ucs2;
+    return std::nullopt;
+}
+
+std::optional<ModemSimulator::StoredMessage::ListingFault> ListingFaultNamed(const QByteArray& name)
+{
+    using ListingFault = ModemSimulator::StoredMessage::ListingFault;
+    if (name == "wronglength")
+        return ListingFault::WrongLength;
+    if (name == "emptypdu")
+        return ListingFault::EmptyPdu;
+    if (name == "cutpdu")
+        return ListingFault::CutPdu;
+    if (name == "none")
+        return ListingFault::None;
+    return std::nullopt;
+}
+
 void Say(const QByteArray& line)
 {
     std::cout << line.constData() << '\n' << std::flush;
@@ -178,6 +239,22 @@ int main(int argc, char** argv)
             ModemSimulator::StoredMessage message;
             message.sender = TakeWord(rest);
             message.pdu = TakeWord(rest).toUpper();
+            message.text = Unescape(rest);
+            message.timestamp = stamp;
+            last = message;
+            Say("STORED " + QByteArray::number(modem.StoreMessage(message, false)));
+        } else if (verb == "storecoded") {
+            ModemSimulator::StoredMessage message;
+            message.sender = TakeWord(rest);
+            const std::optional<ModemSimulator::StoredMessage::Coding> coding = CodingNamed(TakeWord(rest));
+            if (message.sender.isEmpty() || !coding) {
+                Say("ERROR storecoded SENDER gsm7|8bit|ucs2 [udh] TEXT");
+                continue;
+            }
+            message.coding = *coding;
+            message.userDataHeader = rest == "udh" || rest.startsWith("udh ");
+            if (message.userDataHeader)
+                TakeWord(rest);
             message.text = Unescape(rest);
             message.timestamp = stamp;
             last = message;
@@ -233,6 +310,20 @@ int main(int argc, char** argv)
         } else if (verb == "name") {
             const QByteArray sender = TakeWord(rest);
             modem.SetPhonebookName(sender, rest);
+        } else if (verb == "listing") {
+            bool numbered = false;
+            const int slot = TakeWord(rest).toInt(&numbered);
+            const std::optional<ModemSimulator::StoredMessage::ListingFault> fault = ListingFaultNamed(TakeWord(rest));
+            bool counted = true;
+            const int times = rest.isEmpty() ? 0 : rest.toInt(&counted);
+            if (!numbered || !fault || !counted || times < 0) {
+                Say("ERROR listing SLOT wronglength|emptypdu|cutpdu|none [TIMES]");
+                continue;
+            }
+            if (!modem.SetListingFault(slot, *fault, times)) {
+                Say("ERROR no message in slot " + QByteArray::number(slot));
+                continue;
+            }
         } else if (verb == "announce") {
             modem.Announce(rest.toInt());
         } else if (verb == "rate") {
@@ -252,11 +343,36 @@ int main(int argc, char** argv)
                 : kind == "restart"                             ? ModemSimulator::Fault::Restart
                                                                 : ModemSimulator::Fault::None;
             modem.SetFault(prefix, fault, rest.toInt());
+        } else if (verb == "refuse") {
+            const QByteArray prefix = TakeWord(rest);
+            const QByteArray refusal = Unescape(TakeWord(rest));
+            bool counted = true;
+            const int times = rest.isEmpty() ? 0 : rest.toInt(&counted);
+            if (prefix.isEmpty() || refusal.isEmpty() || !counted || times < 0) {
+                Say("ERROR refuse PREFIX REFUSAL [TIMES]");
+                continue;
+            }
+            modem.SetFault(prefix, ModemSimulator::Fault::Error, 0, times, refusal);
+        } else if (verb == "losttext") {
+            bool counted = true;
+            const int times = rest.isEmpty() ? 0 : rest == "off" ? -1 : rest.toInt(&counted);
+            if (!counted || times < -1) {
+                Say("ERROR losttext [TIMES|off]");
+                continue;
+            }
+            modem.SetLostText(times);
         } else if (verb == "readpause") {
             modem.SetReadPause(rest.toInt());
         } else if (verb == "signal") {
             const int rssi = TakeWord(rest).toInt();
             modem.SetSignal(rssi, rest.toInt());
+        } else if (verb == "charset") {
+            const std::optional<ModemSimulator::CharacterSet> set = CharacterSetNamed(rest);
+            if (!set) {
+                Say("ERROR charset GSM|IRA|8859-1");
+                continue;
+            }
+            modem.SetCharacterSet(*set);
         } else if (verb == "drop") {
             modem.DropLine();
         } else if (verb == "profile") {
@@ -264,6 +380,7 @@ int main(int argc, char** argv)
             const QByteArray echo = TakeWord(rest);
             profile.echo = echo == "echo";
             bool known = profile.echo || echo == "noecho";
+            bool charset = true;
             for (const QByteArray& word : rest.split(' ')) {
                 bool number = true;
                 if (word == "sysstart")
@@ -276,9 +393,17 @@ int main(int argc, char** argv)
                     profile.silentMs = word.mid(7).toInt(&number);
                 else if (word.startsWith("speed="))
                     profile.lineSpeed = word.mid(6).toInt(&number);
-                else
+                else if (word.startsWith("charset=")) {
+                    const std::optional<ModemSimulator::CharacterSet> set = CharacterSetNamed(word.mid(8));
+                    charset = charset && set.has_value();
+                    profile.characterSet = set.value_or(profile.characterSet);
+                } else
                     known = known && word.isEmpty();
                 known = known && number && profile.silentMs >= 0 && profile.lineSpeed >= 0;
+            }
+            if (!charset) {
+                Say("ERROR profile charset=GSM|IRA|8859-1");
+                continue;
             }
             if (!known) {
                 Say("ERROR profile echo|noecho [sysstart] [noindications] [textmode] [silent=MS] [speed=BAUD]");

@@ -1,5 +1,6 @@
 #include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemHandler.h"
+#include "Core/DataExchange/SmsPdu.h"
 #include "Core/Platform/SerialLine.h"
 #include "ModemTestSupport.h"
 
@@ -302,6 +303,119 @@ TEST_F(ModemSimProgramTest, PlaysRefusedDeletesHeldAnswersAndASilentBootAtAnothe
     ASSERT_TRUE(line.SetBaudRate(19200));
     ASSERT_TRUE(line.Write("AT\r"));
     EXPECT_FALSE(line.WaitForInput(200));
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
+TEST_F(ModemSimProgramTest, PlaysACommandRefusedInWordsOfItsOwn)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("refuse AT+CMGF=0 +CMS\\x20ERROR:\\x20304 1"), QList<QByteArray>{"OK"});
+    for (const QByteArray wrong : {"refuse AT+CMGF=0", "refuse AT+CMGF=0 ERROR twice", "refuse"})
+        EXPECT_EQ(Ask(wrong), QList<QByteArray>{"ERROR refuse PREFIX REFUSAL [TIMES]"}) << wrong.constData();
+
+    SerialLine line;
+    ASSERT_TRUE(line.Open(folder.filePath(QStringLiteral("ttySIM0"))));
+    EXPECT_EQ(AskModem(line, "AT+CMGF=0"), (QList<QByteArray>{"AT+CMGF=0", "+CMS ERROR: 304"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGF=0"), (QList<QByteArray>{"AT+CMGF=0", "OK"}));
+    EXPECT_EQ(Ask("refuse AT+CMGL=4 ERROR"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), (QList<QByteArray>{"AT+CMGL=4", "ERROR"}));
+    EXPECT_EQ(Ask("fault AT+CMGL=4 none"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), (QList<QByteArray>{"AT+CMGL=4", "OK"}));
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
+TEST_F(ModemSimProgramTest, PlaysAModemThatShowsTextsInItsCharacterSet)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("store +34600111222 Peña @ 5€"), (QList<QByteArray>{"STORED 1", "OK"}));
+    EXPECT_EQ(Ask("charset GSM"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("charset UTF-8"), QList<QByteArray>{"ERROR charset GSM|IRA|8859-1"});
+    EXPECT_EQ(Ask("profile noecho charset=UCS2"), QList<QByteArray>{"ERROR profile charset=GSM|IRA|8859-1"});
+    EXPECT_EQ(Ask("profile noecho charset=8859-1"), QList<QByteArray>{"OK"});
+
+    SerialLine line;
+    ASSERT_TRUE(line.Open(folder.filePath(QStringLiteral("ttySIM0"))));
+    EXPECT_EQ(AskModem(line, "AT+CMGF=1"), (QList<QByteArray>{"AT+CMGF=1", "OK"}));
+    const QByteArray header = "\"+34600111222\",,\"24/05/06,07:08:09+04\"";
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"),
+              (QList<QByteArray>{"AT+CMGR=1", "+CMGR: \"REC UNREAD\"," + header,
+                                 QByteArrayLiteral("Pe\x7d"
+                                                   "a \x00 5\x1b\x65"),
+                                 "OK"}));
+    // The stored profile comes back with its set.
+    EXPECT_EQ(Ask("restart"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CSCS?"), (QList<QByteArray>{"+CSCS: \"8859-1\"", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"),
+              (QList<QByteArray>{"+CMGR: \"REC READ\"," + header,
+                                 "Pe\xf1"
+                                 "a @ 5?",
+                                 "OK"}));
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
+TEST_F(ModemSimProgramTest, PlaysMessagesInOtherCodingsAndAfterAHeader)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("storecoded +34600111222 ucs2 udh h€"), (QList<QByteArray>{"STORED 1", "OK"}));
+    EXPECT_EQ(Ask("storecoded +34600111222 8bit hé"), (QList<QByteArray>{"STORED 2", "OK"}));
+    EXPECT_EQ(Ask("storecoded +34600111222 gsm7 uno\\r\\ndos"), (QList<QByteArray>{"STORED 3", "OK"}));
+    EXPECT_EQ(Ask("again store"), (QList<QByteArray>{"STORED 4", "OK"}));
+    for (const QByteArray wrong : {"storecoded +34600111222 utf8 hola", "storecoded"})
+        EXPECT_EQ(Ask(wrong), QList<QByteArray>{"ERROR storecoded SENDER gsm7|8bit|ucs2 [udh] TEXT"})
+            << wrong.constData();
+
+    SerialLine line;
+    ASSERT_TRUE(line.Open(folder.filePath(QStringLiteral("ttySIM0"))));
+    EXPECT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+    const QByteArray header = "\"REC UNREAD\",\"+34600111222\",,\"24/05/06,07:08:09+04\"";
+    EXPECT_EQ(AskModem(line, "AT+CMGL=\"ALL\""),
+              (QList<QByteArray>{"+CMGL: 1," + header, "0500032A0101006820AC", "+CMGL: 2," + header, "68E9",
+                                 "+CMGL: 3," + header, "uno", "dos", "+CMGL: 4," + header, "uno", "dos", "OK"}));
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
+TEST_F(ModemSimProgramTest, PlaysAListingThatSpoilsAnEntry)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("store +34600111222 hola"), (QList<QByteArray>{"STORED 1", "OK"}));
+    EXPECT_EQ(Ask("listing 1 emptypdu 1"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("listing 9 cutpdu"), QList<QByteArray>{"ERROR no message in slot 9"});
+    for (const QByteArray wrong : {"listing 1 sideways", "listing one cutpdu", "listing 1 cutpdu twice", "listing"})
+        EXPECT_EQ(Ask(wrong), QList<QByteArray>{"ERROR listing SLOT wronglength|emptypdu|cutpdu|none [TIMES]"})
+            << wrong.constData();
+
+    SerialLine line;
+    ASSERT_TRUE(line.Open(folder.filePath(QStringLiteral("ttySIM0"))));
+    EXPECT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), (QList<QByteArray>{"+CMGL: 1,0,,0", "00", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), (QList<QByteArray>{"+CMGL: 1,0,,23", kHolaPdu, "OK"}));
+    EXPECT_EQ(Ask("listing 1 wronglength"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), (QList<QByteArray>{"+CMGL: 1,0,,27", kHolaPdu, "OK"}));
+    EXPECT_EQ(Ask("listing 1 none"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), (QList<QByteArray>{"+CMGL: 1,0,,23", kHolaPdu, "OK"}));
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
+TEST_F(ModemSimProgramTest, PlaysAReadThatLosesItsTextLine)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("store +34600111222 hola"), (QList<QByteArray>{"STORED 1", "OK"}));
+    EXPECT_EQ(Ask("losttext 1"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("losttext sometimes"), QList<QByteArray>{"ERROR losttext [TIMES|off]"});
+
+    SerialLine line;
+    ASSERT_TRUE(line.Open(folder.filePath(QStringLiteral("ttySIM0"))));
+    EXPECT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+    const QByteArray header = "\"+34600111222\",,\"24/05/06,07:08:09+04\"";
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: \"REC UNREAD\"," + header, "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: \"REC READ\"," + header, "hola", "OK"}));
+    EXPECT_EQ(Ask("losttext"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: \"REC READ\"," + header, "OK"}));
+    EXPECT_EQ(Ask("losttext off"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: \"REC READ\"," + header, "hola", "OK"}));
     EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
 }
 
@@ -884,6 +998,426 @@ TEST(ModemSimulatorTest, APduListingShowsEachEntryAsItsPdu)
     }
     EXPECT_EQ(listing[1], kHolaPdu);
     EXPECT_EQ(listing[6], QByteArray("OK"));
+}
+
+// A modem without PDU mode refuses its switch and its listing in words of its
+// own; the text-mode listing, which only starts alike, is answered as ever.
+TEST(ModemSimulatorTest, RefusesACommandInWordsOfItsOwnLeavingOtherFormsAlone)
+{
+    SimulatedModem sim;
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    sim.modem->SetFault("AT+CMGF=0", ModemSimulator::Fault::Error, 0, 0, "+CMS ERROR: 304");
+    sim.modem->SetFault("at+cmgl=4", ModemSimulator::Fault::Error, 0, 1, "+CMS ERROR: 304");
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    ASSERT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+
+    EXPECT_EQ(AskModem(line, "AT+CMGF=0"), QList<QByteArray>{"+CMS ERROR: 304"});
+    EXPECT_EQ(sim.modem->CurrentMessageMode(), 1);
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), QList<QByteArray>{"+CMS ERROR: 304"});
+    EXPECT_EQ(AskModem(line, "AT+CMGL=\"ALL\""),
+              (QList<QByteArray>{"+CMGL: 1,\"REC UNREAD\",\"+34600111222\",,\"24/05/06,07:08:09+04\"", "hola", "OK"}));
+    // Its one time used, the listing meets text mode's own refusal.
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), QList<QByteArray>{"ERROR"});
+    EXPECT_EQ(AskModem(line, "AT+CMGF=0"), QList<QByteArray>{"+CMS ERROR: 304"});
+}
+
+// The PDU of a stored text, a PDU listing shows, carries it in the GSM 7-bit
+// default alphabet and its extension table: "é€" is the septets 05, 1B 65,
+// packed into 85 4D 19.
+TEST(ModemSimulatorTest, CarriesAStoredTextInTheGsmAlphabet)
+{
+    const struct
+    {
+        QString text;
+        QString carried; // as the PDU gives it back
+    } cases[] = {
+        {QStringLiteral("@$_ ¿¡ ñé"), QStringLiteral("@$_ ¿¡ ñé")},
+        {QStringLiteral("€[]{}~^\\|"), QStringLiteral("€[]{}~^\\|")},
+        {QStringLiteral("£¥èùìòÇØøÅåΔΦΓΛΩΠΨΣΘΞÆæßÉ¤ÄÖÑÜ§äöüà"), QStringLiteral("£¥èùìòÇØøÅåΔΦΓΛΩΠΨΣΘΞÆæßÉ¤ÄÖÑÜ§äöüà")},
+        {QStringLiteral("uno\r\ndos\fx"), QStringLiteral("uno\r\ndos\fx")},
+        // Characters the alphabet lacks.
+        {QStringLiteral("`ж\t☺"), QStringLiteral("????")},
+    };
+    SimulatedModem sim;
+    for (const auto& c : cases)
+        sim.modem->StoreMessage(Sms("+34600111222", c.text.toUtf8()), false);
+    const int hand = sim.modem->StoreMessage(Sms("+34600111222", QStringLiteral("é€").toUtf8()), false);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+
+    const QList<QByteArray> listing = AskModem(line, "AT+CMGL=4");
+    ASSERT_EQ(listing.size(), 2 * hand + 1);
+    for (int entry = 0; entry < int(std::size(cases)); ++entry) {
+        SCOPED_TRACE(cases[entry].text.toStdString());
+        QString text;
+        ASSERT_TRUE(SmsPdu::DeliverText(listing[2 * entry + 1], text));
+        EXPECT_EQ(text, cases[entry].carried);
+    }
+    EXPECT_TRUE(listing[2 * hand - 1].endsWith("03854D19")) << listing[2 * hand - 1].constData();
+}
+
+// A program asks the modem which character sets it has and switches among
+// them; a reset, a restart and the new line after a drop bring back the one
+// the profile stored.
+TEST(ModemSimulatorTest, AnswersAndSwitchesItsCharacterSetAsAProgramSeesIt)
+{
+    using Set = ModemSimulator::CharacterSet;
+    SimulatedModem sim;
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CSCS=?"), (QList<QByteArray>{"+CSCS: (\"GSM\",\"IRA\",\"8859-1\")", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CSCS?"), (QList<QByteArray>{"+CSCS: \"IRA\"", "OK"}));
+    const struct
+    {
+        QByteArray command;
+        QByteArray result;
+        QByteArray name; // as AT+CSCS? gives it after the command
+        Set set;
+    } steps[] = {
+        {"AT+CSCS=\"GSM\"", "OK", "\"GSM\"", Set::Gsm},
+        {"at+cscs=\"8859-1\"", "OK", "\"8859-1\"", Set::Latin1},
+        {"AT+CSCS=\"ira\"", "OK", "\"IRA\"", Set::Ira},
+        {"AT+CSCS=\"Gsm\"", "OK", "\"GSM\"", Set::Gsm},
+        // A set it lacks, a name out of quotes, no name: refused, the set kept.
+        {"AT+CSCS=\"UCS2\"", "ERROR", "\"GSM\"", Set::Gsm},
+        {"AT+CSCS=IRA", "ERROR", "\"GSM\"", Set::Gsm},
+        {"AT+CSCS=", "ERROR", "\"GSM\"", Set::Gsm},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.command.toStdString());
+        EXPECT_EQ(AskModem(line, step.command), QList<QByteArray>{step.result});
+        EXPECT_EQ(AskModem(line, "AT+CSCS?"), (QList<QByteArray>{"+CSCS: " + step.name, "OK"}));
+        EXPECT_EQ(sim.modem->CurrentCharacterSet(), step.set);
+    }
+
+    ModemSimulator::Profile profile;
+    profile.echo = false;
+    profile.characterSet = Set::Latin1;
+    sim.modem->SetProfile(profile);
+    const struct
+    {
+        const char* name;
+        std::function<void(ModemSimulator&, SerialLine&)> comeBack;
+    } ways[] = {
+        {"reset", [](ModemSimulator&, SerialLine& line) { EXPECT_EQ(AskModem(line, "ATZ"), QList<QByteArray>{"OK"}); }},
+        {"restart", [](ModemSimulator& modem, SerialLine&) { modem.Restart(); }},
+        {"restart as a command arrives",
+         [](ModemSimulator& modem, SerialLine& line) {
+             modem.SetFault("AT+CSQ", ModemSimulator::Fault::Restart, 0, 1);
+             Put(modem, line, "AT+CSQ");
+         }},
+        {"dropped line",
+         [](ModemSimulator& modem, SerialLine& line) {
+             modem.DropLine();
+             line.Close();
+             EXPECT_TRUE(line.Open(modem.DevicePath()));
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        sim.modem->SetCharacterSet(Set::Gsm);
+        way.comeBack(*sim.modem, line);
+        EXPECT_EQ(AskModem(line, "AT+CSCS?"), (QList<QByteArray>{"+CSCS: \"8859-1\"", "OK"}));
+    }
+}
+
+// The lines a text gives a line reader: its CR LF ends a line, a lone line
+// feed stays inside one.
+QList<QByteArray> TextLines(const QByteArray& text)
+{
+    QList<QByteArray> lines;
+    for (const QByteArray& line : text.split('\r'))
+        if (const QByteArray kept = line.startsWith('\n') ? line.mid(1) : line; !kept.isEmpty())
+            lines << kept;
+    return lines;
+}
+
+// Text mode shows a text, and the phonebook's name in its header, in the
+// current character set, in a read and in a listing alike.
+TEST(ModemSimulatorTest, ShowsTextsInItsCharacterSet)
+{
+    using Set = ModemSimulator::CharacterSet;
+    const Set sets[] = {Set::Gsm, Set::Ira, Set::Latin1};
+    const struct
+    {
+        const char* name;
+        QString text;
+        QByteArray shown[3]; // in the GSM, IRA and 8859-1 sets
+    } cases[] = {
+        {"Signs", QStringLiteral("@$_ 1"), {QByteArrayLiteral("\x00\x02\x11 1"), "@$_ 1", "@$_ 1"}},
+        {"ExtensionTable",
+         QStringLiteral("€[]{}~^\\|\f"),
+         {"\x1b\x65\x1b\x3c\x1b\x3e\x1b\x28\x1b\x29\x1b\x3d\x1b\x14\x1b\x2f\x1b\x40\x1b\x0a", "?[]{}~^\\|\f",
+          "?[]{}~^\\|\f"}},
+        // 'í' is no character of the GSM alphabet.
+        {"Accents",
+         QStringLiteral("¿Qué tal, Señor? ¡Sí!"),
+         {"\x60Qu\x05 tal, Se\x7dor? \x40S?!", "?Qu? tal, Se?or? ?S?!", "\xbfQu\xe9 tal, Se\xf1or? \xa1S\xed!"}},
+        {"LineReadingOk",
+         QStringLiteral("uno\r\nOK\r\ndos"),
+         {"uno\r\nOK\r\ndos", "uno\r\nOK\r\ndos", "uno\r\nOK\r\ndos"}},
+        {"Lacking", QStringLiteral("ΔΩ ж€"), {"\x10\x15 ?\x1b\x65", "?? ??", "?? ??"}},
+    };
+    const QByteArray names[] = {"Pe\x7d"
+                                "a",
+                                "Pe?a",
+                                "Pe\xf1"
+                                "a"};
+    SimulatedModem sim;
+    sim.modem->SetPhonebookName("+34600111222", QStringLiteral("Peña").toUtf8());
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    ASSERT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+
+    for (int set = 0; set < 3; ++set) {
+        SCOPED_TRACE(set);
+        sim.modem->SetCharacterSet(sets[set]);
+        const QByteArray header = ",\"+34600111222\",\"" + names[set] + "\",\"24/05/06,07:08:09+04\"";
+        QList<QByteArray> listing;
+        for (int slot = 1; slot <= int(std::size(cases)); ++slot) {
+            const auto& c = cases[slot - 1];
+            const ModemSimulator::StoredMessage message = Sms("+34600111222", c.text.toUtf8());
+            EXPECT_EQ(ModemSimulator::ShownText(message, sets[set]), c.shown[set]) << c.name;
+            sim.modem->StoreMessageAt(slot, message, false);
+            listing << "+CMGL: " + QByteArray::number(slot) + ",\"REC UNREAD\"" + header << TextLines(c.shown[set]);
+        }
+        listing << "OK";
+        ASSERT_TRUE(line.Write("AT+CMGL=\"ALL\"\r"));
+        EXPECT_EQ(ModemLines(line, int(listing.size())), listing);
+        for (int slot = 1; slot <= int(std::size(cases)); ++slot) {
+            SCOPED_TRACE(cases[slot - 1].name);
+            const QList<QByteArray> read = QList<QByteArray>{"+CMGR: \"REC UNREAD\"" + header}
+                << TextLines(cases[slot - 1].shown[set]) << "OK";
+            ASSERT_TRUE(line.Write("AT+CMGR=" + QByteArray::number(slot) + '\r'));
+            EXPECT_EQ(ModemLines(line, int(read.size())), read);
+        }
+    }
+}
+
+ModemSimulator::StoredMessage Coded(const QString& text, ModemSimulator::StoredMessage::Coding coding, bool header)
+{
+    ModemSimulator::StoredMessage message = Sms("+34600111222", text.toUtf8());
+    message.coding = coding;
+    message.userDataHeader = header;
+    return message;
+}
+
+// A text's PDU in each coding, octet by octet, and what text mode shows of
+// it: 8-bit data, UCS2 and any user data after a header as hex.
+TEST(ModemSimulatorTest, CarriesATextInEachCodingAndShowsWhatIsNoTextAsHex)
+{
+    using Coding = ModemSimulator::StoredMessage::Coding;
+    // The service centre, the first octet, the sender, the protocol, then the
+    // coding scheme, the service centre's time stamp and the user data.
+    const QByteArray sender = "0B914306101122F200";
+    const QByteArray stamp = "42506070809040";
+    const struct
+    {
+        const char* name;
+        ModemSimulator::StoredMessage message;
+        QByteArray firstOctet;
+        QByteArray userData; // the coding scheme, then the user data after the time stamp
+        QByteArray shown;    // in text mode
+    } cases[] = {
+        {"hola", Coded(QStringLiteral("hola"), Coding::Gsm7, false), "04", "00" + stamp + "04E8373B0C", "hola"},
+        {"8-bit", Coded(QStringLiteral("hé€"), Coding::EightBit, false), "04", "04" + stamp + "0368E93F", "68E93F"},
+        {"UCS2", Coded(QStringLiteral("h€"), Coding::Ucs2, false), "04", "08" + stamp + "04006820AC", "006820AC"},
+        // Six octets of header, one fill bit, then 'h' and 'i': nine septets.
+        {"7-bit after a header", Coded(QStringLiteral("hi"), Coding::Gsm7, true), "44",
+         "00" + stamp + "090500032A0101D069", "0500032A0101D069"},
+        {"8-bit after a header", Coded(QStringLiteral("ok"), Coding::EightBit, true), "44",
+         "04" + stamp + "080500032A01016F6B", "0500032A01016F6B"},
+    };
+    SimulatedModem sim;
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ModemSimulator::ShownText(c.message, ModemSimulator::CharacterSet::Gsm), c.shown);
+        sim.modem->StoreMessageAt(1, c.message, false);
+        const QByteArray pdu = "07914306000000F0" + c.firstOctet + sender + c.userData;
+        ASSERT_EQ(AskModem(line, "AT+CMGF=0"), QList<QByteArray>{"OK"});
+        EXPECT_EQ(AskModem(line, "AT+CMGR=1"),
+                  (QList<QByteArray>{"+CMGR: 0,," + QByteArray::number(pdu.size() / 2 - 8), pdu, "OK"}));
+        ASSERT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+        EXPECT_EQ(AskModem(line, "AT+CMGR=1"),
+                  (QList<QByteArray>{"+CMGR: \"REC READ\",\"+34600111222\",,\"24/05/06,07:08:09+04\"", c.shown, "OK"}));
+    }
+}
+
+// Each coding, with a header or without, decodes back to the text less what
+// it cannot carry.
+TEST(ModemSimulatorTest, APduOfEachCodingDecodesBackToItsText)
+{
+    using Coding = ModemSimulator::StoredMessage::Coding;
+    const QString text = QStringLiteral("¿Qué tal? 5€ [ok] ж\r\nadiós");
+    const struct
+    {
+        Coding coding;
+        QString carried;
+    } codings[] = {
+        {Coding::Gsm7, QStringLiteral("¿Qué tal? 5€ [ok] ?\r\nadi?s")},
+        {Coding::EightBit, QStringLiteral("¿Qué tal? 5? [ok] ?\r\nadiós")},
+        {Coding::Ucs2, text},
+    };
+    for (const auto& c : codings) {
+        for (const bool header : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(c.coding) << (header ? " with a header" : ""));
+            SimulatedModem sim;
+            sim.modem->StoreMessage(Coded(text, c.coding, header), false);
+            SerialLine line;
+            ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+            ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+            const QList<QByteArray> read = AskModem(line, "AT+CMGR=1");
+            ASSERT_EQ(read.size(), 3);
+            QString decoded;
+            ASSERT_TRUE(SmsPdu::DeliverText(read[1], decoded));
+            EXPECT_EQ(decoded, c.carried);
+            EXPECT_TRUE(SmsPdu::AgreesWithLength(read[1], read[0].mid(read[0].lastIndexOf(',') + 1).toInt()));
+        }
+    }
+}
+
+// A sender named, not numbered: the PDU gives its address the alphanumeric
+// type and the name in the default alphabet, packed ("Tavrin": 11 useful
+// semi-octets); text mode shows the name in the current set.
+TEST(ModemSimulatorTest, GivesANamedSenderAnAlphanumericAddress)
+{
+    SimulatedModem sim;
+    sim.modem->StoreMessage(Sms("Tavrin", "hola"), false);
+    sim.modem->StoreMessage(Sms(QStringLiteral("Señal").toUtf8(), "hola"), false);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+
+    const QList<QByteArray> listing = AskModem(line, "AT+CMGL=4");
+    ASSERT_EQ(listing.size(), 5);
+    const QByteArray addresses[] = {"0BD0D4B05D9E7603", "09D0D3723FCC06"};
+    for (int entry = 0; entry < 2; ++entry) {
+        SCOPED_TRACE(entry);
+        const QByteArray pdu = listing[2 * entry + 1];
+        EXPECT_EQ(pdu.mid(18, addresses[entry].size()), addresses[entry]);
+        EXPECT_TRUE(
+            SmsPdu::AgreesWithLength(pdu, listing[2 * entry].mid(listing[2 * entry].lastIndexOf(',') + 1).toInt()));
+        QString text;
+        ASSERT_TRUE(SmsPdu::DeliverText(pdu, text));
+        EXPECT_EQ(text, QStringLiteral("hola"));
+    }
+    ASSERT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+    sim.modem->SetCharacterSet(ModemSimulator::CharacterSet::Gsm);
+    EXPECT_EQ(AskModem(line, "AT+CMGR=2").value(0),
+              "+CMGR: \"REC UNREAD\",\"Se\x7d"
+              "al\",,\"24/05/06,07:08:09+04\"");
+    sim.modem->SetCharacterSet(ModemSimulator::CharacterSet::Ira);
+    EXPECT_EQ(AskModem(line, "AT+CMGR=2").value(0), "+CMGR: \"REC READ\",\"Se?al\",,\"24/05/06,07:08:09+04\"");
+}
+
+struct ListingFaultCase
+{
+    const char* name;
+    ModemSimulator::StoredMessage::ListingFault fault;
+    int times;
+    QList<QByteArray> shown; // the entry's lines while the fault lasts
+};
+
+void PrintTo(const ListingFaultCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ModemSimulatorListingFaultTest : public ::testing::TestWithParam<ListingFaultCase>
+{ };
+
+// An entry that a PDU listing spoils for a number of listings, then lists
+// right; its neighbour, a PDU read of its slot and a text-mode listing are
+// untouched, and count none of the times.
+TEST_P(ModemSimulatorListingFaultTest, SpoilsAnEntryOfAPduListingAsManyTimesAsTold)
+{
+    const ListingFaultCase& c = GetParam();
+    SimulatedModem sim;
+    ModemSimulator::StoredMessage spoilt = Sms("+34600111222", "hola");
+    spoilt.status = "REC READ";
+    spoilt.listingFault = c.fault;
+    spoilt.listingFaultTimes = c.times;
+    sim.modem->StoreMessage(spoilt, false);
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+
+    for (int listing = 0; listing < 3; ++listing) {
+        SCOPED_TRACE(listing);
+        const bool spoils = c.times == 0 || listing < c.times;
+        const QList<QByteArray> first = spoils ? c.shown : QList<QByteArray>{"+CMGL: 1,1,,23", kHolaPdu};
+        EXPECT_EQ(AskModem(line, "AT+CMGL=4"), first + QList<QByteArray>({"+CMGL: 2,0,,23", kHolaPdu, "OK"}));
+        EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: 1,,23", kHolaPdu, "OK"}));
+        ASSERT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+        EXPECT_EQ(AskModem(line, "AT+CMGL=\"ALL\"").mid(0, 2),
+                  (QList<QByteArray>{"+CMGL: 1,\"REC READ\",\"+34600111222\",,\"24/05/06,07:08:09+04\"", "hola"}));
+        ASSERT_EQ(AskModem(line, "AT+CMGF=0"), QList<QByteArray>{"OK"});
+    }
+}
+
+// The PDU line of "hola" has 62 digits, 23 octets after the service centre.
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ModemSimulatorListingFaultTest,
+    ::testing::Values(
+        ListingFaultCase{
+            "WrongLength", ModemSimulator::StoredMessage::ListingFault::WrongLength, 2, {"+CMGL: 1,1,,27", kHolaPdu}},
+        ListingFaultCase{"EmptyPdu", ModemSimulator::StoredMessage::ListingFault::EmptyPdu, 1, {"+CMGL: 1,1,,0", "00"}},
+        ListingFaultCase{"CutPduInEveryListing",
+                         ModemSimulator::StoredMessage::ListingFault::CutPdu,
+                         0,
+                         {"+CMGL: 1,1,,23", "07914306000000F0040B9143061011"}}),
+    CaseName<ListingFaultCase>);
+
+// The next count lines the modem wrote, blank ones included.
+QList<QByteArray> RawLines(SerialLine& line, int count)
+{
+    QList<QByteArray> lines;
+    for (QByteArray text; lines.size() < count && line.ReadWholeLine(text, 5000) >= 0;)
+        lines << text;
+    return lines;
+}
+
+// A text-mode read whose text line never arrived: the header, then the
+// result. The read was carried out and the program saw the status, so even
+// after a delete in doubt the delivery is not uncertain. PDU reads and the
+// text-mode listing lose nothing and use up none of the times.
+TEST(ModemSimulatorTest, LosesTheTextLineOfATextModeRead)
+{
+    SimulatedModem sim;
+    const QByteArray header = "\"+34600111222\",,\"24/05/06,07:08:09+04\"";
+    sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    sim.modem->SetLostText(1);
+    sim.modem->SetDeleteRefusal("+CMS ERROR: 314", 1);
+    EXPECT_EQ(AskModem(line, "AT+CMGD=1"), QList<QByteArray>{"+CMS ERROR: 314"});
+    EXPECT_EQ(AskModem(line, "AT+CMGL=4"), (QList<QByteArray>{"+CMGL: 1,0,,23", kHolaPdu, "OK"}));
+    ASSERT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CMGL=\"ALL\""),
+              (QList<QByteArray>{"+CMGL: 1,\"REC UNREAD\"," + header, "hola", "OK"}));
+
+    ASSERT_TRUE(line.Write("AT+CMGR=1\r"));
+    EXPECT_EQ(RawLines(line, 4), (QList<QByteArray>{"", "+CMGR: \"REC UNREAD\"," + header, "", "OK"}));
+    EXPECT_FALSE(line.WaitForInput(200));
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: \"REC READ\"," + header, "hola", "OK"}));
+    EXPECT_TRUE(sim.modem->UncertainDeliveries().isEmpty());
+
+    // Every read, until told otherwise.
+    sim.modem->SetLostText(0);
+    for (int read = 0; read < 2; ++read)
+        EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: \"REC READ\"," + header, "OK"}));
+    sim.modem->SetLostText(-1);
+    EXPECT_EQ(AskModem(line, "AT+CMGR=1"), (QList<QByteArray>{"+CMGR: \"REC READ\"," + header, "hola", "OK"}));
 }
 
 } // namespace
