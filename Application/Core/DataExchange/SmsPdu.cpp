@@ -1,52 +1,12 @@
 #include "Core/DataExchange/SmsPdu.h"
 
+#include "Core/Platform/GsmAlphabet.h"
+
 #include <cctype>
 
 namespace SmsPdu {
 
 namespace {
-
-// The GSM 7-bit default alphabet, by septet.
-constexpr char16_t kDefaultAlphabet[128] = {
-    u'@', u'£', u'$', u'¥', u'è', u'é', u'ù', u'ì',  u'ò', u'Ç', u'\n', u'Ø',    u'ø', u'\r', u'Å', u'å',
-    u'Δ', u'_', u'Φ', u'Γ', u'Λ', u'Ω', u'Π', u'Ψ',  u'Σ', u'Θ', u'Ξ',  u'\x1b', u'Æ', u'æ',  u'ß', u'É',
-    u' ', u'!', u'"', u'#', u'¤', u'%', u'&', u'\'', u'(', u')', u'*',  u'+',    u',', u'-',  u'.', u'/',
-    u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7',  u'8', u'9', u':',  u';',    u'<', u'=',  u'>', u'?',
-    u'¡', u'A', u'B', u'C', u'D', u'E', u'F', u'G',  u'H', u'I', u'J',  u'K',    u'L', u'M',  u'N', u'O',
-    u'P', u'Q', u'R', u'S', u'T', u'U', u'V', u'W',  u'X', u'Y', u'Z',  u'Ä',    u'Ö', u'Ñ',  u'Ü', u'§',
-    u'¿', u'a', u'b', u'c', u'd', u'e', u'f', u'g',  u'h', u'i', u'j',  u'k',    u'l', u'm',  u'n', u'o',
-    u'p', u'q', u'r', u's', u't', u'u', u'v', u'w',  u'x', u'y', u'z',  u'ä',    u'ö', u'ñ',  u'ü', u'à',
-};
-
-// A septet after the escape: its character in the extension table, or the
-// default alphabet's when the table has none there.
-char16_t Extended(quint8 septet)
-{
-    switch (septet) {
-    case 0x0a:
-        return u'\f';
-    case 0x14:
-        return u'^';
-    case 0x28:
-        return u'{';
-    case 0x29:
-        return u'}';
-    case 0x2f:
-        return u'\\';
-    case 0x3c:
-        return u'[';
-    case 0x3d:
-        return u'~';
-    case 0x3e:
-        return u']';
-    case 0x40:
-        return u'|';
-    case 0x65:
-        return u'€';
-    default:
-        return kDefaultAlphabet[septet & 0x7f];
-    }
-}
 
 enum class Alphabet { Default, EightBit, Ucs2, Unreadable };
 
@@ -106,12 +66,12 @@ QString Septets(const QByteArray& octets, int count, int skip)
             value |= unsigned(static_cast<quint8>(octets[bit / 8 + 1])) << (8 - bit % 8);
         const auto septet = static_cast<quint8>(value & 0x7f);
         if (escaped) {
-            text += QChar(Extended(septet));
+            text += QChar(GsmAlphabet::Extended(septet));
             escaped = false;
-        } else if (septet == 0x1b) {
+        } else if (septet == GsmAlphabet::Escape) {
             escaped = true;
         } else {
-            text += QChar(kDefaultAlphabet[septet]);
+            text += QChar(GsmAlphabet::Character(septet));
         }
     }
     return text;
@@ -146,13 +106,32 @@ Kind KindOf(const QByteArray& line)
     }
 }
 
-bool DeliverText(const QByteArray& line, QString& text)
+namespace {
+
+// The user data of a received message, as its header fields describe it.
+struct UserData
 {
-    text.clear();
+    Alphabet alphabet = Alphabet::Default;
+    bool header = false;
+    int length = 0; // septets in the default alphabet, octets otherwise
+    QByteArray data;
+    int headerOctets = 0;
+
+    // Whether the data holds what the length says, and the header fits in it.
+    bool IsWhole() const
+    {
+        if (alphabet == Alphabet::Default)
+            return data.size() >= (length * 7 + 7) / 8 && headerOctets * 8 <= length * 7;
+        return data.size() >= length && headerOctets <= length;
+    }
+};
+
+// False when the line is no SMS-DELIVER or ends before its user-data length.
+bool ReadUserData(const QByteArray& line, UserData& user)
+{
     const QByteArray pdu = WithoutServiceCentre(line);
     if (pdu.isEmpty() || (pdu[0] & 0x03) != 0)
         return false;
-    const bool header = (pdu[0] & 0x40) != 0;
     // First octet, the sender's length in digits, its type and digits, the
     // protocol identifier, the coding scheme and the service centre's time.
     if (pdu.size() < 2)
@@ -162,26 +141,31 @@ bool DeliverText(const QByteArray& line, QString& text)
     const qsizetype userDataLength = coding + 1 + 7;
     if (pdu.size() <= userDataLength)
         return false;
-    const Alphabet alphabet = AlphabetOf(static_cast<quint8>(pdu[coding]));
-    const int length = static_cast<quint8>(pdu[userDataLength]);
-    const QByteArray data = pdu.mid(userDataLength + 1);
-    const int headerOctets = header && !data.isEmpty() ? 1 + static_cast<quint8>(data[0]) : 0;
-    switch (alphabet) {
-    case Alphabet::Default: {
-        if (data.size() < (length * 7 + 7) / 8 || headerOctets * 8 > length * 7)
-            return false;
-        text = Septets(data, length, (headerOctets * 8 + 6) / 7);
+    user.alphabet = AlphabetOf(static_cast<quint8>(pdu[coding]));
+    user.header = (pdu[0] & 0x40) != 0;
+    user.length = static_cast<quint8>(pdu[userDataLength]);
+    user.data = pdu.mid(userDataLength + 1);
+    user.headerOctets = user.header && !user.data.isEmpty() ? 1 + static_cast<quint8>(user.data[0]) : 0;
+    return true;
+}
+
+} // namespace
+
+bool DeliverText(const QByteArray& line, QString& text)
+{
+    text.clear();
+    UserData user;
+    if (!ReadUserData(line, user) || user.alphabet == Alphabet::Unreadable || !user.IsWhole())
+        return false;
+    switch (user.alphabet) {
+    case Alphabet::Default:
+        text = Septets(user.data, user.length, (user.headerOctets * 8 + 6) / 7);
         return true;
-    }
     case Alphabet::EightBit:
-        if (data.size() < length || headerOctets > length)
-            return false;
-        text = QString::fromLatin1(data.mid(headerOctets, length - headerOctets));
+        text = QString::fromLatin1(user.data.mid(user.headerOctets, user.length - user.headerOctets));
         return true;
     case Alphabet::Ucs2: {
-        if (data.size() < length || headerOctets > length)
-            return false;
-        const QByteArray ucs2 = data.mid(headerOctets, length - headerOctets);
+        const QByteArray ucs2 = user.data.mid(user.headerOctets, user.length - user.headerOctets);
         for (qsizetype i = 0; i + 1 < ucs2.size(); i += 2)
             text += QChar(char16_t((static_cast<quint8>(ucs2[i]) << 8) | static_cast<quint8>(ucs2[i + 1])));
         return true;
@@ -190,6 +174,24 @@ bool DeliverText(const QByteArray& line, QString& text)
         break;
     }
     return false;
+}
+
+bool ShownLines(const QByteArray& line, bool hexadecimalSet, int& lines)
+{
+    lines = 0;
+    UserData user;
+    if (!ReadUserData(line, user) || !user.IsWhole())
+        return false;
+    if (hexadecimalSet || user.header || user.alphabet != Alphabet::Default) {
+        lines = 1;
+        return true;
+    }
+    // A line ends at each carriage return; a line feed where it starts a
+    // line is left out, and one inside a line is part of it.
+    QString text;
+    DeliverText(line, text);
+    lines = int(text.count(u'\r')) + 1;
+    return true;
 }
 
 } // namespace SmsPdu

@@ -24,6 +24,27 @@ QByteArray Deliver(quint8 firstOctet, quint8 coding, int length, const QByteArra
     return pdu;
 }
 
+// The septets of a concatenated message's header (its length 5, then
+// reference 0x42, part 1 of 2): 48 bits and a fill bit, so that the text
+// starts at a septet's edge.
+QByteArray ConcatenationSeptets()
+{
+    const QByteArray concatenation = QByteArray::fromHex("050003420201");
+    QByteArray septets;
+    unsigned bits = 0;
+    int count = 0;
+    for (const char octet : concatenation) {
+        bits |= unsigned(quint8(octet)) << count;
+        count += 8;
+        while (count >= 7) {
+            septets += char(bits & 0x7f);
+            bits >>= 7;
+            count -= 7;
+        }
+    }
+    return septets + char(bits & 0x7f);
+}
+
 TEST(SmsPduTest, ReadsTheTextOfAReceivedMessageInTheDefaultAlphabet)
 {
     const QByteArray longText = QByteArray("0123456789").repeated(16);
@@ -54,23 +75,10 @@ TEST(SmsPduTest, ReadsTheTextOfAReceivedMessageInTheDefaultAlphabet)
 
 TEST(SmsPduTest, ReadsEightBitAndUcs2TextAndLeavesOutTheUserDataHeader)
 {
-    // A concatenated message's header: its length 5, then reference 0x42,
-    // part 1 of 2. In the default alphabet the text starts at the septet
-    // after the header's 48 bits.
+    // In the default alphabet the text starts at the septet after the
+    // header's 48 bits.
     const QByteArray concatenation = QByteArray::fromHex("050003420201");
-    QByteArray septets;
-    unsigned bits = 0;
-    int count = 0;
-    for (const char octet : concatenation) {
-        bits |= unsigned(quint8(octet)) << count;
-        count += 8;
-        while (count >= 7) {
-            septets += char(bits & 0x7f);
-            bits >>= 7;
-            count -= 7;
-        }
-    }
-    septets += char(bits & 0x7f); // the last header bits and the fill bit
+    const QByteArray septets = ConcatenationSeptets();
     const QByteArray sevenBit = PackSeptets(septets + "hola");
     const struct
     {
@@ -92,6 +100,69 @@ TEST(SmsPduTest, ReadsEightBitAndUcs2TextAndLeavesOutTheUserDataHeader)
     }
 }
 
+// A text-mode read shows the text line by line; the lines are ended by the
+// text's carriage returns, in whatever bytes the modem's character set
+// shows its characters.
+TEST(SmsPduTest, CountsTheLinesATextModeReadShowsOfATextInTheDefaultAlphabet)
+{
+    const QByteArray longText = QByteArray("0123456789").repeated(16);
+    const struct
+    {
+        QByteArray text;
+        int lines;
+    } cases[] = {
+        {"hola", 1},
+        {"", 1},
+        // Lines, and lines that read like results.
+        {"uno\r\nOK\r\n\r\ndos", 4},
+        {"uno\r\n", 2},
+        // A line feed alone ends no line.
+        {"uno\ndos", 1},
+        // The alphabet's own characters and its extension table, each of
+        // those two septets.
+        {"@$_ ^{}\\[~]|", 1},
+        {"[5]\r\nOK", 2},
+        // Eight characters fill seven octets; a whole SMS is 160.
+        {"abcdefg\r", 2},
+        {longText + "\r\nOK", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QByteArray pdu = BuildDeliverPdu("+34600111222", kStamp, c.text);
+        int lines = 0;
+        ASSERT_TRUE(SmsPdu::ShownLines(pdu, false, lines));
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(SmsPdu::KindOf(pdu), SmsPdu::Kind::Deliver);
+        // A modem whose character set is hexadecimal shows one line.
+        ASSERT_TRUE(SmsPdu::ShownLines(pdu, true, lines));
+        EXPECT_EQ(lines, 1);
+    }
+}
+
+// 8-bit data, UCS-2 and any message with a user-data header are shown as
+// hexadecimal digits on one line, whatever carriage returns they carry.
+TEST(SmsPduTest, ShowsEightBitUcs2AndAUserDataHeaderOnOneLine)
+{
+    const QByteArray septets = ConcatenationSeptets();
+    const struct
+    {
+        const char* what;
+        QByteArray pdu;
+    } cases[] = {
+        {"8-bit", Deliver(0x04, 0x04, 5, "a\rb\rc")},
+        {"UCS-2", Deliver(0x04, 0x08, 6, QByteArray::fromHex("0061000D0062"))},
+        {"default alphabet after a header", Deliver(0x44, 0x00, septets.size() + 3, PackSeptets(septets + "a\rb"))},
+        {"the data coding group's 8-bit", Deliver(0x04, 0xF4, 3, "a\rb")},
+        {"compressed", Deliver(0x04, 0x20, 3, "a\rb")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int lines = 0;
+        ASSERT_TRUE(SmsPdu::ShownLines(c.pdu, false, lines));
+        EXPECT_EQ(lines, 1);
+    }
+}
+
 TEST(SmsPduTest, TellsTheKindOfEntryByTheFirstOctetAndReadsNoTextOfAnotherKind)
 {
     const QByteArray deliver = BuildDeliverPdu("+34600111222", kStamp, "hola");
@@ -106,6 +177,9 @@ TEST(SmsPduTest, TellsTheKindOfEntryByTheFirstOctetAndReadsNoTextOfAnotherKind)
     EXPECT_FALSE(SmsPdu::DeliverText(report, text));
     EXPECT_FALSE(SmsPdu::DeliverText(submit, text));
     EXPECT_TRUE(text.isEmpty());
+    int lines = 0;
+    EXPECT_FALSE(SmsPdu::ShownLines(report, false, lines));
+    EXPECT_FALSE(SmsPdu::ShownLines(submit, false, lines));
 }
 
 TEST(SmsPduTest, APduThatEndsBeforeItsUserDataGivesNoText)
@@ -113,9 +187,11 @@ TEST(SmsPduTest, APduThatEndsBeforeItsUserDataGivesNoText)
     const QByteArray pdu = BuildDeliverPdu("+34600111222", kStamp, "hola que tal");
     QString text;
     ASSERT_TRUE(SmsPdu::DeliverText(pdu, text));
+    int lines = 0;
     for (const int cut : {2, 8, 30, 40}) {
         SCOPED_TRACE(cut);
         EXPECT_FALSE(SmsPdu::DeliverText(pdu.chopped(cut), text));
+        EXPECT_FALSE(SmsPdu::ShownLines(pdu.chopped(cut), false, lines));
     }
     // Compressed text is not read.
     EXPECT_FALSE(SmsPdu::DeliverText(Deliver(0x04, 0x20, 2, "ok"), text));
