@@ -151,38 +151,8 @@ ListingLine ListingEntry(const QByteArray& line, int& slot, int& status, int& le
     return IsPduForm(fields, status, length) ? ListingLine::PduEntry : ListingLine::None;
 }
 
-// How a text reads once split into the lines a text-mode answer shows: a
-// line ends at each carriage return, and a line feed that starts a line is
-// left out (SerialLine), the lines joined by line feeds.
-QString AsTextModeShowsIt(const QString& text)
-{
-    QStringList lines = text.split(u'\r');
-    for (QString& line : lines) {
-        qsizetype feeds = 0;
-        while (feeds < line.size() && line[feeds] == u'\n')
-            ++feeds;
-        line.remove(0, feeds);
-    }
-    return lines.join(u'\n');
-}
-
-// Whether a text-mode text and the text of the PDU are the same message:
-// character for character, where the modem's character set can show it;
-// a character it cannot show as itself (outside printable ASCII) stands for
-// any one character.
-bool SameText(const QByteArray& textMode, const QString& pdu)
-{
-    if (textMode.size() != pdu.size())
-        return false;
-    const auto shown = [](char16_t c) { return c == u'\n' || (c >= 0x20 && c < 0x7f); };
-    for (qsizetype i = 0; i < pdu.size(); ++i) {
-        const char16_t a = static_cast<unsigned char>(textMode[i]);
-        const char16_t b = pdu[i].unicode();
-        if (a != b && shown(a) && shown(b))
-            return false;
-    }
-    return true;
-}
+// 27.007's question of the character set texts are shown in.
+constexpr char kCharacterSetQuestion[] = "+CSCS?";
 
 } // namespace
 
@@ -532,6 +502,7 @@ bool CModemHandler::InitModem()
     m_MessageMode = MODE_UNSET;
     if (!SetMessageMode(TEXT_MODE))
         return false;
+    AskCharacterSet();
     // What the modem said while it was being set up is no sign of a restart
     // since.
     m_RestartSign.clear();
@@ -562,6 +533,32 @@ bool CModemHandler::SetMessageMode(int mode)
         m_Services.Notify(StringTable::Text(IDS_SMS_EXPIRY_NOT_SET), 5, UserInterface::Icon::Information);
     }
     return true;
+}
+
+// The set the modem shows texts in (+CSCS), which only a command this
+// program never sends, or a reset, changes: asked once it is set up. A
+// question that got no answer is asked again before the next text-mode
+// read; a modem that refuses it, or names no set, is read as it always was,
+// its bytes as Latin-1.
+void CModemHandler::AskCharacterSet()
+{
+    m_CharacterSet.clear();
+    m_bCharacterSetAsked = false;
+    if (m_Modem->Send(kCharacterSetQuestion, true) != HayesModem::Done)
+        return;
+    QByteArray reply;
+    QByteArray final;
+    const int result = ReadQueryAnswer("+CSCS:", m_Modem->ReplyWait(), reply, final);
+    if (result != HayesModem::Done && result != HayesModem::Refused)
+        return;
+    m_bCharacterSetAsked = true;
+    if (result == HayesModem::Done && !reply.isEmpty())
+        m_CharacterSet = Unquoted(reply.mid(reply.indexOf(':') + 1)).toUpper();
+}
+
+bool CModemHandler::ShowsTextsInHexadecimal() const
+{
+    return m_CharacterSet == "UCS2" || m_CharacterSet == "HEX";
 }
 
 CModemHandler::SendAttempt CModemHandler::SendOnce(const QByteArray& command, const QByteArray& text)
@@ -707,6 +704,13 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
     m_ReadHeader.clear();
     if (index <= 0 || !m_bInitialised || (mode != PDU_MODE && mode != TEXT_MODE))
         return false;
+    // A text read before the modem said which set it shows texts in could
+    // be read wrong: it waits until the modem answered the question.
+    if (mode == TEXT_MODE && !m_bCharacterSetAsked) {
+        AskCharacterSet();
+        if (!m_bCharacterSetAsked)
+            return false;
+    }
     const int before = m_MessageMode;
     const bool switched = before != mode;
     // Read in the other mode, a text would be taken for a PDU or the other
@@ -864,21 +868,25 @@ bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, const Read&
         m_ReadOutcome = ReadOutcome::Other;
         return false;
     }
-    // The text up to each possible end, without the blank line before it.
+    // The lines of the text up to each possible end, without the blank line
+    // before it.
     const auto textUpTo = [&](qsizetype end) {
         QList<QByteArray> text = lines.mid(at + 1, end - at - 1);
         if (!text.isEmpty() && text.last().isEmpty())
             text.removeLast();
-        return text.join('\n');
+        return text;
     };
     qsizetype chosen = ends.first();
-    if (ends.size() > 1) {
-        QString pdu;
-        if (!ReadTextOfPdu(read.index, pdu))
+    // Where the text could end at more than one line "OK", the PDU says how
+    // many lines it has, whatever bytes the modem shows its characters in.
+    // So it does of an answer that shows no text at all: a text whose line
+    // was lost on the way looks like an empty one.
+    if (ends.size() > 1 || textUpTo(chosen).join('\n').isEmpty()) {
+        int shown = 0;
+        if (!ReadShownLinesOfPdu(read.index, shown))
             return false;
-        const QString shown = AsTextModeShowsIt(pdu);
         const auto same =
-            std::find_if(ends.cbegin(), ends.cend(), [&](qsizetype end) { return SameText(textUpTo(end), shown); });
+            std::find_if(ends.cbegin(), ends.cend(), [&](qsizetype end) { return textUpTo(end).size() == shown; });
         if (same == ends.cend())
             return false;
         chosen = *same;
@@ -893,7 +901,7 @@ bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, const Read&
     if (!AnswerEndsWhole(lines.mid(chosen + 1, end - chosen - 1)))
         return false;
     header = m_ReadHeader;
-    body = textUpTo(chosen);
+    body = textUpTo(chosen).join('\n');
     m_ReadOutcome = ReadOutcome::Read;
     return true;
 }
@@ -939,9 +947,10 @@ bool CModemHandler::TakePduRead(const HayesModem::Answer& answer, const Read& re
     return true;
 }
 
-// The text of a slot's message as its PDU gives it. The read's outcome and
-// header stay those of the text-mode read it settles.
-bool CModemHandler::ReadTextOfPdu(int index, QString& text)
+// How many lines a text-mode read shows of a slot's message, as its PDU
+// gives it. The read's outcome and header stay those of the text-mode read
+// it settles.
+bool CModemHandler::ReadShownLinesOfPdu(int index, int& lines)
 {
     const ReadOutcome outcome = m_ReadOutcome;
     const QByteArray readHeader = m_ReadHeader;
@@ -951,7 +960,7 @@ bool CModemHandler::ReadTextOfPdu(int index, QString& text)
     SetMessageMode(TEXT_MODE);
     m_ReadOutcome = outcome;
     m_ReadHeader = readHeader;
-    return read && !IsRestartNoticed() && SmsPdu::DeliverText(pdu, text);
+    return read && !IsRestartNoticed() && SmsPdu::ShownLines(pdu, ShowsTextsInHexadecimal(), lines);
 }
 
 QByteArray CModemHandler::HeaderStatus(const QByteArray& header)
@@ -986,7 +995,11 @@ bool CModemHandler::ReadMessage(int index, CIncomingSms* message, int mode)
     if (!ReadMessage(index, mode, header, body))
         return false;
     message->SetPduFlag(mode == PDU_MODE);
-    message->SetRaw(mode == PDU_MODE ? QByteArray() : header, body);
+    if (mode == PDU_MODE)
+        message->SetRaw(QByteArray(), body);
+    else
+        message->SetRaw(header, body,
+                        m_CharacterSet == "GSM" ? CIncomingSms::ShownIn::GsmSet : CIncomingSms::ShownIn::Latin1);
     return true;
 }
 

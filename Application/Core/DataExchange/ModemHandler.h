@@ -12,9 +12,11 @@
 // and the SIM is listed in PDU mode, each entry its header and one such line,
 // whose first octet tells a received SMS from a status report or a message
 // stored to be sent (those are neither read nor deleted). Lines the modem
-// sends unasked may come around them; the text of a message is text,
-// whatever its lines look like, and where it could end at more than one
-// line "OK", the PDU of its slot says where.
+// sends unasked may come around them; the text of a message is text, whatever its lines
+// look like, and where it could end at more than one line "OK", or shows
+// none, the PDU of its slot says how many lines it has. The modem shows
+// texts in the character set it names when asked (+CSCS), which decides how
+// the bytes of a text are read.
 //
 // A modem that restarted on its own answers in the form of its stored
 // profile instead; what it says then (an answer in the other mode, its echo
@@ -151,6 +153,9 @@ public:
     // its header line, a blank and its PDU, each slot once; they are left on
     // the SIM.
     const QList<QByteArray>& GetOtherEntries() const { return m_OtherEntries; }
+    // The character set the modem named for its texts when it was set up
+    // ("GSM", "IRA", "8859-1"...), upper-case; empty when it named none.
+    QByteArray GetCharacterSet() const { return m_CharacterSet; }
 
     // Asks the modem its message mode, as a sweep does to learn whether it
     // restarted unseen: false when the answer shows that it did, or leaves
@@ -203,7 +208,9 @@ private:
     bool TakePduRead(const HayesModem::Answer& answer, const Read& read, qsizetype at, int length, qsizetype ok,
                      int finals, QByteArray& header, QByteArray& body);
     bool AnswerEndsWhole(const QList<QByteArray>& after);
-    bool ReadTextOfPdu(int index, QString& text);
+    bool ReadShownLinesOfPdu(int index, int& lines);
+    void AskCharacterSet();
+    bool ShowsTextsInHexadecimal() const;
     bool ListingFailed(const QString& reason);
     bool ListInPduMode(QList<int>& indexes);
     bool TakeListing(const HayesModem::Answer& answer, bool framed, bool timedOut, QList<int>& indexes);
@@ -246,6 +253,8 @@ private:
     ListOutcome m_ListOutcome = ListOutcome::Empty;
     QString m_ListFailure;
     QList<QByteArray> m_OtherEntries;
+    QByteArray m_CharacterSet;
+    bool m_bCharacterSetAsked = false;
     std::set<int> m_Taken;
     QByteArray m_RestartSign;
 };

@@ -156,8 +156,7 @@ bool ReadSIMMessage(int index, CModemHandler* handler, std::unique_ptr<CIncoming
         sms.reset();
         return false;
     }
-    QByteArray identity =
-        CModemHandler::HeaderIdentity(handler->GetReadHeader()) + '\n' + textForm->GetBody().toLatin1();
+    QByteArray identity = CModemHandler::HeaderIdentity(handler->GetReadHeader()) + '\n' + textForm->GetBody().toUtf8();
     if (IsTextForm(textForm->GetBody())) {
         *sms = *textForm;
     } else {
@@ -166,7 +165,7 @@ bool ReadSIMMessage(int index, CModemHandler* handler, std::unique_ptr<CIncoming
             sms.reset();
             return false;
         }
-        identity += '\n' + pduForm->GetBody().toLatin1();
+        identity += '\n' + pduForm->GetBody().toUtf8();
         if (pduForm->GetBody().contains(QLatin1String(kPackedPduMarker), Qt::CaseInsensitive))
             *sms = *pduForm;
         else

@@ -1,5 +1,6 @@
 #include "Core/Application/ApplicationState.h"
 #include "Core/DataExchange/ModemHandler.h"
+#include "Core/Reports/IncomingSms.h"
 #include "Core/Shell/StringIds.h"
 #include "Core/Shell/StringTable.h"
 #include "DeliverPdu.h"
@@ -18,12 +19,13 @@
 namespace {
 
 // After the speed change the modem is brought back in step: its echo on,
-// then a line of blanks that switches it off again.
-const QList<QByteArray> kFalcomInit = {"ATZ",   "ATX0 E0 S0=0 V1", "AT+IPR=19200",      "ATE1",
-                                       "AT E0", "AT+CMGF=1",       "AT+CSMP=17,180,0,0"};
-const QList<QByteArray> kSambaInit = {"ATZ",       "ATX0 E0 S0=0 V1",   "AT+IPR=19200", "ATE1",
-                                      "AT E0",     "AT+CPMS=\"SM\"",    "AT^SSMSS=1",   "AT+CNMI=2,1,0,0,1",
-                                      "AT+CMGF=1", "AT+CSMP=17,180,0,0"};
+// then a line of blanks that switches it off again. Last, the question of
+// the character set it shows texts in.
+const QList<QByteArray> kFalcomInit = {"ATZ",   "ATX0 E0 S0=0 V1", "AT+IPR=19200",       "ATE1",
+                                       "AT E0", "AT+CMGF=1",       "AT+CSMP=17,180,0,0", "AT+CSCS?"};
+const QList<QByteArray> kSambaInit = {"ATZ",       "ATX0 E0 S0=0 V1",    "AT+IPR=19200", "ATE1",
+                                      "AT E0",     "AT+CPMS=\"SM\"",     "AT^SSMSS=1",   "AT+CNMI=2,1,0,0,1",
+                                      "AT+CMGF=1", "AT+CSMP=17,180,0,0", "AT+CSCS?"};
 
 class ModemHandlerTest : public ::testing::Test
 {
@@ -1057,7 +1059,6 @@ TEST_F(ModemHandlerTest, ARefusalOfAModemInGoodOrderIsAskedAboutOnceAndIsNoResta
         sim.modem->SetEmptySlotAnswer("+CMS ERROR: 321");
     }
 }
-
 } // namespace
 
 namespace {
@@ -1182,7 +1183,6 @@ TEST_F(ModemHandlerTest, AQuestionRefusedUnansweredOrAnsweredLateIsARestartSign)
         EXPECT_TRUE(handler.GetRestartSign().endsWith(QLatin1String(c.sign))) << handler.GetRestartSign().toStdString();
     }
 }
-
 } // namespace
 
 namespace {
@@ -1226,6 +1226,143 @@ TEST_F(ModemHandlerTest, AQuestionAnsweredWithItsLineIsTakenWhateverLateResultCa
     EXPECT_TRUE(handler.ConfirmMessageMode());
     EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
     EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{slot});
+}
+} // namespace
+
+namespace {
+
+using CharacterSet = ModemSimulator::CharacterSet;
+
+// A modem whose stored profile shows texts in the set, from its next reset.
+void ShowTextsIn(ModemSimulator& modem, CharacterSet set)
+{
+    ModemSimulator::Profile profile;
+    profile.characterSet = set;
+    modem.SetProfile(profile);
+}
+
+// The set is asked once the modem is set up, and decides how the bytes of
+// a text are read; a modem that does not name one is read as Latin-1.
+TEST_F(ModemHandlerTest, AsksTheCharacterSetOnceSetUpAndReadsATextInTheSetItNamed)
+{
+    const QByteArray text = "Año @ $_ 5€\r\nfin";
+    const struct
+    {
+        const char* what;
+        CharacterSet set;
+        ModemSimulator::Fault question;
+        QByteArray named;
+        QString read;
+    } cases[] = {
+        {"GSM", CharacterSet::Gsm, ModemSimulator::Fault::None, "GSM", QStringLiteral("Año @ $_ 5€\nfin")},
+        {"8859-1", CharacterSet::Latin1, ModemSimulator::Fault::None, "8859-1", QStringLiteral("Año @ $_ 5?\nfin")},
+        {"IRA", CharacterSet::Ira, ModemSimulator::Fault::None, "IRA", QStringLiteral("A?o @ $_ 5?\nfin")},
+        // Its bytes read as they always were, as Latin-1, cut at the byte 0
+        // that '@' is in the set.
+        {"GSM, the question refused", CharacterSet::Gsm, ModemSimulator::Fault::Error, "", QStringLiteral("A}o ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowTextsIn(*sim.modem, c.set);
+        sim.modem->ClearFaults();
+        sim.modem->SetFault("AT+CSCS?", c.question);
+        sim.modem->ClearRecords();
+        ASSERT_TRUE(Initialise());
+        EXPECT_EQ(handler.GetCharacterSet(), c.named);
+        const int slot = sim.modem->StoreMessage(Sms("+34600111222", text), false);
+        CIncomingSms sms;
+        ASSERT_TRUE(handler.ReadMessage(slot, &sms, CModemHandler::TEXT_MODE));
+        sms.Parse();
+        EXPECT_EQ(sms.GetText(), c.read);
+        EXPECT_EQ(sms.GetSender(), QStringLiteral("+34600111222"));
+        EXPECT_EQ(sim.modem->CountCommands("AT+CSCS?"), 1);
+        ASSERT_TRUE(handler.DeleteMessage(slot));
+    }
+}
+
+// A question that got no answer leaves the set unknown: it is asked again
+// before a text is read, and no text is read before the modem names it.
+TEST_F(ModemHandlerTest, ATextWaitsForTheCharacterSetUntilTheModemNamesIt)
+{
+    ShowTextsIn(*sim.modem, CharacterSet::Gsm);
+    sim.modem->SetFault("AT+CSCS?", ModemSimulator::Fault::Silent, 0, 2);
+    ASSERT_TRUE(Initialise());
+    EXPECT_TRUE(handler.GetCharacterSet().isEmpty());
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "user@host.es"), false);
+    CIncomingSms sms;
+    EXPECT_FALSE(handler.ReadMessage(slot, &sms, CModemHandler::TEXT_MODE));
+    EXPECT_EQ(handler.GetReadOutcome(), CModemHandler::ReadOutcome::NotRead);
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGR="), 0);
+    ASSERT_TRUE(handler.ReadMessage(slot, &sms, CModemHandler::TEXT_MODE));
+    sms.Parse();
+    EXPECT_EQ(sms.GetText(), QStringLiteral("user@host.es"));
+    EXPECT_EQ(handler.GetCharacterSet(), QByteArray("GSM"));
+    EXPECT_EQ(sim.modem->CountCommands("AT+CSCS?"), 3);
+    EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
+}
+
+// Where a text could end at more than one line "OK", its PDU says how many
+// lines it has, whatever bytes the set shows its characters in; the slot is
+// read again only when that PDU read fails.
+TEST_F(ModemHandlerTest, ATextThePduSettlesIsReadOnceWhateverBytesItsCharactersTake)
+{
+    const QByteArray texts[] = {
+        "Saldo [5€]\r\nOK", "cfg {a=1}\r\nOK", "user@host.es\r\nOK", "€\r\nOK\r\n\r\nOK", "ñ ¿\r\n\r\nOK",
+    };
+    for (const CharacterSet set : {CharacterSet::Gsm, CharacterSet::Latin1, CharacterSet::Ira}) {
+        ShowTextsIn(*sim.modem, set);
+        ASSERT_TRUE(Initialise());
+        for (const QByteArray& text : texts) {
+            SCOPED_TRACE(text.toStdString());
+            const ModemSimulator::StoredMessage message = Sms("Movistar", text);
+            const int slot = sim.modem->StoreMessage(message, false);
+            sim.modem->ClearRecords();
+            CIncomingSms sms;
+            ASSERT_TRUE(handler.ReadMessage(slot, &sms, CModemHandler::TEXT_MODE));
+            sms.Parse();
+            const QString written = set == CharacterSet::Gsm
+                ? QString::fromUtf8(text)
+                : QString::fromLatin1(ModemSimulator::ShownText(message, set));
+            EXPECT_EQ(sms.GetText(), QString(written).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+            EXPECT_EQ(sms.GetSender(), QStringLiteral("Movistar"));
+            EXPECT_EQ(sim.modem->CountCommands("AT+CMGR="), 2);
+            ASSERT_TRUE(handler.DeleteMessage(slot));
+        }
+    }
+    // A PDU read that fails settles nothing: the text is read again.
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "5€\r\nOK"), false);
+    sim.modem->SetFault("AT+CMGF=0", ModemSimulator::Fault::Error, 0, 1, "+CMS ERROR: 304");
+    QByteArray header;
+    QByteArray body;
+    EXPECT_FALSE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_EQ(handler.GetReadOutcome(), CModemHandler::ReadOutcome::Unknown);
+    ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_EQ(body, QByteArray("5?\nOK"));
+}
+
+// A read answered with its header and no text: the PDU says whether the
+// text was empty or lost on the way.
+TEST_F(ModemHandlerTest, AReadWhoseTextWasLostIsReadAgainNotTakenForAnEmptyText)
+{
+    ASSERT_TRUE(Initialise());
+    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+    sim.modem->SetLostText(1);
+    QByteArray header;
+    QByteArray body;
+    EXPECT_FALSE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_EQ(handler.GetReadOutcome(), CModemHandler::ReadOutcome::Unknown);
+    EXPECT_TRUE(body.isEmpty());
+    // Its status was seen.
+    EXPECT_TRUE(CModemHandler::IsUnreadHeader(handler.GetReadHeader()));
+    ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_EQ(body, QByteArray("hola"));
+    // An empty text is one.
+    const int empty = sim.modem->StoreMessage(Sms("+34600111222", ""), false);
+    sim.modem->ClearRecords();
+    ASSERT_TRUE(handler.ReadMessage(empty, CModemHandler::TEXT_MODE, header, body));
+    EXPECT_TRUE(body.isEmpty());
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGR="), 2);
+    EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
 }
 
 } // namespace

@@ -93,9 +93,10 @@ ModemTimings WorkerTimings()
 }
 
 // After the speed change the modem is brought back in step: its echo on,
-// then a line of blanks that switches it off again.
-const QList<QByteArray> kFalcomInit = {"ATZ",   "ATX0 E0 S0=0 V1", "AT+IPR=19200",      "ATE1",
-                                       "AT E0", "AT+CMGF=1",       "AT+CSMP=17,180,0,0"};
+// then a line of blanks that switches it off again. Last, the question of
+// the character set it shows texts in.
+const QList<QByteArray> kFalcomInit = {"ATZ",   "ATX0 E0 S0=0 V1", "AT+IPR=19200",       "ATE1",
+                                       "AT E0", "AT+CMGF=1",       "AT+CSMP=17,180,0,0", "AT+CSCS?"};
 
 class ModemWorkerTest : public ::testing::Test
 {
@@ -194,7 +195,7 @@ TEST_F(ModemWorkerTest, InitialisesEitherModemTypeAndReportsTheSignal)
         {0, kFalcomInit + QList<QByteArray>{"AT+CSQ"}},
         {2,
          {"ATZ", "ATX0 E0 S0=0 V1", "AT+IPR=19200", "ATE1", "AT E0", "AT+CPMS=\"SM\"", "AT^SSMSS=1",
-          "AT+CNMI=2,1,0,0,1", "AT+CMGF=1", "AT+CSMP=17,180,0,0", "AT+CSQ"}},
+          "AT+CNMI=2,1,0,0,1", "AT+CMGF=1", "AT+CSMP=17,180,0,0", "AT+CSCS?", "AT+CSQ"}},
     };
     StartWorker();
     int inits = 0;
@@ -798,15 +799,20 @@ protected:
     QMap<QString, int> handedOver; // by text
     int slotMismatches = 0;
     int senderMismatches = 0;
-    std::map<int, QByteArray> stored;        // what each slot held
+    std::map<int, QString> stored;           // what each slot held, as a report holds it
     std::map<QString, QString> senderOfText; // who sent each text
 
     // Kept as a report holds it: the lines of a text joined by line feeds.
     void Store(const QByteArray& sender, const QByteArray& text, bool announce)
     {
-        const QByteArray handed = QByteArray(text).replace("\r\n", "\n");
-        stored[sim.modem->StoreMessage(Sms(sender, text), announce)] = handed;
-        senderOfText[QString::fromLatin1(handed)] = QString::fromLatin1(sender);
+        Store(Sms(sender, text), QString::fromUtf8(text), announce);
+    }
+    // A message whose report holds the text handed (lines ended by CR LF).
+    void Store(const ModemSimulator::StoredMessage& message, QString handed, bool announce)
+    {
+        handed.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        stored[sim.modem->StoreMessage(message, announce)] = handed;
+        senderOfText[handed] = QString::fromUtf8(message.sender);
     }
     // Three messages from three senders, and how each is handed over once.
     void StoreUnoDosTres(bool announce)
@@ -828,7 +834,7 @@ protected:
                 ASSERT_NE(report, nullptr);
                 ++taken;
                 ++handedOver[TextOf(*report)];
-                if (stored[report->GetSIMIndex()] != TextOf(*report).toLatin1())
+                if (stored[report->GetSIMIndex()] != TextOf(*report))
                     ++slotMismatches;
                 if (senderOfText[TextOf(*report)] != report->GetSender())
                     ++senderMismatches;
@@ -1367,4 +1373,140 @@ TEST_F(ModemWorkerPaceTest, AModemThatRestartsAtAnotherSpeedIsSetUpAgainWhileThe
     EXPECT_TRUE(sim.modem->LineSpeeds().contains(115200));
     EXPECT_EQ(sim.modem->AnswerRate(), 19200);
 }
+} // namespace
+
+namespace {
+
+using CharacterSet = ModemSimulator::CharacterSet;
+using Coding = ModemSimulator::StoredMessage::Coding;
+
+// What a report holds of a message that a modem showed in the set: in the
+// GSM set, the text its sender wrote; in another set, or shown as
+// hexadecimal (8-bit data, UCS-2, a user-data header), the bytes the modem
+// showed, read as Latin-1, as they always were.
+QString ReportText(const ModemSimulator::StoredMessage& message, CharacterSet set)
+{
+    if (set == CharacterSet::Gsm && message.coding == Coding::Gsm7 && !message.userDataHeader)
+        return QString::fromUtf8(message.text);
+    return QString::fromLatin1(ModemSimulator::ShownText(message, set));
+}
+
+class ModemWorkerCharacterSetTest : public ModemWorkerPaceTest
+{
+protected:
+    // A modem that shows texts in the set, from the start.
+    void ShowTextsIn(CharacterSet set)
+    {
+        ModemSimulator::Profile profile;
+        profile.characterSet = set;
+        sim.modem->SetProfile(profile);
+        sim.modem->SetCharacterSet(set);
+    }
+    // Stores the texts from two senders in turn, every other one announced,
+    // in a modem that shows them in the GSM set, and drains the SIM.
+    void StoreAndDrainInTheGsmSet(const QList<QByteArray>& texts)
+    {
+        ShowTextsIn(CharacterSet::Gsm);
+        StartInitialised(ShortTimings());
+        const QByteArray senders[] = {"+34600111222", "Movistar"};
+        QMap<QString, int> expected;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            Store(senders[i % 2], texts[i], i % 2 == 0);
+            expected[QString::fromUtf8(texts[i]).replace(QLatin1String("\r\n"), QLatin1String("\n"))] = 1;
+        }
+        Drain(int(texts.size()));
+        EXPECT_EQ(handedOver, expected);
+        EXPECT_EQ(slotMismatches, 0);
+        EXPECT_EQ(senderMismatches, 0);
+        EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+        EXPECT_TRUE(ErrorLog().isEmpty()) << ErrorLog().join(u'\n').toStdString();
+    }
+};
+
+// A character of the extension table is two bytes in the GSM set and one
+// character in the PDU: the PDU settles where a text with lines like
+// results ends all the same.
+TEST_F(ModemWorkerCharacterSetTest, ATextWhoseCharactersTakeTwoBytesInTheGsmSetIsStoredOnce)
+{
+    StoreAndDrainInTheGsmSet({"Saldo [5€]\r\nOK", "Tu saldo es 5€\r\nOK", "cfg {a=1}\r\nOK", "~^|\\\r\n\r\nOK"});
+}
+
+TEST_F(ModemWorkerCharacterSetTest, AnAtSignCutsNoText)
+{
+    StoreAndDrainInTheGsmSet({"user@host.es\r\nOK", "tavr:@@", "@"});
+}
+
+TEST_F(ModemWorkerCharacterSetTest, ATextInTheGsmSetIsStoredWithItsOwnCharacters)
+{
+    StoreAndDrainInTheGsmSet({"Año ñÑüé ¿si? ¡ya!", "$5", "a_b", "5€", "tavr:ñ$_€"});
+}
+
+struct SetCase
+{
+    const char* name;
+    CharacterSet set;
+};
+
+class ModemWorkerSetTableTest : public ModemWorkerCharacterSetTest, public ::testing::WithParamInterface<SetCase>
+{ };
+
+// Texts of each kind in each set: the program stores what its sender wrote
+// where the modem shows the GSM set, and what the modem shows, as before,
+// where it shows another set or hexadecimal digits.
+TEST_P(ModemWorkerSetTableTest, StoresEachTextOnceAsItsSenderWroteItOrAsTheModemShowedIt)
+{
+    const CharacterSet set = GetParam().set;
+    ShowTextsIn(set);
+    StartInitialised(ShortTimings());
+    const struct
+    {
+        QByteArray text;
+        Coding coding;
+        bool header;
+    } texts[] = {
+        {"Saldo [5€] {a=1} ~^|\\", Coding::Gsm7, false},
+        {"user@host.es $5 a_b\r\nOK", Coding::Gsm7, false},
+        {"Año ñÑüé ¿si? ¡ya!\r\n\r\nOK", Coding::Gsm7, false},
+        {"tavr:uno\r\nERROR", Coding::Gsm7, false},
+        {"hola\r\nOK", Coding::EightBit, false},
+        {"Año €\r\nOK", Coding::Ucs2, false},
+        {"parte 1", Coding::Gsm7, true},
+        {"", Coding::Gsm7, false},
+    };
+    const QByteArray senders[] = {"+34600111222", "+34600111333"};
+    QMap<QString, int> expected;
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        ModemSimulator::StoredMessage message = Sms(senders[i % 2], texts[i].text);
+        message.coding = texts[i].coding;
+        message.userDataHeader = texts[i].header;
+        const QString stored = ReportText(message, set);
+        Store(message, stored, i % 2 == 0);
+        ++expected[QString(stored).replace(QLatin1String("\r\n"), QLatin1String("\n"))];
+    }
+    Drain(int(std::size(texts)));
+    EXPECT_EQ(handedOver, expected);
+    EXPECT_EQ(slotMismatches, 0);
+    EXPECT_EQ(senderMismatches, 0);
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, ModemWorkerSetTableTest,
+                         ::testing::Values(SetCase{"Gsm", CharacterSet::Gsm}, SetCase{"Ira", CharacterSet::Ira},
+                                           SetCase{"Latin1", CharacterSet::Latin1}),
+                         [](const ::testing::TestParamInfo<SetCase>& info) { return std::string(info.param.name); });
+
+// A text line lost on the serial line shows as a read with no text; its PDU
+// holds one: the slot is read again, and the message stored whole, once.
+TEST_F(ModemWorkerPaceTest, ATextLineLostOnTheWayIsReadAgainNotStoredEmpty)
+{
+    StartInitialised(ShortTimings());
+    sim.modem->SetLostText(2);
+    Store("+34600111222", "hola", true);
+    Store("+34600111333", "tavr:dos", true);
+    Drain(2);
+    EXPECT_EQ(handedOver, (QMap<QString, int>{{"hola", 1}, {"tavr:dos", 1}}));
+    EXPECT_EQ(slotMismatches, 0);
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+}
+
 } // namespace
