@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -132,23 +133,38 @@ bool IsPduHeader(const QByteArray& line, int& length)
     return IsReadHeader(line) && IsPduForm(HeaderFields(line), status, length);
 }
 
-// What a line of a PDU-mode listing is where an entry may start: an entry's
-// header "+CMGL: <slot>,<status>,[<name>],<length>", whose PDU comes on the
-// next line; a header in the text listing's form, with a quoted status; or
-// none.
-enum class ListingLine { None, PduEntry, TextEntry };
-
-ListingLine ListingEntry(const QByteArray& line, int& slot, int& status, int& length)
+// An entry's header in a listing: "+CMGL: <slot>,<status>,[<name>],<length>"
+// in PDU mode, its PDU on the next line; a quoted status in the text
+// listing's form. A header that reads as neither is that of an entry not in
+// the form asked; its slot is 0 when even that does not read, its length -1
+// when it does not.
+struct ListingHeader
 {
-    if (!StartsWithNoCase(line, "+CMGL:"))
-        return ListingLine::None;
+    bool textForm = false;
+    int slot = 0;
+    int status = 0;
+    int length = -1;
+    QList<QByteArray> fields; // after the slot
+};
+
+ListingHeader ReadListingHeader(const QByteArray& line)
+{
+    ListingHeader header;
     QList<QByteArray> fields = HeaderFields(line);
+    int slot = 0;
     if (fields.size() < 2 || !IsNumber(fields.first(), slot) || slot <= 0)
-        return ListingLine::None;
+        return header;
+    header.slot = slot;
     fields.removeFirst();
-    if (IsQuoted(fields[0]))
-        return ListingLine::TextEntry;
-    return IsPduForm(fields, status, length) ? ListingLine::PduEntry : ListingLine::None;
+    header.textForm = IsQuoted(fields[0]);
+    int status = 0;
+    int length = 0;
+    if (!header.textForm && IsPduForm(fields, status, length)) {
+        header.status = status;
+        header.length = length;
+    }
+    header.fields = fields;
+    return header;
 }
 
 // 27.007's question of the character set texts are shown in.
@@ -1061,10 +1077,15 @@ bool CModemHandler::ListingFailed(const QString& reason)
 // a sender wrote can add, hide or cut an entry. The first octet of the PDU
 // tells a received message from a status report or a message stored to be
 // sent. The slot of each received SMS is read later on its own, in text
-// mode, and an entry of any other form is left on the SIM.
+// mode, and an entry of any other form, or one not in the form asked, is
+// left on the SIM.
 bool CModemHandler::ListStoredMessages(QList<int>& indexes)
 {
     m_OtherEntries.clear();
+    m_UnreadableEntries.clear();
+    m_UnreadableSlots.clear();
+    m_ListedReceived.clear();
+    m_bListingTellsSlots = false;
     if (!m_bInitialised)
         return ListingFailed(QStringLiteral("modem not initialised"));
     if (m_MessageMode != PDU_MODE && !SetMessageMode(PDU_MODE))
@@ -1073,6 +1094,12 @@ bool CModemHandler::ListStoredMessages(QList<int>& indexes)
     // Messages are read and sent in text mode.
     SetMessageMode(TEXT_MODE);
     return listed;
+}
+
+bool CModemHandler::ListingShowsNoMessageIn(int slot) const
+{
+    return m_bListingTellsSlots && m_ListOutcome != ListOutcome::Failed && !m_ListedReceived.contains(slot)
+        && m_UnreadableSlots.count(slot) == 0;
 }
 
 // An answer that ended before its first entry may have ended at a late
@@ -1098,12 +1125,37 @@ bool CModemHandler::ListInPduMode(QList<int>& indexes)
     return TakeListing(answer, true, timedOut, indexes);
 }
 
+namespace {
+
+// An entry of a PDU listing as it came: its header and the lines after it.
+struct PduListingEntry
+{
+    QByteArray header;
+    ListingHeader read;
+    QList<QByteArray> lines;
+
+    // Its header and PDU in one line, as the log shows it.
+    QByteArray Shown() const { return lines.isEmpty() ? header : header + ' ' + lines.join(' '); }
+    // The header names a slot and a length, and one line of that length
+    // follows, whose PDU is of a known kind.
+    bool IsWhole() const
+    {
+        return read.slot > 0 && read.length > 0 && lines.size() == 1
+            && SmsPdu::AgreesWithLength(lines.first(), read.length)
+            && SmsPdu::KindOf(lines.first()) != SmsPdu::Kind::Unknown;
+    }
+};
+
+} // namespace
+
 // Before the first entry, between entries and after the last come only
 // blank lines, lines sent unasked and final results (late ones, and the
 // listing's own after its last entry); an entry's header is followed by its
-// PDU. Anything else is not the answer asked for, and the listing fails: an
-// entry in the text listing's form is the answer of a modem that restarted
-// and came back in text mode.
+// PDU. An entry in the text listing's form is the answer of a modem that
+// restarted and came back in text mode: the listing fails. An entry not in
+// the form asked (its length not that of its PDU, its PDU empty, cut short
+// or of an unknown kind, a header that does not read) is passed over, and
+// so is the slot it names: the other entries are taken.
 bool CModemHandler::TakeListing(const HayesModem::Answer& answer, bool framed, bool timedOut, QList<int>& indexes)
 {
     const QList<QByteArray>& lines = answer.lines;
@@ -1111,49 +1163,67 @@ bool CModemHandler::TakeListing(const HayesModem::Answer& answer, bool framed, b
     QList<int> received;
     QList<int> others;
     QList<QByteArray> otherEntries;
-    // The entry whose PDU is due, and where the last entry ended.
-    QByteArray header;
-    int slot = 0;
-    int status = 0;
-    int length = 0;
+    QList<QByteArray> unreadable;
+    std::set<int> unreadableSlots;
+    bool slotsUnknown = false;
+    std::optional<PduListingEntry> entry;
+    const auto takeEntry = [&] {
+        if (!entry)
+            return;
+        const int slot = entry->read.slot;
+        if (!entry->IsWhole()) {
+            if (slot > 0)
+                unreadableSlots.insert(slot);
+            else
+                slotsUnknown = true;
+            if (!unreadable.contains(entry->Shown()))
+                unreadable.append(entry->Shown());
+        } else if (!received.contains(slot) && !others.contains(slot)) {
+            const QByteArray& pdu = entry->lines.first();
+            if (SmsPdu::KindOf(pdu) == SmsPdu::Kind::Deliver && entry->read.status <= 1) {
+                received.append(slot);
+            } else {
+                others.append(slot);
+                otherEntries.append(entry->Shown());
+            }
+        }
+        entry.reset();
+    };
+    // Where the last entry ended.
     qsizetype lastEntry = -1;
     for (qsizetype i = 0; i < end; ++i) {
         const QByteArray& line = lines[i];
-        if (line.trimmed().isEmpty() || HayesModem::IsFinalResult(line))
+        if (line.trimmed().isEmpty())
             continue;
-        if (!header.isEmpty()) {
-            if (HayesModem::IsUnsolicited(line) && !StartsWithNoCase(line, "+CMGL:")) {
-                m_Modem->KeepIndicationLine(line);
-                continue;
+        // A final result (a late one, or the listing's own) ends an entry
+        // that came with its lines: what follows belongs to no entry.
+        if (HayesModem::IsFinalResult(line)) {
+            if (entry && !entry->lines.isEmpty())
+                takeEntry();
+            continue;
+        }
+        if (StartsWithNoCase(line, "+CMGL:")) {
+            takeEntry();
+            const ListingHeader header = ReadListingHeader(line);
+            if (header.textForm) {
+                NoticeRestart("listing answered in the other mode: " + line.trimmed());
+                return ListingFailed(QStringLiteral("not in the form asked: ") + QString::fromLatin1(line.trimmed()));
             }
-            if (!SmsPdu::AgreesWithLength(line, length))
-                return ListingFailed(QStringLiteral("not in the form asked: ") + QString::fromLatin1(header));
-            const bool message = SmsPdu::KindOf(line) == SmsPdu::Kind::Deliver && status <= 1;
-            if (message && !received.contains(slot) && !others.contains(slot)) {
-                received.append(slot);
-            } else if (!message && !received.contains(slot) && !others.contains(slot)) {
-                others.append(slot);
-                otherEntries.append(header + ' ' + line.trimmed());
-            }
-            header.clear();
+            entry = PduListingEntry{line.trimmed(), header, {}};
             lastEntry = i;
             continue;
         }
-        const ListingLine entry = ListingEntry(line, slot, status, length);
-        if (entry == ListingLine::PduEntry) {
-            header = line.trimmed();
+        if (HayesModem::IsUnsolicited(line)) {
+            m_Modem->KeepIndicationLine(line);
             continue;
         }
-        if (entry == ListingLine::TextEntry) {
-            NoticeRestart("listing answered in the other mode: " + line.trimmed());
+        // A line before any entry belongs to none.
+        if (!entry)
             return ListingFailed(QStringLiteral("not in the form asked: ") + QString::fromLatin1(line.trimmed()));
-        }
-        if (!HayesModem::IsUnsolicited(line))
-            return ListingFailed(QStringLiteral("not in the form asked: ") + QString::fromLatin1(line.trimmed()));
-        m_Modem->KeepIndicationLine(line);
+        entry->lines.append(line.trimmed());
+        lastEntry = i;
     }
-    if (!header.isEmpty())
-        return ListingFailed(QStringLiteral("not in the form asked: ") + QString::fromLatin1(header));
+    takeEntry();
     // The listing's own result comes after its last entry: a listing that
     // gave entries was taken, so it is the "OK" after them; one that gave
     // none has every final result that may be it alike.
@@ -1177,7 +1247,11 @@ bool CModemHandler::TakeListing(const HayesModem::Answer& answer, bool framed, b
     if (final != "OK")
         return ListingFailed(QString::fromLatin1(final));
     indexes = received;
+    m_ListedReceived = received;
     m_OtherEntries = otherEntries;
+    m_UnreadableEntries = unreadable;
+    m_UnreadableSlots = unreadableSlots;
+    m_bListingTellsSlots = !slotsUnknown;
     m_ListOutcome = indexes.isEmpty() ? ListOutcome::Empty : ListOutcome::Listed;
     return m_ListOutcome == ListOutcome::Listed;
 }

@@ -11,8 +11,8 @@
 // header a status and the length that its one hexadecimal line agrees with,
 // and the SIM is listed in PDU mode, each entry its header and one such line,
 // whose first octet tells a received SMS from a status report or a message
-// stored to be sent (those are neither read nor deleted). Lines the modem
-// sends unasked may come around them; the text of a message is text, whatever its lines
+// stored to be sent (those are neither read nor deleted, nor is an entry not
+// in that form). Lines the modem sends unasked may come around them; the text of a message is text, whatever its lines
 // look like, and where it could end at more than one line "OK", or shows
 // none, the PDU of its slot says how many lines it has. The modem shows
 // texts in the character set it names when asked (+CSCS), which decides how
@@ -153,6 +153,15 @@ public:
     // its header line, a blank and its PDU, each slot once; they are left on
     // the SIM.
     const QList<QByteArray>& GetOtherEntries() const { return m_OtherEntries; }
+    // The entries of the last listing that were not in the form asked (a
+    // length that is not their PDU's, a PDU empty, cut short or of an
+    // unknown kind), each as its header and the lines after it: neither
+    // read nor deleted, nor is the slot they name said to be empty.
+    const QList<QByteArray>& GetUnreadableEntries() const { return m_UnreadableEntries; }
+    // Whether the last listing shows that the slot holds no received SMS: a
+    // PDU listing that named every entry's slot, and none of a received
+    // message or of an entry not in the form asked in this one.
+    bool ListingShowsNoMessageIn(int slot) const;
     // The character set the modem named for its texts when it was set up
     // ("GSM", "IRA", "8859-1"...), upper-case; empty when it named none.
     QByteArray GetCharacterSet() const { return m_CharacterSet; }
@@ -253,6 +262,10 @@ private:
     ListOutcome m_ListOutcome = ListOutcome::Empty;
     QString m_ListFailure;
     QList<QByteArray> m_OtherEntries;
+    QList<QByteArray> m_UnreadableEntries;
+    std::set<int> m_UnreadableSlots;
+    QList<int> m_ListedReceived;
+    bool m_bListingTellsSlots = false;
     QByteArray m_CharacterSet;
     bool m_bCharacterSetAsked = false;
     std::set<int> m_Taken;

@@ -344,8 +344,8 @@ private:
                          QStringLiteral("Failed to list SIM messages"), m_Handler.GetListFailure());
             return;
         }
-        LogOtherEntries();
-        SettleUnsureDeletes(indexes);
+        LogListing();
+        SettleUnsureDeletes();
         if (!listed)
             return;
         indexes.removeIf([this](int index) { return IsPending(index); });
@@ -357,12 +357,13 @@ private:
 
     // A delete whose outcome was not known has its slot read before anything
     // more is done with it, and a modem that refuses the read of an empty
-    // slot ("ERROR") never says that it is empty; a listing does. A slot it
-    // names as no received message holds none: the delete was carried out.
-    void SettleUnsureDeletes(const QList<int>& received)
+    // slot ("ERROR") never says that it is empty; a listing does.
+    // A slot it shows holding no received message holds none: the delete was
+    // carried out.
+    void SettleUnsureDeletes()
     {
         for (auto slot = m_ToDelete.begin(); slot != m_ToDelete.end();) {
-            if (slot->second.unsure && !received.contains(slot->first)) {
+            if (slot->second.unsure && m_Handler.ListingShowsNoMessageIn(slot->first)) {
                 m_Emptied.insert(slot->first);
                 slot = m_ToDelete.erase(slot);
             } else {
@@ -372,18 +373,22 @@ private:
     }
 
     // An entry that is no received SMS (a status report, a message stored to
-    // be sent) is no report to store, nor the program's to delete: it stays
-    // on the SIM, told once while it stays there.
-    void LogOtherEntries()
+    // be sent), or that is not in the form asked, is no report to store, nor
+    // the program's to delete: it stays on the SIM, told once while it stays
+    // there.
+    void LogListing()
     {
         std::set<QByteArray> listed;
-        for (const QByteArray& entry : m_Handler.GetOtherEntries()) {
-            listed.insert(entry);
-            if (m_OtherEntries.count(entry) == 0)
-                LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"),
-                         QStringLiteral("SIM entry is not a received SMS, left on the SIM"),
-                         QString::fromLatin1(entry));
-        }
+        const auto tell = [&](const QList<QByteArray>& entries, const QString& what) {
+            for (const QByteArray& entry : entries) {
+                listed.insert(entry);
+                if (m_OtherEntries.count(entry) == 0)
+                    LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"), what,
+                             QString::fromLatin1(entry));
+            }
+        };
+        tell(m_Handler.GetOtherEntries(), QStringLiteral("SIM entry is not a received SMS, left on the SIM"));
+        tell(m_Handler.GetUnreadableEntries(), QStringLiteral("SIM entry not in the form asked, left on the SIM"));
         m_OtherEntries = std::move(listed);
     }
 
@@ -593,7 +598,8 @@ private:
     // Since the modem was last set up, and whether a sweep came since.
     CTimeout m_SetUp;
     bool m_bAskMode = false;
-    // The SIM entries that are no received SMS, as the last listing named them.
+    // The SIM entries that are no received SMS or not in the form asked, as
+    // the last listing named them.
     std::set<QByteArray> m_OtherEntries;
 };
 

@@ -1059,6 +1059,7 @@ TEST_F(ModemHandlerTest, ARefusalOfAModemInGoodOrderIsAskedAboutOnceAndIsNoResta
         sim.modem->SetEmptySlotAnswer("+CMS ERROR: 321");
     }
 }
+
 } // namespace
 
 namespace {
@@ -1183,6 +1184,7 @@ TEST_F(ModemHandlerTest, AQuestionRefusedUnansweredOrAnsweredLateIsARestartSign)
         EXPECT_TRUE(handler.GetRestartSign().endsWith(QLatin1String(c.sign))) << handler.GetRestartSign().toStdString();
     }
 }
+
 } // namespace
 
 namespace {
@@ -1227,6 +1229,7 @@ TEST_F(ModemHandlerTest, AQuestionAnsweredWithItsLineIsTakenWhateverLateResultCa
     EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
     EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{slot});
 }
+
 } // namespace
 
 namespace {
@@ -1363,6 +1366,52 @@ TEST_F(ModemHandlerTest, AReadWhoseTextWasLostIsReadAgainNotTakenForAnEmptyText)
     EXPECT_TRUE(body.isEmpty());
     EXPECT_EQ(sim.modem->CountCommands("AT+CMGR="), 2);
     EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
+}
+
+// An entry the listing shows not in the form asked is passed over: neither
+// named to read nor said to be empty; every other entry is taken.
+TEST_F(ModemHandlerTest, AListingPassesOverAnEntryNotInTheFormAskedAndTakesTheOthers)
+{
+    using Fault = ModemSimulator::StoredMessage::ListingFault;
+    const struct
+    {
+        const char* what;
+        Fault fault;
+    } cases[] = {
+        {"a length that is not its PDU's", Fault::WrongLength},
+        {"an empty PDU", Fault::EmptyPdu},
+        {"a PDU cut short", Fault::CutPdu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Initialise());
+        sim.modem->ClearRecords();
+        ModemSimulator::StoredMessage report = OtherEntry(ModemSimulator::StoredMessage::Kind::StatusReport);
+        report.listingFault = c.fault;
+        const int reportSlot = sim.modem->StoreMessage(report, false);
+        const int first = sim.modem->StoreMessage(Sms("+34600111222", "uno"), false);
+        ModemSimulator::StoredMessage shownWrong = Sms("+34600111333", "dos");
+        shownWrong.listingFault = c.fault;
+        shownWrong.listingFaultTimes = 1;
+        const int second = sim.modem->StoreMessage(shownWrong, false);
+        const int last = sim.modem->StoreMessage(Sms("+34600111444", "tres"), false);
+        QList<int> indexes;
+        ASSERT_TRUE(handler.ListStoredMessages(indexes));
+        EXPECT_EQ(indexes, (QList<int>{first, last}));
+        EXPECT_EQ(handler.GetUnreadableEntries().size(), 2);
+        EXPECT_TRUE(handler.GetOtherEntries().isEmpty());
+        for (const int slot : {reportSlot, first, second, last})
+            EXPECT_FALSE(handler.ListingShowsNoMessageIn(slot)) << slot;
+        EXPECT_TRUE(handler.ListingShowsNoMessageIn(last + 1));
+        // Shown right once more, the message is named.
+        ASSERT_TRUE(handler.ListStoredMessages(indexes));
+        EXPECT_EQ(indexes, (QList<int>{first, second, last}));
+        EXPECT_EQ(handler.GetUnreadableEntries().size(), 1);
+        EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
+        EXPECT_EQ(sim.modem->CountCommands("AT+CMGD"), 0);
+        for (const int slot : {reportSlot, first, second, last})
+            ASSERT_TRUE(handler.DeleteMessage(slot));
+    }
 }
 
 } // namespace

@@ -1495,6 +1495,52 @@ INSTANTIATE_TEST_SUITE_P(Sets, ModemWorkerSetTableTest,
                                            SetCase{"Latin1", CharacterSet::Latin1}),
                          [](const ::testing::TestParamInfo<SetCase>& info) { return std::string(info.param.name); });
 
+// An entry the listing cannot take (a status report whose length is not its
+// PDU's, an empty PDU, a cut one) is told once and left alone; the messages
+// beside it whose notices were missed are stored.
+class ModemWorkerUnreadableEntryTest : public ModemWorkerPaceTest,
+                                       public ::testing::WithParamInterface<ModemSimulator::StoredMessage::ListingFault>
+{ };
+
+TEST_P(ModemWorkerUnreadableEntryTest, HoldsNoMessageBesideIt)
+{
+    ModemSimulator::StoredMessage report = Sms("+34600999888", {});
+    report.kind = ModemSimulator::StoredMessage::Kind::StatusReport;
+    report.listingFault = GetParam();
+    const int reportSlot = sim.modem->StoreMessage(report, false);
+    StoreUnoDosTres(false);
+    StartInitialised(ShortTimings());
+    Drain(3);
+    EXPECT_EQ(handedOver, unoDosTres);
+    EXPECT_EQ(slotMismatches, 0);
+    EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{reportSlot});
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGD=" + QByteArray::number(reportSlot)), 0);
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGR=" + QByteArray::number(reportSlot)), 0);
+    const QStringList log = ErrorLog();
+    EXPECT_EQ(log.size(), 1) << log.join(u'\n').toStdString();
+    EXPECT_EQ(
+        log.filter(QStringLiteral("IT|IncomingThreadProc|SIM entry not in the form asked, left on the SIM|+CMGL: %1,")
+                       .arg(reportSlot))
+            .size(),
+        1)
+        << log.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ModemWorkerUnreadableEntryTest,
+                         ::testing::Values(ModemSimulator::StoredMessage::ListingFault::WrongLength,
+                                           ModemSimulator::StoredMessage::ListingFault::EmptyPdu,
+                                           ModemSimulator::StoredMessage::ListingFault::CutPdu),
+                         [](const ::testing::TestParamInfo<ModemSimulator::StoredMessage::ListingFault>& info) {
+                             switch (info.param) {
+                             case ModemSimulator::StoredMessage::ListingFault::WrongLength:
+                                 return std::string("WrongLength");
+                             case ModemSimulator::StoredMessage::ListingFault::EmptyPdu:
+                                 return std::string("EmptyPdu");
+                             default:
+                                 return std::string("CutPdu");
+                             }
+                         });
+
 // A text line lost on the serial line shows as a read with no text; its PDU
 // holds one: the slot is read again, and the message stored whole, once.
 TEST_F(ModemWorkerPaceTest, ATextLineLostOnTheWayIsReadAgainNotStoredEmpty)
