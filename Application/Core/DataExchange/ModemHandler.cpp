@@ -167,6 +167,9 @@ ListingHeader ReadListingHeader(const QByteArray& line)
     return header;
 }
 
+// The "+CMGL=4" of the command table lists in PDU mode; a modem that
+// refuses it, or PDU mode, is listed in text mode.
+constexpr char kTextListing[] = "+CMGL=\"ALL\"";
 // 27.007's question of the character set texts are shown in.
 constexpr char kCharacterSetQuestion[] = "+CSCS?";
 
@@ -270,7 +273,9 @@ int CModemHandler::WriteCommand(int id, const QByteArray& argument, bool wait)
     if (!wait)
         return m_Modem->Send(command, true);
     const int result = m_Modem->Write(command, true);
-    NoteResult(id, result, m_Modem->LastFinal());
+    // Kept before a question about a refusal reads an answer of its own.
+    m_WrittenFinal = m_Modem->LastFinal().trimmed();
+    NoteResult(id, result, m_WrittenFinal);
     return result;
 }
 
@@ -537,9 +542,13 @@ bool CModemHandler::SetMessageMode(int mode)
         m_LastError = IDS_MODEM_NOT_INITIALISED;
         return false;
     }
+    m_ModeSwitchRefusal.clear();
     if (m_MessageMode == mode)
         return true;
-    if (WriteCommand(mode == TEXT_MODE ? MC_SET_TEXT_MODE : MC_SET_PDU_MODE, {}, true) != HayesModem::Done) {
+    const int result = WriteCommand(mode == TEXT_MODE ? MC_SET_TEXT_MODE : MC_SET_PDU_MODE, {}, true);
+    if (result != HayesModem::Done) {
+        if (result == HayesModem::Refused)
+            m_ModeSwitchRefusal = m_WrittenFinal;
         m_LastError = IDS_MODEM_MESSAGE_MODE_FAILED;
         m_MessageMode = MODE_UNSET;
         return false;
@@ -1078,7 +1087,8 @@ bool CModemHandler::ListingFailed(const QString& reason)
 // tells a received message from a status report or a message stored to be
 // sent. The slot of each received SMS is read later on its own, in text
 // mode, and an entry of any other form, or one not in the form asked, is
-// left on the SIM.
+// left on the SIM. A modem that refuses PDU mode, or the listing in it, is
+// listed in text mode, which only names slots to read.
 bool CModemHandler::ListStoredMessages(QList<int>& indexes)
 {
     m_OtherEntries.clear();
@@ -1086,14 +1096,23 @@ bool CModemHandler::ListStoredMessages(QList<int>& indexes)
     m_UnreadableSlots.clear();
     m_ListedReceived.clear();
     m_bListingTellsSlots = false;
+    m_PduListingRefusal.clear();
+    m_PduListingRefusedWith.clear();
     if (!m_bInitialised)
         return ListingFailed(QStringLiteral("modem not initialised"));
-    if (m_MessageMode != PDU_MODE && !SetMessageMode(PDU_MODE))
-        return ListingFailed(QStringLiteral("PDU mode refused"));
+    if (m_MessageMode != PDU_MODE && !SetMessageMode(PDU_MODE)) {
+        if (m_ModeSwitchRefusal.isEmpty() || IsRestartNoticed())
+            return ListingFailed(QStringLiteral("PDU mode refused"));
+        m_PduListingRefusal = QStringLiteral("AT+CMGF=0 refused: ") + QString::fromLatin1(m_ModeSwitchRefusal);
+        return ListInTextMode(indexes);
+    }
     const bool listed = ListInPduMode(indexes);
     // Messages are read and sent in text mode.
     SetMessageMode(TEXT_MODE);
-    return listed;
+    if (m_PduListingRefusedWith.isEmpty() || IsRestartNoticed())
+        return listed;
+    m_PduListingRefusal = QStringLiteral("AT+CMGL=4 refused: ") + QString::fromLatin1(m_PduListingRefusedWith);
+    return ListInTextMode(indexes);
 }
 
 bool CModemHandler::ListingShowsNoMessageIn(int slot) const
@@ -1244,8 +1263,11 @@ bool CModemHandler::TakeListing(const HayesModem::Answer& answer, bool framed, b
         return ListingFailed(QStringLiteral("no answer"));
     const QByteArray final = lines[own].trimmed();
     NoteResult(MC_CHECK_SIM_STATUS, HayesModem::IsRefusal(final) ? HayesModem::Refused : HayesModem::Done, final);
-    if (final != "OK")
+    if (final != "OK") {
+        if (HayesModem::IsRefusal(final))
+            m_PduListingRefusedWith = final;
         return ListingFailed(QString::fromLatin1(final));
+    }
     indexes = received;
     m_ListedReceived = received;
     m_OtherEntries = otherEntries;
@@ -1254,6 +1276,58 @@ bool CModemHandler::TakeListing(const HayesModem::Answer& answer, bool framed, b
     m_bListingTellsSlots = !slotsUnknown;
     m_ListOutcome = indexes.isEmpty() ? ListOutcome::Empty : ListOutcome::Listed;
     return m_ListOutcome == ListOutcome::Listed;
+}
+
+// A listing in text mode shows each message's text after its header, and a
+// text may hold any line, a header or a final result among them: the answer
+// runs up to where the modem is back in step, and every line in the form of
+// a received message's header names a slot to read. A slot is named at
+// worst in vain; the reading of it tells what it holds. Nothing in such a
+// listing says that a slot is empty.
+bool CModemHandler::ListInTextMode(QList<int>& indexes)
+{
+    if (m_MessageMode != TEXT_MODE && !SetMessageMode(TEXT_MODE))
+        return ListingFailed(QStringLiteral("text mode refused"));
+    if (m_Modem->Send(kTextListing, true) != HayesModem::Done)
+        return ListingFailed(QStringLiteral("not sent"));
+    HayesModem::Answer answer;
+    const int result = m_Modem->ReadAnswer(answer, m_Timings.listTimeout);
+    if (result == HayesModem::LineFailed)
+        return ListingFailed(QStringLiteral("line lost"));
+    if (m_Modem->Frame(answer) != HayesModem::Done)
+        return ListingFailed(QStringLiteral("no answer"));
+    const QList<QByteArray>& lines = answer.lines;
+    QList<int> received;
+    for (qsizetype i = 0; i < answer.final; ++i) {
+        if (!StartsWithNoCase(lines[i], "+CMGL:"))
+            continue;
+        const ListingHeader header = ReadListingHeader(lines[i]);
+        if (header.textForm && IsReceivedTextForm(header.fields) && !received.contains(header.slot))
+            received.append(header.slot);
+    }
+    if (!received.isEmpty()) {
+        // Which final results were lines of the texts and which came late is
+        // not known: none is counted as a late one that came.
+        indexes = received;
+        m_ListOutcome = ListOutcome::Listed;
+        return true;
+    }
+    const int own = HayesModem::OwnFinal(answer);
+    int finals = 0;
+    for (qsizetype i = 0; i < answer.final; ++i)
+        finals += HayesModem::IsFinalResult(lines[i]);
+    m_Modem->LateResultsCame(finals - (own >= 0 && result != HayesModem::NoAnswer ? 1 : 0));
+    if (own < 0)
+        return ListingFailed(QStringLiteral("no answer"));
+    const QByteArray final = lines[own].trimmed();
+    if (final != "OK") {
+        // The listing a modem in PDU mode refuses: one that restarted?
+        if (HayesModem::IsRefusal(final))
+            CheckMessageMode(QByteArray("AT") + kTextListing + " refused: " + final);
+        return ListingFailed(QString::fromLatin1(final));
+    }
+    m_ListOutcome = ListOutcome::Empty;
+    return false;
 }
 
 void CModemHandler::ReleaseObjects()

@@ -12,7 +12,9 @@
 // and the SIM is listed in PDU mode, each entry its header and one such line,
 // whose first octet tells a received SMS from a status report or a message
 // stored to be sent (those are neither read nor deleted, nor is an entry not
-// in that form). Lines the modem sends unasked may come around them; the text of a message is text, whatever its lines
+// in that form). A modem that refuses PDU mode or that listing is listed in
+// text mode, which only names slots to read. Lines the modem sends unasked
+// may come around them; the text of a message is text, whatever its lines
 // look like, and where it could end at more than one line "OK", or shows
 // none, the PDU of its slot says how many lines it has. The modem shows
 // texts in the character set it names when asked (+CSCS), which decides how
@@ -162,6 +164,10 @@ public:
     // PDU listing that named every entry's slot, and none of a received
     // message or of an entry not in the form asked in this one.
     bool ListingShowsNoMessageIn(int slot) const;
+    // Why the last listing was taken in text mode (the modem refused PDU
+    // mode or the listing in it, and how); empty when it was taken in PDU
+    // mode.
+    QString GetPduListingRefusal() const { return m_PduListingRefusal; }
     // The character set the modem named for its texts when it was set up
     // ("GSM", "IRA", "8859-1"...), upper-case; empty when it named none.
     QByteArray GetCharacterSet() const { return m_CharacterSet; }
@@ -223,6 +229,7 @@ private:
     bool ListingFailed(const QString& reason);
     bool ListInPduMode(QList<int>& indexes);
     bool TakeListing(const HayesModem::Answer& answer, bool framed, bool timedOut, QList<int>& indexes);
+    bool ListInTextMode(QList<int>& indexes);
     // What asking the modem its message mode showed.
     enum class ModeCheck { Confirmed, Restarted, Unknown };
     // Keeps which commands the modem took since it was set up; a refusal of
@@ -266,6 +273,12 @@ private:
     std::set<int> m_UnreadableSlots;
     QList<int> m_ListedReceived;
     bool m_bListingTellsSlots = false;
+    QString m_PduListingRefusal;
+    QByteArray m_PduListingRefusedWith;
+    // The final result of the command written last, and of a refused mode
+    // switch.
+    QByteArray m_WrittenFinal;
+    QByteArray m_ModeSwitchRefusal;
     QByteArray m_CharacterSet;
     bool m_bCharacterSetAsked = false;
     std::set<int> m_Taken;

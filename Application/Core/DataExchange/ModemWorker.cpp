@@ -357,7 +357,7 @@ private:
 
     // A delete whose outcome was not known has its slot read before anything
     // more is done with it, and a modem that refuses the read of an empty
-    // slot ("ERROR") never says that it is empty; a listing does.
+    // slot ("ERROR") never says that it is empty; a listing in PDU mode does.
     // A slot it shows holding no received message holds none: the delete was
     // carried out.
     void SettleUnsureDeletes()
@@ -375,9 +375,18 @@ private:
     // An entry that is no received SMS (a status report, a message stored to
     // be sent), or that is not in the form asked, is no report to store, nor
     // the program's to delete: it stays on the SIM, told once while it stays
-    // there.
+    // there. A modem that refuses the listing in PDU mode is listed in text
+    // mode, which names no such entry: told once, until PDU mode works again.
     void LogListing()
     {
+        const QString refusal = m_Handler.GetPduListingRefusal();
+        if (!refusal.isEmpty()) {
+            if (refusal != std::exchange(m_PduListingRefusal, refusal))
+                LogError(QStringLiteral("IT"), QStringLiteral("IncomingThreadProc"),
+                         QStringLiteral("SIM listed in text mode"), refusal);
+            return;
+        }
+        m_PduListingRefusal.clear();
         std::set<QByteArray> listed;
         const auto tell = [&](const QList<QByteArray>& entries, const QString& what) {
             for (const QByteArray& entry : entries) {
@@ -599,8 +608,10 @@ private:
     CTimeout m_SetUp;
     bool m_bAskMode = false;
     // The SIM entries that are no received SMS or not in the form asked, as
-    // the last listing named them.
+    // the last listing in PDU mode named them, and why the SIM was last
+    // listed in text mode.
     std::set<QByteArray> m_OtherEntries;
+    QString m_PduListingRefusal;
 };
 
 } // namespace

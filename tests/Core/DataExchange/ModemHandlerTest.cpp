@@ -834,7 +834,8 @@ TEST_F(ModemHandlerTest, NoticesARestartFromWhatTheModemSaysUntilItIsSetUpAgain)
          false},
         {"no refusal of a listing never taken before, in the mode it was set to",
          [this] {
-             sim.modem->SetFault("AT+CMGL", ModemSimulator::Fault::Error, 0, 1);
+             // In PDU mode, then in text mode.
+             sim.modem->SetFault("AT+CMGL", ModemSimulator::Fault::Error, 0, 2);
              QList<int> indexes;
              EXPECT_FALSE(handler.ListStoredMessages(indexes));
              EXPECT_EQ(handler.GetListOutcome(), CModemHandler::ListOutcome::Failed);
@@ -1038,11 +1039,13 @@ TEST_F(ModemHandlerTest, ARefusalOfAModemInGoodOrderIsAskedAboutOnceAndIsNoResta
          }},
         {"a listing refused",
          [this] {
-             sim.modem->SetFault("AT+CMGL", ModemSimulator::Fault::Error, 0, 1);
+             // Then listed in text mode: the SIM is empty.
+             sim.modem->SetFault("AT+CMGL=4", ModemSimulator::Fault::Error, 0, 1);
              QList<int> indexes;
              EXPECT_FALSE(handler.ListStoredMessages(indexes));
-             EXPECT_EQ(handler.GetListOutcome(), CModemHandler::ListOutcome::Failed);
-             EXPECT_EQ(handler.GetListFailure(), QStringLiteral("ERROR"));
+             EXPECT_EQ(handler.GetListOutcome(), CModemHandler::ListOutcome::Empty);
+             EXPECT_EQ(handler.GetPduListingRefusal(), QStringLiteral("AT+CMGL=4 refused: ERROR"));
+             EXPECT_EQ(sim.modem->CountCommands("AT+CMGL=\"ALL\""), 1);
          }},
     };
     for (const auto& c : cases) {
@@ -1411,6 +1414,41 @@ TEST_F(ModemHandlerTest, AListingPassesOverAnEntryNotInTheFormAskedAndTakesTheOt
         EXPECT_EQ(sim.modem->CountCommands("AT+CMGD"), 0);
         for (const int slot : {reportSlot, first, second, last})
             ASSERT_TRUE(handler.DeleteMessage(slot));
+    }
+}
+
+// A modem without PDU mode, or that refuses the listing in it, is listed in
+// text mode. There a text may hold a line like a header: the listing names
+// slots to read, and tells of no slot that it is empty.
+TEST_F(ModemHandlerTest, AModemThatRefusesPduModeOrItsListingIsListedInTextModeWhichSettlesNothing)
+{
+    for (const QByteArray refused : {"AT+CMGF=0", "AT+CMGL=4"}) {
+        SCOPED_TRACE(refused.toStdString());
+        sim.modem->ClearFaults();
+        ASSERT_TRUE(Initialise());
+        sim.modem->SetFault(refused, ModemSimulator::Fault::Error, 0, 0, "+CMS ERROR: 304");
+        const int first = sim.modem->StoreMessage(Sms("+34600111222", "uno"), false);
+        sim.modem->StoreMessage(OtherEntry(ModemSimulator::StoredMessage::Kind::StatusReport), false);
+        sim.modem->StoreMessage(OtherEntry(ModemSimulator::StoredMessage::Kind::StoredUnsent, "borrador"), false);
+        const int second = sim.modem->StoreMessage(
+            Sms("+34600111333", "dos\r\n+CMGL: 9,\"REC READ\",\"+34600000009\",,\"24/05/06,07:08:09+04\"\r\nOK"),
+            false);
+        QList<int> indexes;
+        ASSERT_TRUE(handler.ListStoredMessages(indexes));
+        EXPECT_EQ(indexes, (QList<int>{first, second, 9}));
+        EXPECT_EQ(handler.GetPduListingRefusal(), QString::fromLatin1(refused + " refused: +CMS ERROR: 304"));
+        EXPECT_TRUE(handler.GetOtherEntries().isEmpty());
+        for (const int slot : {first, 3, 7, 9})
+            EXPECT_FALSE(handler.ListingShowsNoMessageIn(slot)) << slot;
+        EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
+        EXPECT_EQ(sim.modem->CurrentMessageMode(), 1);
+        // The messages are read in text mode all the same.
+        QByteArray header;
+        QByteArray body;
+        ASSERT_TRUE(handler.ReadMessage(first, CModemHandler::TEXT_MODE, header, body));
+        EXPECT_EQ(body, QByteArray("uno"));
+        for (int slot = 1; slot <= 4; ++slot)
+            handler.DeleteMessage(slot);
     }
 }
 

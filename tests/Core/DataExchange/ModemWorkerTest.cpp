@@ -995,7 +995,8 @@ TEST_F(ModemWorkerTest, ASweepThatCannotListTheSimIsLoggedAndListedAgainAtTheNex
     StartAfterASweep(1500);
     // A sweep over the empty SIM is no failure.
     EXPECT_TRUE(ErrorLog().isEmpty()) << ErrorLog().join(u'\n').toStdString();
-    sim.modem->SetFault("AT+CMGL", ModemSimulator::Fault::Error, 0, 1);
+    // The listing refused in PDU mode, and then in text mode.
+    sim.modem->SetFault("AT+CMGL", ModemSimulator::Fault::Error, 0, 2);
     const int slot = sim.modem->StoreMessage(Sms("+34600111222", "TAVR:STATUS"), false);
     sim.modem->ClearRecords();
     ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 1));
@@ -1006,7 +1007,10 @@ TEST_F(ModemWorkerTest, ASweepThatCannotListTheSimIsLoggedAndListedAgainAtTheNex
     EXPECT_TRUE(ErrorLog().contains(QStringLiteral("IT|IncomingThreadProc|Failed to list SIM messages|ERROR")))
         << ErrorLog().join(u'\n').toStdString();
     // The listing that failed, the question that shows the modem did not
-    // restart, then the next sweep's listing; no set-up.
+    // restart, then the next sweep's listing; no set-up. The refusals are
+    // logged as the sweep's failure, not as a listing taken in text mode.
+    EXPECT_TRUE(ErrorLog().filter(QStringLiteral("SIM listed in text mode")).isEmpty())
+        << ErrorLog().join(u'\n').toStdString();
     const QList<QByteArray> commands = sim.modem->Commands();
     const qsizetype failed = commands.indexOf("AT+CMGL=4");
     ASSERT_GE(failed, 0);
@@ -1539,6 +1543,37 @@ INSTANTIATE_TEST_SUITE_P(Faults, ModemWorkerUnreadableEntryTest,
                              default:
                                  return std::string("CutPdu");
                              }
+                         });
+
+// A modem that refuses PDU mode, or the listing in it, is swept in text
+// mode; the refusal is told once, not at every sweep. The texts are read in
+// text mode alone.
+class ModemWorkerPduRefusedTest : public ModemWorkerPaceTest, public ::testing::WithParamInterface<const char*>
+{ };
+
+TEST_P(ModemWorkerPduRefusedTest, IsStillSweptAndTellsTheRefusalOnce)
+{
+    sim.modem->SetFault(GetParam(), ModemSimulator::Fault::Error, 0, 0, "+CMS ERROR: 304");
+    Store("+34600111222", "tavr:uno", false);
+    Store("+34600111333", "kcmd:dos", false);
+    Store("+34600111444", "tavr:tres", false);
+    StartInitialised(ShortTimings());
+    Drain(3);
+    EXPECT_EQ(handedOver, (QMap<QString, int>{{"tavr:uno", 1}, {"kcmd:dos", 1}, {"tavr:tres", 1}}));
+    EXPECT_EQ(slotMismatches, 0);
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+    EXPECT_GE(sim.modem->CountCommands("AT+CMGL=\"ALL\""), 3);
+    EXPECT_EQ(sim.modem->CountCommands("AT+IPR="), 1);
+    const QStringList log = ErrorLog();
+    EXPECT_EQ(log,
+              QStringList{QStringLiteral("IT|IncomingThreadProc|SIM listed in text mode|%1 refused: +CMS ERROR: 304")
+                              .arg(QLatin1String(GetParam()))})
+        << log.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, ModemWorkerPduRefusedTest, ::testing::Values("AT+CMGF=0", "AT+CMGL=4"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(QByteArray(info.param).mid(3, 4).replace('+', ""));
                          });
 
 // A text line lost on the serial line shows as a read with no text; its PDU
