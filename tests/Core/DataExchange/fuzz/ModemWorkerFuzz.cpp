@@ -2,8 +2,10 @@
 // arriving messages and of the modem's pace and faults, then lets it drain
 // and checks that every delivery of an SMS was handed over exactly once,
 // whole (its sender, and its text as stored, lines joined by "\n" as a
-// text-mode read gives them) as a report of the type its text is classified
-// as, and that no received SMS is left on the SIM at the end, while every
+// text-mode read gives them: in the GSM character set as the sender wrote it,
+// in another set, or shown as hexadecimal, as the bytes the modem showed read
+// as Latin-1) as a report of the type its text is classified as, and that no
+// received SMS is left on the SIM at the end, while every
 // entry of another form (a status report, a message stored to be sent) is
 // still there. Two deliveries of the same SMS (a service centre that
 // delivers twice) are two messages to hand over. Each report is answered as
@@ -18,7 +20,7 @@
 // ModemSimulator::UncertainDeliveries).
 //
 // The input is a script read a byte at a time; a step's missing argument
-// bytes read as 0, and steps beyond kMaxSteps (16) are ignored. Step byte % 16:
+// bytes read as 0, and steps beyond kMaxSteps (16) are ignored. Step byte % 20:
 //   0 store, then byte m: a message with the text kTexts[m & 0x0f]
 //     (plain; "TAVR:STATUS"; a GNET report; two lines; a line "OK" inside,
 //     right after a line or after an empty line; "tavr:level 1" and
@@ -75,11 +77,35 @@
 //     (lines like the headers of a listing's entries of each form, and texts
 //     whose last lines read like results), from sender (m >> 3) & 1 with
 //     time stamp (m >> 4) & 3, announced when m & 0x80.
+//   16 character set, then byte s: the modem shows texts in kSets[s % 3]
+//     (GSM, IRA, 8859-1), as its stored profile holds it; the first step 16
+//     of a script sets it before the modem is first set up, and later ones
+//     change nothing (a modem's set changes only with a command the program
+//     never sends). Without one, IRA.
+//   17 store, then byte m: as step 0, with the text kSetTexts[m & 7]
+//     (characters of the extension table, '@', '$', '_', accents, ¿ and ¡,
+//     among lines that read like results), from kSetSenders[(m >> 3) & 1]
+//     (a number, or an alphanumeric sender) with time stamp (m >> 4) & 3,
+//     announced when m & 0x80.
+//   18 store coded, then byte m: a message with the text kCodedTexts[m & 3]
+//     carried as kCodings[(m >> 2) & 3] (the 7-bit alphabet, the same after a
+//     concatenation header, 8-bit data, UCS-2), from sender (m >> 4) & 1 with
+//     time stamp (m >> 5) & 3, announced when m & 0x80.
+//   19 listing, refusal or lost line, then byte r, by r % 5:
+//     0: a status report that the PDU listing always shows not in the form
+//        asked (kListingFaults[(r >> 3) % 3]: a length that is not its PDU's,
+//        an empty PDU, a cut one), stored as step 9 does;
+//     1: the next message stored is shown so by the next (r >> 5) + 1 PDU
+//        listings;
+//     2, 3: the next (r >> 3) % 4 + 1 "AT+CMGF=0" (2) or "AT+CMGL=4" (3) are
+//        refused with kModeRefusals[(r >> 5) & 1];
+//     4: the next (r >> 3) % 4 + 1 text-mode reads of a received message
+//        lose the text on the line (the header, then the final result).
 // Silence: a Silent fault, a fault of AT+CMGF that may meet the question of
 // the mode, or a pace or late answer that leaves the modem silent for
 // kSlowAnswerMs or more: the program may then set the modem up again.
 // Then the pace, the faults, the read pause, the prompt and delete
-// refusals end (the stored profile, the lines sent unasked and the empty
+// refusals and the lost lines end (the stored profile, the lines sent unasked and the empty
 // slot's answer stay: a modem keeps its ways), and the worker has kDrainMs
 // (10 s) to hand everything over and empty the SIM of received messages, and
 // two more sweeps to show that nothing comes again.
@@ -118,6 +144,9 @@
 namespace {
 
 constexpr int kMaxSteps = 16;
+constexpr int kStepKinds = 20;
+// How many argument bytes each kind of step takes.
+constexpr int kArguments[kStepKinds] = {1, 1, 2, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1};
 constexpr int kMaxMessages = 8;
 constexpr int kMaxRunMs = 1000;
 constexpr int kDrainMs = 10000;
@@ -175,6 +204,42 @@ const int kTypes[] = {
 };
 static_assert(std::size(kTypes) == std::size(kTexts));
 
+// Texts whose characters a character set shows in bytes of its own, in
+// UTF-8: the extension table, '@', '$', '_', accents, ¿ and ¡, among lines
+// that read like results. None holds a keyword of a message class.
+const QByteArray kSetTexts[] = {
+    "Saldo [5€]\r\nOK",
+    "cfg {a=1}\r\nOK",
+    "Tu saldo es 5€\r\nOK",
+    "user@host.es\r\nOK",
+    "Año ñÑüé ¿si? ¡ya!",
+    "$ y _ \\ | ~ ^\r\n\r\nOK",
+    // Read in text mode only.
+    "tavr:user@host.es {1}\r\nERROR",
+    "€\r\nOK\r\n\r\nOK",
+};
+static_assert(std::size(kSetTexts) == 8);
+const QByteArray kSetSenders[] = {"+34600100012", "Movistar"};
+
+// Texts of the other codings, the empty one among them.
+const QByteArray kCodedTexts[] = {"hola", "uno\r\nOK", "Año €", ""};
+struct Coding
+{
+    ModemSimulator::StoredMessage::Coding coding;
+    bool header;
+};
+const Coding kCodings[] = {{ModemSimulator::StoredMessage::Coding::Gsm7, false},
+                           {ModemSimulator::StoredMessage::Coding::Gsm7, true},
+                           {ModemSimulator::StoredMessage::Coding::EightBit, false},
+                           {ModemSimulator::StoredMessage::Coding::Ucs2, false}};
+
+const ModemSimulator::CharacterSet kSets[] = {ModemSimulator::CharacterSet::Gsm, ModemSimulator::CharacterSet::Ira,
+                                              ModemSimulator::CharacterSet::Latin1};
+const ModemSimulator::StoredMessage::ListingFault kListingFaults[] = {
+    ModemSimulator::StoredMessage::ListingFault::WrongLength, ModemSimulator::StoredMessage::ListingFault::EmptyPdu,
+    ModemSimulator::StoredMessage::ListingFault::CutPdu};
+const QByteArray kModeRefusals[] = {"+CMS ERROR: 304", "ERROR"};
+
 const QByteArray kSenders[] = {"+34600100010", "+34600100011"};
 const QByteArray kStamps[] = {"24/05/06,07:08:09+04", "24/05/06,07:08:09+04", "24/05/06,07:08:10+04",
                               "24/05/06,07:10:09+04"};
@@ -198,9 +263,10 @@ constexpr int kSilentBootMs = 700;
 // The speed the program sets the modem to.
 constexpr int kLineRate = 19200;
 
-ModemSimulator::Profile ProfileOf(uint8_t r)
+ModemSimulator::Profile ProfileOf(uint8_t r, ModemSimulator::CharacterSet set)
 {
     ModemSimulator::Profile profile;
+    profile.characterSet = set;
     profile.echo = (r & 1) == 0;
     profile.startUpLine = (r & 2) != 0;
     profile.indications = (r & 4) == 0;
@@ -250,10 +316,21 @@ ModemTimings FuzzTimings()
 // A delivery as the main thread sees its report: the sender and the text.
 using Key = std::pair<QString, QString>;
 
-Key KeyOf(const ModemSimulator::StoredMessage& message)
+// The text a report holds of a message that the modem shows in the set: in
+// the GSM set, the text its sender wrote; shown in another set, or as
+// hexadecimal, the bytes the modem showed read as Latin-1.
+QString StoredText(const ModemSimulator::StoredMessage& message, ModemSimulator::CharacterSet set)
 {
-    return {QString::fromLatin1(message.sender),
-            QString::fromLatin1(message.text).replace(QLatin1String("\r\n"), QLatin1String("\n"))};
+    const bool shownAsText = message.coding == ModemSimulator::StoredMessage::Coding::Gsm7 && !message.userDataHeader;
+    QString text = shownAsText && set == ModemSimulator::CharacterSet::Gsm
+        ? QString::fromUtf8(message.text)
+        : QString::fromLatin1(ModemSimulator::ShownText(message, set));
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+Key KeyOf(const ModemSimulator::StoredMessage& message, ModemSimulator::CharacterSet set)
+{
+    return {QString::fromLatin1(message.sender), StoredText(message, set)};
 }
 
 QByteArray Describe(const Key& key)
@@ -262,13 +339,15 @@ QByteArray Describe(const Key& key)
 }
 
 // The deliveries made and the reports the main thread took, by sender and
-// text. A report beyond the deliveries made so far (and the extra ones the
-// modem made unknowable) is a finding at once.
+// text as stored from a modem that shows texts in the set. A report beyond
+// the deliveries made so far (and the extra ones the modem made unknowable)
+// is a finding at once.
 class Deliveries
 {
 public:
-    explicit Deliveries(const ModemSimulator& modem)
+    Deliveries(const ModemSimulator& modem, ModemSimulator::CharacterSet set)
         : m_Modem(modem)
+        , m_Set(set)
     {
     }
     // Counted before the modem has it, so that its report never comes first.
@@ -276,8 +355,8 @@ public:
     void Delivered(const ModemSimulator::StoredMessage& message, int type)
     {
         std::lock_guard guard(m_Lock);
-        ++m_Delivered[KeyOf(message)];
-        m_Types[KeyOf(message)] = type;
+        ++m_Delivered[KeyOf(message, m_Set)];
+        m_Types[KeyOf(message, m_Set)] = type;
         ++m_Count;
     }
     int Count() const
@@ -326,11 +405,12 @@ private:
     {
         int count = 0;
         for (const ModemSimulator::StoredMessage& message : m_Modem.UncertainDeliveries())
-            count += KeyOf(message) == key;
+            count += KeyOf(message, m_Set) == key;
         return count;
     }
 
     const ModemSimulator& m_Modem;
+    const ModemSimulator::CharacterSet m_Set;
     mutable std::mutex m_Lock;
     std::condition_variable m_Changed;
     std::map<Key, int> m_Delivered;
@@ -356,15 +436,38 @@ QString TextOf(const CSmsMessage& report)
     return report.GetRawText();
 }
 
-struct Script
+// One step of a script: its kind and its argument bytes.
+struct Step
 {
-    const uint8_t* data;
-    size_t size;
-    size_t at = 0;
-
-    bool AtEnd() const { return at >= size; }
-    uint8_t Next() { return at < size ? data[at++] : 0; }
+    int kind = 0;
+    uint8_t a = 0;
+    uint8_t b = 0;
 };
+
+std::vector<Step> StepsOf(const uint8_t* data, size_t size)
+{
+    size_t at = 0;
+    const auto next = [&] { return at < size ? data[at++] : uint8_t(0); };
+    std::vector<Step> steps;
+    while (int(steps.size()) < kMaxSteps && at < size) {
+        Step step{next() % kStepKinds};
+        if (kArguments[step.kind] > 0)
+            step.a = next();
+        if (kArguments[step.kind] > 1)
+            step.b = next();
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+// The set the modem shows texts in throughout the script.
+ModemSimulator::CharacterSet SetOf(const std::vector<Step>& steps)
+{
+    for (const Step& step : steps)
+        if (step.kind == 16)
+            return kSets[step.a % 3];
+    return ModemSimulator::CharacterSet::Ira;
+}
 
 } // namespace
 
@@ -379,16 +482,22 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const std::vector<Step> steps = StepsOf(data, size);
+    const ModemSimulator::CharacterSet set = SetOf(steps);
     ApplicationState app(FilePath(QStringLiteral("Tavrin.conf")));
     app.GetSettings().SetSerialDeviceTemplate(FilePath(QStringLiteral("ttySIM%1")));
     ModemSimulator modem(FilePath(QStringLiteral("ttySIM0")));
+    ModemSimulator::Profile profile;
+    profile.characterSet = set;
+    modem.SetProfile(profile);
+    modem.SetCharacterSet(set);
     if (!modem.Start())
         Finding("the simulator could not open a pseudo-terminal");
     // A pace of two thirds of the reply wait may already cut an answer short
     // on a loaded machine, and leave the modem silent for a whole wait.
     const int slowAnswer = FuzzTimings().replyWait * 2 / 3;
     modem.SetSlowAnswer(slowAnswer);
-    Deliveries deliveries(modem);
+    Deliveries deliveries(modem, set);
     CModemExchange& exchange = app.GetIncomingExchange();
     exchange.SetComPort(0);
     // The main thread's answer, given at once on the worker's thread.
@@ -418,131 +527,149 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool lost = false;
     int pace = 0;
     int lateBy = 0;
+    // How the PDU listing shows the next message stored.
+    ModemSimulator::StoredMessage::ListingFault listingFault = ModemSimulator::StoredMessage::ListingFault::None;
+    int listingFaultTimes = 0;
     const auto deliver = [&](const std::pair<ModemSimulator::StoredMessage, int>& message, bool announce) {
         deliveries.Delivered(message.first, message.second);
         modem.StoreMessage(message.first, announce);
     };
     // A new message of that text and type, while deliveries are left.
-    const auto store = [&](int sender, int stamp, const QByteArray& text, int type, bool announce) {
+    const auto store = [&](const QByteArray& sender, int stamp, const QByteArray& text, int type, bool announce,
+                           const Coding& coding = kCodings[0]) {
         if (deliveries.Count() >= kMaxMessages)
             return;
         ModemSimulator::StoredMessage message;
-        message.sender = kSenders[sender];
+        message.sender = sender;
         message.timestamp = kStamps[stamp];
         message.text = text;
+        message.coding = coding.coding;
+        message.userDataHeader = coding.header;
+        message.listingFault = std::exchange(listingFault, ModemSimulator::StoredMessage::ListingFault::None);
+        message.listingFaultTimes = listingFaultTimes;
         stored.emplace_back(message, type);
         deliver(stored.back(), announce);
     };
-    Script script{data, size};
     int runMs = 0;
-    for (int step = 0; step < kMaxSteps && !script.AtEnd(); ++step) {
-        switch (script.Next() % 16) {
-        case 0: {
-            const uint8_t m = script.Next();
-            store((m >> 4) & 1, (m >> 5) & 3, kTexts[m & 0x0f], kTypes[m & 0x0f], (m & 0x80) != 0);
+    for (const Step& step : steps) {
+        const uint8_t a = step.a;
+        switch (step.kind) {
+        case 0:
+            store(kSenders[(a >> 4) & 1], (a >> 5) & 3, kTexts[a & 0x0f], kTypes[a & 0x0f], (a & 0x80) != 0);
             break;
-        }
-        case 1: {
-            const uint8_t m = script.Next();
+        case 1:
             if (stored.empty() || deliveries.Count() >= kMaxMessages)
                 break;
-            deliver(stored[m % stored.size()], (m & 0x80) != 0);
+            deliver(stored[a % stored.size()], (a & 0x80) != 0);
             break;
-        }
         case 2: {
-            const uint8_t c = script.Next();
-            const uint8_t d = script.Next();
-            const ModemSimulator::Fault fault = kFaults[(c / 4) % std::size(kFaults)];
+            const ModemSimulator::Fault fault = kFaults[(a / 4) % std::size(kFaults)];
             if (fault == ModemSimulator::Fault::Restart)
-                modem.SetProfile(ProfileOf(d));
-            const bool question = c % std::size(kCommands) == 3;
+                modem.SetProfile(ProfileOf(step.b, set));
+            const bool question = a % std::size(kCommands) == 3;
             lost = lost || fault == ModemSimulator::Fault::Restart || fault == ModemSimulator::Fault::Drop
                 || fault == ModemSimulator::Fault::Silent || (question && fault != ModemSimulator::Fault::None);
             if (fault == ModemSimulator::Fault::Late || fault == ModemSimulator::Fault::ErrorThenOk)
-                lateBy = qMax(lateBy, d * 4);
-            modem.SetFault(kCommands[c % std::size(kCommands)], fault,
-                           fault == ModemSimulator::Fault::Restart ? 0 : d * 4, 1);
+                lateBy = qMax(lateBy, step.b * 4);
+            modem.SetFault(kCommands[a % std::size(kCommands)], fault,
+                           fault == ModemSimulator::Fault::Restart ? 0 : step.b * 4, 1);
             break;
         }
         case 3: {
-            const int delay = script.Next() * FuzzTimings().replyWait / 255;
+            const int delay = a * FuzzTimings().replyWait / 255;
             pace = qMax(pace, delay);
             modem.SetReplyDelay(delay);
             break;
         }
         case 4:
-            modem.SetReadPause(script.Next() * 150 / 255);
+            modem.SetReadPause(a * 150 / 255);
             break;
         case 5:
             lost = true;
             modem.DropLine();
             break;
         case 6: {
-            const int ms = qMin((script.Next() % 16 + 1) * 20, kMaxRunMs - runMs);
+            const int ms = qMin((a % 16 + 1) * 20, kMaxRunMs - runMs);
             runMs += ms;
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
             break;
         }
-        case 7: {
-            const uint8_t n = script.Next();
-            modem.SetPhonebookName(kSenders[n & 1], (n & 0x80) != 0 ? QByteArray("Unit 7") : QByteArray());
+        case 7:
+            modem.SetPhonebookName(kSenders[a & 1], (a & 0x80) != 0 ? QByteArray("Unit 7") : QByteArray());
             break;
-        }
         case 8:
             lost = true;
-            modem.SetProfile(ProfileOf(script.Next()));
+            modem.SetProfile(ProfileOf(a, set));
             modem.Restart();
             break;
-        case 9: {
-            const uint8_t k = script.Next();
+        case 9:
+        case 19: {
+            if (step.kind == 19 && a % 5 != 0) {
+                if (a % 5 == 1) {
+                    listingFault = kListingFaults[(a >> 3) % 3];
+                    listingFaultTimes = (a >> 5) + 1;
+                } else if (a % 5 == 4) {
+                    modem.SetLostText((a >> 3) % 4 + 1);
+                } else {
+                    modem.SetFault(a % 5 == 2 ? "AT+CMGF=0" : "AT+CMGL=4", ModemSimulator::Fault::Error, 0,
+                                   (a >> 3) % 4 + 1, kModeRefusals[(a >> 5) & 1]);
+                }
+                break;
+            }
             if (others >= kMaxOthers)
                 break;
             ++others;
             ModemSimulator::StoredMessage entry;
-            entry.kind = (k & 1) != 0 ? ModemSimulator::StoredMessage::Kind::StatusReport
-                                      : ModemSimulator::StoredMessage::Kind::StoredUnsent;
             entry.sender = kRecipient;
-            entry.text = (k & 0x20) != 0 ? kListingTexts[(k >> 1) & 7] : kTexts[(k >> 1) & 0x0f];
+            if (step.kind == 19) {
+                entry.kind = ModemSimulator::StoredMessage::Kind::StatusReport;
+                entry.listingFault = kListingFaults[(a >> 3) % 3];
+            } else {
+                entry.kind = (a & 1) != 0 ? ModemSimulator::StoredMessage::Kind::StatusReport
+                                          : ModemSimulator::StoredMessage::Kind::StoredUnsent;
+                entry.text = (a & 0x20) != 0 ? kListingTexts[(a >> 1) & 7] : kTexts[(a >> 1) & 0x0f];
+            }
             modem.StoreMessage(entry, false);
             break;
         }
-        case 10: {
-            const uint8_t u = script.Next();
-            modem.SetUnsolicited(kUnsolicited[u % 4],
-                                 (u & 4) != 0 ? ModemSimulator::Placement::Inside : ModemSimulator::Placement::Before,
-                                 (u >> 3) % 8);
+        case 10:
+            modem.SetUnsolicited(kUnsolicited[a % 4],
+                                 (a & 4) != 0 ? ModemSimulator::Placement::Inside : ModemSimulator::Placement::Before,
+                                 (a >> 3) % 8);
             break;
-        }
         case 11: {
-            const uint8_t s = script.Next();
             if (sends >= kMaxSends)
                 break;
-            const int refused = (s >> 1) % 4;
-            modem.SetPromptRefusal(refused > 0 ? kPromptRefusals[(s >> 3) % 3] : QByteArray(), refused);
-            const CThreadMessage request(TM_SEND_TEXT_SMS, QString::fromLatin1(kSenders[s & 1]),
+            const int refused = (a >> 1) % 4;
+            modem.SetPromptRefusal(refused > 0 ? kPromptRefusals[(a >> 3) % 3] : QByteArray(), refused);
+            const CThreadMessage request(TM_SEND_TEXT_SMS, QString::fromLatin1(kSenders[a & 1]),
                                          QStringLiteral("kcmd:ack %1").arg(++sends));
             exchange.AddThreadMessage(&request);
             break;
         }
         case 12:
-            modem.SetEmptySlotAnswer(kEmptySlotAnswers[script.Next() % 4]);
+            modem.SetEmptySlotAnswer(kEmptySlotAnswers[a % 4]);
             break;
-        case 13: {
-            const uint8_t c = script.Next();
-            const uint8_t d = script.Next();
-            modem.HoldAnswer((c & 1) != 0 ? "AT+CMGF=" : "AT+CMGD", (d >> 1) % 4 + 1,
-                             (d & 1) != 0 ? ModemSimulator::Release::AfterAnswer
-                                          : ModemSimulator::Release::BeforeAnswer);
+        case 13:
+            modem.HoldAnswer((a & 1) != 0 ? "AT+CMGF=" : "AT+CMGD", (step.b >> 1) % 4 + 1,
+                             (step.b & 1) != 0 ? ModemSimulator::Release::AfterAnswer
+                                               : ModemSimulator::Release::BeforeAnswer);
             break;
-        }
         case 14:
-            modem.SetDeleteRefusal("+CMS ERROR: 314", script.Next() % 4 + 1);
+            modem.SetDeleteRefusal("+CMS ERROR: 314", a % 4 + 1);
             break;
-        default: {
-            const uint8_t m = script.Next();
-            store((m >> 3) & 1, (m >> 4) & 3, kListingTexts[m & 7], MT_UNRECOGNISED, (m & 0x80) != 0);
+        case 15:
+            store(kSenders[(a >> 3) & 1], (a >> 4) & 3, kListingTexts[a & 7], MT_UNRECOGNISED, (a & 0x80) != 0);
             break;
-        }
+        case 16:
+            break;
+        case 17:
+            store(kSetSenders[(a >> 3) & 1], (a >> 4) & 3, kSetTexts[a & 7], MT_UNRECOGNISED, (a & 0x80) != 0);
+            break;
+        default:
+            store(kSenders[(a >> 4) & 1], (a >> 5) & 3, kCodedTexts[a & 3], MT_UNRECOGNISED, (a & 0x80) != 0,
+                  kCodings[(a >> 2) & 3]);
+            break;
         }
     }
     lost = lost || pace >= slowAnswer || pace + lateBy >= slowAnswer;
@@ -554,6 +681,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     modem.SetReadPause(0);
     modem.SetPromptRefusal({});
     modem.SetDeleteRefusal({});
+    modem.SetLostText(-1);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDrainMs);
     const auto drained = [&] { return deliveries.AllTaken() && modem.ReceivedIndexes().isEmpty(); };
     while (!drained()) {
