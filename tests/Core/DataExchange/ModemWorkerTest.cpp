@@ -1020,16 +1020,26 @@ TEST_F(ModemWorkerTest, ASweepThatCannotListTheSimIsLoggedAndListedAgainAtTheNex
     EXPECT_FALSE(commands.contains("ATZ"));
 }
 
-// Entries that are no received SMS, which a sweep finds before the messages
-// whose notices were missed.
-class ModemWorkerOtherEntryTest : public ModemWorkerPaceTest,
-                                  public ::testing::WithParamInterface<ModemSimulator::StoredMessage::Kind>
+// Entries that are no received SMS, or that the listing shows not in the
+// form asked (a status report whose length is not its PDU's, an empty PDU, a
+// cut one), which a sweep finds before the messages whose notices were
+// missed.
+struct OtherEntryCase
+{
+    const char* name;
+    ModemSimulator::StoredMessage::Kind kind;
+    ModemSimulator::StoredMessage::ListingFault listed;
+    const char* told;
+};
+
+class ModemWorkerOtherEntryTest : public ModemWorkerPaceTest, public ::testing::WithParamInterface<OtherEntryCase>
 { };
 
 TEST_P(ModemWorkerOtherEntryTest, StaysOnTheSimLoggedOnceWhileTheMessagesBesideItAreStored)
 {
     ModemSimulator::StoredMessage other = Sms("+34600999888", "tavr:pendiente");
-    other.kind = GetParam();
+    other.kind = GetParam().kind;
+    other.listingFault = GetParam().listed;
     const int otherSlot = sim.modem->StoreMessage(other, false);
     StoreUnoDosTres(false);
     StartInitialised(ShortTimings());
@@ -1038,25 +1048,31 @@ TEST_P(ModemWorkerOtherEntryTest, StaysOnTheSimLoggedOnceWhileTheMessagesBesideI
     EXPECT_EQ(slotMismatches, 0);
     EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{otherSlot});
     EXPECT_EQ(sim.modem->CountCommands("AT+CMGD=" + QByteArray::number(otherSlot)), 0);
+    EXPECT_EQ(sim.modem->CountCommands("AT+CMGR=" + QByteArray::number(otherSlot)), 0);
     // Set up once, and the entry told once over the sweeps.
     EXPECT_EQ(sim.modem->CountCommands("AT+IPR="), 1);
     EXPECT_GE(sim.modem->CountCommands("AT+CMGL"), 3);
     const QStringList log = ErrorLog();
-    const QStringList told = log.filter(QStringLiteral("IT|IncomingThreadProc|SIM entry is not a received SMS, left on "
-                                                       "the SIM|+CMGL: %1,")
+    const QStringList told = log.filter(QStringLiteral("IT|IncomingThreadProc|SIM entry %1, left on the SIM|+CMGL: %2,")
+                                            .arg(QLatin1String(GetParam().told))
                                             .arg(otherSlot));
     EXPECT_EQ(told.size(), 1) << log.join(u'\n').toStdString();
     EXPECT_EQ(log.size(), 1) << log.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, ModemWorkerOtherEntryTest,
-                         ::testing::Values(ModemSimulator::StoredMessage::Kind::StatusReport,
-                                           ModemSimulator::StoredMessage::Kind::StoredUnsent),
-                         [](const ::testing::TestParamInfo<ModemSimulator::StoredMessage::Kind>& info) {
-                             return std::string(info.param == ModemSimulator::StoredMessage::Kind::StatusReport
-                                                    ? "StatusReport"
-                                                    : "StoredUnsent");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ModemWorkerOtherEntryTest,
+    ::testing::Values(OtherEntryCase{"StatusReport", ModemSimulator::StoredMessage::Kind::StatusReport,
+                                     ModemSimulator::StoredMessage::ListingFault::None, "is not a received SMS"},
+                      OtherEntryCase{"StoredUnsent", ModemSimulator::StoredMessage::Kind::StoredUnsent,
+                                     ModemSimulator::StoredMessage::ListingFault::None, "is not a received SMS"},
+                      OtherEntryCase{"WrongLength", ModemSimulator::StoredMessage::Kind::StatusReport,
+                                     ModemSimulator::StoredMessage::ListingFault::WrongLength, "not in the form asked"},
+                      OtherEntryCase{"EmptyPdu", ModemSimulator::StoredMessage::Kind::StatusReport,
+                                     ModemSimulator::StoredMessage::ListingFault::EmptyPdu, "not in the form asked"},
+                      OtherEntryCase{"CutPdu", ModemSimulator::StoredMessage::Kind::StatusReport,
+                                     ModemSimulator::StoredMessage::ListingFault::CutPdu, "not in the form asked"}),
+    [](const ::testing::TestParamInfo<OtherEntryCase>& info) { return std::string(info.param.name); });
 
 // Lines sent unasked around every answer, texts with lines like results,
 // indications and headers, an empty slot's read refused, a send refused by
@@ -1498,52 +1514,6 @@ INSTANTIATE_TEST_SUITE_P(Sets, ModemWorkerSetTableTest,
                          ::testing::Values(SetCase{"Gsm", CharacterSet::Gsm}, SetCase{"Ira", CharacterSet::Ira},
                                            SetCase{"Latin1", CharacterSet::Latin1}),
                          [](const ::testing::TestParamInfo<SetCase>& info) { return std::string(info.param.name); });
-
-// An entry the listing cannot take (a status report whose length is not its
-// PDU's, an empty PDU, a cut one) is told once and left alone; the messages
-// beside it whose notices were missed are stored.
-class ModemWorkerUnreadableEntryTest : public ModemWorkerPaceTest,
-                                       public ::testing::WithParamInterface<ModemSimulator::StoredMessage::ListingFault>
-{ };
-
-TEST_P(ModemWorkerUnreadableEntryTest, HoldsNoMessageBesideIt)
-{
-    ModemSimulator::StoredMessage report = Sms("+34600999888", {});
-    report.kind = ModemSimulator::StoredMessage::Kind::StatusReport;
-    report.listingFault = GetParam();
-    const int reportSlot = sim.modem->StoreMessage(report, false);
-    StoreUnoDosTres(false);
-    StartInitialised(ShortTimings());
-    Drain(3);
-    EXPECT_EQ(handedOver, unoDosTres);
-    EXPECT_EQ(slotMismatches, 0);
-    EXPECT_EQ(sim.modem->StoredIndexes(), QList<int>{reportSlot});
-    EXPECT_EQ(sim.modem->CountCommands("AT+CMGD=" + QByteArray::number(reportSlot)), 0);
-    EXPECT_EQ(sim.modem->CountCommands("AT+CMGR=" + QByteArray::number(reportSlot)), 0);
-    const QStringList log = ErrorLog();
-    EXPECT_EQ(log.size(), 1) << log.join(u'\n').toStdString();
-    EXPECT_EQ(
-        log.filter(QStringLiteral("IT|IncomingThreadProc|SIM entry not in the form asked, left on the SIM|+CMGL: %1,")
-                       .arg(reportSlot))
-            .size(),
-        1)
-        << log.join(u'\n').toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(Faults, ModemWorkerUnreadableEntryTest,
-                         ::testing::Values(ModemSimulator::StoredMessage::ListingFault::WrongLength,
-                                           ModemSimulator::StoredMessage::ListingFault::EmptyPdu,
-                                           ModemSimulator::StoredMessage::ListingFault::CutPdu),
-                         [](const ::testing::TestParamInfo<ModemSimulator::StoredMessage::ListingFault>& info) {
-                             switch (info.param) {
-                             case ModemSimulator::StoredMessage::ListingFault::WrongLength:
-                                 return std::string("WrongLength");
-                             case ModemSimulator::StoredMessage::ListingFault::EmptyPdu:
-                                 return std::string("EmptyPdu");
-                             default:
-                                 return std::string("CutPdu");
-                             }
-                         });
 
 // A modem that refuses PDU mode, or the listing in it, is swept in text
 // mode; the refusal is told once, not at every sweep. The texts are read in

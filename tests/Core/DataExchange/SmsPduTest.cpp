@@ -45,65 +45,10 @@ QByteArray ConcatenationSeptets()
     return septets + char(bits & 0x7f);
 }
 
-TEST(SmsPduTest, ReadsTheTextOfAReceivedMessageInTheDefaultAlphabet)
-{
-    const QByteArray longText = QByteArray("0123456789").repeated(16);
-    const struct
-    {
-        QByteArray text;
-        QString expected;
-    } cases[] = {
-        {"hola", QStringLiteral("hola")},
-        // Lines, and lines that read like results, stay as they are.
-        {"uno\r\nOK\r\n\r\ndos", QStringLiteral("uno\r\nOK\r\n\r\ndos")},
-        // The alphabet's own characters and its extension table.
-        {"@$_ ^{}\\[~]|", QStringLiteral("@$_ ^{}\\[~]|")},
-        // Eight characters fill seven octets; a whole SMS is 160.
-        {"abcdefgh", QStringLiteral("abcdefgh")},
-        {longText, QString::fromLatin1(longText)},
-        {"", QString()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
-        const QByteArray pdu = BuildDeliverPdu("+34600111222", kStamp, c.text);
-        QString text;
-        ASSERT_TRUE(SmsPdu::DeliverText(pdu, text));
-        EXPECT_EQ(text, c.expected);
-        EXPECT_EQ(SmsPdu::KindOf(pdu), SmsPdu::Kind::Deliver);
-    }
-}
-
-TEST(SmsPduTest, ReadsEightBitAndUcs2TextAndLeavesOutTheUserDataHeader)
-{
-    // In the default alphabet the text starts at the septet after the
-    // header's 48 bits.
-    const QByteArray concatenation = QByteArray::fromHex("050003420201");
-    const QByteArray septets = ConcatenationSeptets();
-    const QByteArray sevenBit = PackSeptets(septets + "hola");
-    const struct
-    {
-        const char* what;
-        QByteArray pdu;
-        QString expected;
-    } cases[] = {
-        {"8-bit", Deliver(0x04, 0x04, 4, "hol\xe1"), QStringLiteral("hol\u00e1")},
-        {"UCS-2", Deliver(0x04, 0x08, 6, QByteArray::fromHex("00680020043F")), QStringLiteral("h \u043f")},
-        {"default alphabet after a header", Deliver(0x44, 0x00, septets.size() + 4, sevenBit), QStringLiteral("hola")},
-        {"8-bit after a header", Deliver(0x44, 0x04, 8, concatenation + "ok"), QStringLiteral("ok")},
-        {"the data coding group's 8-bit", Deliver(0x04, 0xF4, 2, "ok"), QStringLiteral("ok")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        QString text;
-        ASSERT_TRUE(SmsPdu::DeliverText(c.pdu, text));
-        EXPECT_EQ(text, c.expected);
-    }
-}
-
-// A text-mode read shows the text line by line; the lines are ended by the
+// A text-mode read shows a text line by line; the lines are ended by the
 // text's carriage returns, in whatever bytes the modem's character set
 // shows its characters.
-TEST(SmsPduTest, CountsTheLinesATextModeReadShowsOfATextInTheDefaultAlphabet)
+TEST(SmsPduTest, ReadsTheTextOfAReceivedMessageInTheDefaultAlphabetAndTheLinesItShows)
 {
     const QByteArray longText = QByteArray("0123456789").repeated(16);
     const struct
@@ -113,7 +58,7 @@ TEST(SmsPduTest, CountsTheLinesATextModeReadShowsOfATextInTheDefaultAlphabet)
     } cases[] = {
         {"hola", 1},
         {"", 1},
-        // Lines, and lines that read like results.
+        // Lines, and lines that read like results, stay as they are.
         {"uno\r\nOK\r\n\r\ndos", 4},
         {"uno\r\n", 2},
         // A line feed alone ends no line.
@@ -123,16 +68,21 @@ TEST(SmsPduTest, CountsTheLinesATextModeReadShowsOfATextInTheDefaultAlphabet)
         {"@$_ ^{}\\[~]|", 1},
         {"[5]\r\nOK", 2},
         // Eight characters fill seven octets; a whole SMS is 160.
+        {"abcdefgh", 1},
         {"abcdefg\r", 2},
+        {longText, 1},
         {longText + "\r\nOK", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         const QByteArray pdu = BuildDeliverPdu("+34600111222", kStamp, c.text);
+        QString text;
+        ASSERT_TRUE(SmsPdu::DeliverText(pdu, text));
+        EXPECT_EQ(text, QString::fromLatin1(c.text));
+        EXPECT_EQ(SmsPdu::KindOf(pdu), SmsPdu::Kind::Deliver);
         int lines = 0;
         ASSERT_TRUE(SmsPdu::ShownLines(pdu, false, lines));
         EXPECT_EQ(lines, c.lines);
-        EXPECT_EQ(SmsPdu::KindOf(pdu), SmsPdu::Kind::Deliver);
         // A modem whose character set is hexadecimal shows one line.
         ASSERT_TRUE(SmsPdu::ShownLines(pdu, true, lines));
         EXPECT_EQ(lines, 1);
@@ -141,22 +91,31 @@ TEST(SmsPduTest, CountsTheLinesATextModeReadShowsOfATextInTheDefaultAlphabet)
 
 // 8-bit data, UCS-2 and any message with a user-data header are shown as
 // hexadecimal digits on one line, whatever carriage returns they carry.
-TEST(SmsPduTest, ShowsEightBitUcs2AndAUserDataHeaderOnOneLine)
+TEST(SmsPduTest, ReadsEightBitAndUcs2TextLeavesOutTheUserDataHeaderAndShowsThemOnOneLine)
 {
+    // In the default alphabet the text starts at the septet after the
+    // header's 48 bits.
+    const QByteArray concatenation = QByteArray::fromHex("050003420201");
     const QByteArray septets = ConcatenationSeptets();
+    const QByteArray sevenBit = PackSeptets(septets + "ho\rla");
     const struct
     {
         const char* what;
         QByteArray pdu;
+        QString expected;
     } cases[] = {
-        {"8-bit", Deliver(0x04, 0x04, 5, "a\rb\rc")},
-        {"UCS-2", Deliver(0x04, 0x08, 6, QByteArray::fromHex("0061000D0062"))},
-        {"default alphabet after a header", Deliver(0x44, 0x00, septets.size() + 3, PackSeptets(septets + "a\rb"))},
-        {"the data coding group's 8-bit", Deliver(0x04, 0xF4, 3, "a\rb")},
-        {"compressed", Deliver(0x04, 0x20, 3, "a\rb")},
+        {"8-bit", Deliver(0x04, 0x04, 5, "ho\rl\xe1"), QStringLiteral("ho\rl\u00e1")},
+        {"UCS-2", Deliver(0x04, 0x08, 6, QByteArray::fromHex("0068000D043F")), QStringLiteral("h\r\u043f")},
+        {"default alphabet after a header", Deliver(0x44, 0x00, septets.size() + 5, sevenBit),
+         QStringLiteral("ho\rla")},
+        {"8-bit after a header", Deliver(0x44, 0x04, 9, concatenation + "o\rk"), QStringLiteral("o\rk")},
+        {"the data coding group's 8-bit", Deliver(0x04, 0xF4, 3, "o\rk"), QStringLiteral("o\rk")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        QString text;
+        ASSERT_TRUE(SmsPdu::DeliverText(c.pdu, text));
+        EXPECT_EQ(text, c.expected);
         int lines = 0;
         ASSERT_TRUE(SmsPdu::ShownLines(c.pdu, false, lines));
         EXPECT_EQ(lines, 1);
@@ -193,8 +152,10 @@ TEST(SmsPduTest, APduThatEndsBeforeItsUserDataGivesNoText)
         EXPECT_FALSE(SmsPdu::DeliverText(pdu.chopped(cut), text));
         EXPECT_FALSE(SmsPdu::ShownLines(pdu.chopped(cut), false, lines));
     }
-    // Compressed text is not read.
-    EXPECT_FALSE(SmsPdu::DeliverText(Deliver(0x04, 0x20, 2, "ok"), text));
+    // Compressed text is not read; a modem shows it as hexadecimal digits.
+    EXPECT_FALSE(SmsPdu::DeliverText(Deliver(0x04, 0x20, 3, "o\rk"), text));
+    ASSERT_TRUE(SmsPdu::ShownLines(Deliver(0x04, 0x20, 3, "o\rk"), false, lines));
+    EXPECT_EQ(lines, 1);
 }
 
 TEST(SmsPduTest, ALineAgreesWithTheLengthItsHeaderStates)
