@@ -98,6 +98,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -154,42 +155,37 @@ QByteArray TakeWord(QByteArray& text)
     return word;
 }
 
+// What a word of a command names, from the words the command takes.
+template <typename T>
+std::optional<T> Named(const QByteArray& name, std::initializer_list<std::pair<const char*, T>> names)
+{
+    for (const auto& [word, value] : names)
+        if (name == word)
+            return value;
+    return std::nullopt;
+}
+
 // The character set a name names, as AT+CSCS names it.
 std::optional<ModemSimulator::CharacterSet> CharacterSetNamed(const QByteArray& name)
 {
-    if (name == "GSM")
-        return ModemSimulator::CharacterSet::Gsm;
-    if (name == "IRA")
-        return ModemSimulator::CharacterSet::Ira;
-    if (name == "8859-1")
-        return ModemSimulator::CharacterSet::Latin1;
-    return std::nullopt;
+    using Set = ModemSimulator::CharacterSet;
+    return Named<Set>(name, {{"GSM", Set::Gsm}, {"IRA", Set::Ira}, {"8859-1", Set::Latin1}});
 }
 
 std::optional<ModemSimulator::StoredMessage::Coding> CodingNamed(const QByteArray& name)
 {
     using Coding = ModemSimulator::StoredMessage::Coding;
-    if (name == "gsm7")
-        return Coding::Gsm7;
-    if (name == "8bit")
-        return Coding::EightBit;
-    if (name == "ucs2")
-        return Coding::Ucs2;
-    return std::nullopt;
+    return Named<Coding>(name, {{"gsm7", Coding::Gsm7}, {"8bit", Coding::EightBit}, {"ucs2", Coding::Ucs2}});
 }
 
 std::optional<ModemSimulator::StoredMessage::ListingFault> ListingFaultNamed(const QByteArray& name)
 {
-    using ListingFault = ModemSimulator::StoredMessage::ListingFault;
-    if (name == "wronglength")
-        return ListingFault::WrongLength;
-    if (name == "emptypdu")
-        return ListingFault::EmptyPdu;
-    if (name == "cutpdu")
-        return ListingFault::CutPdu;
-    if (name == "none")
-        return ListingFault::None;
-    return std::nullopt;
+    using Fault = ModemSimulator::StoredMessage::ListingFault;
+    return Named<Fault>(name,
+                        {{"wronglength", Fault::WrongLength},
+                         {"emptypdu", Fault::EmptyPdu},
+                         {"cutpdu", Fault::CutPdu},
+                         {"none", Fault::None}});
 }
 
 void Say(const QByteArray& line)
