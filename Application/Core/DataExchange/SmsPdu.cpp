@@ -188,9 +188,7 @@ bool ShownLines(const QByteArray& line, bool hexadecimalSet, int& lines)
     }
     // A line ends at each carriage return; a line feed where it starts a
     // line is left out, and one inside a line is part of it.
-    QString text;
-    DeliverText(line, text);
-    lines = int(text.count(u'\r')) + 1;
+    lines = int(Septets(user.data, user.length, 0).count(u'\r')) + 1;
     return true;
 }
 
