@@ -56,6 +56,12 @@ int OkAfter(const QList<QByteArray>& lines, qsizetype after, qsizetype end)
     return HayesModem::NoFinal;
 }
 
+// How many of the lines before end are final results.
+int FinalResults(const QList<QByteArray>& lines, qsizetype end)
+{
+    return int(std::count_if(lines.cbegin(), lines.cbegin() + end, HayesModem::IsFinalResult));
+}
+
 // The fields of a header after its colon, split at the commas outside
 // quotes, each as it stands.
 QList<QByteArray> HeaderFields(const QByteArray& header)
@@ -369,9 +375,7 @@ int CModemHandler::ReadQueryAnswer(const char* name, int timeoutMs, QByteArray& 
                 break;
             }
         }
-        int finals = 0;
-        for (qsizetype i = 0; i < end; ++i)
-            finals += HayesModem::IsFinalResult(answer.lines[i]);
+        const int finals = FinalResults(answer.lines, end);
         m_Modem->LateResultsCame(finals - (own >= 0 ? 1 : 0));
         result = own < 0                               ? HayesModem::NoAnswer
             : HayesModem::IsRefusal(answer.lines[own]) ? HayesModem::Refused
@@ -820,9 +824,7 @@ bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, const Read&
     // last final result (the echo switch's, or a late one after it).
     const qsizetype end = framed ? answer.final : lines.size();
     const QByteArray& command = read.command;
-    int finals = 0;
-    for (qsizetype i = 0; i < end; ++i)
-        finals += HayesModem::IsFinalResult(lines[i]);
+    const int finals = FinalResults(lines, end);
     // A modem that restarted echoes the command, or says it started: the
     // answer is not the one asked for (the sign was noted as it came).
     bool restarted = false;
@@ -1097,7 +1099,6 @@ bool CModemHandler::ListStoredMessages(QList<int>& indexes)
     m_ListedReceived.clear();
     m_bListingTellsSlots = false;
     m_PduListingRefusal.clear();
-    m_PduListingRefusedWith.clear();
     if (!m_bInitialised)
         return ListingFailed(QStringLiteral("modem not initialised"));
     if (m_MessageMode != PDU_MODE && !SetMessageMode(PDU_MODE)) {
@@ -1109,9 +1110,12 @@ bool CModemHandler::ListStoredMessages(QList<int>& indexes)
     const bool listed = ListInPduMode(indexes);
     // Messages are read and sent in text mode.
     SetMessageMode(TEXT_MODE);
-    if (m_PduListingRefusedWith.isEmpty() || IsRestartNoticed())
+    if (m_PduListingRefusal.isEmpty())
         return listed;
-    m_PduListingRefusal = QStringLiteral("AT+CMGL=4 refused: ") + QString::fromLatin1(m_PduListingRefusedWith);
+    if (IsRestartNoticed()) {
+        m_PduListingRefusal.clear();
+        return listed;
+    }
     return ListInTextMode(indexes);
 }
 
@@ -1247,9 +1251,7 @@ bool CModemHandler::TakeListing(const HayesModem::Answer& answer, bool framed, b
     // gave entries was taken, so it is the "OK" after them; one that gave
     // none has every final result that may be it alike.
     const int own = lastEntry >= 0 ? OkAfter(lines, lastEntry, end) : HayesModem::OwnFinal(lines, 0, end);
-    int finals = 0;
-    for (qsizetype i = 0; i < end; ++i)
-        finals += HayesModem::IsFinalResult(lines[i]);
+    const int finals = FinalResults(lines, end);
     if (framed)
         m_Modem->LateResultsCame(finals - (own >= 0 && !timedOut ? 1 : 0));
     if (own == HayesModem::NoFinal) {
@@ -1265,7 +1267,7 @@ bool CModemHandler::TakeListing(const HayesModem::Answer& answer, bool framed, b
     NoteResult(MC_CHECK_SIM_STATUS, HayesModem::IsRefusal(final) ? HayesModem::Refused : HayesModem::Done, final);
     if (final != "OK") {
         if (HayesModem::IsRefusal(final))
-            m_PduListingRefusedWith = final;
+            m_PduListingRefusal = QStringLiteral("AT+CMGL=4 refused: ") + QString::fromLatin1(final);
         return ListingFailed(QString::fromLatin1(final));
     }
     indexes = received;
@@ -1313,9 +1315,7 @@ bool CModemHandler::ListInTextMode(QList<int>& indexes)
         return true;
     }
     const int own = HayesModem::OwnFinal(answer);
-    int finals = 0;
-    for (qsizetype i = 0; i < answer.final; ++i)
-        finals += HayesModem::IsFinalResult(lines[i]);
+    const int finals = FinalResults(lines, answer.final);
     m_Modem->LateResultsCame(finals - (own >= 0 && result != HayesModem::NoAnswer ? 1 : 0));
     if (own < 0)
         return ListingFailed(QStringLiteral("no answer"));

@@ -274,7 +274,6 @@ private:
     QList<int> m_ListedReceived;
     bool m_bListingTellsSlots = false;
     QString m_PduListingRefusal;
-    QByteArray m_PduListingRefusedWith;
     // The final result of the command written last, and of a refused mode
     // switch.
     QByteArray m_WrittenFinal;
