@@ -717,13 +717,30 @@ QByteArray ModemSimulator::ListedPdu(StoredMessage& message) const
     return QByteArray::number(length) + "\r\n" + pdu + "\r\n";
 }
 
+namespace {
+
+// Whether text mode shows the message's text as characters of the set; what
+// a modem cannot show so it shows as hex.
+bool ShownAsCharacters(const ModemSimulator::StoredMessage& message)
+{
+    return (message.coding == ModemSimulator::StoredMessage::Coding::Gsm7 && !message.userDataHeader)
+        || !message.pdu.isEmpty();
+}
+
+} // namespace
+
 QByteArray ModemSimulator::ShownText(const StoredMessage& message, CharacterSet set)
 {
-    // What a modem cannot show as characters of the set it shows as hex.
-    const bool characters = message.coding == StoredMessage::Coding::Gsm7 && !message.userDataHeader;
-    if (characters || !message.pdu.isEmpty())
+    if (ShownAsCharacters(message))
         return InCharacterSet(message.text, set);
     return UserDataOctets(message).toHex().toUpper();
+}
+
+QString ModemSimulator::ReadText(const StoredMessage& message, CharacterSet set)
+{
+    if (set == CharacterSet::Gsm && ShownAsCharacters(message))
+        return QString::fromUtf8(message.text);
+    return QString::fromLatin1(ShownText(message, set));
 }
 
 QByteArray ModemSimulator::PduOf(const StoredMessage& message) const

@@ -301,6 +301,10 @@ public:
     // user data (its header included) as upper-case hex on one line. A
     // message given its PDU shows its text in the set.
     static QByteArray ShownText(const StoredMessage& message, CharacterSet set);
+    // What a program reads of that: in the GSM set, each byte as its
+    // septet's character, which gives back the text its sender wrote; in
+    // another set, or shown as hex, each byte as Latin-1.
+    static QString ReadText(const StoredMessage& message, CharacterSet set);
 
     // Waits (without polling) until condition holds; the condition runs with
     // the simulator's state locked and must only call the const accessors'

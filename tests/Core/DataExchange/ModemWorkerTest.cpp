@@ -1400,17 +1400,6 @@ namespace {
 using CharacterSet = ModemSimulator::CharacterSet;
 using Coding = ModemSimulator::StoredMessage::Coding;
 
-// What a report holds of a message that a modem showed in the set: in the
-// GSM set, the text its sender wrote; in another set, or shown as
-// hexadecimal (8-bit data, UCS-2, a user-data header), the bytes the modem
-// showed, read as Latin-1, as they always were.
-QString ReportText(const ModemSimulator::StoredMessage& message, CharacterSet set)
-{
-    if (set == CharacterSet::Gsm && message.coding == Coding::Gsm7 && !message.userDataHeader)
-        return QString::fromUtf8(message.text);
-    return QString::fromLatin1(ModemSimulator::ShownText(message, set));
-}
-
 class ModemWorkerCharacterSetTest : public ModemWorkerPaceTest
 {
 protected:
@@ -1499,7 +1488,9 @@ TEST_P(ModemWorkerSetTableTest, StoresEachTextOnceAsItsSenderWroteItOrAsTheModem
         ModemSimulator::StoredMessage message = Sms(senders[i % 2], texts[i].text);
         message.coding = texts[i].coding;
         message.userDataHeader = texts[i].header;
-        const QString stored = ReportText(message, set);
+        // In the GSM set the text its sender wrote; otherwise what the modem
+        // showed, read as Latin-1 as it always was.
+        const QString stored = ModemSimulator::ReadText(message, set);
         Store(message, stored, i % 2 == 0);
         ++expected[QString(stored).replace(QLatin1String("\r\n"), QLatin1String("\n"))];
     }

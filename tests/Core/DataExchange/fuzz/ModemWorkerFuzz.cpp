@@ -321,11 +321,7 @@ using Key = std::pair<QString, QString>;
 // hexadecimal, the bytes the modem showed read as Latin-1.
 QString StoredText(const ModemSimulator::StoredMessage& message, ModemSimulator::CharacterSet set)
 {
-    const bool shownAsText = message.coding == ModemSimulator::StoredMessage::Coding::Gsm7 && !message.userDataHeader;
-    QString text = shownAsText && set == ModemSimulator::CharacterSet::Gsm
-        ? QString::fromUtf8(message.text)
-        : QString::fromLatin1(ModemSimulator::ShownText(message, set));
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return ModemSimulator::ReadText(message, set).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
 Key KeyOf(const ModemSimulator::StoredMessage& message, ModemSimulator::CharacterSet set)
