@@ -351,6 +351,11 @@ ModemSimulator::Fault ModemSimulator::CarryOut(const QByteArray& line)
             m_DeleteRefusal.clear();
     }
     // A line lost to a restart is not carried out: the hold waits for the next.
+    // A modem's own way with the question of its set, where no fault is told.
+    if (fault == Fault::None && upper == "AT+CSCS?" && m_SetQuestion != SetQuestion::Answered) {
+        fault = m_SetQuestion == SetQuestion::Silent ? Fault::Silent : Fault::Late;
+        faultDelay = m_SetQuestionDelay;
+    }
     const bool holds = fault != Fault::Restart && !m_Held && m_HoldRequest && upper.startsWith(m_HoldRequest->prefix);
     // To a program a held answer is a late one.
     NoteFault(upper, holds && fault == Fault::None ? Fault::Late : fault);
@@ -615,9 +620,10 @@ QByteArray ModemSimulator::TextForm(const StoredMessage& message, const QByteArr
             + "\",0\r\n";
     if (message.kind == Kind::StoredUnsent) {
         const QByteArray quoted = message.sender.isEmpty() ? QByteArray() : '"' + recipient + '"';
-        return "\"STO UNSENT\"," + quoted + ",\r\n" + ShownText(message, m_CharacterSet) + "\r\n";
+        return "\"STO UNSENT\"," + quoted + ",\r\n" + ShownText(message, m_CharacterSet, m_HeaderTextShown) + "\r\n";
     }
-    return '"' + status + "\"," + HeaderFields(message) + "\r\n" + ShownText(message, m_CharacterSet) + "\r\n";
+    return '"' + status + "\"," + HeaderFields(message) + "\r\n" + ShownText(message, m_CharacterSet, m_HeaderTextShown)
+        + "\r\n";
 }
 
 std::vector<QByteArray> ModemSimulator::ReadSlot(int index)
@@ -643,7 +649,10 @@ std::vector<QByteArray> ModemSimulator::ReadSlot(int index)
             // still sees the status in the header.
             return {Line(header), Ok()};
         }
-        QByteArray text = ShownText(message, m_CharacterSet) + "\r\n";
+        const QByteArray shown = ShownText(message, m_CharacterSet, m_HeaderTextShown);
+        if (shown.isEmpty() && m_EmptyText != EmptyText::DataLine)
+            return {Line(header), m_EmptyText == EmptyText::BlankLine ? Ok() : QByteArray("OK\r\n")};
+        QByteArray text = shown + "\r\n";
         if (m_ReadPause <= 0)
             return {Line(header), text, Ok()};
         // Each line of the text goes out on its own, the pause after it.
@@ -721,26 +730,33 @@ namespace {
 
 // Whether text mode shows the message's text as characters of the set; what
 // a modem cannot show so it shows as hex.
-bool ShownAsCharacters(const ModemSimulator::StoredMessage& message)
+bool ShownAsCharacters(const ModemSimulator::StoredMessage& message, bool headerTextShown)
 {
-    return (message.coding == ModemSimulator::StoredMessage::Coding::Gsm7 && !message.userDataHeader)
+    return (message.coding == ModemSimulator::StoredMessage::Coding::Gsm7
+            && (!message.userDataHeader || headerTextShown))
         || !message.pdu.isEmpty();
 }
 
 } // namespace
 
-QByteArray ModemSimulator::ShownText(const StoredMessage& message, CharacterSet set)
+QByteArray ModemSimulator::ShownText(const StoredMessage& message, CharacterSet set, bool headerTextShown)
 {
-    if (ShownAsCharacters(message))
+    if (ShownAsCharacters(message, headerTextShown))
         return InCharacterSet(message.text, set);
     return UserDataOctets(message).toHex().toUpper();
 }
 
-QString ModemSimulator::ReadText(const StoredMessage& message, CharacterSet set)
+QString ModemSimulator::ReadText(const StoredMessage& message, CharacterSet set, bool headerTextShown)
 {
-    if (set == CharacterSet::Gsm && ShownAsCharacters(message))
+    if (set == CharacterSet::Gsm && ShownAsCharacters(message, headerTextShown))
         return QString::fromUtf8(message.text);
-    return QString::fromLatin1(ShownText(message, set));
+    return QString::fromLatin1(ShownText(message, set, headerTextShown));
+}
+
+QString ModemSimulator::ReadAsLatin1(const StoredMessage& message, CharacterSet set, bool headerTextShown)
+{
+    const QByteArray shown = ShownText(message, set, headerTextShown);
+    return QString::fromLatin1(shown.left(shown.indexOf('\0')));
 }
 
 QByteArray ModemSimulator::PduOf(const StoredMessage& message) const
@@ -953,6 +969,25 @@ void ModemSimulator::SetCharacterSet(CharacterSet set)
 {
     std::lock_guard guard(m_Lock);
     m_CharacterSet = set;
+}
+
+void ModemSimulator::SetCharacterSetQuestion(SetQuestion answer, int delayMs)
+{
+    std::lock_guard guard(m_Lock);
+    m_SetQuestion = answer;
+    m_SetQuestionDelay = delayMs;
+}
+
+void ModemSimulator::SetEmptyText(EmptyText form)
+{
+    std::lock_guard guard(m_Lock);
+    m_EmptyText = form;
+}
+
+void ModemSimulator::SetHeaderTextShown(bool shown)
+{
+    std::lock_guard guard(m_Lock);
+    m_HeaderTextShown = shown;
 }
 
 ModemSimulator::CharacterSet ModemSimulator::CurrentCharacterSet() const

@@ -38,7 +38,10 @@
 // answer of a command line, or inside it between lines whose forms tell them
 // apart: between a listing's entries, around the line of a PDU read, between
 // an information answer and its result. A text-mode read keeps its text
-// whole. An empty slot's read is refused as an invalid index unless told
+// whole; a message with no text it shows with an empty data line, a blank
+// line only, or its result right after the header (SetEmptyText), and a
+// 7-bit text after a header as hex or, as some modems do, as its text
+// (SetHeaderTextShown). An empty slot's read is refused as an invalid index unless told
 // otherwise (SetEmptySlotAnswer), and a send may be refused before its
 // prompt (SetPromptRefusal), as the network or the SIM refuses it.
 //
@@ -66,7 +69,9 @@
 // after each line of a text it reads out; HoldAnswer carries a command out at
 // once and holds its answer back until right before or after the answer of a
 // later command line, so that answers come out of order; SetDeleteRefusal
-// refuses deletes for a while (a SIM busy), not carrying them out; DropLine
+// refuses deletes for a while (a SIM busy), not carrying them out;
+// SetCharacterSetQuestion leaves "AT+CSCS?" unanswered or answers it late, a
+// way of the modem that ClearFaults leaves alone; DropLine
 // drops the line at once. SetLostText makes text-mode reads lose the line of
 // the text (the header, then the result; the message is marked read all the
 // same). A stored message's listing fault spoils its entry in PDU listings (a
@@ -108,6 +113,17 @@ public:
     // The character set in which text mode shows texts (AT+CSCS): "GSM",
     // "IRA" or "8859-1".
     enum class CharacterSet { Gsm, Ira, Latin1 };
+
+    // How a text-mode read shows a received message that carries no text:
+    // its empty data line and the blank line before the result, as 27.005
+    // lays a read out; a blank line only; or the result right after the
+    // header.
+    enum class EmptyText { DataLine, BlankLine, ResultAtOnce };
+
+    // How "AT+CSCS?" is answered: at once; never (the command lines after it
+    // are answered as ever); or late by the delay, what follows queued
+    // behind it.
+    enum class SetQuestion { Answered, Silent, Late };
 
     // What the modem comes back with after a reset or a restart.
     struct Profile
@@ -204,6 +220,13 @@ public:
     void SetLostText(int times);
     // The character set from now on, as AT+CSCS sets it.
     void SetCharacterSet(CharacterSet set);
+    // How "AT+CSCS?" is answered from now on; delayMs for Late.
+    void SetCharacterSetQuestion(SetQuestion answer, int delayMs = 0);
+    // How text-mode reads show a received message with no text from now on.
+    void SetEmptyText(EmptyText form);
+    // Whether text mode shows a 7-bit text after a user-data header as its
+    // text in the set, rather than the user data as hex.
+    void SetHeaderTextShown(bool shown);
     // A text-mode read answer pauses this long after each line of the
     // message text (0: none).
     void SetReadPause(int milliseconds);
@@ -297,14 +320,18 @@ public:
     void ClearRecords();
 
     // Exactly the bytes a text-mode read shows of the message's text in the
-    // set: a text in the default alphabet without a header in the set, other
-    // user data (its header included) as upper-case hex on one line. A
-    // message given its PDU shows its text in the set.
-    static QByteArray ShownText(const StoredMessage& message, CharacterSet set);
+    // set: a text in the default alphabet without a header in the set (with
+    // one too where headerTextShown), other user data (its header included)
+    // as upper-case hex on one line. A message given its PDU shows its text
+    // in the set.
+    static QByteArray ShownText(const StoredMessage& message, CharacterSet set, bool headerTextShown = false);
     // What a program reads of that: in the GSM set, each byte as its
     // septet's character, which gives back the text its sender wrote; in
     // another set, or shown as hex, each byte as Latin-1.
-    static QString ReadText(const StoredMessage& message, CharacterSet set);
+    static QString ReadText(const StoredMessage& message, CharacterSet set, bool headerTextShown = false);
+    // What a program that was never told the set reads of it: each byte as
+    // Latin-1, up to the first byte 0 ('@' in the GSM set).
+    static QString ReadAsLatin1(const StoredMessage& message, CharacterSet set, bool headerTextShown = false);
 
     // Waits (without polling) until condition holds; the condition runs with
     // the simulator's state locked and must only call the const accessors'
@@ -432,6 +459,10 @@ private:
     };
     std::map<Placement, UnsolicitedEntry> m_Unsolicited;
     std::optional<int> m_LostTextLeft; // 0: every read
+    EmptyText m_EmptyText = EmptyText::DataLine;
+    bool m_HeaderTextShown = false;
+    SetQuestion m_SetQuestion = SetQuestion::Answered;
+    int m_SetQuestionDelay = 0;
     QByteArray m_EmptySlotAnswer = "+CMS ERROR: 321";
     QByteArray m_PromptRefusal;
     int m_PromptRefusalsLeft = 0;

@@ -68,6 +68,15 @@
 //   signal RSSI BER            the +CSQ answer
 //   charset GSM|IRA|8859-1     the character set text mode shows texts in from now
 //                              on, as AT+CSCS sets it
+//   cscs answered|silent|late [MS]
+//                              answer "AT+CSCS?" at once, never, or MS milliseconds
+//                              late (what follows queued behind it)
+//   emptytext dataline|blankline|resultatonce
+//                              how a text-mode read shows a message with no text:
+//                              an empty data line and a blank line, a blank line
+//                              only, or the result right after the header
+//   headertext hex|text        how text mode shows a 7-bit text after a user-data
+//                              header: the user data as hex, or the text
 //   drop                       drop the line now (a new terminal appears at the same link)
 //   profile echo|noecho [sysstart] [noindications] [textmode] [silent=MS] [speed=BAUD]
 //           [charset=GSM|IRA|8859-1]
@@ -176,6 +185,21 @@ std::optional<ModemSimulator::StoredMessage::Coding> CodingNamed(const QByteArra
 {
     using Coding = ModemSimulator::StoredMessage::Coding;
     return Named<Coding>(name, {{"gsm7", Coding::Gsm7}, {"8bit", Coding::EightBit}, {"ucs2", Coding::Ucs2}});
+}
+
+std::optional<ModemSimulator::SetQuestion> SetQuestionNamed(const QByteArray& name)
+{
+    using Question = ModemSimulator::SetQuestion;
+    return Named<Question>(name, {{"answered", Question::Answered}, {"silent", Question::Silent}, {"late", Question::Late}});
+}
+
+std::optional<ModemSimulator::EmptyText> EmptyTextNamed(const QByteArray& name)
+{
+    using Empty = ModemSimulator::EmptyText;
+    return Named<Empty>(name,
+                        {{"dataline", Empty::DataLine},
+                         {"blankline", Empty::BlankLine},
+                         {"resultatonce", Empty::ResultAtOnce}});
 }
 
 std::optional<ModemSimulator::StoredMessage::ListingFault> ListingFaultNamed(const QByteArray& name)
@@ -369,6 +393,28 @@ int main(int argc, char** argv)
                 continue;
             }
             modem.SetCharacterSet(*set);
+        } else if (verb == "cscs") {
+            const std::optional<ModemSimulator::SetQuestion> answer = SetQuestionNamed(TakeWord(rest));
+            bool counted = true;
+            const int delay = rest.isEmpty() ? 0 : rest.toInt(&counted);
+            if (!answer || !counted || delay < 0 || (*answer == ModemSimulator::SetQuestion::Late) == rest.isEmpty()) {
+                Say("ERROR cscs answered|silent|late MS");
+                continue;
+            }
+            modem.SetCharacterSetQuestion(*answer, delay);
+        } else if (verb == "emptytext") {
+            const std::optional<ModemSimulator::EmptyText> form = EmptyTextNamed(rest);
+            if (!form) {
+                Say("ERROR emptytext dataline|blankline|resultatonce");
+                continue;
+            }
+            modem.SetEmptyText(*form);
+        } else if (verb == "headertext") {
+            if (rest != "hex" && rest != "text") {
+                Say("ERROR headertext hex|text");
+                continue;
+            }
+            modem.SetHeaderTextShown(rest == "text");
         } else if (verb == "drop") {
             modem.DropLine();
         } else if (verb == "profile") {

@@ -376,6 +376,54 @@ TEST_F(ModemSimProgramTest, PlaysMessagesInOtherCodingsAndAfterAHeader)
     EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
 }
 
+TEST_F(ModemSimProgramTest, PlaysEmptyTextsTextsAfterAHeaderAndTheQuestionOfTheSetUnansweredOrLate)
+{
+    EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
+    EXPECT_EQ(Ask("store +34600111222"), (QList<QByteArray>{"STORED 1", "OK"}));
+    EXPECT_EQ(Ask("storecoded +34600111222 gsm7 udh uno\\r\\nOK"), (QList<QByteArray>{"STORED 2", "OK"}));
+    EXPECT_EQ(Ask("emptytext resultatonce"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("headertext text"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("cscs silent"), QList<QByteArray>{"OK"});
+    for (const QByteArray wrong : {"emptytext none", "emptytext"})
+        EXPECT_EQ(Ask(wrong), QList<QByteArray>{"ERROR emptytext dataline|blankline|resultatonce"}) << wrong.constData();
+    EXPECT_EQ(Ask("headertext both"), QList<QByteArray>{"ERROR headertext hex|text"});
+    for (const QByteArray wrong : {"cscs late", "cscs late soon", "cscs silent 200", "cscs never"})
+        EXPECT_EQ(Ask(wrong), QList<QByteArray>{"ERROR cscs answered|silent|late MS"}) << wrong.constData();
+
+    SerialLine line;
+    ASSERT_TRUE(line.Open(folder.filePath(QStringLiteral("ttySIM0"))));
+    EXPECT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    EXPECT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+    const QByteArray header = "+CMGR: \"REC UNREAD\",\"+34600111222\",,\"24/05/06,07:08:09+04\"";
+    ASSERT_TRUE(line.Write("AT+CMGR=1\r"));
+    QByteArray text;
+    QList<QByteArray> read;
+    for (int count = 0; count < 3 && line.ReadWholeLine(text, 5000) >= 0; ++count)
+        read << text;
+    EXPECT_EQ(read, (QList<QByteArray>{"", header, "OK"}));
+    ASSERT_TRUE(line.Write("AT+CMGR=2\r"));
+    EXPECT_EQ(ModemLines(line, 4), (QList<QByteArray>{header, "uno", "OK", "OK"}));
+    // Unanswered, and the next command answered as ever.
+    ASSERT_TRUE(line.Write("AT+CSCS?\r"));
+    EXPECT_FALSE(line.WaitForInput(300));
+    EXPECT_EQ(AskModem(line, "AT"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("cscs late 300"), QList<QByteArray>{"OK"});
+    QElapsedTimer late;
+    late.start();
+    EXPECT_EQ(AskModem(line, "AT+CSCS?"), (QList<QByteArray>{"+CSCS: \"IRA\"", "OK"}));
+    EXPECT_GE(late.elapsed(), 300);
+    EXPECT_EQ(Ask("cscs answered"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("emptytext blankline"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(Ask("headertext hex"), QList<QByteArray>{"OK"});
+    EXPECT_EQ(AskModem(line, "AT+CSCS?"), (QList<QByteArray>{"+CSCS: \"IRA\"", "OK"}));
+    ModemSimulator::StoredMessage uno = Sms("+34600111222", "uno\r\nOK");
+    uno.userDataHeader = true;
+    EXPECT_EQ(AskModem(line, "AT+CMGR=2"),
+              (QList<QByteArray>{QByteArray(header).replace("UNREAD", "READ"),
+                                 ModemSimulator::ShownText(uno, ModemSimulator::CharacterSet::Ira), "OK"}));
+    EXPECT_EQ(Ask("quit"), QList<QByteArray>{"OK"});
+}
+
 TEST_F(ModemSimProgramTest, PlaysAListingThatSpoilsAnEntry)
 {
     EXPECT_EQ(Line(), "PTY " + folder.filePath(QStringLiteral("ttySIM0")).toLocal8Bit());
@@ -1384,6 +1432,39 @@ QList<QByteArray> RawLines(SerialLine& line, int count)
     for (QByteArray text; lines.size() < count && line.ReadWholeLine(text, 5000) >= 0;)
         lines << text;
     return lines;
+}
+
+// A text-mode read of a message with no text, in each of the forms a modem
+// shows it in: the PDU read and the listings show it as ever.
+TEST(ModemSimulatorTest, ShowsAnEmptyTextInTheFormTold)
+{
+    using Empty = ModemSimulator::EmptyText;
+    SimulatedModem sim;
+    const QByteArray header = "+CMGR: \"REC READ\",\"+34600111222\",,\"24/05/06,07:08:09+04\"";
+    ModemSimulator::StoredMessage message = Sms("+34600111222", "");
+    message.status = "REC READ";
+    sim.modem->StoreMessage(message, false);
+    SerialLine line;
+    ASSERT_TRUE(line.Open(sim.modem->DevicePath()));
+    ASSERT_EQ(AskModem(line, "ATE0"), (QList<QByteArray>{"ATE0", "OK"}));
+    ASSERT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
+    const struct
+    {
+        Empty form;
+        QList<QByteArray> lines;
+    } cases[] = {
+        {Empty::DataLine, {"", header, "", "", "OK"}},
+        {Empty::BlankLine, {"", header, "", "OK"}},
+        {Empty::ResultAtOnce, {"", header, "OK"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.form));
+        sim.modem->SetEmptyText(c.form);
+        ASSERT_TRUE(line.Write("AT+CMGR=1\r"));
+        EXPECT_EQ(RawLines(line, int(c.lines.size())), c.lines);
+        EXPECT_FALSE(line.WaitForInput(100));
+    }
+    EXPECT_EQ(AskModem(line, "AT+CMGL=\"ALL\""), (QList<QByteArray>{"+CMGL: 1," + header.mid(7), "OK"}));
 }
 
 // A text-mode read whose text line never arrived: the header, then the
