@@ -905,15 +905,17 @@ bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, const Read&
     };
     qsizetype chosen = ends.first();
     // Where the text could end at more than one line "OK", the PDU says how
-    // many lines it has, whatever bytes the modem shows its characters in.
-    // So it does of an answer that shows no text at all: a text whose line
-    // was lost on the way looks like an empty one.
+    // it is shown (how many lines it has, whatever bytes the modem shows its
+    // characters in; after a header, hexadecimal digits or the text). So it
+    // does of an answer that shows no text at all: an empty text, and one
+    // whose line was lost on the way, look alike until the PDU says whether
+    // there was text.
     if (ends.size() > 1 || textUpTo(chosen).join('\n').isEmpty()) {
-        int shown = 0;
-        if (!ReadShownLinesOfPdu(read.index, shown))
+        SmsPdu::ShownText shown;
+        if (!ReadShownTextOfPdu(read.index, shown))
             return false;
-        const auto same =
-            std::find_if(ends.cbegin(), ends.cend(), [&](qsizetype end) { return textUpTo(end).size() == shown; });
+        const auto same = std::find_if(ends.cbegin(), ends.cend(),
+                                       [&](qsizetype end) { return shown.IsShownAs(textUpTo(end)); });
         if (same == ends.cend())
             return false;
         chosen = *same;
@@ -974,10 +976,9 @@ bool CModemHandler::TakePduRead(const HayesModem::Answer& answer, const Read& re
     return true;
 }
 
-// How many lines a text-mode read shows of a slot's message, as its PDU
-// gives it. The read's outcome and header stay those of the text-mode read
-// it settles.
-bool CModemHandler::ReadShownLinesOfPdu(int index, int& lines)
+// How a text-mode read shows a slot's message, as its PDU gives it. The
+// read's outcome and header stay those of the text-mode read it settles.
+bool CModemHandler::ReadShownTextOfPdu(int index, SmsPdu::ShownText& shown)
 {
     const ReadOutcome outcome = m_ReadOutcome;
     const QByteArray readHeader = m_ReadHeader;
@@ -987,7 +988,7 @@ bool CModemHandler::ReadShownLinesOfPdu(int index, int& lines)
     SetMessageMode(TEXT_MODE);
     m_ReadOutcome = outcome;
     m_ReadHeader = readHeader;
-    return read && !IsRestartNoticed() && SmsPdu::ShownLines(pdu, ShowsTextsInHexadecimal(), lines);
+    return read && !IsRestartNoticed() && SmsPdu::HowShown(pdu, ShowsTextsInHexadecimal(), shown);
 }
 
 QByteArray CModemHandler::HeaderStatus(const QByteArray& header)

@@ -16,9 +16,11 @@
 // text mode, which only names slots to read. Lines the modem sends unasked
 // may come around them; the text of a message is text, whatever its lines
 // look like, and where it could end at more than one line "OK", or shows
-// none, the PDU of its slot says how many lines it has. The modem shows
-// texts in the character set it names when asked (+CSCS), which decides how
-// the bytes of a text are read.
+// none, the PDU of its slot says how it is shown: how many lines it has, or
+// after a user-data header the one line of hexadecimal digits 27.005 asks
+// for, and whether it has any character at all. The modem shows texts in
+// the character set it names when asked (+CSCS), which decides how the
+// bytes of a text are read; one that names none is read as Latin-1.
 //
 // A modem that restarted on its own answers in the form of its stored
 // profile instead; what it says then (an answer in the other mode, its echo
@@ -33,6 +35,7 @@
 // takes, is answered by asking its message mode.
 
 #include "Core/DataExchange/ModemTimings.h"
+#include "Core/DataExchange/SmsPdu.h"
 #include "Core/Platform/HayesModem.h"
 #include "Core/Platform/SerialLine.h"
 #include "Core/Reports/ExchangeServices.h"
@@ -223,7 +226,7 @@ private:
     bool TakePduRead(const HayesModem::Answer& answer, const Read& read, qsizetype at, int length, qsizetype ok,
                      int finals, QByteArray& header, QByteArray& body);
     bool AnswerEndsWhole(const QList<QByteArray>& after);
-    bool ReadShownLinesOfPdu(int index, int& lines);
+    bool ReadShownTextOfPdu(int index, SmsPdu::ShownText& shown);
     void AskCharacterSet();
     bool ShowsTextsInHexadecimal() const;
     bool ListingFailed(const QString& reason);

@@ -117,12 +117,20 @@ struct UserData
     QByteArray data;
     int headerOctets = 0;
 
+    // The octets the length takes.
+    int Octets() const { return alphabet == Alphabet::Default ? (length * 7 + 7) / 8 : length; }
     // Whether the data holds what the length says, and the header fits in it.
     bool IsWhole() const
     {
         if (alphabet == Alphabet::Default)
-            return data.size() >= (length * 7 + 7) / 8 && headerOctets * 8 <= length * 7;
+            return data.size() >= Octets() && headerOctets * 8 <= length * 7;
         return data.size() >= length && headerOctets <= length;
+    }
+    // Septets in the default alphabet, octets otherwise, after the header
+    // and the fill bits that bring the text to a septet's edge.
+    int Characters() const
+    {
+        return alphabet == Alphabet::Default ? length - (headerOctets * 8 + 6) / 7 : length - headerOctets;
     }
 };
 
@@ -149,23 +157,18 @@ bool ReadUserData(const QByteArray& line, UserData& user)
     return true;
 }
 
-} // namespace
-
-bool DeliverText(const QByteArray& line, QString& text)
+// The text of whole user data, after its header.
+bool TextOf(const UserData& user, QString& text)
 {
-    text.clear();
-    UserData user;
-    if (!ReadUserData(line, user) || user.alphabet == Alphabet::Unreadable || !user.IsWhole())
-        return false;
     switch (user.alphabet) {
     case Alphabet::Default:
         text = Septets(user.data, user.length, (user.headerOctets * 8 + 6) / 7);
         return true;
     case Alphabet::EightBit:
-        text = QString::fromLatin1(user.data.mid(user.headerOctets, user.length - user.headerOctets));
+        text = QString::fromLatin1(user.data.mid(user.headerOctets, user.Characters()));
         return true;
     case Alphabet::Ucs2: {
-        const QByteArray ucs2 = user.data.mid(user.headerOctets, user.length - user.headerOctets);
+        const QByteArray ucs2 = user.data.mid(user.headerOctets, user.Characters());
         for (qsizetype i = 0; i + 1 < ucs2.size(); i += 2)
             text += QChar(char16_t((static_cast<quint8>(ucs2[i]) << 8) | static_cast<quint8>(ucs2[i + 1])));
         return true;
@@ -176,19 +179,41 @@ bool DeliverText(const QByteArray& line, QString& text)
     return false;
 }
 
-bool ShownLines(const QByteArray& line, bool hexadecimalSet, int& lines)
+} // namespace
+
+bool DeliverText(const QByteArray& line, QString& text)
 {
-    lines = 0;
+    text.clear();
+    UserData user;
+    return ReadUserData(line, user) && user.IsWhole() && TextOf(user, text);
+}
+
+bool ShownText::IsShownAs(const QList<QByteArray>& shown) const
+{
+    if (shown.join('\n').isEmpty())
+        return empty;
+    if (!hexadecimal.isEmpty() && shown.size() == 1 && shown.first().toUpper() == hexadecimal)
+        return true;
+    return !empty && shown.size() == lines;
+}
+
+bool HowShown(const QByteArray& line, bool hexadecimalSet, ShownText& shown)
+{
+    shown = {};
     UserData user;
     if (!ReadUserData(line, user) || !user.IsWhole())
         return false;
-    if (hexadecimalSet || user.header || user.alphabet != Alphabet::Default) {
-        lines = 1;
+    shown.empty = user.Characters() <= 0;
+    if (hexadecimalSet)
         return true;
-    }
+    QString text;
+    const bool read = TextOf(user, text);
+    if (user.header)
+        shown.hexadecimal = user.data.left(user.Octets()).toHex().toUpper();
     // A line ends at each carriage return; a line feed where it starts a
     // line is left out, and one inside a line is part of it.
-    lines = int(Septets(user.data, user.length, 0).count(u'\r')) + 1;
+    if (read && (user.header || user.alphabet == Alphabet::Default))
+        shown.lines = int(text.count(u'\r')) + 1;
     return true;
 }
 

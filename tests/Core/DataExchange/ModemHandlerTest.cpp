@@ -1347,28 +1347,64 @@ TEST_F(ModemHandlerTest, ATextThePduSettlesIsReadOnceWhateverBytesItsCharactersT
 }
 
 // A read answered with its header and no text: the PDU says whether the
-// text was empty or lost on the way.
+// text was empty or lost on the way, whichever way the modem shows an empty
+// text.
 TEST_F(ModemHandlerTest, AReadWhoseTextWasLostIsReadAgainNotTakenForAnEmptyText)
 {
+    using Empty = ModemSimulator::EmptyText;
+    using Coding = ModemSimulator::StoredMessage::Coding;
     ASSERT_TRUE(Initialise());
-    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
-    sim.modem->SetLostText(1);
-    QByteArray header;
-    QByteArray body;
-    EXPECT_FALSE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
-    EXPECT_EQ(handler.GetReadOutcome(), CModemHandler::ReadOutcome::Unknown);
-    EXPECT_TRUE(body.isEmpty());
-    // Its status was seen.
-    EXPECT_TRUE(CModemHandler::IsUnreadHeader(handler.GetReadHeader()));
-    ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
-    EXPECT_EQ(body, QByteArray("hola"));
-    // An empty text is one.
-    const int empty = sim.modem->StoreMessage(Sms("+34600111222", ""), false);
-    sim.modem->ClearRecords();
-    ASSERT_TRUE(handler.ReadMessage(empty, CModemHandler::TEXT_MODE, header, body));
-    EXPECT_TRUE(body.isEmpty());
-    EXPECT_EQ(sim.modem->CountCommands("AT+CMGR="), 2);
+    for (const Empty form : {Empty::DataLine, Empty::BlankLine, Empty::ResultAtOnce}) {
+        SCOPED_TRACE(int(form));
+        sim.modem->SetEmptyText(form);
+        const int slot = sim.modem->StoreMessage(Sms("+34600111222", "hola"), false);
+        sim.modem->SetLostText(1);
+        QByteArray header;
+        QByteArray body;
+        EXPECT_FALSE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+        EXPECT_EQ(handler.GetReadOutcome(), CModemHandler::ReadOutcome::Unknown);
+        EXPECT_TRUE(body.isEmpty());
+        // Its status was seen.
+        EXPECT_TRUE(CModemHandler::IsUnreadHeader(handler.GetReadHeader()));
+        ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+        EXPECT_EQ(body, QByteArray("hola"));
+        ASSERT_TRUE(handler.DeleteMessage(slot));
+        // An empty text is one, in any coding, and after a header.
+        for (const auto& [coding, udh] : {std::pair{Coding::Gsm7, false}, std::pair{Coding::EightBit, false},
+                                          std::pair{Coding::Ucs2, false}, std::pair{Coding::Gsm7, true}}) {
+            ModemSimulator::StoredMessage message = Sms("+34600111222", "");
+            message.coding = coding;
+            message.userDataHeader = udh;
+            sim.modem->SetHeaderTextShown(true);
+            const int empty = sim.modem->StoreMessage(message, false);
+            sim.modem->ClearRecords();
+            ASSERT_TRUE(handler.ReadMessage(empty, CModemHandler::TEXT_MODE, header, body));
+            EXPECT_TRUE(body.isEmpty());
+            EXPECT_EQ(sim.modem->CountCommands("AT+CMGR="), 2);
+            ASSERT_TRUE(handler.DeleteMessage(empty));
+        }
+    }
     EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
+}
+
+// A text after a user-data header, shown as hexadecimal digits as 27.005
+// asks or as its text as some modems do, is read whole in either form: no
+// line "OK" inside cuts it.
+TEST_F(ModemHandlerTest, ATextAfterAHeaderIsReadWholeInTheFormTheModemShowsIt)
+{
+    ASSERT_TRUE(Initialise());
+    ModemSimulator::StoredMessage message = Sms("+34600111222", "parte uno\r\nOK");
+    message.userDataHeader = true;
+    for (const bool shownAsText : {false, true}) {
+        SCOPED_TRACE(shownAsText);
+        sim.modem->SetHeaderTextShown(shownAsText);
+        const int slot = sim.modem->StoreMessage(message, false);
+        QByteArray header;
+        QByteArray body;
+        ASSERT_TRUE(handler.ReadMessage(slot, CModemHandler::TEXT_MODE, header, body));
+        EXPECT_EQ(body, ModemSimulator::ShownText(message, CharacterSet::Ira, shownAsText).replace("\r\n", "\n"));
+        ASSERT_TRUE(handler.DeleteMessage(slot));
+    }
 }
 
 // An entry the listing shows not in the form asked is passed over: neither

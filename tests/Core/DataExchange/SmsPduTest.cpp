@@ -80,18 +80,22 @@ TEST(SmsPduTest, ReadsTheTextOfAReceivedMessageInTheDefaultAlphabetAndTheLinesIt
         ASSERT_TRUE(SmsPdu::DeliverText(pdu, text));
         EXPECT_EQ(text, QString::fromLatin1(c.text));
         EXPECT_EQ(SmsPdu::KindOf(pdu), SmsPdu::Kind::Deliver);
-        int lines = 0;
-        ASSERT_TRUE(SmsPdu::ShownLines(pdu, false, lines));
-        EXPECT_EQ(lines, c.lines);
+        SmsPdu::ShownText shown;
+        ASSERT_TRUE(SmsPdu::HowShown(pdu, false, shown));
+        EXPECT_EQ(shown.lines, c.lines);
+        EXPECT_EQ(shown.empty, c.text.isEmpty());
+        EXPECT_TRUE(shown.hexadecimal.isEmpty());
         // A modem whose character set is hexadecimal shows one line.
-        ASSERT_TRUE(SmsPdu::ShownLines(pdu, true, lines));
-        EXPECT_EQ(lines, 1);
+        ASSERT_TRUE(SmsPdu::HowShown(pdu, true, shown));
+        EXPECT_EQ(shown.lines, 1);
+        EXPECT_EQ(shown.empty, c.text.isEmpty());
     }
 }
 
-// 8-bit data, UCS-2 and any message with a user-data header are shown as
-// hexadecimal digits on one line, whatever carriage returns they carry.
-TEST(SmsPduTest, ReadsEightBitAndUcs2TextLeavesOutTheUserDataHeaderAndShowsThemOnOneLine)
+// 8-bit data and UCS-2 are shown as hexadecimal digits on one line, whatever
+// carriage returns they carry; a message with a user-data header as the
+// hexadecimal digits of its whole user data, or as the lines of its text.
+TEST(SmsPduTest, ReadsEightBitAndUcs2TextLeavesOutTheUserDataHeaderAndTellsHowEachIsShown)
 {
     // In the default alphabet the text starts at the septet after the
     // header's 48 bits.
@@ -103,22 +107,77 @@ TEST(SmsPduTest, ReadsEightBitAndUcs2TextLeavesOutTheUserDataHeaderAndShowsThemO
         const char* what;
         QByteArray pdu;
         QString expected;
+        int lines;
+        QByteArray hexadecimal; // of the whole user data, after a header
     } cases[] = {
-        {"8-bit", Deliver(0x04, 0x04, 5, "ho\rl\xe1"), QStringLiteral("ho\rl\u00e1")},
-        {"UCS-2", Deliver(0x04, 0x08, 6, QByteArray::fromHex("0068000D043F")), QStringLiteral("h\r\u043f")},
+        {"8-bit", Deliver(0x04, 0x04, 5, "ho\rl\xe1"), QStringLiteral("ho\rl\u00e1"), 1, {}},
+        {"UCS-2", Deliver(0x04, 0x08, 6, QByteArray::fromHex("0068000D043F")), QStringLiteral("h\r\u043f"), 1, {}},
         {"default alphabet after a header", Deliver(0x44, 0x00, septets.size() + 5, sevenBit),
-         QStringLiteral("ho\rla")},
-        {"8-bit after a header", Deliver(0x44, 0x04, 9, concatenation + "o\rk"), QStringLiteral("o\rk")},
-        {"the data coding group's 8-bit", Deliver(0x04, 0xF4, 3, "o\rk"), QStringLiteral("o\rk")},
+         QStringLiteral("ho\rla"), 2, sevenBit.toHex().toUpper()},
+        {"8-bit after a header", Deliver(0x44, 0x04, 9, concatenation + "o\rk"), QStringLiteral("o\rk"), 2,
+         "050003420201" + QByteArray("o\rk").toHex().toUpper()},
+        {"the data coding group's 8-bit", Deliver(0x04, 0xF4, 3, "o\rk"), QStringLiteral("o\rk"), 1, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QString text;
         ASSERT_TRUE(SmsPdu::DeliverText(c.pdu, text));
         EXPECT_EQ(text, c.expected);
-        int lines = 0;
-        ASSERT_TRUE(SmsPdu::ShownLines(c.pdu, false, lines));
-        EXPECT_EQ(lines, 1);
+        SmsPdu::ShownText shown;
+        ASSERT_TRUE(SmsPdu::HowShown(c.pdu, false, shown));
+        EXPECT_EQ(shown.lines, c.lines);
+        EXPECT_EQ(shown.hexadecimal, c.hexadecimal);
+        EXPECT_FALSE(shown.empty);
+    }
+}
+
+// What a read shows up to one of its possible ends is the text only as its
+// PDU says it is shown. No text at all is an empty message, or a line lost
+// on the way where the user data holds a character.
+TEST(SmsPduTest, TakesWhatAReadShowsForTheTextOnlyAsThePduSaysItIsShown)
+{
+    const QByteArray concatenation = QByteArray::fromHex("050003420201");
+    const QByteArray septets = ConcatenationSeptets();
+    const QByteArray parteUno = "parte uno\r\nOK";
+    const QByteArray uno = PackSeptets(septets + parteUno);
+    const QByteArray headerOnly = PackSeptets(septets);
+    const QByteArray hexUno = uno.toHex().toUpper();
+    const QByteArray hexHeader = headerOnly.toHex().toUpper();
+    using Lines = QList<QByteArray>;
+    const struct
+    {
+        const char* what;
+        QByteArray pdu;
+        QList<Lines> shownAsIt;
+        QList<Lines> notIt;
+    } cases[] = {
+        {"a line", BuildDeliverPdu("+34600111222", kStamp, "hola"), {{"hola"}, {"adios"}},
+         {{}, {""}, {"hola", "OK"}}},
+        {"two lines", BuildDeliverPdu("+34600111222", kStamp, "uno\r\nOK"), {{"uno", "OK"}}, {{"uno"}, {}, {""}}},
+        {"an empty text", BuildDeliverPdu("+34600111222", kStamp, ""), {{}, {""}}, {{"OK"}, {"", ""}}},
+        {"empty 8-bit data", Deliver(0x04, 0x04, 0, ""), {{}, {""}}, {{"00"}}},
+        {"empty UCS-2", Deliver(0x04, 0x08, 0, ""), {{}, {""}}, {{"0000"}}},
+        {"UCS-2", Deliver(0x04, 0x08, 4, QByteArray::fromHex("006820AC")), {{"006820AC"}}, {{}, {""}}},
+        // After a header, the lines of its text or the digits of its user
+        // data: no line "OK" inside cuts the text.
+        {"a text after a header",
+         Deliver(0x44, 0x00, int(septets.size() + parteUno.size()), uno),
+         {{"parte uno", "OK"}, {hexUno}, {hexUno.toLower()}},
+         {{"parte uno"}, {"CAFE"}, {}, {""}}},
+        {"a header and nothing after it",
+         Deliver(0x44, 0x00, int(septets.size()), headerOnly),
+         {{}, {""}, {hexHeader}},
+         {{"OK"}, {hexHeader.chopped(2)}}},
+        {"8-bit data after a header", Deliver(0x44, 0x04, 6, concatenation), {{}, {""}, {"050003420201"}}, {{"x"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmsPdu::ShownText shown;
+        ASSERT_TRUE(SmsPdu::HowShown(c.pdu, false, shown));
+        for (const Lines& lines : c.shownAsIt)
+            EXPECT_TRUE(shown.IsShownAs(lines)) << lines.join('|').toStdString();
+        for (const Lines& lines : c.notIt)
+            EXPECT_FALSE(shown.IsShownAs(lines)) << lines.join('|').toStdString();
     }
 }
 
@@ -136,9 +195,9 @@ TEST(SmsPduTest, TellsTheKindOfEntryByTheFirstOctetAndReadsNoTextOfAnotherKind)
     EXPECT_FALSE(SmsPdu::DeliverText(report, text));
     EXPECT_FALSE(SmsPdu::DeliverText(submit, text));
     EXPECT_TRUE(text.isEmpty());
-    int lines = 0;
-    EXPECT_FALSE(SmsPdu::ShownLines(report, false, lines));
-    EXPECT_FALSE(SmsPdu::ShownLines(submit, false, lines));
+    SmsPdu::ShownText shown;
+    EXPECT_FALSE(SmsPdu::HowShown(report, false, shown));
+    EXPECT_FALSE(SmsPdu::HowShown(submit, false, shown));
 }
 
 TEST(SmsPduTest, APduThatEndsBeforeItsUserDataGivesNoText)
@@ -146,16 +205,17 @@ TEST(SmsPduTest, APduThatEndsBeforeItsUserDataGivesNoText)
     const QByteArray pdu = BuildDeliverPdu("+34600111222", kStamp, "hola que tal");
     QString text;
     ASSERT_TRUE(SmsPdu::DeliverText(pdu, text));
-    int lines = 0;
+    SmsPdu::ShownText shown;
     for (const int cut : {2, 8, 30, 40}) {
         SCOPED_TRACE(cut);
         EXPECT_FALSE(SmsPdu::DeliverText(pdu.chopped(cut), text));
-        EXPECT_FALSE(SmsPdu::ShownLines(pdu.chopped(cut), false, lines));
+        EXPECT_FALSE(SmsPdu::HowShown(pdu.chopped(cut), false, shown));
     }
     // Compressed text is not read; a modem shows it as hexadecimal digits.
     EXPECT_FALSE(SmsPdu::DeliverText(Deliver(0x04, 0x20, 3, "o\rk"), text));
-    ASSERT_TRUE(SmsPdu::ShownLines(Deliver(0x04, 0x20, 3, "o\rk"), false, lines));
-    EXPECT_EQ(lines, 1);
+    ASSERT_TRUE(SmsPdu::HowShown(Deliver(0x04, 0x20, 3, "o\rk"), false, shown));
+    EXPECT_EQ(shown.lines, 1);
+    EXPECT_FALSE(shown.empty);
 }
 
 TEST(SmsPduTest, ALineAgreesWithTheLengthItsHeaderStates)
