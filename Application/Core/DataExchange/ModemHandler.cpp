@@ -354,8 +354,11 @@ CModemHandler::ModeCheck CModemHandler::CheckMessageMode(const QByteArray& after
 // result may still come, the first final result is not surely the query's:
 // the answer is framed. A query answered with its line was taken, so its
 // result is the "OK" after that line; without one, it is known only when
-// every final result that may be it is alike.
-int CModemHandler::ReadQueryAnswer(const char* name, int timeoutMs, QByteArray& reply, QByteArray& final)
+// every final result that may be it is alike. awaitLate: a query left
+// unanswered in its wait is framed at once, so that an answer that comes
+// before the modem is back in step is taken.
+int CModemHandler::ReadQueryAnswer(const char* name, int timeoutMs, QByteArray& reply, QByteArray& final,
+                                   bool awaitLate)
 {
     const bool lateMayCome = m_Modem->LateResults() > 0;
     HayesModem::Answer answer;
@@ -363,7 +366,8 @@ int CModemHandler::ReadQueryAnswer(const char* name, int timeoutMs, QByteArray& 
     reply.clear();
     qsizetype end = answer.final >= 0 ? answer.final : answer.lines.size();
     int own = answer.final;
-    if (lateMayCome && result != HayesModem::LineFailed && result != HayesModem::NoAnswer) {
+    const bool timedOut = result == HayesModem::NoAnswer;
+    if ((lateMayCome && result != HayesModem::LineFailed && !timedOut) || (awaitLate && timedOut)) {
         if (m_Modem->Frame(answer) != HayesModem::Done)
             return HayesModem::NoAnswer;
         end = answer.final;
@@ -376,7 +380,7 @@ int CModemHandler::ReadQueryAnswer(const char* name, int timeoutMs, QByteArray& 
             }
         }
         const int finals = FinalResults(answer.lines, end);
-        m_Modem->LateResultsCame(finals - (own >= 0 ? 1 : 0));
+        m_Modem->LateResultsCame(finals - (own >= 0 && !timedOut ? 1 : 0));
         result = own < 0                               ? HayesModem::NoAnswer
             : HayesModem::IsRefusal(answer.lines[own]) ? HayesModem::Refused
                                                        : HayesModem::Done;
@@ -527,6 +531,9 @@ bool CModemHandler::InitModem()
     m_MessageMode = MODE_UNSET;
     if (!SetMessageMode(TEXT_MODE))
         return false;
+    m_CharacterSet.clear();
+    m_bCharacterSetSettled = false;
+    m_CharacterSetQuestions = 0;
     AskCharacterSet();
     // What the modem said while it was being set up is no sign of a restart
     // since.
@@ -565,24 +572,33 @@ bool CModemHandler::SetMessageMode(int mode)
 }
 
 // The set the modem shows texts in (+CSCS), which only a command this
-// program never sends, or a reset, changes: asked once it is set up. A
-// question that got no answer is asked again before the next text-mode
-// read; a modem that refuses it, or names no set, is read as it always was,
-// its bytes as Latin-1.
+// program never sends, or a reset, changes: asked once it is set up. An
+// answer that comes after the wait is taken as long as it comes before the
+// modem is back in step. A question that got no answer is asked once more
+// before the next text-mode read; a modem that answers neither is read as
+// one that names no set, as is one that refuses the question: its bytes as
+// Latin-1, as it always was. No read waits for more than that.
 void CModemHandler::AskCharacterSet()
 {
-    m_CharacterSet.clear();
-    m_bCharacterSetAsked = false;
     if (m_Modem->Send(kCharacterSetQuestion, true) != HayesModem::Done)
         return;
     QByteArray reply;
     QByteArray final;
-    const int result = ReadQueryAnswer("+CSCS:", m_Modem->ReplyWait(), reply, final);
-    if (result != HayesModem::Done && result != HayesModem::Refused)
+    const int result = ReadQueryAnswer("+CSCS:", m_Modem->ReplyWait(), reply, final, true);
+    if (result == HayesModem::Done || result == HayesModem::Refused) {
+        m_bCharacterSetSettled = true;
+        m_bCharacterSetSilenceLogged = false;
+        if (result == HayesModem::Done && !reply.isEmpty())
+            m_CharacterSet = Unquoted(reply.mid(reply.indexOf(':') + 1)).toUpper();
         return;
-    m_bCharacterSetAsked = true;
-    if (result == HayesModem::Done && !reply.isEmpty())
-        m_CharacterSet = Unquoted(reply.mid(reply.indexOf(':') + 1)).toUpper();
+    }
+    if (result == HayesModem::LineFailed || ++m_CharacterSetQuestions < 2)
+        return;
+    m_bCharacterSetSettled = true;
+    if (!std::exchange(m_bCharacterSetSilenceLogged, true))
+        m_Services.WriteErrorLog(QStringLiteral("MH"), QStringLiteral("ReadMessage"),
+                                 QStringLiteral("Character set not named, texts read as Latin-1"),
+                                 QStringLiteral("AT+CSCS? not answered"));
 }
 
 bool CModemHandler::ShowsTextsInHexadecimal() const
@@ -734,12 +750,10 @@ bool CModemHandler::ReadMessage(int index, int mode, QByteArray& header, QByteAr
     if (index <= 0 || !m_bInitialised || (mode != PDU_MODE && mode != TEXT_MODE))
         return false;
     // A text read before the modem said which set it shows texts in could
-    // be read wrong: it waits until the modem answered the question.
-    if (mode == TEXT_MODE && !m_bCharacterSetAsked) {
+    // be read wrong: the question is asked once more first. Whatever comes
+    // of it, the text is read.
+    if (mode == TEXT_MODE && !m_bCharacterSetSettled)
         AskCharacterSet();
-        if (!m_bCharacterSetAsked)
-            return false;
-    }
     const int before = m_MessageMode;
     const bool switched = before != mode;
     // Read in the other mode, a text would be taken for a PDU or the other

@@ -172,7 +172,8 @@ public:
     // mode.
     QString GetPduListingRefusal() const { return m_PduListingRefusal; }
     // The character set the modem named for its texts when it was set up
-    // ("GSM", "IRA", "8859-1"...), upper-case; empty when it named none.
+    // ("GSM", "IRA", "8859-1"...), upper-case; empty when it named none (it
+    // refused the question, or did not answer it at set-up nor once more).
     QByteArray GetCharacterSet() const { return m_CharacterSet; }
 
     // Asks the modem its message mode, as a sweep does to learn whether it
@@ -244,7 +245,7 @@ private:
     // Reads the answer of the query just sent: its line that begins with
     // name, trimmed, into reply (empty when none came), and its final
     // result; the other lines are kept when they are notices.
-    int ReadQueryAnswer(const char* name, int timeoutMs, QByteArray& reply, QByteArray& final);
+    int ReadQueryAnswer(const char* name, int timeoutMs, QByteArray& reply, QByteArray& final, bool awaitLate = false);
     void NoticeRestart(const QByteArray& what);
     // The answer was not in the form asked: the mode is sent again before
     // the next command that depends on it.
@@ -281,8 +282,14 @@ private:
     // switch.
     QByteArray m_WrittenFinal;
     QByteArray m_ModeSwitchRefusal;
+    // The set the modem named; whether it answered the question (or was
+    // asked it twice in vain) since it was set up, how many questions went
+    // unanswered, and whether a set left unnamed so was logged since the
+    // modem last answered.
     QByteArray m_CharacterSet;
-    bool m_bCharacterSetAsked = false;
+    bool m_bCharacterSetSettled = false;
+    int m_CharacterSetQuestions = 0;
+    bool m_bCharacterSetSilenceLogged = false;
     std::set<int> m_Taken;
     QByteArray m_RestartSign;
 };

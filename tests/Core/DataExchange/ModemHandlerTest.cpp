@@ -7,6 +7,7 @@
 #include "ModemTestSupport.h"
 
 #include "Core/Shell/AppLog.h"
+#include "Core/Shell/ErrorLog.h"
 #include "Core/Shell/RegistrySettings.h"
 
 #include <QDeadlineTimer>
@@ -1286,25 +1287,63 @@ TEST_F(ModemHandlerTest, AsksTheCharacterSetOnceSetUpAndReadsATextInTheSetItName
     }
 }
 
-// A question that got no answer leaves the set unknown: it is asked again
-// before a text is read, and no text is read before the modem names it.
-TEST_F(ModemHandlerTest, ATextWaitsForTheCharacterSetUntilTheModemNamesIt)
+// The question of the set never holds a read. An answer that comes after
+// the wait is taken before the modem is back in step; a question left
+// unanswered is asked once more before a text is read, and a modem that
+// answers neither is read as one that names no set (its bytes as Latin-1),
+// told once, until it is set up again.
+TEST_F(ModemHandlerTest, TheQuestionOfTheSetNeverHoldsARead)
 {
+    QTemporaryDir folder;
+    app.GetSettings().SetErrLogFileLoc(folder.filePath(QStringLiteral("ErrorLog.log")));
+    handler.SetServices(app.GetExchangeServices());
     ShowTextsIn(*sim.modem, CharacterSet::Gsm);
-    sim.modem->SetFault("AT+CSCS?", ModemSimulator::Fault::Silent, 0, 2);
+    const auto read = [&](const QByteArray& text) {
+        const int slot = sim.modem->StoreMessage(Sms("+34600111222", text), false);
+        CIncomingSms sms;
+        EXPECT_TRUE(handler.ReadMessage(slot, &sms, CModemHandler::TEXT_MODE));
+        EXPECT_EQ(handler.GetReadOutcome(), CModemHandler::ReadOutcome::Read);
+        EXPECT_TRUE(handler.DeleteMessage(slot));
+        sms.Parse();
+        return sms.GetText();
+    };
+    using Question = ModemSimulator::SetQuestion;
+
+    sim.modem->SetCharacterSetQuestion(Question::Late, ShortTimings().replyWait + 500);
     ASSERT_TRUE(Initialise());
-    EXPECT_TRUE(handler.GetCharacterSet().isEmpty());
-    const int slot = sim.modem->StoreMessage(Sms("+34600111222", "user@host.es"), false);
-    CIncomingSms sms;
-    EXPECT_FALSE(handler.ReadMessage(slot, &sms, CModemHandler::TEXT_MODE));
-    EXPECT_EQ(handler.GetReadOutcome(), CModemHandler::ReadOutcome::NotRead);
-    EXPECT_EQ(sim.modem->CountCommands("AT+CMGR="), 0);
-    ASSERT_TRUE(handler.ReadMessage(slot, &sms, CModemHandler::TEXT_MODE));
-    sms.Parse();
-    EXPECT_EQ(sms.GetText(), QStringLiteral("user@host.es"));
     EXPECT_EQ(handler.GetCharacterSet(), QByteArray("GSM"));
-    EXPECT_EQ(sim.modem->CountCommands("AT+CSCS?"), 3);
+    EXPECT_EQ(read("user@host.es"), QStringLiteral("user@host.es"));
+    EXPECT_EQ(sim.modem->CountCommands("AT+CSCS?"), 1);
+
+    // Unanswered at set-up, answered the second time.
+    sim.modem->SetCharacterSetQuestion(Question::Answered);
+    sim.modem->SetFault("AT+CSCS?", ModemSimulator::Fault::Silent, 0, 1);
+    sim.modem->ClearRecords();
+    ASSERT_TRUE(handler.InitModem());
+    EXPECT_TRUE(handler.GetCharacterSet().isEmpty());
+    EXPECT_EQ(read("user@host.es"), QStringLiteral("user@host.es"));
+    EXPECT_EQ(handler.GetCharacterSet(), QByteArray("GSM"));
+    EXPECT_EQ(sim.modem->CountCommands("AT+CSCS?"), 2);
+
+    // Never answered: read as Latin-1, cut at the byte 0 that '@' is in the
+    // set; asked again at the next set-up, and told once all the same.
+    sim.modem->SetCharacterSetQuestion(Question::Silent);
+    sim.modem->ClearRecords();
+    for (int setUp = 1; setUp <= 2; ++setUp) {
+        SCOPED_TRACE(setUp);
+        ASSERT_TRUE(handler.InitModem());
+        EXPECT_EQ(read("user@host.es"), QStringLiteral("user"));
+        EXPECT_EQ(read("Año\r\nOK"), QStringLiteral("A}o\nOK"));
+        EXPECT_TRUE(handler.GetCharacterSet().isEmpty());
+        EXPECT_EQ(sim.modem->CountCommands("AT+CSCS?"), 2 * setUp);
+    }
     EXPECT_FALSE(handler.IsRestartNoticed()) << handler.GetRestartSign().toStdString();
+    QFile log(app.GetErrorLog().Path());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    EXPECT_EQ(lines.count(QByteArray()), 1);
+    EXPECT_EQ(lines.first().split('|').mid(2).join('|').trimmed(),
+              QByteArray("MH|ReadMessage|Character set not named, texts read as Latin-1|AT+CSCS? not answered"));
 }
 
 // Where a text could end at more than one line "OK", its PDU says how many
