@@ -756,7 +756,8 @@ QString ModemSimulator::ReadText(const StoredMessage& message, CharacterSet set,
 QString ModemSimulator::ReadAsLatin1(const StoredMessage& message, CharacterSet set, bool headerTextShown)
 {
     const QByteArray shown = ShownText(message, set, headerTextShown);
-    return QString::fromLatin1(shown.left(shown.indexOf('\0')));
+    const qsizetype zero = shown.indexOf('\0');
+    return QString::fromLatin1(zero < 0 ? shown : shown.left(zero));
 }
 
 QByteArray ModemSimulator::PduOf(const StoredMessage& message) const

@@ -822,6 +822,19 @@ protected:
         Store("+34600111444", "tavr:tres", announce);
     }
     const QMap<QString, int> unoDosTres{{"tavr:uno", 1}, {"tavr:dos", 1}, {"tavr:tres", 1}};
+    // Takes a report posted, counts what it holds and answers it as stored,
+    // as the main thread does once it committed it.
+    void TakeReport()
+    {
+        const std::unique_ptr<CSmsMessage> report = exchange.TakeReport();
+        ASSERT_NE(report, nullptr);
+        ++handedOver[TextOf(*report)];
+        if (stored[report->GetSIMIndex()] != TextOf(*report))
+            ++slotMismatches;
+        if (senderOfText[TextOf(*report)] != report->GetSender())
+            ++senderMismatches;
+        exchange.ReportHandled(report->GetSIMIndex(), true);
+    }
     // Takes and answers reports until expected came in all, the SIM holds no
     // received message and two more sweeps found nothing.
     void Drain(int expected)
@@ -830,15 +843,8 @@ protected:
         int taken = int(posted.Of(WM_SMS_RECEIVED).size());
         while (!deadline.hasExpired()) {
             if (posted.WaitFor(WM_SMS_RECEIVED, taken + 1, 100)) {
-                const std::unique_ptr<CSmsMessage> report = exchange.TakeReport();
-                ASSERT_NE(report, nullptr);
                 ++taken;
-                ++handedOver[TextOf(*report)];
-                if (stored[report->GetSIMIndex()] != TextOf(*report))
-                    ++slotMismatches;
-                if (senderOfText[TextOf(*report)] != report->GetSender())
-                    ++senderMismatches;
-                exchange.ReportHandled(report->GetSIMIndex(), true);
+                TakeReport();
             }
             if (taken >= expected && sim.modem->ReceivedIndexes().isEmpty())
                 break;
@@ -1549,6 +1555,123 @@ TEST_F(ModemWorkerPaceTest, ATextLineLostOnTheWayIsReadAgainNotStoredEmpty)
     EXPECT_EQ(handedOver, (QMap<QString, int>{{"hola", 1}, {"tavr:dos", 1}}));
     EXPECT_EQ(slotMismatches, 0);
     EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+}
+
+// A message with no text, read with an empty data line, a blank line only
+// or its result right after the header, in any coding and after a header:
+// its PDU holds no character, so it is stored once, empty, and deleted. A
+// text whose line was lost beside them shows the same and is read again.
+struct EmptyTextCase
+{
+    const char* name;
+    ModemSimulator::EmptyText form;
+};
+
+class ModemWorkerEmptyTextTest : public ModemWorkerPaceTest, public ::testing::WithParamInterface<EmptyTextCase>
+{ };
+
+TEST_P(ModemWorkerEmptyTextTest, IsStoredOnceEmptyAndDeleted)
+{
+    sim.modem->SetEmptyText(GetParam().form);
+    sim.modem->SetHeaderTextShown(true);
+    StartInitialised(ShortTimings());
+    int count = 0;
+    for (const auto& [coding, header] : {std::pair{Coding::Gsm7, false}, std::pair{Coding::EightBit, false},
+                                         std::pair{Coding::Ucs2, false}, std::pair{Coding::Gsm7, true}}) {
+        ModemSimulator::StoredMessage message = Sms("+34600111222", "");
+        message.coding = coding;
+        message.userDataHeader = header;
+        Store(message, QString(), count++ % 2 == 0);
+    }
+    sim.modem->SetLostText(1);
+    Store("+34600111333", "hola", true);
+    Drain(count + 1);
+    EXPECT_EQ(handedOver, (QMap<QString, int>{{QString(), count}, {"hola", 1}}));
+    EXPECT_EQ(slotMismatches, 0);
+    EXPECT_EQ(senderMismatches, 0);
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+    EXPECT_TRUE(ErrorLog().isEmpty()) << ErrorLog().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ModemWorkerEmptyTextTest,
+                         ::testing::Values(EmptyTextCase{"DataLine", ModemSimulator::EmptyText::DataLine},
+                                           EmptyTextCase{"BlankLine", ModemSimulator::EmptyText::BlankLine},
+                                           EmptyTextCase{"ResultAtOnce", ModemSimulator::EmptyText::ResultAtOnce}),
+                         [](const ::testing::TestParamInfo<EmptyTextCase>& info) { return std::string(info.param.name); });
+
+// A modem that shows the 7-bit text after a user-data header as its text,
+// not as the hexadecimal digits 27.005 asks for: no line "OK" inside cuts it.
+TEST_F(ModemWorkerCharacterSetTest, ATextAfterAHeaderThatTheModemShowsAsTextIsStoredWhole)
+{
+    ShowTextsIn(CharacterSet::Gsm);
+    sim.modem->SetHeaderTextShown(true);
+    StartInitialised(ShortTimings());
+    const QByteArray texts[] = {"parte uno\r\nOK", "Año ¿si?\r\n\r\nOK", "parte dos"};
+    QMap<QString, int> expected;
+    for (const QByteArray& text : texts) {
+        ModemSimulator::StoredMessage message = Sms("+34600111222", text);
+        message.userDataHeader = true;
+        const QString read = ModemSimulator::ReadText(message, CharacterSet::Gsm, true);
+        Store(message, read, expected.size() % 2 == 0);
+        ++expected[QString(read).replace(QLatin1String("\r\n"), QLatin1String("\n"))];
+    }
+    Drain(int(std::size(texts)));
+    EXPECT_EQ(handedOver, expected);
+    EXPECT_EQ(slotMismatches, 0);
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+    EXPECT_TRUE(ErrorLog().isEmpty()) << ErrorLog().join(u'\n').toStdString();
+}
+
+// A modem that never answers the question of its set is asked it at set-up
+// and once more, then read as one that names none, its bytes as Latin-1 as
+// before the set was asked; told once. Every message is stored, once.
+TEST_F(ModemWorkerCharacterSetTest, AModemSilentOnItsSetIsReadAsLatin1AndEveryMessageStored)
+{
+    ShowTextsIn(CharacterSet::Gsm);
+    sim.modem->SetCharacterSetQuestion(ModemSimulator::SetQuestion::Silent);
+    StartInitialised(ShortTimings());
+    const QByteArray texts[] = {"user@host.es\r\nOK", "tavr:uno", "Año ñ 5€", ""};
+    QMap<QString, int> expected;
+    for (const QByteArray& text : texts) {
+        const ModemSimulator::StoredMessage message = Sms("+34600111222", text);
+        const QString read = ModemSimulator::ReadAsLatin1(message, CharacterSet::Gsm);
+        Store(message, read, expected.size() % 2 == 0);
+        ++expected[QString(read).replace(QLatin1String("\r\n"), QLatin1String("\n"))];
+    }
+    Drain(int(std::size(texts)));
+    EXPECT_EQ(handedOver, expected);
+    EXPECT_EQ(slotMismatches, 0);
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+    EXPECT_EQ(sim.modem->CountCommands("AT+CSCS?"), 2);
+    EXPECT_EQ(sim.modem->CountCommands("AT+IPR="), 1);
+    const QStringList log = ErrorLog();
+    EXPECT_EQ(log, QStringList{QStringLiteral(
+                       "MH|ReadMessage|Character set not named, texts read as Latin-1|AT+CSCS? not answered")})
+        << log.join(u'\n').toStdString();
+}
+
+// A modem that answers the question of its set after the program's wait:
+// the answer is taken when it comes, and messages announced meanwhile are
+// read at once, in that set, with no failed read and no sweep.
+TEST_F(ModemWorkerCharacterSetTest, AModemLateOnItsSetHasTheMessagesAnnouncedMeanwhileReadAtOnceInIt)
+{
+    ShowTextsIn(CharacterSet::Gsm);
+    sim.modem->SetCharacterSetQuestion(ModemSimulator::SetQuestion::Late, ShortTimings().replyWait + 600);
+    StartWorker();
+    exchange.RequestModemInit();
+    ASSERT_TRUE(sim.modem->WaitForCommand("AT+CSCS?", 1, 10000));
+    Store("+34600111222", "user@host.es\r\nOK", true);
+    Store("Movistar", "Año ¿si? 5€", true);
+    ASSERT_TRUE(posted.WaitFor(WM_SMS_RECEIVED, 2));
+    TakeReport();
+    TakeReport();
+    EXPECT_TRUE(sim.modem->WaitUntil([](const ModemSimulator& modem) { return modem.SlotsUnlocked().empty(); }, 10000));
+    EXPECT_EQ(handedOver, (QMap<QString, int>{{QStringLiteral("user@host.es\nOK"), 1}, {QStringLiteral("Año ¿si? 5€"), 1}}));
+    EXPECT_EQ(slotMismatches, 0);
+    EXPECT_EQ(senderMismatches, 0);
+    EXPECT_EQ(sim.modem->CountCommands("AT+CSCS?"), 1);
+    EXPECT_EQ(sim.modem->CountCommands("AT+IPR="), 1);
+    EXPECT_TRUE(ErrorLog().isEmpty()) << ErrorLog().join(u'\n').toStdString();
 }
 
 } // namespace
