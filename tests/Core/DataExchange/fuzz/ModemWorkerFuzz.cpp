@@ -4,7 +4,9 @@
 // whole (its sender, and its text as stored, lines joined by "\n" as a
 // text-mode read gives them: in the GSM character set as the sender wrote it,
 // in another set, or shown as hexadecimal, as the bytes the modem showed read
-// as Latin-1) as a report of the type its text is classified as, and that no
+// as Latin-1; from a modem that never names its set, those bytes read as
+// Latin-1 up to a byte 0, and so, or as in the set, where the modem may have
+// been set up again) as a report of the type its text is classified as, and that no
 // received SMS is left on the SIM at the end, while every
 // entry of another form (a status report, a message stored to be sent) is
 // still there. Two deliveries of the same SMS (a service centre that
@@ -78,10 +80,17 @@
 //     whose last lines read like results), from sender (m >> 3) & 1 with
 //     time stamp (m >> 4) & 3, announced when m & 0x80.
 //   16 character set, then byte s: the modem shows texts in kSets[s % 3]
-//     (GSM, IRA, 8859-1), as its stored profile holds it; the first step 16
-//     of a script sets it before the modem is first set up, and later ones
-//     change nothing (a modem's set changes only with a command the program
-//     never sends). Without one, IRA.
+//     (GSM, IRA, 8859-1), as its stored profile holds it; it answers
+//     "AT+CSCS?" at once, never, or kSetAnswerPastWaitMs after the program's
+//     reply wait by (s / 3) % 3; it
+//     shows a message with no text by (s / 9) % 3 with an empty data line
+//     and a blank one, a blank line only, or the result right after the
+//     header; and a 7-bit text after a header as hex, or as its text when
+//     (s / 27) % 2. The first step 16 of a script sets these before the
+//     modem is first set up, and later ones change nothing (they are the
+//     modem's ways, and its set changes only with a command the program
+//     never sends). Without one, IRA, answered at once, an empty data line,
+//     and hex.
 //   17 store, then byte m: as step 0, with the text kSetTexts[m & 7]
 //     (characters of the extension table, '@', '$', '_', accents, ¿ and ¡,
 //     among lines that read like results), from kSetSenders[(m >> 3) & 1]
@@ -105,8 +114,8 @@
 // the mode, or a pace or late answer that leaves the modem silent for
 // kSlowAnswerMs or more: the program may then set the modem up again.
 // Then the pace, the faults, the read pause, the prompt and delete
-// refusals and the lost lines end (the stored profile, the lines sent unasked and the empty
-// slot's answer stay: a modem keeps its ways), and the worker has kDrainMs
+// refusals and the lost lines end (the stored profile, the lines sent unasked, the empty
+// slot's answer and what step 16 drew stay: a modem keeps its ways), and the worker has kDrainMs
 // (10 s) to hand everything over and empty the SIM of received messages, and
 // two more sweeps to show that nothing comes again.
 
@@ -235,6 +244,11 @@ const Coding kCodings[] = {{ModemSimulator::StoredMessage::Coding::Gsm7, false},
 
 const ModemSimulator::CharacterSet kSets[] = {ModemSimulator::CharacterSet::Gsm, ModemSimulator::CharacterSet::Ira,
                                               ModemSimulator::CharacterSet::Latin1};
+const ModemSimulator::SetQuestion kSetQuestions[] = {
+    ModemSimulator::SetQuestion::Answered, ModemSimulator::SetQuestion::Silent, ModemSimulator::SetQuestion::Late};
+const ModemSimulator::EmptyText kEmptyTexts[] = {ModemSimulator::EmptyText::DataLine,
+                                                 ModemSimulator::EmptyText::BlankLine,
+                                                 ModemSimulator::EmptyText::ResultAtOnce};
 const ModemSimulator::StoredMessage::ListingFault kListingFaults[] = {
     ModemSimulator::StoredMessage::ListingFault::WrongLength, ModemSimulator::StoredMessage::ListingFault::EmptyPdu,
     ModemSimulator::StoredMessage::ListingFault::CutPdu};
@@ -260,6 +274,10 @@ const ModemSimulator::Fault kFaults[] = {ModemSimulator::Fault::Error,       Mod
 
 // A boot that outlasts a command's wait and the echo switch's after it.
 constexpr int kSilentBootMs = 700;
+// How long after the reply wait a late answer to "AT+CSCS?" comes: well
+// before the echo switch that brings the modem back in step has waited its
+// own.
+constexpr int kSetAnswerPastWaitMs = 60;
 // The speed the program sets the modem to.
 constexpr int kLineRate = 19200;
 
@@ -316,17 +334,31 @@ ModemTimings FuzzTimings()
 // A delivery as the main thread sees its report: the sender and the text.
 using Key = std::pair<QString, QString>;
 
-// The text a report holds of a message that the modem shows in the set: in
-// the GSM set, the text its sender wrote; shown in another set, or as
-// hexadecimal, the bytes the modem showed read as Latin-1.
-QString StoredText(const ModemSimulator::StoredMessage& message, ModemSimulator::CharacterSet set)
+// The modem's ways with texts throughout a script, as step 16 draws them.
+struct Showing
 {
-    return ModemSimulator::ReadText(message, set).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    ModemSimulator::CharacterSet set = ModemSimulator::CharacterSet::Ira;
+    ModemSimulator::SetQuestion question = ModemSimulator::SetQuestion::Answered;
+    ModemSimulator::EmptyText emptyText = ModemSimulator::EmptyText::DataLine;
+    bool headerTextShown = false;
+};
+
+// The text a report holds of a message that the modem shows so: in the GSM
+// set, the text its sender wrote; shown in another set, or as hexadecimal,
+// the bytes the modem showed read as Latin-1. A program that was never told
+// the set (setNamed false) reads those bytes as Latin-1 up to a byte 0.
+QString StoredText(const ModemSimulator::StoredMessage& message, const Showing& showing, bool setNamed)
+{
+    const QString text = setNamed ? ModemSimulator::ReadText(message, showing.set, showing.headerTextShown)
+                                  : ModemSimulator::ReadAsLatin1(message, showing.set, showing.headerTextShown);
+    return QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
-Key KeyOf(const ModemSimulator::StoredMessage& message, ModemSimulator::CharacterSet set)
+// As the program reads it where the modem answers the question of its set
+// (setNamed), or never does.
+Key KeyOf(const ModemSimulator::StoredMessage& message, const Showing& showing, bool setNamed)
 {
-    return {QString::fromLatin1(message.sender), StoredText(message, set)};
+    return {QString::fromLatin1(message.sender), StoredText(message, showing, setNamed)};
 }
 
 QByteArray Describe(const Key& key)
@@ -335,15 +367,18 @@ QByteArray Describe(const Key& key)
 }
 
 // The deliveries made and the reports the main thread took, by sender and
-// text as stored from a modem that shows texts in the set. A report beyond
-// the deliveries made so far (and the extra ones the modem made unknowable)
-// is a finding at once.
+// text as stored from a modem that shows texts so. A report beyond the
+// deliveries made so far (and the extra ones the modem made unknowable) is a
+// finding at once. A modem that never answers the question of its set is
+// read as one that names none; one that does may have gone unanswered twice
+// in a set-up where the script leaves it silent or restarts it (MaySetUpAgain),
+// and a report may then hold the reading of a set left unnamed.
 class Deliveries
 {
 public:
-    Deliveries(const ModemSimulator& modem, ModemSimulator::CharacterSet set)
+    Deliveries(const ModemSimulator& modem, const Showing& showing)
         : m_Modem(modem)
-        , m_Set(set)
+        , m_Showing(showing)
     {
     }
     // Counted before the modem has it, so that its report never comes first.
@@ -351,9 +386,18 @@ public:
     void Delivered(const ModemSimulator::StoredMessage& message, int type)
     {
         std::lock_guard guard(m_Lock);
-        ++m_Delivered[KeyOf(message, m_Set)];
-        m_Types[KeyOf(message, m_Set)] = type;
+        const Key key = KeyOfLocked(message);
+        ++m_Delivered[key];
+        m_Types[key] = type;
+        if (m_Showing.question != ModemSimulator::SetQuestion::Silent)
+            m_OtherReading.emplace(KeyOf(message, m_Showing, false), key);
         ++m_Count;
+    }
+    // From now on a report may hold the reading of a set left unnamed.
+    void MaySetUpAgain()
+    {
+        std::lock_guard guard(m_Lock);
+        m_MaySetUpAgain = true;
     }
     int Count() const
     {
@@ -363,7 +407,16 @@ public:
     void Took(const QString& sender, const QString& text, int type)
     {
         std::lock_guard guard(m_Lock);
-        const Key key{sender, text};
+        Key key{sender, text};
+        if (m_Delivered.count(key) == 0 && m_MaySetUpAgain) {
+            // The first delivery so read that is not all handed over yet.
+            const auto [first, end] = m_OtherReading.equal_range(key);
+            for (auto other = first; other != end; ++other) {
+                key = other->second;
+                if (m_Taken[key] < m_Delivered[key] + Uncertain(key))
+                    break;
+            }
+        }
         const int taken = ++m_Taken[key];
         if (m_Delivered.count(key) == 0)
             Finding("a report came from no delivered message", Describe(key));
@@ -397,16 +450,26 @@ public:
     void Wake() { m_Changed.notify_all(); }
 
 private:
+    // The reading a report holds where nothing befell the modem.
+    Key KeyOfLocked(const ModemSimulator::StoredMessage& message) const
+    {
+        return KeyOf(message, m_Showing, m_Showing.question != ModemSimulator::SetQuestion::Silent);
+    }
     int Uncertain(const Key& key) const
     {
         int count = 0;
         for (const ModemSimulator::StoredMessage& message : m_Modem.UncertainDeliveries())
-            count += KeyOf(message, m_Set) == key;
+            count += KeyOfLocked(message) == key;
         return count;
     }
 
     const ModemSimulator& m_Modem;
-    const ModemSimulator::CharacterSet m_Set;
+    const Showing m_Showing;
+    bool m_MaySetUpAgain = false;
+    // The deliveries by the reading of a set left unnamed, which the program
+    // falls back on when a modem that answers the question of its set did
+    // not, twice in a set-up.
+    std::multimap<Key, Key> m_OtherReading;
     mutable std::mutex m_Lock;
     std::condition_variable m_Changed;
     std::map<Key, int> m_Delivered;
@@ -456,13 +519,14 @@ std::vector<Step> StepsOf(const uint8_t* data, size_t size)
     return steps;
 }
 
-// The set the modem shows texts in throughout the script.
-ModemSimulator::CharacterSet SetOf(const std::vector<Step>& steps)
+// The modem's ways with texts throughout the script.
+Showing ShowingOf(const std::vector<Step>& steps)
 {
     for (const Step& step : steps)
         if (step.kind == 16)
-            return kSets[step.a % 3];
-    return ModemSimulator::CharacterSet::Ira;
+            return {kSets[step.a % 3], kSetQuestions[(step.a / 3) % 3], kEmptyTexts[(step.a / 9) % 3],
+                    (step.a / 27) % 2 != 0};
+    return {};
 }
 
 } // namespace
@@ -479,7 +543,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<Step> steps = StepsOf(data, size);
-    const ModemSimulator::CharacterSet set = SetOf(steps);
+    const Showing showing = ShowingOf(steps);
+    const ModemSimulator::CharacterSet set = showing.set;
     ApplicationState app(FilePath(QStringLiteral("Tavrin.conf")));
     app.GetSettings().SetSerialDeviceTemplate(FilePath(QStringLiteral("ttySIM%1")));
     ModemSimulator modem(FilePath(QStringLiteral("ttySIM0")));
@@ -487,13 +552,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     profile.characterSet = set;
     modem.SetProfile(profile);
     modem.SetCharacterSet(set);
+    modem.SetCharacterSetQuestion(showing.question, FuzzTimings().replyWait + kSetAnswerPastWaitMs);
+    modem.SetEmptyText(showing.emptyText);
+    modem.SetHeaderTextShown(showing.headerTextShown);
     if (!modem.Start())
         Finding("the simulator could not open a pseudo-terminal");
     // A pace of two thirds of the reply wait may already cut an answer short
     // on a loaded machine, and leave the modem silent for a whole wait.
     const int slowAnswer = FuzzTimings().replyWait * 2 / 3;
     modem.SetSlowAnswer(slowAnswer);
-    Deliveries deliveries(modem, set);
+    Deliveries deliveries(modem, showing);
     CModemExchange& exchange = app.GetIncomingExchange();
     exchange.SetComPort(0);
     // The main thread's answer, given at once on the worker's thread.
@@ -667,6 +735,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                   kCodings[(a >> 2) & 3]);
             break;
         }
+        if (lost || pace >= slowAnswer || pace + lateBy >= slowAnswer)
+            deliveries.MaySetUpAgain();
     }
     lost = lost || pace >= slowAnswer || pace + lateBy >= slowAnswer;
 
