@@ -1409,6 +1409,17 @@ using Coding = ModemSimulator::StoredMessage::Coding;
 class ModemWorkerCharacterSetTest : public ModemWorkerPaceTest
 {
 protected:
+    // What the reports should hold, by text, and how many were stored.
+    QMap<QString, int> expected;
+    int storedCount = 0;
+
+    // Stores a message whose report holds the text read, every other one
+    // announced (a sweep finds the others), and expects that text once more.
+    void StoreExpecting(const ModemSimulator::StoredMessage& message, const QString& read)
+    {
+        Store(message, read, storedCount++ % 2 == 0);
+        ++expected[QString(read).replace(QLatin1String("\r\n"), QLatin1String("\n"))];
+    }
     // A modem that shows texts in the set, from the start.
     void ShowTextsIn(CharacterSet set)
     {
@@ -1424,11 +1435,8 @@ protected:
         ShowTextsIn(CharacterSet::Gsm);
         StartInitialised(ShortTimings());
         const QByteArray senders[] = {"+34600111222", "Movistar"};
-        QMap<QString, int> expected;
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            Store(senders[i % 2], texts[i], i % 2 == 0);
-            expected[QString::fromUtf8(texts[i]).replace(QLatin1String("\r\n"), QLatin1String("\n"))] = 1;
-        }
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            StoreExpecting(Sms(senders[i % 2], texts[i]), QString::fromUtf8(texts[i]));
         Drain(int(texts.size()));
         EXPECT_EQ(handedOver, expected);
         EXPECT_EQ(slotMismatches, 0);
@@ -1489,16 +1497,13 @@ TEST_P(ModemWorkerSetTableTest, StoresEachTextOnceAsItsSenderWroteItOrAsTheModem
         {"", Coding::Gsm7, false},
     };
     const QByteArray senders[] = {"+34600111222", "+34600111333"};
-    QMap<QString, int> expected;
     for (std::size_t i = 0; i < std::size(texts); ++i) {
         ModemSimulator::StoredMessage message = Sms(senders[i % 2], texts[i].text);
         message.coding = texts[i].coding;
         message.userDataHeader = texts[i].header;
         // In the GSM set the text its sender wrote; otherwise what the modem
         // showed, read as Latin-1 as it always was.
-        const QString stored = ModemSimulator::ReadText(message, set);
-        Store(message, stored, i % 2 == 0);
-        ++expected[QString(stored).replace(QLatin1String("\r\n"), QLatin1String("\n"))];
+        StoreExpecting(message, ModemSimulator::ReadText(message, set));
     }
     Drain(int(std::size(texts)));
     EXPECT_EQ(handedOver, expected);
@@ -1607,13 +1612,10 @@ TEST_F(ModemWorkerCharacterSetTest, ATextAfterAHeaderThatTheModemShowsAsTextIsSt
     sim.modem->SetHeaderTextShown(true);
     StartInitialised(ShortTimings());
     const QByteArray texts[] = {"parte uno\r\nOK", "Año ¿si?\r\n\r\nOK", "parte dos"};
-    QMap<QString, int> expected;
     for (const QByteArray& text : texts) {
         ModemSimulator::StoredMessage message = Sms("+34600111222", text);
         message.userDataHeader = true;
-        const QString read = ModemSimulator::ReadText(message, CharacterSet::Gsm, true);
-        Store(message, read, expected.size() % 2 == 0);
-        ++expected[QString(read).replace(QLatin1String("\r\n"), QLatin1String("\n"))];
+        StoreExpecting(message, ModemSimulator::ReadText(message, CharacterSet::Gsm, true));
     }
     Drain(int(std::size(texts)));
     EXPECT_EQ(handedOver, expected);
@@ -1631,12 +1633,9 @@ TEST_F(ModemWorkerCharacterSetTest, AModemSilentOnItsSetIsReadAsLatin1AndEveryMe
     sim.modem->SetCharacterSetQuestion(ModemSimulator::SetQuestion::Silent);
     StartInitialised(ShortTimings());
     const QByteArray texts[] = {"user@host.es\r\nOK", "tavr:uno", "Año ñ 5€", ""};
-    QMap<QString, int> expected;
     for (const QByteArray& text : texts) {
         const ModemSimulator::StoredMessage message = Sms("+34600111222", text);
-        const QString read = ModemSimulator::ReadAsLatin1(message, CharacterSet::Gsm);
-        Store(message, read, expected.size() % 2 == 0);
-        ++expected[QString(read).replace(QLatin1String("\r\n"), QLatin1String("\n"))];
+        StoreExpecting(message, ModemSimulator::ReadAsLatin1(message, CharacterSet::Gsm));
     }
     Drain(int(std::size(texts)));
     EXPECT_EQ(handedOver, expected);
