@@ -190,16 +190,15 @@ std::optional<ModemSimulator::StoredMessage::Coding> CodingNamed(const QByteArra
 std::optional<ModemSimulator::SetQuestion> SetQuestionNamed(const QByteArray& name)
 {
     using Question = ModemSimulator::SetQuestion;
-    return Named<Question>(name, {{"answered", Question::Answered}, {"silent", Question::Silent}, {"late", Question::Late}});
+    return Named<Question>(name,
+                           {{"answered", Question::Answered}, {"silent", Question::Silent}, {"late", Question::Late}});
 }
 
 std::optional<ModemSimulator::EmptyText> EmptyTextNamed(const QByteArray& name)
 {
     using Empty = ModemSimulator::EmptyText;
-    return Named<Empty>(name,
-                        {{"dataline", Empty::DataLine},
-                         {"blankline", Empty::BlankLine},
-                         {"resultatonce", Empty::ResultAtOnce}});
+    return Named<Empty>(
+        name, {{"dataline", Empty::DataLine}, {"blankline", Empty::BlankLine}, {"resultatonce", Empty::ResultAtOnce}});
 }
 
 std::optional<ModemSimulator::StoredMessage::ListingFault> ListingFaultNamed(const QByteArray& name)

@@ -928,8 +928,8 @@ bool CModemHandler::TakeReadAnswer(const HayesModem::Answer& answer, const Read&
         SmsPdu::ShownText shown;
         if (!ReadShownTextOfPdu(read.index, shown))
             return false;
-        const auto same = std::find_if(ends.cbegin(), ends.cend(),
-                                       [&](qsizetype end) { return shown.IsShownAs(textUpTo(end)); });
+        const auto same =
+            std::find_if(ends.cbegin(), ends.cend(), [&](qsizetype end) { return shown.IsShownAs(textUpTo(end)); });
         if (same == ends.cend())
             return false;
         chosen = *same;

@@ -385,7 +385,8 @@ TEST_F(ModemSimProgramTest, PlaysEmptyTextsTextsAfterAHeaderAndTheQuestionOfTheS
     EXPECT_EQ(Ask("headertext text"), QList<QByteArray>{"OK"});
     EXPECT_EQ(Ask("cscs silent"), QList<QByteArray>{"OK"});
     for (const QByteArray wrong : {"emptytext none", "emptytext"})
-        EXPECT_EQ(Ask(wrong), QList<QByteArray>{"ERROR emptytext dataline|blankline|resultatonce"}) << wrong.constData();
+        EXPECT_EQ(Ask(wrong), QList<QByteArray>{"ERROR emptytext dataline|blankline|resultatonce"})
+            << wrong.constData();
     EXPECT_EQ(Ask("headertext both"), QList<QByteArray>{"ERROR headertext hex|text"});
     for (const QByteArray wrong : {"cscs late", "cscs late soon", "cscs silent 200", "cscs never"})
         EXPECT_EQ(Ask(wrong), QList<QByteArray>{"ERROR cscs answered|silent|late MS"}) << wrong.constData();

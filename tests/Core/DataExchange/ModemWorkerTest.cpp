@@ -1602,7 +1602,9 @@ INSTANTIATE_TEST_SUITE_P(Forms, ModemWorkerEmptyTextTest,
                          ::testing::Values(EmptyTextCase{"DataLine", ModemSimulator::EmptyText::DataLine},
                                            EmptyTextCase{"BlankLine", ModemSimulator::EmptyText::BlankLine},
                                            EmptyTextCase{"ResultAtOnce", ModemSimulator::EmptyText::ResultAtOnce}),
-                         [](const ::testing::TestParamInfo<EmptyTextCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<EmptyTextCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A modem that shows the 7-bit text after a user-data header as its text,
 // not as the hexadecimal digits 27.005 asks for: no line "OK" inside cuts it.
@@ -1644,8 +1646,9 @@ TEST_F(ModemWorkerCharacterSetTest, AModemSilentOnItsSetIsReadAsLatin1AndEveryMe
     EXPECT_EQ(sim.modem->CountCommands("AT+CSCS?"), 2);
     EXPECT_EQ(sim.modem->CountCommands("AT+IPR="), 1);
     const QStringList log = ErrorLog();
-    EXPECT_EQ(log, QStringList{QStringLiteral(
-                       "MH|ReadMessage|Character set not named, texts read as Latin-1|AT+CSCS? not answered")})
+    EXPECT_EQ(log,
+              QStringList{QStringLiteral(
+                  "MH|ReadMessage|Character set not named, texts read as Latin-1|AT+CSCS? not answered")})
         << log.join(u'\n').toStdString();
 }
 
@@ -1665,7 +1668,8 @@ TEST_F(ModemWorkerCharacterSetTest, AModemLateOnItsSetHasTheMessagesAnnouncedMea
     TakeReport();
     TakeReport();
     EXPECT_TRUE(sim.modem->WaitUntil([](const ModemSimulator& modem) { return modem.SlotsUnlocked().empty(); }, 10000));
-    EXPECT_EQ(handedOver, (QMap<QString, int>{{QStringLiteral("user@host.es\nOK"), 1}, {QStringLiteral("Año ¿si? 5€"), 1}}));
+    EXPECT_EQ(handedOver,
+              (QMap<QString, int>{{QStringLiteral("user@host.es\nOK"), 1}, {QStringLiteral("Año ¿si? 5€"), 1}}));
     EXPECT_EQ(slotMismatches, 0);
     EXPECT_EQ(senderMismatches, 0);
     EXPECT_EQ(sim.modem->CountCommands("AT+CSCS?"), 1);

@@ -112,8 +112,8 @@ TEST(SmsPduTest, ReadsEightBitAndUcs2TextLeavesOutTheUserDataHeaderAndTellsHowEa
     } cases[] = {
         {"8-bit", Deliver(0x04, 0x04, 5, "ho\rl\xe1"), QStringLiteral("ho\rl\u00e1"), 1, {}},
         {"UCS-2", Deliver(0x04, 0x08, 6, QByteArray::fromHex("0068000D043F")), QStringLiteral("h\r\u043f"), 1, {}},
-        {"default alphabet after a header", Deliver(0x44, 0x00, septets.size() + 5, sevenBit),
-         QStringLiteral("ho\rla"), 2, sevenBit.toHex().toUpper()},
+        {"default alphabet after a header", Deliver(0x44, 0x00, septets.size() + 5, sevenBit), QStringLiteral("ho\rla"),
+         2, sevenBit.toHex().toUpper()},
         {"8-bit after a header", Deliver(0x44, 0x04, 9, concatenation + "o\rk"), QStringLiteral("o\rk"), 2,
          "050003420201" + QByteArray("o\rk").toHex().toUpper()},
         {"the data coding group's 8-bit", Deliver(0x04, 0xF4, 3, "o\rk"), QStringLiteral("o\rk"), 1, {}},
@@ -151,8 +151,7 @@ TEST(SmsPduTest, TakesWhatAReadShowsForTheTextOnlyAsThePduSaysItIsShown)
         QList<Lines> shownAsIt;
         QList<Lines> notIt;
     } cases[] = {
-        {"a line", BuildDeliverPdu("+34600111222", kStamp, "hola"), {{"hola"}, {"adios"}},
-         {{}, {""}, {"hola", "OK"}}},
+        {"a line", BuildDeliverPdu("+34600111222", kStamp, "hola"), {{"hola"}, {"adios"}}, {{}, {""}, {"hola", "OK"}}},
         {"two lines", BuildDeliverPdu("+34600111222", kStamp, "uno\r\nOK"), {{"uno", "OK"}}, {{"uno"}, {}, {""}}},
         {"an empty text", BuildDeliverPdu("+34600111222", kStamp, ""), {{}, {""}}, {{"OK"}, {"", ""}}},
         {"empty 8-bit data", Deliver(0x04, 0x04, 0, ""), {{}, {""}}, {{"00"}}},

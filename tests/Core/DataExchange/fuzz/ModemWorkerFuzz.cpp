@@ -246,9 +246,8 @@ const ModemSimulator::CharacterSet kSets[] = {ModemSimulator::CharacterSet::Gsm,
                                               ModemSimulator::CharacterSet::Latin1};
 const ModemSimulator::SetQuestion kSetQuestions[] = {
     ModemSimulator::SetQuestion::Answered, ModemSimulator::SetQuestion::Silent, ModemSimulator::SetQuestion::Late};
-const ModemSimulator::EmptyText kEmptyTexts[] = {ModemSimulator::EmptyText::DataLine,
-                                                 ModemSimulator::EmptyText::BlankLine,
-                                                 ModemSimulator::EmptyText::ResultAtOnce};
+const ModemSimulator::EmptyText kEmptyTexts[] = {
+    ModemSimulator::EmptyText::DataLine, ModemSimulator::EmptyText::BlankLine, ModemSimulator::EmptyText::ResultAtOnce};
 const ModemSimulator::StoredMessage::ListingFault kListingFaults[] = {
     ModemSimulator::StoredMessage::ListingFault::WrongLength, ModemSimulator::StoredMessage::ListingFault::EmptyPdu,
     ModemSimulator::StoredMessage::ListingFault::CutPdu};
