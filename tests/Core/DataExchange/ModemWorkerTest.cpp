@@ -1564,8 +1564,9 @@ TEST_F(ModemWorkerPaceTest, ATextLineLostOnTheWayIsReadAgainNotStoredEmpty)
 
 // A message with no text, read with an empty data line, a blank line only
 // or its result right after the header, in any coding and after a header:
-// its PDU holds no character, so it is stored once, empty, and deleted. A
-// text whose line was lost beside them shows the same and is read again.
+// its PDU holds no character, so it is stored once, empty, and deleted, and
+// no read of it fails. A text whose line is lost afterwards shows the same
+// and is read again.
 struct EmptyTextCase
 {
     const char* name;
@@ -1588,6 +1589,11 @@ TEST_P(ModemWorkerEmptyTextTest, IsStoredOnceEmptyAndDeleted)
         message.userDataHeader = header;
         Store(message, QString(), count++ % 2 == 0);
     }
+    Drain(count);
+    EXPECT_EQ(handedOver, (QMap<QString, int>{{QString(), count}}));
+    EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
+    EXPECT_TRUE(ErrorLog().isEmpty()) << ErrorLog().join(u'\n').toStdString();
+
     sim.modem->SetLostText(1);
     Store("+34600111333", "hola", true);
     Drain(count + 1);
@@ -1595,7 +1601,6 @@ TEST_P(ModemWorkerEmptyTextTest, IsStoredOnceEmptyAndDeleted)
     EXPECT_EQ(slotMismatches, 0);
     EXPECT_EQ(senderMismatches, 0);
     EXPECT_TRUE(sim.modem->StoredIndexes().isEmpty());
-    EXPECT_TRUE(ErrorLog().isEmpty()) << ErrorLog().join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ModemWorkerEmptyTextTest,
