@@ -104,6 +104,9 @@ protected:
         ModemSimulator::StoredMessage message;
         message.sender = sender;
         message.pdu = UnitPdu(sender, userData);
+        // Text mode shows 8-bit data as the hexadecimal digits of its user
+        // data: the marker, then the report's bytes.
+        message.text = message.pdu.right((7 + userData.size()) * 2);
         m_Modem->StoreMessage(message, true);
         WaitForEmptySim();
     }
