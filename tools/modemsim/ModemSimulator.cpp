@@ -350,12 +350,12 @@ ModemSimulator::Fault ModemSimulator::CarryOut(const QByteArray& line)
         if (m_DeleteRefusalsLeft > 0 && --m_DeleteRefusalsLeft == 0)
             m_DeleteRefusal.clear();
     }
-    // A line lost to a restart is not carried out: the hold waits for the next.
     // A modem's own way with the question of its set, where no fault is told.
     if (fault == Fault::None && upper == "AT+CSCS?" && m_SetQuestion != SetQuestion::Answered) {
         fault = m_SetQuestion == SetQuestion::Silent ? Fault::Silent : Fault::Late;
         faultDelay = m_SetQuestionDelay;
     }
+    // A line lost to a restart is not carried out: the hold waits for the next.
     const bool holds = fault != Fault::Restart && !m_Held && m_HoldRequest && upper.startsWith(m_HoldRequest->prefix);
     // To a program a held answer is a late one.
     NoteFault(upper, holds && fault == Fault::None ? Fault::Late : fault);

@@ -38,6 +38,15 @@ QList<QByteArray> ModemLines(SerialLine& line, int count)
     return lines;
 }
 
+// The next count lines the modem wrote, blank ones included.
+QList<QByteArray> RawLines(SerialLine& line, int count)
+{
+    QList<QByteArray> lines;
+    for (QByteArray text; lines.size() < count && line.ReadWholeLine(text, 5000) >= 0;)
+        lines << text;
+    return lines;
+}
+
 // Writes a command line to the modem and gives the lines that came back up to
 // its final result, the echo included.
 QList<QByteArray> AskModem(SerialLine& line, const QByteArray& command)
@@ -397,11 +406,7 @@ TEST_F(ModemSimProgramTest, PlaysEmptyTextsTextsAfterAHeaderAndTheQuestionOfTheS
     EXPECT_EQ(AskModem(line, "AT+CMGF=1"), QList<QByteArray>{"OK"});
     const QByteArray header = "+CMGR: \"REC UNREAD\",\"+34600111222\",,\"24/05/06,07:08:09+04\"";
     ASSERT_TRUE(line.Write("AT+CMGR=1\r"));
-    QByteArray text;
-    QList<QByteArray> read;
-    for (int count = 0; count < 3 && line.ReadWholeLine(text, 5000) >= 0; ++count)
-        read << text;
-    EXPECT_EQ(read, (QList<QByteArray>{"", header, "OK"}));
+    EXPECT_EQ(RawLines(line, 3), (QList<QByteArray>{"", header, "OK"}));
     ASSERT_TRUE(line.Write("AT+CMGR=2\r"));
     EXPECT_EQ(ModemLines(line, 4), (QList<QByteArray>{header, "uno", "OK", "OK"}));
     // Unanswered, and the next command answered as ever.
@@ -1425,15 +1430,6 @@ INSTANTIATE_TEST_SUITE_P(
                          0,
                          {"+CMGL: 1,1,,23", "07914306000000F0040B9143061011"}}),
     CaseName<ListingFaultCase>);
-
-// The next count lines the modem wrote, blank ones included.
-QList<QByteArray> RawLines(SerialLine& line, int count)
-{
-    QList<QByteArray> lines;
-    for (QByteArray text; lines.size() < count && line.ReadWholeLine(text, 5000) >= 0;)
-        lines << text;
-    return lines;
-}
 
 // A text-mode read of a message with no text, in each of the forms a modem
 // shows it in: the PDU read and the listings show it as ever.

@@ -734,10 +734,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                   kCodings[(a >> 2) & 3]);
             break;
         }
-        if (lost || pace >= slowAnswer || pace + lateBy >= slowAnswer)
+        lost = lost || pace >= slowAnswer || pace + lateBy >= slowAnswer;
+        if (lost)
             deliveries.MaySetUpAgain();
     }
-    lost = lost || pace >= slowAnswer || pace + lateBy >= slowAnswer;
 
     // The modem behaves from now on; what it still owes (a late answer, a
     // stray OK) may yet come. Its stored profile stays as the script left it.
